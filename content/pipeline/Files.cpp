@@ -1,0 +1,32 @@
+#include "pipeline/Files.h"
+
+#include <filesystem>
+#include <fmt/core.h>
+#include <fstream>
+#include <unistd.h>
+
+namespace content {
+
+Bytes readFile(std::string const& path)
+{
+    Bytes bytes(std::filesystem::file_size(path), '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes)))
+        throw std::runtime_error("cannot read " + path);
+    return bytes;
+}
+
+void writeFile(std::string const& path, std::string_view bytes)
+{
+    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+    auto const draft = fmt::format("{}.{}.part", path, gettid());
+    if (!std::ofstream(draft, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush())
+        throw std::runtime_error("cannot write " + path);
+    std::filesystem::rename(draft, path);
+}
+
+std::string digest(std::string_view bytes)
+{
+    return fmt::format("{:016x}{:x}", std::hash<std::string_view>{}(bytes), bytes.size());
+}
+
+}

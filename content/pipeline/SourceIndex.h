@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace content {
+
+/// Knows which sources a piece of the generator is made of. Paths are relative to the source folder.
+class SourceIndex {
+public:
+    explicit SourceIndex(std::string folder);
+
+    /// Changes whenever `path`, a source that it leans on, or the package lock changes.
+    std::string const& fingerprint(std::string const& path);
+
+private:
+    struct File {
+        std::string digest;
+        std::vector<std::string> needs;
+    };
+
+    void read(std::string const& path);
+    void attachToHeaders(std::string const& path);
+    void collect(std::string const& path, std::set<std::string>& closure) const;
+
+    std::string m_folder;
+    std::map<std::string, File> m_files;
+    std::map<std::string, std::string> m_fingerprints;
+};
+
+}

@@ -1,0 +1,124 @@
+#include "pipeline/Workshop.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fmt/core.h>
+#include <thread>
+
+namespace content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void inParallel(size_t count, std::function<void(size_t)> const& work)
+{
+    std::atomic<size_t> next = 0;
+    std::vector<std::jthread> workers;
+    for (unsigned core = 0; core < std::max(1u, std::thread::hardware_concurrency()); ++core) {
+        workers.emplace_back([&] {
+            for (size_t index = next++; index < count; index = next++)
+                work(index);
+        });
+    }
+}
+
+bool holds(std::string const& path, std::string const& wantedDigest)
+{
+    return fs::is_regular_file(path) && digest(readFile(path)) == wantedDigest;
+}
+
+}
+
+Workshop::Workshop(Folders folders)
+    : m_output(std::move(folders.output))
+    , m_sources(std::move(folders.sources))
+    , m_cache(std::move(folders.cache))
+{
+}
+
+void Workshop::run(Jobs const& jobs)
+{
+    struct Outcome {
+        std::string fingerprint;
+        std::optional<Receipt> receipt;
+        std::string error;
+    };
+    auto const& all = jobs.all();
+    std::vector<Outcome> outcomes;
+    for (auto const& job : all)
+        outcomes.push_back(
+            {digest(fmt::format("{}\n{}\n{}", job.name, m_sources.fingerprint(job.source.path), job.key))});
+
+    std::atomic<int> made = 0;
+    inParallel(all.size(), [&](size_t index) {
+        auto& outcome = outcomes[index];
+        try {
+            outcome.receipt = m_cache.find(outcome.fingerprint);
+            if (!outcome.receipt) {
+                outcome.receipt = m_cache.store(outcome.fingerprint, all[index].make());
+                ++made;
+            }
+        } catch (std::exception const& error) {
+            outcome.error = error.what();
+        }
+    });
+    m_jobsMade += made;
+
+    for (size_t index = 0; index < all.size(); ++index) {
+        if (outcomes[index].receipt)
+            accept(all[index].name, std::move(*outcomes[index].receipt));
+        else
+            fail(all[index].name, outcomes[index].error);
+    }
+}
+
+void Workshop::accept(std::string const& jobName, Receipt receipt)
+{
+    for (auto const& [path, digest] : receipt.files) {
+        if (auto const [file, isNew] = m_files.emplace(path, digest); !isNew && file->second != digest)
+            fail(jobName, "another job makes a different " + path);
+    }
+    m_receipts[jobName] = std::move(receipt);
+}
+
+Receipt const* Workshop::receipt(std::string const& jobName) const
+{
+    auto const found = m_receipts.find(jobName);
+    return found == m_receipts.end() ? nullptr : &found->second;
+}
+
+void Workshop::fail(std::string const& name, std::string const& rule)
+{
+    m_failures.push_back(name + ": " + rule);
+}
+
+void Workshop::deliver()
+{
+    std::vector<std::pair<std::string, std::string>> const files(m_files.begin(), m_files.end());
+    std::vector<char> isCurrent(files.size());
+    inParallel(files.size(),
+        [&](size_t index) { isCurrent[index] = holds(m_output + "/" + files[index].first, files[index].second); });
+
+    for (size_t index = 0; index < files.size(); ++index) {
+        if (isCurrent[index])
+            continue;
+        writeFile(m_output + "/" + files[index].first, m_cache.load(files[index].second));
+        ++m_filesWritten;
+    }
+    if (m_failures.empty() && fs::exists(m_output))
+        deleteStaleFiles();
+}
+
+void Workshop::deleteStaleFiles() const
+{
+    std::vector<fs::path> stale;
+    for (auto const& entry : fs::recursive_directory_iterator(m_output)) {
+        if (entry.is_regular_file() && !hasFile(entry.path().lexically_relative(m_output)))
+            stale.push_back(entry.path());
+    }
+    for (auto const& path : stale)
+        fs::remove(path);
+}
+
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "pipeline/Cache.h"
+#include "pipeline/SourceIndex.h"
+
+namespace content {
+
+/// Runs jobs on all cores, by way of the cache, and keeps the asset tree equal to what they make.
+class Workshop {
+public:
+    struct Folders {
+        std::string sources;
+        std::string cache;
+        std::string output;
+    };
+
+    explicit Workshop(Folders);
+
+    /// May be called again with jobs that need the notes of earlier ones. A job that fails is added to `failures`.
+    void run(Jobs const&);
+
+    /// Null when the job has failed or has not been run.
+    Receipt const* receipt(std::string const& jobName) const;
+    Cache const& cache() const { return m_cache; }
+    bool hasFile(std::string const& path) const { return m_files.contains(path); }
+
+    void fail(std::string const& name, std::string const& rule);
+
+    /// Writes the files that have changed and, unless something has failed, deletes those that no job makes.
+    void deliver();
+
+    /// Each reads "name: rule".
+    std::vector<std::string> const& failures() const { return m_failures; }
+    int jobsMade() const { return m_jobsMade; }
+    int filesWritten() const { return m_filesWritten; }
+    int fileCount() const { return static_cast<int>(m_files.size()); }
+
+private:
+    void accept(std::string const& jobName, Receipt);
+    void deleteStaleFiles() const;
+
+    std::string m_output;
+    SourceIndex m_sources;
+    Cache m_cache;
+    std::map<std::string, Receipt> m_receipts;
+    std::map<std::string, std::string> m_files;
+    std::vector<std::string> m_failures;
+    int m_jobsMade = 0;
+    int m_filesWritten = 0;
+};
+
+}
