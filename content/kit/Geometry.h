@@ -136,6 +136,8 @@ public:
     Path& lineTo(Point);
     Path& quadTo(Point control, Point end);
     Path& curveTo(Point firstControl, Point secondControl, Point end);
+    /// A line to the start of the arc, then the arc.
+    Path& arcAround(Point centre, double radius, double fromDegrees, double toDegrees);
     Path& close();
     /// Adds the contours of another path. The closed shapes made below all run clockwise, so together they fill as one.
     Path& add(Path const&);
