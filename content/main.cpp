@@ -1,3 +1,4 @@
+#include "fonts/Fonts.h"
 #include "pipeline/Folders.h"
 #include "pipeline/HandWritten.h"
 #include "pipeline/Workshop.h"
@@ -14,6 +15,7 @@ int generate(Workshop::Folders const& folders)
 
     Jobs jobs;
     addHandWrittenFiles(jobs);
+    addFonts(jobs);
     workshop.run(jobs);
 
     workshop.deliver();
