@@ -11,8 +11,8 @@ namespace content {
 /// name.
 Art icon(std::string_view name, double side);
 
-/// The elements inside an <svg>: paths, basic shapes, groups and <use>, with plain fills and strokes, transforms,
-/// opacity and clip paths. Throws std::runtime_error on anything else, rather than draw it wrongly.
+/// The elements inside an <svg>: paths, circles, ellipses, rectangles, groups and <use>, with fills, strokes, linear
+/// gradients, transforms, opacity and clip paths. Filters are left out; other elements throw std::runtime_error.
 Art importSvg(std::string_view elements);
 
 }
