@@ -1,0 +1,19 @@
+#pragma once
+
+namespace plinkwood {
+
+// The ad network that the country switch picks. With adverts off, all of this does nothing.
+class Adverts {
+public:
+    static void init();
+
+    static void showBanner();
+    static void hideBanner();
+    // Whether the games of the sub-category last opened carry the banner.
+    static bool subCategoryHasBanner();
+
+    static bool isInterstitialReady();
+    static void showInterstitial();
+};
+
+}
