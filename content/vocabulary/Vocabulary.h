@@ -146,7 +146,7 @@ struct Query {
 /// In the order of the tables. An animal that comes both whole and as a face is listed once: whole, unless faces are
 /// asked for.
 Names namesOf(Query const&);
-/// The same for any test: `namesWhere([](Thing const& it) { return !it.food.empty(); })`.
+/// The same, without the "-face" twins, for any test: `namesWhere([](Thing const& it) { return !it.food.empty(); })`.
 Names namesWhere(std::function<bool(Thing const&)> const& test);
 
 /// The paint for a basket or a label of that hue.

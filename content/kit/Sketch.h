@@ -1,0 +1,19 @@
+#pragma once
+
+#include "kit/Art.h"
+
+// Shorthand for drawing by hand. Paths are SVG path data.
+
+namespace content::sketch {
+
+Art shape(std::string_view path, Paint);
+Art stroke(std::string_view path, Paint, double width);
+Art box(Rect const&, Paint, double radius = 0);
+Art disc(Point centre, double radius, Paint);
+Art oval(Point centre, Size, Paint);
+/// The art and, above it, its mirror image about x = 0.
+Art mirrored(Art const&);
+/// `count` copies, each `step` on from the last.
+Art repeated(Art const&, int count, Point step);
+
+}

@@ -1,0 +1,21 @@
+#include "vocabulary/Tables.h"
+
+namespace content::tables {
+
+Row::Row(char const* name)
+    : m_thing{.name = name, .icon = name}
+{
+}
+
+void Row::note(Reference reference)
+{
+    m_thing.*reference.field = reference.name;
+}
+
+void add(Table& table, Kind kind, std::initializer_list<Row> rows)
+{
+    for (Row const& row : rows)
+        table.emplace_back(row.thing()).kind = kind;
+}
+
+}

@@ -1,0 +1,136 @@
+#include "vocabulary/Tables.h"
+
+namespace content::tables {
+
+void addWorkAndPlay(Table& table)
+{
+    add(table, Kind::Stationery,
+        {
+            {"pencil", School, Orange, Teacher, goesWith("notebook")},
+            {"crayon", School, Green, Artist},
+            {"paintbrush", School, Artist, goesWith("palette")},
+            {"palette", icon("artist-palette"), School, Artist},
+            {"pen", School, Blue, Teacher},
+            {"scissors", School, Tailor},
+            {"ruler", icon("straight-ruler"), School, Grey, Teacher},
+            {"set-square", icon("triangular-ruler"), School, Grey, Triangle},
+            {"book", icon("closed-book"), School, Red, Rectangle, Teacher},
+            {"books", School, Teacher},
+            {"open-book", School},
+            {"notebook", School, Rectangle},
+            {"abacus", School, Square, Teacher},
+            {"map", icon("world-map"), School, Pilot},
+        });
+
+    add(table, Kind::Tool,
+        {
+            {"hammer", Workshop, Builder},
+            {"saw", icon("carpentry-saw"), Workshop, Builder},
+            {"screwdriver", Workshop, Pink, Mechanic},
+            {"wrench", Workshop, Grey, Mechanic, goesWith("bolt")},
+            {"bolt", icon("nut-and-bolt"), Workshop, Grey, Mechanic},
+            {"gear", Workshop, Grey, Mechanic},
+            {"toolbox", Workshop, Red, Rectangle, Mechanic},
+            {"ladder", Workshop, Brown, Firefighter},
+            {"bricks", icon("brick"), Workshop, Orange, Square, Builder},
+            {"shovel", drawn, Garden, Farmer},
+            {"rake", drawn, Garden, Farmer, goesWith("fallen-leaves")},
+            {"watering-can", drawn, Garden, Green, Farmer, Left, goesWith("seedling")},
+            {"wheelbarrow", drawn, Garden, Red, Farmer, Left},
+            {"hose", drawn, Red, Firefighter},
+            {"fire-extinguisher", Red, Firefighter},
+            {"siren", icon("police-car-light"), Red, Police},
+            {"whistle", drawn, Police},
+            {"magnet", Red, Scientist},
+            {"magnifying-glass", icon("magnifying-glass-tilted-left"), Scientist},
+            {"microscope", Scientist},
+            {"test-tube", Green, Scientist},
+            {"flask", drawn, Purple, Scientist},
+            {"telescope", Astronaut},
+            {"stethoscope", Doctor},
+            {"syringe", Blue, Doctor},
+            {"bandage", icon("adhesive-bandage"), Blue, Doctor},
+            {"thermometer", Red, Doctor},
+            {"crutch", Doctor},
+            {"first-aid-kit", drawn, Rectangle, Doctor},
+            {"compass", Circle, Pilot},
+            {"fishing-rod", icon("fishing-pole"), Pond},
+        });
+
+    add(table, Kind::Toy,
+        {
+            {"teddy-bear", Playroom},
+            {"rubber-duck", drawn, Bathroom, Yellow, Left},
+            {"block", drawn, Playroom, Green, Square},
+            {"robot", Playroom},
+            {"doll", icon("nesting-dolls"), Playroom, Pink},
+            {"kite", Playroom},
+            {"spinning-top", drawn, Playroom},
+            {"stacking-rings", drawn, Playroom, Triangle},
+            {"toy-boat", drawn, Playroom},
+            {"puzzle-piece", Playroom, Green},
+            {"yo-yo", Playroom, Purple},
+            {"dice", icon("game-die"), Playroom},
+            {"magic-wand", Playroom},
+            {"boomerang", Playroom},
+            {"skateboard", Playroom},
+            {"roller-skate", Playroom, Red, Right},
+            {"scooter", icon("kick-scooter"), Playroom, Left},
+            {"ice-skate", Snow, Right},
+            {"sled", Snow, Left},
+            {"ski", icon("skis"), Snow, Right},
+            {"tennis-racket", icon("tennis"), goesWith("tennis-ball")},
+            {"paddle", icon("ping-pong"), Pink},
+            {"skittles", icon("bowling"), Playroom},
+        });
+
+    add(table, Kind::Ball,
+        {
+            {"beach-ball", drawn, Beach, Circle},
+            {"soccer-ball", Playroom, Circle, goesWith("goal")},
+            {"basketball", Playroom, Orange, Circle},
+            {"baseball", Playroom, White, Circle},
+            {"tennis-ball", drawn, Playroom, Green, Circle},
+            {"volleyball", Playroom, White, Circle},
+            {"football", icon("american-football"), Playroom, Brown, Oval},
+        });
+
+    add(table, Kind::Instrument,
+        {
+            {"drum", Musician},
+            {"guitar", Musician},
+            {"trumpet", Yellow, Musician},
+            {"piano", icon("musical-keyboard"), Square, Musician},
+            {"xylophone", drawn, Musician},
+            {"violin", Brown, Musician},
+            {"maracas", Musician},
+            {"flute", Musician},
+            {"saxophone", Yellow, Musician},
+            {"bell", Yellow},
+            {"accordion", Musician},
+            {"banjo", Musician},
+            {"bongo", icon("long-drum"), Musician},
+            {"horn", icon("postal-horn"), Yellow, Musician},
+            {"microphone", Musician},
+        });
+
+    add(table, Kind::Festive,
+        {
+            {"balloon", Fair, Red},
+            {"gift", icon("wrapped-gift"), Square},
+            {"party-hat", drawn, Fair, Triangle},
+            {"party-popper", Fair},
+            {"pinata", icon("piata"), Fair, Left},
+            {"lantern", icon("red-paper-lantern"), Fair},
+            {"ticket", icon("admission-tickets"), Fair, Red, Rectangle},
+            {"carousel-horse", Fair, Left},
+            {"target", icon("bullseye"), Fair, Circle},
+            {"trophy", Yellow},
+            {"medal", icon("sports-medal")},
+            {"heart", icon("red-heart"), Red, Heart},
+            {"gem", icon("gem-stone"), Blue},
+            {"notes", icon("musical-notes"), Black},
+        });
+}
+
+}
