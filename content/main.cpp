@@ -2,6 +2,7 @@
 #include "pipeline/Folders.h"
 #include "pipeline/HandWritten.h"
 #include "pipeline/Workshop.h"
+#include "sound/Sounds.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -16,6 +17,7 @@ int generate(Workshop::Folders const& folders)
     Jobs jobs;
     addHandWrittenFiles(jobs);
     addFonts(jobs);
+    addSounds(jobs);
     workshop.run(jobs);
 
     workshop.deliver();

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sound/SoundTable.h"
+
+namespace content {
+
+class Jobs;
+
+void addSoundJob(Jobs&, std::string const& path, SoundTable::Row const&);
+
+}

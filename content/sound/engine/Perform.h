@@ -1,0 +1,10 @@
+#pragma once
+
+#include "sound/engine/Score.h"
+
+namespace content {
+
+/// Plays the notes on the soundfont, with their release and a little room.
+Samples perform(Instrument, std::vector<Note> const&, double stepSeconds);
+
+}

@@ -1,0 +1,7 @@
+#include "sound/tables/Tables.h"
+
+namespace content {
+
+void addPromotionSounds([[maybe_unused]] SoundTable& table) {}
+
+}

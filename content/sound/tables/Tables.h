@@ -1,0 +1,28 @@
+#pragma once
+
+/// All that a table needs to write its rows.
+#include "sound/Music.h"
+#include "sound/SoundTable.h"
+#include "sound/Speech.h"
+#include "sound/Synth.h"
+#include "sound/effects/Creatures.h"
+#include "sound/effects/Playful.h"
+#include "sound/effects/Things.h"
+
+namespace content {
+
+void addAppSounds(SoundTable&);
+void addMusicSounds(SoundTable&);
+void addEffectSounds(SoundTable&);
+void addPraiseSounds(SoundTable&);
+void addStockSounds(SoundTable&);
+void addDragSounds(SoundTable&);
+void addPuzzleSounds(SoundTable&);
+void addPaintSounds(SoundTable&);
+void addTapSounds(SoundTable&);
+void addTraceSounds(SoundTable&);
+void addPianoSounds(SoundTable&);
+void addFirstRunSounds(SoundTable&);
+void addPromotionSounds(SoundTable&);
+
+}
