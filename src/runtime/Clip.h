@@ -5,6 +5,7 @@
 namespace plinkwood {
 
 struct ClipSymbol;
+struct Key;
 class Instantiation;
 
 // A container with a timeline. Frames count from 1. A clip plays and loops until it is stopped, whether or not it is
@@ -72,7 +73,10 @@ private:
     void advance();
     void enterFrame(int frame);
     void buildFrame();
+    static void pose(Node& child, const Key&);
     void addTrackChild(std::size_t track);
+    int placeOfTrack(std::size_t track) const;
+    std::optional<int> actionHere();
     void childLeft(Node&) override;
     int requireLabel(std::string_view) const;
     std::shared_ptr<Script> scriptAt(int frame);

@@ -96,7 +96,6 @@ private:
 
     Node* findNode(std::string_view name) const;
     [[noreturn]] void failToFind(std::string_view name) const;
-    Ref<Node> detach(Node& child);
     Container* targetInside(Point local);
 
     std::vector<Ref<Node>> m_children;

@@ -126,7 +126,6 @@ protected:
 private:
     friend class Clip;
     friend class Container;
-    friend class Movie;
     friend class Instantiation;
 
     struct Pose {

@@ -75,6 +75,7 @@ private:
     std::vector<std::shared_ptr<void>> m_released;
     Millis m_lastTick;
     int m_callDepth = 0;
+    bool m_hasFailed = false;
 };
 
 }
