@@ -44,6 +44,18 @@ void addCharacters(hb_set_t* wanted, LocalisedText const& text, hb_set_t const* 
     }
 }
 
+// Shaping always splits this Thai vowel into two other characters, which no text need contain.
+void addImpliedCharacters(hb_set_t* wanted)
+{
+    constexpr hb_codepoint_t saraAm = 0x0E33;
+    constexpr hb_codepoint_t nikhahit = 0x0E4D;
+    constexpr hb_codepoint_t saraAa = 0x0E32;
+    if (hb_set_has(wanted, saraAm)) {
+        hb_set_add(wanted, nikhahit);
+        hb_set_add(wanted, saraAa);
+    }
+}
+
 }
 
 Bytes subset(Face const& face, std::vector<LocalisedText> const& texts)
@@ -60,6 +72,7 @@ Bytes subset(Face const& face, std::vector<LocalisedText> const& texts)
     addCharacters(wanted, printableAscii(), available.get(), face);
     for (LocalisedText const& text : texts)
         addCharacters(wanted, text, available.get(), face);
+    addImpliedCharacters(wanted);
 
     // The licence notice travels with the font, and it is in the name table.
     hb_set_t* names = hb_subset_input_set(request.get(), HB_SUBSET_SETS_NAME_ID);
