@@ -140,7 +140,7 @@ void addWorld(Table& table)
 
     add(table, Kind::Person,
         {
-            {"baby", Face, goesWith("baby-bottle")},
+            {"baby", icon("baby-medium-light"), Face, goesWith("baby-bottle")},
             {"boy", icon("boy-medium"), Face},
             {"girl", icon("girl-medium-dark"), Face},
             {"grandma", icon("old-woman-medium-light"), Face},
@@ -160,7 +160,6 @@ void addWorld(Table& table)
             {"pilot", icon("man-pilot-medium-dark"), Pilot, goesWith("airplane")},
             {"princess", icon("princess-medium"), goesWith("crown")},
             {"prince", icon("prince-medium-light"), goesWith("castle")},
-            {"clown", icon("clown-face"), Fair, Face, goesWith("circus-tent")},
             {"alien", Space, Green, Face, goesWith("flying-saucer")},
         });
 }
