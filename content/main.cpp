@@ -1,7 +1,10 @@
 #include "fonts/Fonts.h"
+#include "games/CatalogueMaker.h"
 #include "pipeline/Folders.h"
 #include "pipeline/HandWritten.h"
-#include "pipeline/Workshop.h"
+#include "preview/Preview.h"
+#include "screens/Screens.h"
+#include "shared/SharedMovies.h"
 #include "sound/Sounds.h"
 
 #include <CLI/CLI.hpp>
@@ -9,6 +12,17 @@
 
 namespace content {
 namespace {
+
+Registry allGames()
+{
+    Registry games;
+    addDragGames(games);
+    addPuzzleGames(games);
+    addPaintGames(games);
+    addTapGames(games);
+    addTraceGames(games);
+    return games;
+}
 
 int generate(Workshop::Folders const& folders)
 {
@@ -18,7 +32,14 @@ int generate(Workshop::Folders const& folders)
     addHandWrittenFiles(jobs);
     addFonts(jobs);
     addSounds(jobs);
+    addSharedMovies(jobs);
     workshop.run(jobs);
+
+    auto const catalogue = makeCatalogue(allGames(), workshop);
+
+    Jobs screens;
+    addScreens(screens, catalogue);
+    workshop.run(screens);
 
     workshop.deliver();
     for (auto const& failure : workshop.failures())
@@ -36,12 +57,19 @@ int main(int argc, char** argv)
     content::Workshop::Folders folders{.sources = content::sourceFolder(), .cache = "cache"};
 
     CLI::App app("Makes Plinkwood's movies, sounds and fonts.");
-    app.add_option("--out", folders.output, "The asset tree; files in it that are not assets are deleted")->required();
+    app.add_option("--out", folders.output, "The folder of the asset tree, or the PNG file of a preview")->required();
     app.add_option("--cache", folders.cache, "Where finished work is kept")->envname("PLINKWOOD_CACHE");
+    content::PreviewRequest preview;
+    auto* movies = app.add_option("--preview", preview.movies, "Draw these movies on a contact sheet instead");
+    app.add_option("--frames", preview.frames, "The frames to draw, such as 1,10,20")->delimiter(',')->needs(movies);
+    app.add_option("--child", preview.child, "Draw only this child, such as mainAct/real")->needs(movies);
     CLI11_PARSE(app, argc, argv);
 
     try {
-        return content::generate(folders);
+        if (preview.movies.empty())
+            return content::generate(folders);
+        content::writePreview(preview, folders.output);
+        return EXIT_SUCCESS;
     } catch (std::exception const& error) {
         fmt::print(stderr, "error: {}\n", error.what());
         return EXIT_FAILURE;

@@ -65,12 +65,14 @@ void SourceIndex::attachToHeaders(std::string const& path)
         own->second.needs.push_back(path);
         return;
     }
-    // In the kit and the vocabulary a header's work may be spread over several sources, which include it first.
-    auto const& includes = m_files.at(path).needs;
-    if ((topFolder(path) != "kit" && topFolder(path) != "vocabulary") || includes.empty())
+    // In the kit and the vocabulary a header's work may be spread over several sources of other names.
+    auto const folder = topFolder(path);
+    if (folder != "kit" && folder != "vocabulary")
         return;
-    if (auto header = m_files.find(includes.front()); header != m_files.end())
-        header->second.needs.push_back(path);
+    for (auto const& included : m_files.at(path).needs) {
+        if (auto header = m_files.find(included); header != m_files.end() && topFolder(included) == folder)
+            header->second.needs.push_back(path);
+    }
 }
 
 void SourceIndex::collect(std::string const& path, std::set<std::string>& closure) const

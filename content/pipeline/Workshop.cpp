@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fmt/core.h>
+#include <sstream>
 #include <thread>
 
 namespace content {
@@ -106,19 +107,28 @@ void Workshop::deliver()
         writeFile(m_output + "/" + files[index].first, m_cache.load(files[index].second));
         ++m_filesWritten;
     }
-    if (m_failures.empty() && fs::exists(m_output))
-        deleteStaleFiles();
+    deleteStaleFiles();
 }
 
+/// Only what an earlier run has listed is ever deleted, so a wrong output folder loses nothing.
 void Workshop::deleteStaleFiles() const
 {
-    std::vector<fs::path> stale;
-    for (auto const& entry : fs::recursive_directory_iterator(m_output)) {
-        if (entry.is_regular_file() && !hasFile(entry.path().lexically_relative(m_output)))
-            stale.push_back(entry.path());
+    auto const listPath = m_output + "/.delivered";
+    auto const oldList = fs::exists(listPath) ? readFile(listPath) : "";
+    std::string list;
+    std::istringstream lines(oldList);
+    for (std::string path; std::getline(lines, path);) {
+        if (hasFile(path))
+            continue;
+        if (m_failures.empty())
+            fs::remove(m_output + "/" + path);
+        else
+            list += path + '\n';
     }
-    for (auto const& path : stale)
-        fs::remove(path);
+    for (auto const& [path, digest] : m_files)
+        list += path + '\n';
+    if (list != oldList)
+        writeFile(listPath, list);
 }
 
 }

@@ -26,7 +26,7 @@ public:
 
     void fail(std::string const& name, std::string const& rule);
 
-    /// Writes the files that have changed and, unless something has failed, deletes those that no job makes.
+    /// Writes the files that have changed and, unless something has failed, deletes those that are no longer made.
     void deliver();
 
     /// Each reads "name: rule".

@@ -1,0 +1,120 @@
+#include "games/Checks.h"
+
+#include <fmt/core.h>
+
+namespace content {
+
+namespace {
+
+/// The app shows a scene at 101% of the stage's height.
+constexpr double sceneScale = 1.01;
+constexpr double buttonSide = 0.12 * stageHeight;
+constexpr double tolerance = 0.5;
+constexpr int colorByNumberList = 21;
+
+struct Obstacle {
+    char const* name;
+    Rect box;
+};
+
+Rect inScene(Rect const& onStage)
+{
+    return Transform::scale(1 / sceneScale, 1 / sceneScale).apply(onStage);
+}
+
+/// In button widths, by how much the app moves Next to the left.
+double nextButtonShift(Game const& game, int list)
+{
+    bool const besidePalette = list == colorByNumberList || game.name.find("colorbynum") != std::string::npos
+        || game.name == "Birthdayparty_cake_game2";
+    return (besidePalette ? 1.8 : 0) + (game.className == "CollectObjectsSoringWithPanel_Act" ? 2.1 : 0);
+}
+
+/// The buttons keep to the stage's sides, so each box is all that one sweeps as the stage widens.
+std::vector<Obstacle> obstacles(double nextShift)
+{
+    constexpr double sweep = (widestStage - narrowestStage) / 2;
+    constexpr double top = -stageHeight / 2;
+    Rect const back{-widestStage / 2 + buttonSide / 4, top + buttonSide / 4, buttonSide + sweep, buttonSide};
+    Rect const next{
+        narrowestStage / 2 - (1.5 + nextShift) * buttonSide, -top - 1.5 * buttonSide, buttonSide + sweep, buttonSide};
+    Rect const banner{-240, top, 480, 75};
+    return {{"the Back button", inScene(back)}, {"the Next button", inScene(next)}, {"the banner", inScene(banner)}};
+}
+
+std::string describe(Rect const& box)
+{
+    return fmt::format("x {:.0f} to {:.0f}, y {:.0f} to {:.0f}", box.left(), box.right(), box.top(), box.bottom());
+}
+
+class Inspector {
+public:
+    explicit Inspector(double nextShift)
+        : m_obstacles(obstacles(nextShift))
+    {
+    }
+
+    void inspect(Clip const& clip, Transform const& toScene, std::string const& path)
+    {
+        for (auto const& child : clip.children()) {
+            auto const childPath = path + "/" + (child.name().empty() ? "(unnamed)" : child.name());
+            if (child.traits().leastSize > 0)
+                checkTouchTarget(toScene.apply(child.bounds()), child.traits().leastSize, childPath);
+            if (clip.traits().frame && clip.traits().mask.isEmpty())
+                checkInside(*clip.traits().frame, child, childPath);
+            for (auto const& other : child.traits().apartFrom) {
+                if (child.bounds().intersects(clip.child(other).bounds()))
+                    report(childPath, "touches the box of " + other + " at home");
+            }
+            if (auto const* inner = child.symbol().clip())
+                inspect(*inner, child.rest().transform().then(toScene), childPath);
+        }
+    }
+
+    std::vector<std::string> const& findings() const { return m_findings; }
+
+private:
+    void checkTouchTarget(Rect const& box, double leastSize, std::string const& path)
+    {
+        if (std::min(box.width, box.height) < leastSize - tolerance)
+            report(path,
+                fmt::format("is too small to touch ({:.0f} x {:.0f}, under {})", box.width, box.height, leastSize));
+        if (!inScene(Rect::around({}, {narrowestStage, stageHeight})).grown(tolerance).contains(box))
+            report(path, fmt::format("is outside the safe area ({})", describe(box)));
+        for (auto const& obstacle : m_obstacles) {
+            if (obstacle.box.grown(-tolerance).intersects(box))
+                report(
+                    path, fmt::format("({}) is under {} ({})", describe(box), obstacle.name, describe(obstacle.box)));
+        }
+    }
+
+    void checkInside(Rect const& frame, Child const& child, std::string const& path)
+    {
+        auto const box = poseAt(child.keys(), 1).transform().apply(child.symbol().bounds());
+        if (child.existsAt(1) && !box.isEmpty() && !frame.grown(tolerance).contains(box))
+            report(path, fmt::format("sticks out of the frame ({})", describe(box)));
+    }
+
+    void report(std::string const& path, std::string const& rule) { m_findings.push_back(path.substr(1) + " " + rule); }
+
+    std::vector<Obstacle> m_obstacles;
+    std::vector<std::string> m_findings;
+};
+
+}
+
+std::vector<std::string> brokenRules(Game const& game, int list)
+{
+    Inspector inspector(nextButtonShift(game, list));
+    inspector.inspect(game.root, {}, "");
+    auto rules = inspector.findings();
+    if (game.className.empty())
+        rules.push_back("it names no class");
+    if (game.tile.isEmpty())
+        rules.push_back("it has no tile picture");
+    if (game.cast.empty())
+        rules.push_back("it has no cast");
+    return rules;
+}
+
+}

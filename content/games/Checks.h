@@ -1,0 +1,10 @@
+#pragma once
+
+#include "games/Game.h"
+
+namespace content {
+
+/// Every rule of layout that the game breaks, each naming the child.
+std::vector<std::string> brokenRules(Game const&, int list);
+
+}

@@ -1,0 +1,99 @@
+#include "games/Packing.h"
+
+#include "games/Checks.h"
+#include "kit/MovieWriter.h"
+#include "shared/Names.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace content {
+
+namespace {
+
+std::string stockSound(char const* kind, int variants, Level const& level)
+{
+    return fmt::format("CommonSounds/Feedback/{}{}.mp3", kind, (level.list + level.index) % variants + 1);
+}
+
+nlohmann::json entryOf(Game const& game, Level const& level)
+{
+    return {
+        {"swf_name", game.name},
+        {"class_name", game.className},
+        {"instruction", game.instruction},
+        {"activity_num", std::to_string(game.n)},
+        {"bg_name", game.backdrop ? backgroundMovie(*game.backdrop) : ""},
+        {"hand_exp", game.hand == Hand::Drag ? dragHandMovie : tapHandMovie},
+        {"star_num", starMovie},
+        {"victory_num", victoryMovie((level.list + level.index) % victoryMovieCount)},
+        {"right_sound", game.sounds.right.value_or(stockSound("right", 4, level))},
+        {"wrong_sound", game.sounds.wrong.value_or(stockSound("wrong", 2, level))},
+        {"final_sound", game.sounds.final.value_or(stockSound("final", 3, level))},
+        {"end_star_sound", stockSound("victory", 3, level)},
+        {"act_id", ""},
+        {"bg_sound", ""},
+    };
+}
+
+void collectLabelSounds(Clip const& clip, std::vector<std::string>& sounds)
+{
+    constexpr std::string_view prefix = "PS_";
+    for (auto const& [frame, label] : clip.traits().labels) {
+        if (label.starts_with(prefix))
+            sounds.push_back("CommonSounds/" + label.substr(prefix.size()) + (label.ends_with(".mp3") ? "" : ".mp3"));
+    }
+    for (auto const& child : clip.children()) {
+        if (auto const* inner = child.symbol().clip())
+            collectLabelSounds(*inner, sounds);
+    }
+}
+
+std::vector<std::string> soundsOf(Game const& game, nlohmann::json const& entry)
+{
+    auto sounds = game.sounds.others;
+    collectLabelSounds(game.root, sounds);
+    for (auto const* key : {"right_sound", "wrong_sound", "final_sound", "end_star_sound"})
+        sounds.push_back(entry.at(key));
+    if (!game.instruction.empty()) {
+        for (auto const* voice : {"en", "es", "pt", "fr"})
+            sounds.push_back(fmt::format("CommonSounds/zz_Games/{}/{}.mp3", voice, game.instruction));
+    }
+    std::erase(sounds, "");
+    return sounds;
+}
+
+Products pack(Game game, Level const& level)
+{
+    if (auto const rules = brokenRules(game, level.list); !rules.empty())
+        throw std::runtime_error(fmt::format("{}", fmt::join(rules, "; ")));
+
+    Products products;
+    products.files[activityMoviePath(game.name)] = writeMovie(game.root);
+    for (auto const& [path, root] : game.extraMovies)
+        products.files[path] = writeMovie(root);
+
+    std::ranges::sort(game.cast);
+    auto const entry = entryOf(game, level);
+    products.notes[tileNote] = writeMovie("", game.tile);
+    products.notes[factsNote]
+        = nlohmann::json{{"entry", entry}, {"cast", game.cast}, {"sounds", soundsOf(game, entry)}}.dump();
+    return products;
+}
+
+}
+
+Job gameJob(Recipe const& recipe, int list, int index, int count)
+{
+    auto const name = fmt::format("{}_{}_{}", recipe.name, list, index + 1);
+    auto const make = [=] {
+        Level level{list, index, count, Random(name)};
+        auto game = recipe.make(level);
+        if (game.name.empty())
+            game.name = name;
+        return pack(std::move(game), level);
+    };
+    return {name, std::to_string(count), make, recipe.source};
+}
+
+}

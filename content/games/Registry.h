@@ -1,0 +1,41 @@
+#pragma once
+
+#include "games/Game.h"
+
+namespace content {
+
+struct List {
+    int number = 0;
+};
+
+/// Games without an end are in their list, but on top of its planned count.
+enum class Ending { Victory, None };
+
+/// Which recipe makes how many games of which list.
+class Registry {
+public:
+    struct Share {
+        int list;
+        int count;
+        Recipe recipe;
+        Ending ending;
+    };
+
+    /// Recipes that share a list are spread evenly through it, each one's games in their own order.
+    void add(List, int count, Recipe, Ending = Ending::Victory);
+
+    /// The jobs that make a list's games, in playing order.
+    std::vector<Job> jobsOf(int list) const;
+    std::vector<Share> const& shares() const { return m_shares; }
+
+private:
+    std::vector<Share> m_shares;
+};
+
+void addDragGames(Registry&);
+void addPuzzleGames(Registry&);
+void addPaintGames(Registry&);
+void addTapGames(Registry&);
+void addTraceGames(Registry&);
+
+}

@@ -1,0 +1,7 @@
+#include "games/Registry.h"
+
+namespace content {
+
+void addTapGames(Registry&) {}
+
+}

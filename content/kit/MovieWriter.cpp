@@ -1,0 +1,189 @@
+#include "kit/MovieWriter.h"
+
+#include <movie_generated.h>
+#include <unordered_map>
+
+namespace content {
+
+namespace {
+
+using flatbuffers::Offset;
+
+movie::Point stored(Point point)
+{
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+movie::Key stored(Key const& key)
+{
+    auto const& pose = key.pose;
+    return movie::Key(pose.at.x, pose.at.y, pose.scale * pose.scaleX, pose.scale * pose.scaleY, pose.turn, pose.alpha,
+        key.frame, static_cast<movie::Ease>(key.ease));
+}
+
+template<typename Item>
+auto storedEach(std::vector<Item> const& items)
+{
+    std::vector<decltype(stored(items.front()))> result;
+    for (auto const& item : items)
+        result.push_back(stored(item));
+    return result;
+}
+
+/// Writes tables into one buffer.
+class Encoder {
+public:
+    flatbuffers::FlatBufferBuilder& builder() { return m_builder; }
+
+    /// `parts` are the indexes of a clip's children or of a button's looks.
+    Offset<movie::Symbol> encode(
+        Symbol const& symbol, std::vector<uint32_t> const& parts, std::string const& exportName)
+    {
+        auto const finish = [&](movie::Content kind, auto content) {
+            auto const* name = exportName.empty() ? nullptr : exportName.c_str();
+            return movie::CreateSymbolDirect(m_builder, kind, content.Union(), name);
+        };
+        if (symbol.art())
+            return finish(movie::Content::Shape, encode(*symbol.art()));
+        if (symbol.text())
+            return finish(movie::Content::Text, encode(*symbol.text()));
+        if (symbol.clip())
+            return finish(movie::Content::Clip, encode(*symbol.clip(), parts));
+        return finish(movie::Content::Button, movie::CreateButton(m_builder, parts[0], parts[1], parts[2]));
+    }
+
+    std::string bytes() const
+    {
+        return {reinterpret_cast<char const*>(m_builder.GetBufferPointer()), m_builder.GetSize()};
+    }
+
+private:
+    Offset<movie::Path> encode(Path const& path)
+    {
+        auto const points = storedEach(path.points());
+        std::vector<movie::Verb> verbs;
+        std::string identity(reinterpret_cast<char const*>(points.data()), points.size() * sizeof(movie::Point));
+        for (auto const verb : path.verbs()) {
+            verbs.push_back(static_cast<movie::Verb>(verb));
+            identity += static_cast<char>(verb);
+        }
+        identity += static_cast<char>(path.fillRule());
+
+        auto& offset = m_paths[identity];
+        if (offset.IsNull())
+            offset = movie::CreatePathDirect(m_builder, &verbs, &points, path.fillRule() == FillRule::EvenOdd);
+        return offset;
+    }
+
+    Offset<movie::Gradient> encode(Gradient const& gradient)
+    {
+        std::vector<movie::GradientStop> stops;
+        for (auto const& stop : gradient.stops)
+            stops.emplace_back(stop.offset, stop.color.argb);
+        auto const from = stored(gradient.from);
+        auto const to = stored(gradient.to);
+        return movie::CreateGradientDirect(m_builder, gradient.radial, &from, &to, &stops);
+    }
+
+    Offset<movie::Shape> encode(Art const& art)
+    {
+        std::vector<Offset<movie::Layer>> layers;
+        for (auto const& [path, paint, lineWidth] : art.layers()) {
+            auto const gradient = paint.gradient ? encode(*paint.gradient) : 0;
+            layers.push_back(movie::CreateLayer(m_builder, encode(path), paint.color.argb, gradient, lineWidth));
+        }
+        return movie::CreateShapeDirect(m_builder, &layers);
+    }
+
+    Offset<movie::Text> encode(Text const& text)
+    {
+        return movie::CreateTextDirect(m_builder, text.size.width, text.size.height, text.text.c_str(),
+            text.font.c_str(), text.fontSize, text.color.rgb(), static_cast<movie::Align>(text.align), text.wrap);
+    }
+
+    Offset<movie::Track> encode(Child const& child, uint32_t symbol)
+    {
+        auto const keys = storedEach(child.keys());
+        auto const& traits = child.traits();
+        return movie::CreateTrackDirect(m_builder, symbol, child.name().empty() ? nullptr : child.name().c_str(),
+            traits.firstFrame, traits.lastFrame, &keys, traits.untouchable, traits.hidden);
+    }
+
+    Offset<movie::Clip> encode(Clip const& clip, std::vector<uint32_t> const& childSymbols)
+    {
+        auto const& traits = clip.traits();
+        std::vector<Offset<movie::Track>> tracks;
+        for (auto const& child : clip.children())
+            tracks.push_back(encode(child, childSymbols[tracks.size()]));
+        std::vector<Offset<movie::Label>> labels;
+        for (auto const& [frame, name] : traits.labels)
+            labels.push_back(movie::CreateLabelDirect(m_builder, frame, name.c_str()));
+        std::vector<movie::Action> actions;
+        for (auto const& [frame, next] : clip.actions())
+            actions.emplace_back(frame, next);
+        auto const mask = traits.mask.isEmpty() ? 0 : encode(traits.mask);
+        return movie::CreateClipDirect(m_builder, clip.frames(), &tracks, &labels, &actions, mask, traits.solid);
+    }
+
+    flatbuffers::FlatBufferBuilder m_builder;
+    std::unordered_map<std::string, Offset<movie::Path>> m_paths;
+};
+
+class Writer {
+public:
+    /// Returns the symbol's index.
+    uint32_t add(Symbol const& symbol, std::string const& exportName = {})
+    {
+        auto const parts = addParts(symbol);
+
+        // Two symbols are equal when, each in a buffer of its own, they come out as the same bytes.
+        Encoder alone;
+        alone.builder().Finish(alone.encode(symbol, parts, exportName));
+        auto const [known, isNew] = m_indexes.emplace(alone.bytes(), m_symbols.size());
+        if (isNew)
+            m_symbols.push_back(m_file.encode(symbol, parts, exportName));
+        return known->second;
+    }
+
+    std::string finish(uint32_t root)
+    {
+        movie::FinishMovieBuffer(m_file.builder(), movie::CreateMovieDirect(m_file.builder(), &m_symbols, root));
+        return m_file.bytes();
+    }
+
+private:
+    std::vector<uint32_t> addParts(Symbol const& symbol)
+    {
+        if (auto const* button = symbol.button())
+            return {add(button->up), add(button->over), add(button->down)};
+        std::vector<uint32_t> parts;
+        if (auto const* clip = symbol.clip()) {
+            for (auto const& child : clip->children())
+                parts.push_back(add(child.symbol()));
+        }
+        return parts;
+    }
+
+    Encoder m_file;
+    std::vector<Offset<movie::Symbol>> m_symbols;
+    std::unordered_map<std::string, uint32_t> m_indexes;
+};
+
+}
+
+std::string writeMovie(Clip const& root, Exports const& exports)
+{
+    Writer writer;
+    for (auto const& [name, symbol] : exports)
+        writer.add(symbol.art() ? still(symbol) : symbol, name);
+    return writer.finish(writer.add(root));
+}
+
+std::string writeMovie(std::string childName, Symbol child)
+{
+    Clip root;
+    root.add(std::move(childName), std::move(child));
+    return writeMovie(root);
+}
+
+}
