@@ -6,6 +6,7 @@
 #include "screens/Screens.h"
 #include "shared/SharedMovies.h"
 #include "sound/Sounds.h"
+#include "vocabulary/Sheets.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -57,7 +58,10 @@ int main(int argc, char** argv)
     content::Workshop::Folders folders{.sources = content::sourceFolder(), .cache = "cache"};
 
     CLI::App app("Makes Plinkwood's movies, sounds and fonts.");
-    app.add_option("--out", folders.output, "The folder of the asset tree, or the PNG file of a preview")->required();
+    std::string sheetFolder;
+    auto* task = app.add_option_group("What to make")->require_option(1);
+    task->add_option("--out", folders.output, "The folder of the asset tree, or the PNG file of a preview");
+    task->add_option("--vocabulary-sheets", sheetFolder, "A folder for contact sheets of all pictures and backdrops");
     app.add_option("--cache", folders.cache, "Where finished work is kept")->envname("PLINKWOOD_CACHE");
     content::PreviewRequest preview;
     auto* movies = app.add_option("--preview", preview.movies, "Draw these movies on a contact sheet instead");
@@ -66,6 +70,10 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     try {
+        if (!sheetFolder.empty()) {
+            content::writeVocabularySheets(sheetFolder);
+            return EXIT_SUCCESS;
+        }
         if (preview.movies.empty())
             return content::generate(folders);
         content::writePreview(preview, folders.output);

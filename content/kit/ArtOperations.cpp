@@ -13,7 +13,7 @@ namespace {
 /// Shapes that are meant to meet often leave a hairline between them.
 constexpr double hairline = 0.4;
 /// A fainter layer only shades what is below it.
-constexpr int solidAlpha = 200;
+constexpr int solidAlpha = 170;
 constexpr double darkBrightness = 0.3;
 
 Polygons covered(Art const& art)

@@ -2,6 +2,14 @@
 
 namespace content::sketch {
 
+Art layered(std::initializer_list<Art> parts)
+{
+    Art all;
+    for (Art const& part : parts)
+        all += part;
+    return all;
+}
+
 Art shape(std::string_view path, Paint paint)
 {
     return fill(svgPath(path), std::move(paint));

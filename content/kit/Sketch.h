@@ -6,6 +6,9 @@
 
 namespace content::sketch {
 
+/// The parts on top of each other, the first lowest.
+Art layered(std::initializer_list<Art> parts);
+
 Art shape(std::string_view path, Paint);
 Art stroke(std::string_view path, Paint, double width);
 Art box(Rect const&, Paint, double radius = 0);

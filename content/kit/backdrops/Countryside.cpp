@@ -1,5 +1,7 @@
 #include "kit/backdrops/Places.h"
 
+#include "kit/ArtOperations.h"
+
 namespace content::scenery {
 
 using namespace palette;
@@ -15,23 +17,36 @@ constexpr Color farFoliage = rgb(0xa2dca0);
 
 Art lawn()
 {
-    return hills({30, 14, 1500, -480}, grass) + hills({190, 14, 1300, 420}, nearGrass) + tufts(nearGrass.darker(0.08));
+    return layered({
+        hills({30, 14, 1500, -480}, grass),
+        hills({190, 14, 1300, 420}, nearGrass),
+        tufts(nearGrass.darker(0.08)),
+    });
 }
 
 Art wildFlowers()
 {
-    return flower({-600, 290}, 48, white) + flower({-545, 325}, 40, pink.lighter()) + flower({-790, 240}, 44, white)
-        + flower({520, 335}, 40, white) + flower({600, 215}, 42, pink.lighter()) + flower({770, 300}, 48, white);
+    return layered({
+        flower({-600, 290}, 48, white),
+        flower({-545, 325}, 40, pink.lighter()),
+        flower({-790, 240}, 44, white),
+        flower({520, 335}, 40, white),
+        flower({600, 215}, 42, pink.lighter()),
+        flower({770, 300}, 48, white),
+    });
 }
 
 Art farBarn()
 {
     Color wall = rgb(0xf0857d);
-    return box({70, -150, 62, 150}, rgb(0xdfe3ee)) + fill(wedge({101, -149}, 34, 180, 360), rgb(0xaeb8d4))
-        + shape("M-82 0v-96l28-46l54-24l54 24l28 46V0z", wall)
-        + stroke("M-90-88l33-57l57-25l57 25l33 57", rgb(0xb9696b), 12)
-        + stroke("M-36-3v-68h72v68zM-36-71l72 68M36-71l-72 68", cream, 6)
-        + outlined(circle({0, -114}, 14), rgb(0xb9696b), cream, 5);
+    return layered({
+        box({70, -150, 62, 150}, rgb(0xdfe3ee)),
+        fill(wedge({101, -149}, 34, 180, 360), rgb(0xaeb8d4)),
+        shape("M-82 0v-96l28-46l54-24l54 24l28 46V0z", wall),
+        stroke("M-90-88l33-57l57-25l57 25l33 57", rgb(0xb9696b), 12),
+        stroke("M-36-3v-68h72v68zM-36-71l72 68M36-71l-72 68", cream, 6),
+        outlined(circle({0, -114}, 14), rgb(0xb9696b), cream, 5),
+    });
 }
 
 Art windmill()
@@ -39,16 +54,22 @@ Art windmill()
     Art sails;
     for (int index = 0; index < 4; ++index)
         sails += (box({14, -2, 76, 24}, white, 4) + stroke("M0 0h90", wood, 5)).turned(25 + 90 * index);
-    return shape("M-42 0l16-140h52l16 140z", rgb(0xf7e3bd)) + shape("M-32-138q32-56 64 0z", rgb(0xf0857d))
-        + shape("M-13 0v-26a13 13 0 0 1 26 0V0z", wood) + (sails + disc({}, 8, wood.darker())).moved({0, -136});
+    return layered({
+        shape("M-42 0l16-140h52l16 140z", rgb(0xf7e3bd)),
+        shape("M-32-138q32-56 64 0z", rgb(0xf0857d)),
+        shape("M-13 0v-26a13 13 0 0 1 26 0V0z", wood),
+        (sails + disc({}, 8, wood.darker())).moved({0, -136}),
+    });
 }
 
 Art reeds()
 {
-    return stroke("M0 0q-2-80-12-150M22 0q2-60 12-120", foliage, 6)
-        + stroke("M-11-140l-6-42M33-114l7-36", rgb(0xb98a63), 17)
-        + shape("M-10 2q-10-70-48-104q22 50 30 104zM28 2q14-56 48-78q-24 36-30 78zM2 2q0-70 10-110q4 60 6 110z",
-            foliage.lighter(0.12));
+    return layered({
+        stroke("M0 0q-2-80-12-150M22 0q2-60 12-120", foliage, 6),
+        stroke("M-11-140l-6-42M33-114l7-36", rgb(0xb98a63), 17),
+        shape("M-10 2q-10-70-48-104q22 50 30 104zM28 2q14-56 48-78q-24 36-30 78zM2 2q0-70 10-110q4 60 6 110z",
+            foliage.lighter(0.12)),
+    });
 }
 
 Art lilyPad(Point centre, double radius)
@@ -73,25 +94,48 @@ Art peak(Point foot, double height)
 
 Art meadow()
 {
-    return daySky() + clouds() + hills({-38, 30, 1250, 220}, farGrass) + tree({-250, -4}, 62, farFoliage)
-        + tree({-205, -8}, 46, farFoliage) + fir({330, -52}, 58, farFoliage) + lawn() + tree({-570, 62}, 250, foliage)
-        + bush({-650, 76}, 130, foliage.lighter(0.15)) + fir({575, 72}, 230, foliage)
-        + tree({775, 90}, 270, foliage.lighter(0.1)) + fir({-790, 84}, 200, foliage) + wildFlowers();
+    return layered({
+        daySky(),
+        clouds(),
+        hills({-38, 30, 1250, 220}, farGrass),
+        tree({-250, -4}, 62, farFoliage),
+        tree({-205, -8}, 46, farFoliage),
+        fir({330, -52}, 58, farFoliage),
+        lawn(),
+        tree({-570, 62}, 250, foliage),
+        bush({-650, 76}, 130, foliage.lighter(0.15)),
+        fir({575, 72}, 230, foliage),
+        tree({775, 90}, 270, foliage.lighter(0.1)),
+        fir({-790, 84}, 200, foliage),
+        wildFlowers(),
+    });
 }
 
 Art farm()
 {
-    return daySky() + clouds() + hills({-46, 24, 1200, -200}, rgb(0xf3e7a4)) + hills({-18, 24, 1400, 420}, farGrass)
-        + tree({250, -24}, 58, farFoliage) + tree({292, -28}, 44, farFoliage) + windmill().moved({565, 4}) + lawn()
-        + fence(-870, 870, 52, 54, rgb(0xfff6e2)) + farBarn().moved({-578, 62}) + tree({-790, 80}, 240, foliage)
-        + tree({780, 84}, 230, foliage) + bush({630, 78}, 120, foliage.lighter(0.15)) + wildFlowers();
+    return layered({
+        daySky(),
+        clouds(),
+        hills({-46, 24, 1200, -200}, rgb(0xf3e7a4)),
+        hills({-18, 24, 1400, 420}, farGrass),
+        tree({250, -24}, 58, farFoliage),
+        tree({292, -28}, 44, farFoliage),
+        windmill().moved({565, 4}),
+        lawn(),
+        fence(-870, 870, 56, 66, rgb(0xfff6e2)),
+        farBarn().moved({-578, 62}),
+        tree({-790, 80}, 240, foliage),
+        tree({780, 84}, 230, foliage),
+        bush({630, 78}, 120, foliage.lighter(0.15)),
+        wildFlowers(),
+    });
 }
 
 Art forest()
 {
     Art art = wash(canvas.top(), rgb(0xbdeedd), 20, rgb(0xf2fbd9));
     for (Point place : scatter({-860, 0, 1720, 90}, 15))
-        art += fir({place.x, 10}, 150 + place.y, rgb(0xc2e9c4));
+        art += silhouette(fir({place.x, 34}, 170 + place.y, farFoliage), rgb(0xc2e9c4));
     art += hills({-4, 14, 900, 100}, farGrass);
     for (double x : {-440, -330, 350, 450})
         art += tree({x, 26}, x * x / 1500 + 80, farFoliage);
@@ -101,9 +145,12 @@ Art forest()
                     foliage.darker(0.06))
         + fill(
             circle({570, -370}, 110).add(circle({350, -395}, 90)).add(circle({740, -380}, 110)), foliage.lighter(0.1));
-    return art + lawn()
-        + mirrored(fir({780, 90}, 300, foliage) + trunk + crown + bush({650, 128}, 150, foliage.lighter(0.1))
-            + frond({650, 380}, 150, -125, foliage) + frond({650, 380}, 150, -80, foliage.lighter(0.12)));
+    return layered({
+        art,
+        lawn(),
+        mirrored(fir({780, 90}, 300, foliage) + trunk + crown + bush({650, 128}, 150, foliage.lighter(0.1))
+            + frond({650, 380}, 150, -125, foliage) + frond({650, 380}, 150, -80, foliage.lighter(0.12))),
+    });
 }
 
 Art garden()
@@ -111,49 +158,93 @@ Art garden()
     Art art = daySky() + clouds();
     for (Point place : scatter({-860, 0, 1720, 50}, 9))
         art += bush({place.x, 20}, 230 + place.y, farFoliage.lighter(0.15));
-    art += band(10, 80, farFoliage.lighter(0.15)) + fence(-870, 870, 62, 110, rgb(0xfffdf6))
-        + hills({56, 4, 1200, 0}, grass) + hills({200, 12, 1300, -380}, nearGrass) + tufts(nearGrass.darker(0.08));
-    Art bed = bush({590, 104}, 200, foliage) + bush({790, 110}, 170, foliage.lighter(0.12))
-        + flower({535, 124}, 84, pink.lighter(0.2)) + flower({590, 136}, 112, white)
-        + flower({640, 128}, 80, violet.lighter(0.5));
+    art += layered({
+        band(-30, 80, farFoliage.lighter(0.15)),
+        fence(-870, 870, 62, 110, rgb(0xfffdf6)),
+        hills({56, 4, 1200, 0}, grass),
+        hills({200, 12, 1300, -380}, nearGrass),
+        tufts(nearGrass.darker(0.08)),
+    });
+    Art bed = layered({
+        bush({590, 104}, 200, foliage),
+        bush({790, 110}, 170, foliage.lighter(0.12)),
+        flower({535, 124}, 84, pink.lighter(0.2)),
+        flower({590, 136}, 112, white),
+        flower({640, 128}, 80, violet.lighter(0.5)),
+    });
     return art + tree({-620, 84}, 350, foliage.lighter(0.08)) + mirrored(bed) + wildFlowers();
 }
 
 Art pond()
 {
     Art ripples = stamped(roundedRect(Size{70, 5}, 2.5), scatter({-840, 90, 1680, 250}, 16), white.withAlpha(0.35));
-    return daySky() + clouds() + hills({-56, 22, 1200, -260}, farGrass) + tree({280, -26}, 60, farFoliage)
-        + hills({-8, 10, 1300, 480}, grass) + tree({-585, 20}, 230, foliage) + tree({770, 20}, 220, foliage)
-        + bush({570, 16}, 150, foliage.lighter(0.15)) + hills({34, 8, 900, 0}, rgb(0xf1e6b8))
-        + hills({46, 8, 900, 0}, linearGradient({0, 40}, rgb(0xaee9f5), {0, 360}, rgb(0x74cdef))) + ripples
-        + lilyPad({-560, 130}, 52) + lilyPad({545, 120}, 44) + lilyPad({-760, 220}, 56) + lilyPad({770, 180}, 50)
-        + mirrored(reeds().moved({590, 362}));
+    return layered({
+        daySky(),
+        clouds(),
+        hills({-56, 22, 1200, -260}, farGrass),
+        tree({280, -26}, 60, farFoliage),
+        hills({-8, 10, 1300, 480}, grass),
+        tree({-585, 20}, 230, foliage),
+        tree({770, 20}, 220, foliage),
+        bush({570, 16}, 150, foliage.lighter(0.15)),
+        hills({34, 8, 900, 0}, rgb(0xf1e6b8)),
+        hills({46, 8, 900, 0}, linearGradient({0, 40}, rgb(0xaee9f5), {0, 360}, rgb(0x74cdef))),
+        ripples,
+        lilyPad({-560, 130}, 52),
+        lilyPad({545, 120}, 44),
+        lilyPad({-760, 220}, 56),
+        lilyPad({770, 180}, 50),
+        mirrored(reeds().moved({590, 362})),
+    });
 }
 
 Art snow()
 {
-    return wash(canvas.top(), rgb(0x9fd0f7), 20, rgb(0xdff0fd)) + peak({-330, 20}, 190) + peak({-90, 20}, 120)
-        + peak({380, 20}, 220) + peak({-760, 20}, 170) + peak({760, 20}, 150)
-        + hills({-4, 16, 1100, 120}, rgb(0xf4faff)) + hills({70, 18, 1500, -520}, rgb(0xe6f2fd))
-        + hills({215, 18, 1300, 400}, rgb(0xd9ebfb)) + snowyFir({-575, 100}, 260) + snowyFir({-760, 130}, 200)
-        + snowyFir({560, 90}, 190) + snowyFir({660, 130}, 270)
-        + stamped(circle(5), scatter({-860, -350, 1720, 380}, 44), white.withAlpha(0.8));
+    return layered({
+        wash(canvas.top(), rgb(0x9fd0f7), 20, rgb(0xdff0fd)),
+        peak({-330, 20}, 190),
+        peak({-90, 20}, 120),
+        peak({380, 20}, 220),
+        peak({-760, 20}, 170),
+        peak({760, 20}, 150),
+        hills({-4, 16, 1100, 120}, rgb(0xf4faff)),
+        hills({70, 18, 1500, -520}, rgb(0xe6f2fd)),
+        hills({215, 18, 1300, 400}, rgb(0xd9ebfb)),
+        snowyFir({-575, 100}, 260),
+        snowyFir({-760, 130}, 200),
+        snowyFir({560, 90}, 190),
+        snowyFir({660, 130}, 270),
+        stamped(circle(5), scatter({-860, -350, 1720, 380}, 44), white.withAlpha(0.8)),
+    });
 }
 
 Art night()
 {
     Color trees = rgb(0x3f7f8c);
-    return wash(canvas.top(), rgb(0x37368a), 20, rgb(0x8279d2)) + stars({-860, -350, 1720, 290}, 48)
-        + glow({440, -220}, 44, rgb(0xfff4c9)) + cloud({-400, -190}, 190, white.withAlpha(0.12))
-        + hills({-30, 28, 1250, 220}, rgb(0x6479b9)) + hills({34, 14, 1500, -480}, rgb(0x568ca6))
-        + hills({190, 14, 1300, 420}, rgb(0x4c849b)) + tufts(trees) + fir({-570, 80}, 250, trees)
-        + fir({-700, 96}, 190, trees) + fir({590, 84}, 220, trees) + fir({780, 100}, 260, trees);
+    return layered({
+        wash(canvas.top(), rgb(0x37368a), 20, rgb(0x8279d2)),
+        stars({-860, -350, 1720, 290}, 48),
+        glow({440, -220}, 44, rgb(0xfff4c9)),
+        cloud({-400, -190}, 190, white.withAlpha(0.12)),
+        hills({-30, 28, 1250, 220}, rgb(0x6479b9)),
+        hills({34, 14, 1500, -480}, rgb(0x568ca6)),
+        hills({190, 14, 1300, 420}, rgb(0x4c849b)),
+        tufts(trees),
+        fir({-570, 80}, 250, trees),
+        fir({-700, 96}, 190, trees),
+        fir({590, 84}, 220, trees),
+        fir({780, 100}, 260, trees),
+    });
 }
 
 Art openSky()
 {
-    Art art = wash(canvas.top(), rgb(0x7fd0ff), 360, rgb(0xd9f3ff)) + clouds(white.withAlpha(0.7))
-        + cloud({-590, 40}, 200, white.withAlpha(0.6)) + cloud({600, 90}, 170, white.withAlpha(0.6));
+    Art art = layered({
+        wash(canvas.top(), rgb(0x7fd0ff), 360, rgb(0xd9f3ff)),
+        clouds(white.withAlpha(0.7)),
+        cloud({-590, 40}, 200, white.withAlpha(0.6)),
+        cloud({600, 90}, 170, white.withAlpha(0.6)),
+    });
     for (Point place : scatter({-900, 0, 1800, 40}, 8))
         art += cloud({place.x, 385 + place.y}, 330, rgb(0xeef9ff));
     for (Point place : scatter({-960, 0, 1920, 24}, 9))

@@ -13,16 +13,22 @@ constexpr Color sand = rgb(0xfbe3a6);
 
 Art acacia(Point foot, double height, Color crown)
 {
-    Art art = stroke("M0 0q3-30-2-46l-20-28M-2-46l22-30M0-50l-1-26", rgb(0xb58a62).mixed(crown, 0.2), 5)
-        + box({-52, -84, 104, 17}, crown.darker(0.06), 9) + box({-34, -98, 66, 20}, crown, 10);
+    Art art = layered({
+        stroke("M0 0q3-30-2-46l-20-28M-2-46l22-30M0-50l-1-26", rgb(0xb58a62).mixed(crown, 0.2), 5),
+        box({-52, -84, 104, 17}, crown.darker(0.06), 9),
+        box({-34, -98, 66, 20}, crown, 10),
+    });
     return art.scaled(height / 100).moved(foot);
 }
 
 Art cactus(Point foot, double height)
 {
     Color green = rgb(0x8cc98a);
-    Art art = stroke("M0-38h-14q-10 0-10-10v-18M0-26h14q10 0 10-10v-18", green.darker(0.06), 13)
-        + shape("M-10 0v-90a10 10 0 0 1 20 0V0z", green) + stroke("M-2-86v74", green.lighter(), 2);
+    Art art = layered({
+        stroke("M0-38h-14q-10 0-10-10v-18M0-26h14q10 0 10-10v-18", green.darker(0.06), 13),
+        shape("M-10 0v-90a10 10 0 0 1 20 0V0z", green),
+        stroke("M-2-86v74", green.lighter(), 2),
+    });
     return art.scaled(height / 100).moved(foot);
 }
 
@@ -61,11 +67,19 @@ Art jungle()
     Art art = wash(canvas.top(), rgb(0xaeeadb), 20, rgb(0xedfad2));
     for (Point place : scatter({-860, 0, 1720, 90}, 8))
         art += tinted(palm({place.x, 20}, 170 + place.y, far), far, 0.8) + bush({place.x + 90, 30}, 190 + place.y, far);
-    art += hills({26, 12, 1100, 0}, rgb(0xa4df8e)) + hills({190, 16, 1400, -420}, rgb(0x8fd57e)) + tufts(rgb(0x7cc670));
+    art += layered({
+        band(0, 60, far),
+        hills({26, 12, 1100, 0}, rgb(0xa4df8e)),
+        hills({190, 16, 1400, -420}, rgb(0x8fd57e)),
+        tufts(rgb(0x7cc670)),
+    });
 
-    Art side = palm({760, 110}, 400, bright)
-        + stroke("M330-370q110 190 330 90M560-370q-14 120 14 210", deep.lighter(0.15), 7)
-        + frond({572, -170}, 60, 70, bright) + bush({610, 110}, 220, bright.lighter(0.1));
+    Art side = layered({
+        palm({760, 110}, 400, bright),
+        stroke("M330-370q110 190 330 90M560-370q-14 120 14 210", deep.lighter(0.15), 7),
+        frond({572, -170}, 60, 70, bright),
+        bush({610, 110}, 220, bright.lighter(0.1)),
+    });
     for (int index = 0; index < 4; ++index) {
         Color color = index % 2 ? bright : deep;
         side += frond({670, -380}, 230, 180 - index * 32, color) + frond({690, 385}, 210, -165 + index * 32, color);
@@ -75,55 +89,93 @@ Art jungle()
 
 Art savanna()
 {
-    return wash(canvas.top(), rgb(0xffd9a0), 20, rgb(0xfff5d6)) + glow({-360, -200}, 50, rgb(0xfffbe8))
-        + cloud({380, -220}, 170, white.withAlpha(0.55))
-        + shape("M-20 10L190-104q14-8 30-6h60q14 0 26 8L520 10z", rgb(0xf3d3b0))
-        + hills({-14, 14, 1200, -300}, rgb(0xf1e0a0)) + acacia({-230, -12}, 56, rgb(0xcfd58e))
-        + acacia({330, 6}, 66, rgb(0xcfd58e)) + hills({40, 10, 1500, 460}, rgb(0xecd787))
-        + hills({195, 14, 1300, -420}, rgb(0xe5cb76)) + tufts(rgb(0xcdb660)) + acacia({-590, 84}, 250, rgb(0x9fc46c))
-        + acacia({610, 76}, 210, rgb(0x9fc46c)) + bush({790, 110}, 140, rgb(0xb4cc74))
-        + pebbles({-570, 310}, rgb(0xcfb088));
+    return layered({
+        wash(canvas.top(), rgb(0xffd9a0), 20, rgb(0xfff5d6)),
+        glow({-360, -200}, 50, rgb(0xfffbe8)),
+        cloud({380, -220}, 170, white.withAlpha(0.55)),
+        shape("M-20 10L190-104q14-8 30-6h60q14 0 26 8L520 10z", rgb(0xf3d3b0)),
+        hills({-14, 14, 1200, -300}, rgb(0xf1e0a0)),
+        acacia({-230, -12}, 56, rgb(0xcfd58e)),
+        acacia({330, 6}, 66, rgb(0xcfd58e)),
+        hills({40, 10, 1500, 460}, rgb(0xecd787)),
+        hills({195, 14, 1300, -420}, rgb(0xe5cb76)),
+        tufts(rgb(0xcdb660)),
+        acacia({-590, 84}, 250, rgb(0x9fc46c)),
+        acacia({610, 76}, 210, rgb(0x9fc46c)),
+        bush({790, 110}, 140, rgb(0xb4cc74)),
+        pebbles({-570, 310}, rgb(0xcfb088)),
+    });
 }
 
 Art desert()
 {
     Art pyramid = shape("M-120 0L0-120L120 0z", rgb(0xf7d9a4)) + shape("M40 0L0-120L120 0z", rgb(0xefc890));
-    return wash(canvas.top(), rgb(0x9fdcf7), 0, rgb(0xfff3d8)) + glow({400, -220}, 48, rgb(0xfff8d0))
-        + pyramid.moved({-330, 0}) + pyramid.scaled(0.6).moved({-170, 4})
-        + hills({-14, 22, 1000, 280}, sand.lighter(0.25)) + hills({44, 22, 1300, -480}, sand)
-        + hills({200, 24, 1400, 420}, rgb(0xf7d68e)) + cactus({-570, 110}, 220) + cactus({585, 100}, 160)
-        + cactus({780, 170}, 230) + pebbles({-590, 300}, rgb(0xdfb684)) + pebbles({-780, 170}, rgb(0xdfb684));
+    return layered({
+        daySky(),
+        glow({400, -220}, 48, rgb(0xfff8d0)),
+        pyramid.moved({-330, 12}),
+        pyramid.scaled(0.6).moved({-170, 12}),
+        hills({-14, 22, 1000, 280}, sand.lighter(0.25)),
+        hills({44, 22, 1300, -480}, sand),
+        hills({200, 24, 1400, 420}, rgb(0xf7d68e)),
+        cactus({-570, 110}, 220),
+        cactus({585, 100}, 160),
+        cactus({780, 170}, 230),
+        pebbles({-590, 300}, rgb(0xdfb684)),
+        pebbles({-780, 170}, rgb(0xdfb684)),
+    });
 }
 
 Art beach()
 {
     Art glints = stamped(roundedRect(Size{56, 4}, 2), scatter({-840, -62, 1680, 76}, 16), white.withAlpha(0.5));
-    return daySky() + glow({-170, -250}, 38, rgb(0xfff6c4)) + clouds()
-        + shape("M170-78q70-50 130-22q50-16 100 22z", rgb(0xa9dfc0)) + wash(-80, rgb(0x6fcdf0), 50, rgb(0xa5ecee))
-        + glints + hills({38, 8, 340, 0}, white) + hills({52, 8, 340, 20}, rgb(0xf3d898))
-        + hills({70, 6, 680, 60}, sand.lighter(0.15)) + hills({230, 14, 1400, -400}, sand)
-        + stamped(circle(3), scatter({-850, 110, 1700, 240}, 34), rgb(0xebc983)) + palm({-610, 150}, 380, rgb(0x62c47c))
-        + palm({-620, 130}, 300, rgb(0x74cf88)).flipped() + palm({780, 170}, 360, rgb(0x62c47c))
-        + pebbles({-580, 168}, rgb(0xd8c3a8));
+    return layered({
+        daySky(),
+        glow({-170, -250}, 38, rgb(0xfff6c4)),
+        clouds(),
+        shape("M170-78q70-50 130-22q50-16 100 22z", rgb(0xa9dfc0)),
+        wash(-80, rgb(0x6fcdf0), 50, rgb(0xa5ecee)),
+        glints,
+        hills({38, 8, 340, 0}, white),
+        hills({52, 8, 340, 20}, rgb(0xf3d898)),
+        hills({70, 6, 680, 60}, sand.lighter(0.15)),
+        hills({230, 14, 1400, -400}, sand),
+        stamped(circle(3), scatter({-850, 110, 1700, 240}, 34), rgb(0xebc983)),
+        palm({-610, 150}, 380, rgb(0x62c47c)),
+        palm({-620, 130}, 300, rgb(0x74cf88)).flipped(),
+        palm({780, 170}, 360, rgb(0x62c47c)),
+        pebbles({-580, 168}, rgb(0xd8c3a8)),
+    });
 }
 
 Art sea()
 {
-    Art art = wash(canvas.top(), rgb(0x8fe2f7), 360, rgb(0x3fa4e3));
+    Art art = wash(canvas.top(), rgb(0xb2f1f7), 360, rgb(0x62c8e8));
     for (double x : {-620, -280, 60, 400, 740})
         art += fill(polygon({{x, -370}, {x + 90, -370}, {x - 20, 300}, {x - 190, 300}}),
             linearGradient({0, -360}, white.withAlpha(0.2), {0, 280}, white.withAlpha(0)));
     Art bubbles;
     for (auto [centre, radius] :
         {std::pair{Point{560, -60}, 15}, {{590, -115}, 9}, {{555, -165}, 12}, {{780, -20}, 13}})
-        bubbles += outlined(circle(centre, radius), white.withAlpha(0.12), white.withAlpha(0.45), 2.5);
-    Color far = rgb(0x45a4dc);
-    return art + bubbles + bubbles.flipped().moved({0, 50}) + hills({215, 26, 760, -520}, far)
-        + seaweed({-380, 250}, 130, far) + seaweed({330, 230}, 110, far) + seaweed({-595, 290}, 250, rgb(0x5fd3a6))
-        + seaweed({600, 290}, 210, rgb(0x5fd3a6)) + seaweed({-790, 290}, 180, rgb(0x7fdfb0))
-        + coralBranch({770, 280}, rgb(0xc9a7f2)) + hills({260, 10, 900, 520}, sand)
-        + hills({325, 9, 1100, -300}, rgb(0xf5d692)) + coralBranch({-535, 305}, rgb(0xffa3a8))
-        + pebbles({-590, 318}, rgb(0xa9b4d8)) + pebbles({545, 296}, rgb(0xa9b4d8));
+        bubbles += outlined(circle(centre, radius), white.withAlpha(0.12), white.withAlpha(0.7), 2.5);
+    Color far = rgb(0x58bde0);
+    return layered({
+        art,
+        bubbles,
+        bubbles.flipped().moved({0, 50}),
+        hills({215, 26, 760, -520}, far),
+        seaweed({-380, 250}, 130, far),
+        seaweed({330, 230}, 110, far),
+        seaweed({-595, 290}, 250, rgb(0x45c497)),
+        seaweed({600, 290}, 210, rgb(0x45c497)),
+        seaweed({-790, 290}, 180, rgb(0x7fdfb0)),
+        coralBranch({770, 280}, rgb(0xc9a7f2)),
+        hills({260, 10, 900, 520}, sand),
+        hills({325, 9, 1100, -300}, rgb(0xf5d692)),
+        coralBranch({-535, 305}, rgb(0xffa3a8)),
+        pebbles({-590, 318}, rgb(0xa9b4d8)),
+        pebbles({545, 296}, rgb(0xa9b4d8)),
+    });
 }
 
 Art space()
@@ -133,11 +185,20 @@ Art space()
         = disc({}, 44, rgb(0x8f7bd8)) + line(arc({}, 74, -50, 230).scaled(1, 0.26).turned(-18), rgb(0xb9a6ee), 7);
     Art banded = disc({}, 70, rgb(0x5674c9))
         + clipped(repeated(stroke("M-80-30q80 24 160-14", rgb(0x6889d6), 14), 3, {0, 34}), circle(70));
-    return wash(canvas.top(), rgb(0x28256b), 360, rgb(0x54409f))
-        + fill(circle({-380, -40}, 420), radialGradient({-380, -40}, 420, haze.withAlpha(0.28), haze.withAlpha(0)))
-        + stars({-860, -350, 1720, 590}, 72) + ringed.moved({560, -190}) + banded.moved({-600, -40})
-        + disc({780, 60}, 26, rgb(0x9a72c4)) + hills({264, 8, 1900, 0}, rgb(0xb9b0e8)) + crater({-540, 312}, 130)
-        + crater({-170, 330}, 84) + crater({210, 300}, 70) + crater({500, 326}, 120) + crater({780, 310}, 90);
+    return layered({
+        wash(canvas.top(), rgb(0x28256b), 360, rgb(0x54409f)),
+        fill(circle({-380, -40}, 420), radialGradient({-380, -40}, 420, haze.withAlpha(0.28), haze.withAlpha(0))),
+        stars({-860, -350, 1720, 590}, 72),
+        ringed.moved({560, -190}),
+        banded.moved({-600, -40}),
+        disc({780, 60}, 26, rgb(0x9a72c4)),
+        hills({264, 8, 1900, 0}, rgb(0xb9b0e8)),
+        crater({-540, 312}, 130),
+        crater({-170, 330}, 84),
+        crater({210, 300}, 70),
+        crater({500, 326}, 120),
+        crater({780, 310}, 90),
+    });
 }
 
 }

@@ -34,8 +34,11 @@ Art picnic()
     constexpr double check = 80;
     Color thread = coral.withAlpha(0.13);
     Rect cloth = Rect::around({}, {23 * check + 1, 23 * check + 1});
-    return band(canvas.top(), canvas.bottom(), rgb(0xfffaf3)) + stripes(cloth, check, thread)
-        + stripes(cloth, check, thread).turned(90);
+    return layered({
+        band(canvas.top(), canvas.bottom(), rgb(0xfffaf3)),
+        stripes(cloth, check, thread),
+        stripes(cloth, check, thread).turned(90),
+    });
 }
 
 Art dotted(Color color)

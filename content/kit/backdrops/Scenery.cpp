@@ -102,8 +102,13 @@ Art cloud(Point base, double width, Color color)
 Art clouds(Color color)
 {
     Color far = color.withAlpha(color.alpha() / 255.0 * 0.55);
-    return cloud({-380, -215}, 170, color) + cloud({70, -262}, 120, far) + cloud({410, -185}, 190, color)
-        + cloud({-740, -170}, 140, far) + cloud({750, -250}, 150, color);
+    return layered({
+        cloud({-380, -215}, 170, color),
+        cloud({70, -262}, 120, far),
+        cloud({410, -185}, 190, color),
+        cloud({-740, -170}, 140, far),
+        cloud({750, -250}, 150, color),
+    });
 }
 
 Art daySky()
@@ -113,8 +118,11 @@ Art daySky()
 
 Art glow(Point centre, double radius, Color color)
 {
-    return disc(centre, radius * 1.9, color.withAlpha(0.16)) + disc(centre, radius * 1.4, color.withAlpha(0.28))
-        + disc(centre, radius, color);
+    return layered({
+        disc(centre, radius * 1.9, color.withAlpha(0.16)),
+        disc(centre, radius * 1.4, color.withAlpha(0.28)),
+        disc(centre, radius, color),
+    });
 }
 
 Art stars(Rect const& area, int count)
@@ -126,11 +134,13 @@ Art stars(Rect const& area, int count)
 
 Art tree(Point foot, double height, Color crown)
 {
-    Art art = shape("M-6 0q3-20 2-45h8q-1 25 2 45z", bark.mixed(crown, 0.15))
-        + fill(circle({-17, -47}, 18).add(circle({17, -47}, 18)).add(circle({0, -52}, 22)), crown.darker(0.08))
-        + fill(circle({-19, -58}, 18).add(circle({19, -59}, 18)).add(circle({0, -76}, 24)).add(circle({0, -57}, 20)),
-            crown)
-        + oval({-8, -84}, {18, 12}, crown.lighter(0.22));
+    Art art = layered({
+        shape("M-6 0q3-20 2-45h8q-1 25 2 45z", bark.mixed(crown, 0.15)),
+        fill(circle({-17, -47}, 18).add(circle({17, -47}, 18)).add(circle({0, -52}, 22)), crown.darker(0.08)),
+        fill(circle({-19, -58}, 18).add(circle({19, -59}, 18)).add(circle({0, -76}, 24)).add(circle({0, -57}, 20)),
+            crown),
+        oval({-8, -84}, {18, 12}, crown.lighter(0.22)),
+    });
     return planted(art, foot, height);
 }
 
@@ -139,8 +149,12 @@ Art fir(Point foot, double height, Color needles)
     auto tier = [](double top, double halfWidth, Color color) {
         return fill(roundedPolygon({{0, top}, {halfWidth, top + 44}, {-halfWidth, top + 44}}, 7), color);
     };
-    Art art = box({-4.5, -16, 9, 16}, bark.mixed(needles, 0.25)) + tier(-56, 34, needles.darker(0.08))
-        + tier(-79, 28, needles) + tier(-103, 21, needles.lighter(0.12));
+    Art art = layered({
+        box({-4.5, -16, 9, 16}, bark.mixed(needles, 0.25)),
+        tier(-56, 34, needles.darker(0.08)),
+        tier(-79, 28, needles),
+        tier(-103, 21, needles.lighter(0.12)),
+    });
     return planted(art, foot, height);
 }
 

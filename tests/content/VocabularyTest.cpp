@@ -1,0 +1,62 @@
+#include "kit/Raster.h"
+#include "vocabulary/Themes.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace content {
+namespace {
+
+TEST(Vocabulary, EveryThingHasItsOwnPictureAndSoundFacts)
+{
+    std::set<std::string> names;
+    std::set<std::string> icons;
+    std::set<std::string> partners;
+    for (Thing const& it : allThings()) {
+        SCOPED_TRACE(it.name);
+        Art art = picture(it.name, 100);
+        EXPECT_NEAR(std::max(art.width(), art.height()), 100, 0.01);
+        EXPECT_TRUE(names.insert(it.name).second);
+        EXPECT_TRUE(it.icon.empty() || icons.insert(it.icon).second);
+        EXPECT_TRUE(it.food.empty() || isInVocabulary(it.food));
+        EXPECT_TRUE(it.partner.empty() || (thing(it.partner).partner != it.name && partners.insert(it.partner).second));
+    }
+    EXPECT_THROW(picture("beer-mug"), std::runtime_error);
+}
+
+TEST(Vocabulary, QueriesListAnAnimalOnce)
+{
+    auto count = [](Query const& query, char const* name) { return std::ranges::count(namesOf(query), name); };
+    EXPECT_EQ(count({.home = Home::Farm}, "cow"), 1);
+    EXPECT_EQ(count({.home = Home::Farm}, "cow-face"), 0);
+    EXPECT_EQ(count({.home = Home::Farm, .body = Body::Face}, "cow-face"), 1);
+    EXPECT_EQ(count({.kind = Kind::Fruit, .hue = Hue::Red}, "tomato"), 0);
+}
+
+TEST(Vocabulary, ThemesHoldEnoughKnownThings)
+{
+    for (Theme const& it : allThemes()) {
+        EXPECT_GE(std::set(it.things.begin(), it.things.end()).size(), 10u) << it.name;
+        for (std::string const& name : it.things)
+            EXPECT_TRUE(isInVocabulary(name)) << name;
+    }
+}
+
+TEST(Backdrops, CoverExactlyTheirFrame)
+{
+    for (Backdrop place : allBackdrops()) {
+        for (double width : {gameBackdropWidth, screenBackdropWidth}) {
+            SCOPED_TRACE(nameOf(place));
+            Art art = backdrop(place, width);
+            EXPECT_NEAR(art.width(), width, 1e-6);
+            EXPECT_NEAR(art.height(), backdropHeight, 1e-6);
+            EXPECT_NEAR(art.bounds().centre().length(), 0, 1e-6);
+            Bitmap bitmap = rasterise(art, art.bounds(), 108, 60);
+            EXPECT_EQ(std::ranges::min(bitmap.pixels, {}, &Color::alpha).alpha(), 255);
+        }
+    }
+}
+
+}
+}
