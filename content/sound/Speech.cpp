@@ -41,7 +41,8 @@ Command speechCommand(std::string const& languageCode, std::string const& text, 
             delighted ? "int_f0_target_mean=215" : "int_f0_target_mean=190", "--setf",
             delighted ? "int_f0_target_stddev=38" : "int_f0_target_stddev=27", "-t", text, "-o", "/dev/stdout"};
     }
-    return {"espeak-ng", "-v", espeakVoice(languageCode) + "+f3", "-s", "140", "-p", delighted ? "64" : "52", "-a",
+    // Of the female variants, f5 is the one that a speech recogniser understands best.
+    return {"espeak-ng", "-v", espeakVoice(languageCode) + "+f5", "-s", "140", "-p", delighted ? "62" : "50", "-a",
         "70", "-w", "/dev/stdout", "--", text};
 }
 

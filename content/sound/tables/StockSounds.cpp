@@ -58,7 +58,7 @@ Stock instrumentStock()
 {
     return {
         {"bell", phrase(TubularBells, "E5:2 C5:6", 0.18).within(1.6)},
-        {"drum", phrase(DrumKit, "D2 D2 D3 B2 A2:2 C2+D2:2", 0.11).within(1.2)},
+        {"drum", phrase(DrumKit, "D2 D2 D2 D3 D3 B2:2 D2+C#3:2", 0.11).within(1.2)},
         {"flute", phrase(Flute, "G5 A5 B5 D6:3", 0.14).within(1.2)},
         {"guitar", phrase(Guitar, "C3 G3 C4 E4 G4 C3+G3+C4+E4+C5:8", 0.09).within(1.4)},
         {"piano", phrase(Piano, "C5 E5 G5 C4+E5+C6:5", 0.13).within(1.3)},
@@ -73,7 +73,7 @@ Stock animalStock()
     return {
         {"bear", roar(85)},
         {"bee", buzz()},
-        {"bird", phrase(Bird, "C4", 1).within(1.2)},
+        {"bird", phrase(Bird, "C4:3 D4:2 B3:4", 0.13).within(1.3)},
         {"cat", meow()},
         {"chick", chirp(2900)},
         {"cow", moo()},
