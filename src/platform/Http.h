@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/Clock.h"
 #include "runtime/Forward.h"
 #include "runtime/Subscription.h"
 
@@ -27,9 +28,9 @@ public:
 
     // For the host: calls back the requests that have ended.
     virtual void deliver() {}
-    // For a host on a virtual clock: waits in real time, at most that long, for a request on the network to end. False
-    // when none did.
-    virtual bool waitForResponse(int /*milliseconds*/) { return false; }
+    // For a host on a virtual clock, which has to give the network real time. The wait gives whether a request ended.
+    virtual bool isBusy() const { return false; }
+    virtual bool waitForResponse(Millis) { return false; }
 };
 
 }

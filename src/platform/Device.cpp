@@ -1,0 +1,22 @@
+#include "platform/Device.h"
+
+#include "platform/Settings.h"
+
+namespace plinkwood {
+
+void DeviceFacts::overrideWith(const Settings& settings)
+{
+    if (auto value = settings.text("device.manufacturer"); !value.empty())
+        manufacturer = value;
+    if (auto value = settings.text("device.os"); !value.empty())
+        os = value;
+    if (double value = settings.number("device.dpi"); value > 0)
+        dpi = value;
+}
+
+std::string Device::appVersion()
+{
+    return PLINKWOOD_VERSION;
+}
+
+}

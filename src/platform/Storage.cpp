@@ -1,0 +1,140 @@
+#include "platform/Storage.h"
+
+#include "platform/JsonObject.h"
+#include "runtime/Log.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace plinkwood {
+
+using Json = nlohmann::json;
+
+StoredObject::StoredObject(Folder folder, std::string_view name)
+    : m_folder(std::move(folder))
+    , m_fileName(fmt::format("{}.json", name))
+    , m_values(std::make_unique<Json>(Json::object()))
+{
+    if (!m_folder.exists(m_fileName))
+        return;
+    try {
+        *m_values = parseJsonObject(m_folder.read(m_fileName).value_or(""));
+    } catch (const JsonError& error) {
+        Log::warning("The stored object \"{}\" is damaged and starts empty: {}", name, error.what());
+        m_folder.rename(m_fileName, m_fileName + ".damaged");
+    }
+}
+
+StoredObject::~StoredObject()
+{
+    flush();
+}
+
+const Json& StoredObject::json(std::string_view key) const
+{
+    static const Json absent;
+    auto entry = m_values->find(key);
+    return entry == m_values->end() ? absent : *entry;
+}
+
+bool StoredObject::has(std::string_view key) const
+{
+    return !json(key).is_null();
+}
+
+std::optional<bool> StoredObject::flag(std::string_view key) const
+{
+    const Json& value = json(key);
+    return value.is_boolean() ? std::optional(value.get<bool>()) : std::nullopt;
+}
+
+std::optional<double> StoredObject::number(std::string_view key) const
+{
+    const Json& value = json(key);
+    return value.is_number() ? std::optional(value.get<double>()) : std::nullopt;
+}
+
+std::optional<int> StoredObject::integer(std::string_view key) const
+{
+    auto value = number(key);
+    if (!value || *value != std::trunc(*value) || std::abs(*value) > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
+std::optional<std::string> StoredObject::text(std::string_view key) const
+{
+    const Json& value = json(key);
+    return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+}
+
+void StoredObject::setFlag(std::string_view key, bool value)
+{
+    setJson(key, value);
+}
+
+void StoredObject::setNumber(std::string_view key, double value)
+{
+    if (std::isfinite(value))
+        setJson(key, value);
+    else
+        remove(key);
+}
+
+void StoredObject::setInteger(std::string_view key, int value)
+{
+    setJson(key, value);
+}
+
+void StoredObject::setText(std::string_view key, std::string_view value)
+{
+    setJson(key, value);
+}
+
+void StoredObject::setJson(std::string_view key, Json value)
+{
+    if (json(key) == value)
+        return;
+    (*m_values)[key] = std::move(value);
+    m_changed = true;
+}
+
+void StoredObject::remove(std::string_view key)
+{
+    if (m_values->erase(key) > 0)
+        m_changed = true;
+}
+
+void StoredObject::clear()
+{
+    m_values->clear();
+    m_changed = !m_folder.remove(m_fileName);
+}
+
+bool StoredObject::flush()
+{
+    constexpr int indent = 2;
+    // Texts from a feed need not be valid UTF-8.
+    if (m_changed)
+        m_changed = !m_folder.write(m_fileName, m_values->dump(indent, ' ', false, Json::error_handler_t::replace));
+    return !m_changed;
+}
+
+Storage::Storage(Folder storageFolder)
+    : m_folder(std::move(storageFolder))
+{
+}
+
+StoredObject& Storage::open(std::string_view name)
+{
+    return m_objects.try_emplace(std::string(name), m_folder, name).first->second;
+}
+
+void Storage::flushAll()
+{
+    for (auto& [name, object] : m_objects)
+        object.flush();
+}
+
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "runtime/Forward.h"
+#include "runtime/Geometry.h"
+
+struct SDL_Window;
+
+namespace plinkwood {
+
+class Renderer;
+
+struct WindowOptions {
+    // In the desktop's units. Without one, a size that suits the screen.
+    std::optional<Size> size;
+    bool fullScreen = false;
+};
+
+// Shows a stage. It starts SDL's video and event system, which lasts as long as the window does.
+class Window {
+public:
+    // Throws a StartError when there is no display.
+    explicit Window(const WindowOptions&);
+    Window(const Window&) = delete;
+    ~Window();
+
+    Size pixels() const;
+    // None when the screen does not say.
+    std::optional<double> dpi() const;
+    // From the desktop's units, in which pointer events come.
+    Point toStage(Point, const Stage&) const;
+
+    // Sends the screen what has changed since the last call.
+    void show(const Stage&);
+    // The screen has lost the picture: the next show() sends all of it.
+    void invalidate() { m_invalid = true; }
+
+private:
+    SDL_Window* m_window;
+    std::unique_ptr<Renderer> m_renderer;
+    bool m_invalid = true;
+};
+
+}
