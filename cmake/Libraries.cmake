@@ -8,7 +8,7 @@ find_package(GTest REQUIRED)
 find_program(FLATC flatc REQUIRED)
 
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo)
-pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangofc fontconfig)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangoft2 harfbuzz fontconfig)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer SDL2_image)
 pkg_check_modules(Mp3 REQUIRED IMPORTED_TARGET libmpg123)
 pkg_check_modules(Lame REQUIRED IMPORTED_TARGET lame)

@@ -29,10 +29,11 @@ public:
     int pixelWidth() const { return m_pixelWidth; }
     int pixelHeight() const { return m_pixelHeight; }
     std::span<const std::uint32_t> pixels() const { return m_pixels; }
-    // As Drawing::revision.
+    // Differs between any two bitmaps, and after every change: what a raster cache goes by.
     std::uint64_t revision() const { return m_revision; }
 
 private:
+    std::optional<std::size_t> indexAt(Point) const;
     Rect contentBoundsUnder(const Matrix&) const override;
     bool contentContains(Point local) const override;
 

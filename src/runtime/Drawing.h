@@ -37,6 +37,17 @@ public:
         Paint paint;
         // 0 fills the path; more draws it as a line with round ends and joints.
         double lineWidth = 0;
+
+        // Empty when the layer is transparent.
+        Rect paintedBounds() const;
+    };
+
+    // How much has been drawn: the number of layers, and of points in the top one.
+    struct Progress {
+        std::size_t layers = 0;
+        std::size_t points = 0;
+
+        bool operator==(const Progress&) const = default;
     };
 
     Drawing();
@@ -58,15 +69,22 @@ public:
     // Transparent layers count.
     bool contains(Point) const;
 
-    // Differs between any two drawings, and after every change: what a raster cache goes by.
-    std::uint64_t revision() const { return m_revision; }
+    // The box around all that is not transparent.
+    Rect paintedBounds() const { return m_paintedBounds; }
+
+    // What a raster cache goes by. The lineage differs between any two drawings and after every clear(); within one
+    // lineage a drawing only grows, so a raster needs mending only in the box that was painted since it was made.
+    std::uint64_t lineage() const { return m_lineage; }
+    Progress progress() const;
+    Rect paintedSince(Progress) const;
 
 private:
     void topLayerChanged();
 
     std::vector<Layer> m_layers;
     Rect m_bounds;
-    std::uint64_t m_revision;
+    Rect m_paintedBounds;
+    std::uint64_t m_lineage;
 };
 
 // A number that no drawing or bitmap has had before.

@@ -10,6 +10,8 @@
 
 namespace plinkwood {
 
+class FontMap;
+
 struct TextFormat {
     enum class Align { Left, Centre, Right };
 
@@ -27,6 +29,7 @@ struct TextFormat {
 // Shapes text with the shipped fonts and no others.
 class Fonts {
 public:
+    // A word that is wider than the line stays whole, and shows in the size of the layout.
     enum class Wrap { No, AtWords };
 
     struct Layout {
@@ -42,12 +45,12 @@ public:
 
     // Adding a family again changes nothing. False when the data is no font.
     bool add(std::string_view family, std::span<const std::uint8_t> openTypeData);
+    int familyCount() const;
     // A character that the format's family lacks is taken from another shipped font.
     Layout layOut(std::string_view text, const TextFormat&, double width, Wrap);
 
 private:
-    struct Implementation;
-    std::unique_ptr<Implementation> m_implementation;
+    std::unique_ptr<FontMap> m_map;
 };
 
 }

@@ -29,6 +29,8 @@ public:
     const Drawing* drawing() const override { return layout().outlines.get(); }
 
 private:
+    template<typename T>
+    void change(T& property, T value);
     const Fonts::Layout& layout() const;
     Rect contentBoundsUnder(const Matrix&) const override;
     bool contentContains(Point local) const override;
@@ -39,6 +41,7 @@ private:
     TextFormat m_format;
     Fonts::Wrap m_wrap = Fonts::Wrap::No;
     mutable std::optional<Fonts::Layout> m_layout;
+    mutable int m_familiesAtLayout = 0;
 };
 
 }

@@ -2,21 +2,13 @@
 
 #include "runtime/Forward.h"
 #include "runtime/Geometry.h"
+#include "runtime/render/PixelRect.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace plinkwood {
-
-struct PixelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelRect&) const = default;
-};
 
 // A picture in memory: rows of opaque 0xAARRGGBB without gaps.
 struct Frame {
@@ -30,14 +22,20 @@ struct Frame {
 };
 
 // Keeps a frame up to date with a stage, redrawing only what has changed, from cached rasters.
+//
+// Each render flattens the tree into a DisplayList and compares it with the last one to find the damage. The
+// Compositor redraws that from the TileCache, which has the Painter rasterise whatever it lacks.
 class Renderer {
 public:
-    Renderer(int pixelWidth, int pixelHeight);
+    // Without a limit, in bytes, the cache may take a few times the memory of the frame.
+    Renderer(int pixelWidth, int pixelHeight, std::optional<std::size_t> cacheLimit = {});
     ~Renderer();
 
     // Gives the parts of the frame that it redrew: none when nothing changed.
     std::vector<PixelRect> render(const Stage&);
     const Frame& frame() const;
+
+    std::size_t cachedBytes() const;
 
 private:
     struct Implementation;
