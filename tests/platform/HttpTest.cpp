@@ -13,6 +13,28 @@ using namespace testing;
 
 constexpr std::size_t sizeLimit = 10'000;
 
+// Serves on a free loopback port for as long as it lives.
+class Listening {
+public:
+    explicit Listening(httplib::Server& server)
+        : m_server(server)
+        , m_port(server.bind_to_any_port("127.0.0.1"))
+        , m_thread([&server] { server.listen_after_bind(); })
+    {
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+
+    ~Listening() { m_server.stop(); }
+
+    std::string address() const { return fmt::format("127.0.0.1:{}", m_port); }
+
+private:
+    httplib::Server& m_server;
+    int m_port;
+    std::jthread m_thread;
+};
+
 class HttpTest : public WithFolder {
 protected:
     HttpTest()
@@ -27,17 +49,10 @@ protected:
         m_server.Get("/loop", [](const Request&, Response& response) { response.set_redirect("/loop"); });
         m_server.Get("/slow", [over = m_testOver.get_future().share()](const Request&, Response&) { over.wait(); });
 
-        host = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
-        m_thread = std::jthread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::yield();
+        host = "http://" + m_listening.emplace(m_server).address();
     }
 
-    ~HttpTest() override
-    {
-        m_testOver.set_value();
-        m_server.stop();
-    }
+    ~HttpTest() override { m_testOver.set_value(); }
 
     static void finishAll(Http& http)
     {
@@ -66,7 +81,7 @@ protected:
 private:
     std::promise<void> m_testOver;
     httplib::Server m_server;
-    std::jthread m_thread;
+    std::optional<Listening> m_listening;
 };
 
 TEST_F(HttpTest, FetchesAndFollowsRedirects)
@@ -94,6 +109,19 @@ TEST_F(HttpTest, EveryFailureSaysWhyAndHasNoBody)
         EXPECT_EQ(response.body, "") << url;
     }
     EXPECT_THAT(fetch(host + "/slow", 100ms).error, HasSubstr("Timeout"));
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor)
+{
+    std::string pem = temporary.path() + "/server.pem";
+    std::string makeCertificate = fmt::format("openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 "
+                                              "-keyout '{0}' -out '{0}' 2>/dev/null",
+        pem);
+    ASSERT_EQ(std::system(makeCertificate.c_str()), 0);
+    httplib::SSLServer server(pem.c_str(), pem.c_str());
+    Listening listening(server);
+
+    EXPECT_THAT(fetch("https://" + listening.address()).error, HasSubstr("certificate"));
 }
 
 TEST_F(HttpTest, ASlowRequestHoldsUpNoOtherAndEndsWithItsScope)

@@ -1,0 +1,62 @@
+# What run.sh, test.sh and the CI share. Sourced by bash.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+listed_packages() {
+    local package command
+    sed 's/#.*//' "$root/packages.txt" | while read -r package command; do
+        if [[ $package ]] && ! { [[ $command ]] && command -v "$command" >/dev/null; }; then
+            echo "$package"
+        fi
+    done
+}
+
+missing_packages() {
+    local installed
+    installed=$(dpkg-query --show --showformat '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+    listed_packages | grep --invert-match --line-regexp --fixed-strings "$installed" || true
+}
+
+install_packages() {
+    if ! command -v apt-get >/dev/null; then
+        # Other systems name their packages differently; configuring then says what is missing.
+        if [[ ! -f $root/build/build.ninja ]]; then
+            echo "This is not Debian. Plinkwood needs your system's equivalents of:" $(listed_packages) >&2
+        fi
+        return
+    fi
+
+    local missing sudo=
+    missing=$(missing_packages)
+    [[ $missing ]] || return 0
+    if ((EUID != 0)); then
+        sudo=sudo
+        if ! command -v sudo >/dev/null; then
+            echo "Please have these packages installed:" $missing >&2
+            exit 1
+        fi
+    fi
+    echo "Installing" $missing >&2
+    $sudo apt-get update -qq >&2
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends $missing </dev/null >&2
+}
+
+# As many compilers as there are cores, unless memory would run out first.
+job_count() {
+    local kilobytes_per_job=700000
+    awk -v cores="$(nproc)" -v each=$kilobytes_per_job \
+        '/^MemTotal/ { fit = int($2 / each) + 1; print (fit < cores ? fit : cores) }' /proc/meminfo
+}
+
+# build PRESET FOLDER [TARGET...]
+build() {
+    local preset=$1 folder=$root/$2
+    shift 2
+    [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level WARNING >&2
+    ninja -C "$folder" -j "$(job_count)" "$@" >&2
+}
+
+# run_tests FOLDER
+run_tests() {
+    ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error
+}
