@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Screens.h"
 #include "core/Singletons.h"
 #include "runtime/Color.h"
 
@@ -56,6 +57,8 @@ public:
     std::string get_RefinedCatBtnName_English(std::string_view label) const;
     // The word after a tile's count of games.
     std::string getLocalizedGameText() const;
+    // Any other text of the titles' file, and one of the pop-ups' file.
+    std::string getButtonText(std::string_view key) const;
     std::string getPopUpText(std::string_view key) const;
     // The shared text styler, and its initFont with the current language's font.
     loadFont& fontLoader1();
@@ -127,7 +130,7 @@ public:
     void onClickMoreApps(std::string_view tileName);
 
 private:
-    void leaveScreen();
+    void leaveScreenFor(Screens destination);
 
     Channel phonics_Instrchan;
     Channel m_alertChannel;

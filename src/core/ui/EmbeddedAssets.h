@@ -6,12 +6,15 @@
 
 namespace plinkwood {
 
+struct EmbeddedGraphic {
+    std::string_view exportName;
+    std::string_view library = "AppSWFs/EmbeddedAssets.movie";
+};
+
 // The built-in graphics, which need no load and can be made at any time.
 class EmbeddedAssets {
 public:
-    struct Graphic {
-        std::string_view exportName;
-    };
+    using Graphic = EmbeddedGraphic;
 
     // Buttons.
     static constexpr Graphic BackBtn{"BackBtn"};
@@ -27,6 +30,7 @@ public:
     static constexpr Graphic MoreAppsPanelBG{"MoreAppsPanelBG"};
     static constexpr Graphic Ads{"Ads"};
     static constexpr Graphic BlankMC{"BlankMC"};
+    static constexpr Graphic LoadingScreen_new{"LoadingScreen_new", "AppSWFs/LoadingScreen.movie"};
 
     // The instance is named after its graphic, with a running number.
     static Ref<Container> make(Graphic);

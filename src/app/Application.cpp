@@ -1,0 +1,27 @@
+#include "app/Application.h"
+
+#include "core/Global.h"
+#include "core/activities_MainDoc.h"
+#include "runtime/Runtime.h"
+
+namespace plinkwood {
+
+Application::Application(Runtime& runtime, Platform& platform)
+    : m_runtime(runtime)
+    , m_singletons(std::in_place, runtime, platform)
+{
+    runtime.onError([] { activities_MainDoc::getInstance().recoverFromError(); });
+    runtime.run([] { activities_MainDoc::getInstance().init(); });
+}
+
+Application::~Application()
+{
+    m_runtime.onError({});
+    m_runtime.run(Global::checkPlayTime);
+    m_runtime.run([this] {
+        m_singletons.reset();
+        m_runtime.stage().removeAll();
+    });
+}
+
+}

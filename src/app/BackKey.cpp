@@ -1,0 +1,98 @@
+#include "core/Global.h"
+#include "core/PlatformAccess.h"
+#include "core/activities_MainDoc.h"
+#include "runtime/Runtime.h"
+#include "services/AchievementsScreen.h"
+#include "services/LoadingScreenGP.h"
+
+namespace plinkwood {
+
+namespace {
+
+constexpr int pressesToQuitPreHomeScreen = 2;
+
+void closePopup(Popups popup)
+{
+    switch (popup) {
+    case Popups::APP_EXIT:
+        // PENDING: ExitPopupWithMoreApps::destroyOnDeviceBack
+        break;
+    case Popups::RATEUS:
+        // PENDING: RateUsDestroy
+        break;
+    case Popups::FEEDBACK:
+        // PENDING: FeedBackClose
+        break;
+    case Popups::PARENTAL_LOCK:
+        // PENDING: ParentalGateHandler::RemoveParentalGate
+        break;
+    case Popups::GAME_EXIT:
+        // PENDING: GameExitPopup::onNo
+        break;
+    case Popups::NATIVE_POPUP:
+        // PENDING: NativePopup::onNo
+        break;
+    case Popups::NONE:
+        break;
+    }
+}
+
+}
+
+void activities_MainDoc::onDeviceBack()
+{
+    if (LoadingScreenGP::isLoadingScreenOnStage())
+        return;
+    if (auto& achievements = AchievementsScreen::getInstance(); achievements.isOpen()) {
+        achievements.removeAllStuff();
+        return;
+    }
+    if (Global::currentPopup() != Popups::NONE) {
+        closePopup(Global::currentPopup());
+        return;
+    }
+
+    switch (Global::currentScreen()) {
+    case Screens::PREHOMESCREEN:
+        if (++exitCountPreHomescreen == pressesToQuitPreHomeScreen)
+            thePlatform().device->quit();
+        break;
+    case Screens::HOMESCREEN:
+        // PENDING: ExitPopupWithMoreApps::show
+        break;
+    case Screens::SELECTION_SCREEN:
+        // PENDING: SelectionScreen_Refined::onHomeBtnClick
+        break;
+    case Screens::SUBCATEGORY_SCREEN:
+        // PENDING: SubcategoryColorful::onBackBtnClick
+        break;
+    case Screens::SUBSELECTION_SCREEN:
+        // PENDING: SubSelectionScreen::onBackBtnClick
+        break;
+    case Screens::GAMESCREEN:
+        // PENDING: GameManager::onBackBtnClick
+        break;
+    case Screens::SETTINGSCREEN:
+        // PENDING: SettingPopup::onHomeBtnClick
+        break;
+    case Screens::ONBOARDING:
+    case Screens::INTROVIDEO:
+    case Screens::NONE:
+        break;
+    }
+}
+
+void activities_MainDoc::handleActivate()
+{
+    theRuntime().setMasterVolume(1);
+    thePlatform().device->keepAwake();
+}
+
+void activities_MainDoc::handleDeactivate()
+{
+    theRuntime().setMasterVolume(0);
+    // The system may end an app in the background without a word.
+    Global::checkPlayTime();
+}
+
+}

@@ -1,0 +1,99 @@
+#include "core/Global.h"
+#include "core/HapticFeedBackManger.h"
+#include "core/Utilities.h"
+#include "core/activities_MainDoc.h"
+#include "core/ui/EmbeddedAssets.h"
+#include "runtime/Stage.h"
+#include "services/FirebaseEventHandler.h"
+#include "services/FirebaseHandler.h"
+
+#include <utility>
+
+namespace plinkwood {
+
+namespace {
+
+constexpr auto gearName = "setting";
+constexpr auto feedbackButtonName = "smileyfeedback";
+constexpr auto parentButtonSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubbly Button Click.mp3";
+
+constexpr double gearHeightFraction = 0.1;
+// From the right edge, in widths of the promotion column.
+constexpr double gearInset = 1.1;
+constexpr double gateFrameRate = 24;
+
+double promotionColumnWidth()
+{
+    auto panel = EmbeddedAssets::make(EmbeddedAssets::MoreAppsPanelBG);
+    Utilities::scalingHeight(*panel, 1);
+    return panel->width();
+}
+
+}
+
+void activities_MainDoc::addSettingButtonNew()
+{
+    removeSettingBtn();
+    SettingBtn = EmbeddedAssets::make(EmbeddedAssets::SettingBtn);
+    SettingBtn->setName(gearName);
+    Utilities::scalingHeight(*SettingBtn, gearHeightFraction);
+    SettingBtn->setPosition({Global::_width() - gearInset * promotionColumnWidth(), 0});
+    theStage().add(SettingBtn);
+}
+
+void activities_MainDoc::addSettingBtnListner()
+{
+    removeSettingBtnListner();
+    if (SettingBtn)
+        m_settingBtnListener = appScope().on(*SettingBtn, Touch::Tap, [this] { setParentalLock(*SettingBtn); });
+}
+
+void activities_MainDoc::removeSettingBtnListner()
+{
+    m_settingBtnListener.cancel();
+}
+
+void activities_MainDoc::removeSettingBtn()
+{
+    removeSettingBtnListner();
+    if (SettingBtn)
+        std::exchange(SettingBtn, nullptr)->removeFromParent();
+}
+
+void activities_MainDoc::setParentalLock(const Node& button)
+{
+    playTapFeedback(parentButtonSound);
+    theStage().setFrameRate(gateFrameRate);
+    btn_parent = button.name();
+    // PENDING: ParentalGateHandler::AddParentalGate, with ftnok as its callback.
+    if (btn_parent == gearName)
+        FirebaseEventHandler::fireUserJourneyEvent("HomeScreen_SettingBtn_Clicked");
+}
+
+void activities_MainDoc::ftnok()
+{
+    playAlertsounds("number");
+    playAlertsounds("success");
+
+    if (btn_parent.starts_with(EmbeddedAssets::RateUsBtn.exportName)) {
+        ratingApp();
+    } else if (btn_parent == feedbackButtonName) {
+        // PENDING: remove the feedback pop-up, then Email_popup::prepareMail.
+    } else if (btn_parent == gearName) {
+        FirebaseHandler::fireEvent(
+            FirebaseHandler::Events::SETTING, {{FirebaseHandler::Params::TOOL_NAME, "Setting_Button"}});
+        // PENDING: SettingPopup::show
+    }
+}
+
+void activities_MainDoc::ratingApp()
+{
+    // PENDING: the rate-us pop-up: its opening sound, movie, texts and slide, with its stars and buttons.
+}
+
+void activities_MainDoc::onClickMoreApps(std::string_view /*tileName*/)
+{
+    // PENDING: the promo movies and store pages of the promotion tiles.
+}
+
+}

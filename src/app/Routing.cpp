@@ -1,0 +1,197 @@
+#include "core/Global.h"
+#include "core/PlatformAccess.h"
+#include "core/activities_MainDoc.h"
+#include "runtime/Runtime.h"
+#include "services/AchievementsScreen.h"
+#include "services/RemoteConfigFirebase.h"
+#include "services/UMPLoadingScene.h"
+
+#include <utility>
+
+namespace plinkwood {
+
+namespace {
+
+constexpr double homeFrameRate = 60;
+
+// When every screen fails at once, going from one to the next would never end.
+constexpr int mostRecoveriesInARow = 3;
+constexpr Millis recoveryRowGap = 1s;
+
+struct Route {
+    // The screen that is up or loading.
+    Screens destination = Screens::NONE;
+    int recoveriesInARow = 0;
+    Millis lastError{0};
+};
+
+bool isAndroid()
+{
+    return thePlatform().device->facts().manufacturer.find("Android") != std::string::npos;
+}
+
+}
+
+void activities_MainDoc::leaveScreenFor(Screens destination)
+{
+    singleton<Route>().destination = destination;
+    Global::setCurrentScreen(Screens::NONE);
+    AchievementsScreen::getInstance().removeAllStuff();
+    // PENDING: the pop-ups, the settings page, the intro video, the questionnaire and the pre-home page go here too.
+    // PENDING: Homescreen::removeAllStuff
+    killSelectionScreen();
+    killSubcategoryScreen();
+    killSubSelectionScreen();
+    killGameScreen();
+}
+
+void activities_MainDoc::goForUMPorIntro()
+{
+    bool hasAdverts = willAdAppearInFreeZone();
+    if (hasAdverts && !isConsentGiven() && isAndroid() && RemoteConfigFirebase::_isCountryRussia() != "russia") {
+        UMPLoadingScene::consentWOLoading();
+        return;
+    }
+    UMPLoadingScene::justRemoveLoadingScene();
+    if (hasAdverts || isConsentGiven())
+        addIntroVideo();
+    else
+        afterIntroVideo();
+}
+
+void activities_MainDoc::addIntroVideo()
+{
+    leaveScreenFor(Screens::INTROVIDEO);
+    // PENDING: IntroVideoHandler::show, in place of this.
+    afterIntroVideo();
+}
+
+void activities_MainDoc::afterIntroVideo()
+{
+    if (!isOnboardingDone()) {
+        addOnboarding();
+        return;
+    }
+    // PENDING: WagglebeeStyle_Moreapp::show in place of this, when SplashScreenMoreApps::isLoadingDone.
+    addHomeScreen();
+}
+
+void activities_MainDoc::addOnboarding()
+{
+    leaveScreenFor(Screens::ONBOARDING);
+    // PENDING: OnboardingCloudCustom::show, in place of this.
+    addHomeScreen();
+}
+
+void activities_MainDoc::addHomeScreen()
+{
+    leaveScreenFor(Screens::HOMESCREEN);
+    theStage().setFrameRate(homeFrameRate);
+    Global::checkPlayTime();
+    // PENDING: Homescreen::show
+}
+
+void activities_MainDoc::addSelectionScreen()
+{
+    leaveScreenFor(Screens::SELECTION_SCREEN);
+    // PENDING: SelectionScreen_Refined::show
+    Global::checkPlayTime();
+}
+
+void activities_MainDoc::addSubcategoryScreen(int /*currFrame*/)
+{
+    leaveScreenFor(Screens::SUBCATEGORY_SCREEN);
+    // PENDING: SubcategoryColorful::show
+}
+
+void activities_MainDoc::addSubSelectionScreen(std::string /*name*/)
+{
+    leaveScreenFor(Screens::SUBSELECTION_SCREEN);
+    Global::checkPlayTime();
+    // PENDING: SubSelectionScreen::show
+}
+
+void activities_MainDoc::addGameScreen(int /*categoryNumber*/, int /*num*/, std::string /*currSubSelectionName*/)
+{
+    leaveScreenFor(Screens::GAMESCREEN);
+    Global::checkPlayTime();
+    // PENDING: GameManager::startGame
+}
+
+void activities_MainDoc::killSelectionScreen()
+{
+    // PENDING: SelectionScreen_Refined::removeAllStuff
+}
+
+void activities_MainDoc::killSubcategoryScreen()
+{
+    // PENDING: SubcategoryColorful::removeAllStuff
+}
+
+void activities_MainDoc::killSubSelectionScreen()
+{
+    // PENDING: SubSelectionScreen::removeAllStuff
+}
+
+void activities_MainDoc::killGameScreen()
+{
+    // PENDING: GameManager::destroy
+}
+
+void activities_MainDoc::gameManagerBackBtnExecution()
+{
+    // PENDING: GameManager::realBackLogic
+}
+
+void activities_MainDoc::addActTick()
+{
+    // PENDING: GameManager::addActTick
+}
+
+void activities_MainDoc::removeActTick()
+{
+    // PENDING: GameManager::removeActTick
+}
+
+void activities_MainDoc::addDynamicMoreApps()
+{
+    // PENDING: DynamicMoreAppsAmazon, when MoreApps::isLoadingDone.
+}
+
+void activities_MainDoc::removeDymanicMoreApps()
+{
+    // PENDING: DynamicMoreAppsAmazon::destroy
+}
+
+bool activities_MainDoc::willAdAppearInFreeZone() const
+{
+    return RemoteConfigFirebase::canShowAds();
+}
+
+void activities_MainDoc::recoverFromError()
+{
+    auto& route = singleton<Route>();
+    Millis now = theRuntime().now();
+    if (now - std::exchange(route.lastError, now) > recoveryRowGap)
+        route.recoveriesInARow = 0;
+    if (++route.recoveriesInARow > mostRecoveriesInARow)
+        return;
+
+    switch (route.destination) {
+    case Screens::NONE:
+        // Start-up goes on by itself.
+        break;
+    case Screens::GAMESCREEN:
+        gameManagerBackBtnExecution();
+        break;
+    case Screens::HOMESCREEN:
+    case Screens::SUBCATEGORY_SCREEN:
+    case Screens::SUBSELECTION_SCREEN:
+        addSelectionScreen();
+        break;
+    default:
+        addHomeScreen();
+    }
+}
+
+}

@@ -1,0 +1,115 @@
+#include "core/Languages.h"
+#include "core/PlatformAccess.h"
+#include "core/TextFile.h"
+#include "core/activities_MainDoc.h"
+#include "core/loadFont.h"
+
+namespace plinkwood {
+
+namespace {
+
+constexpr auto languageRecord = "setlanguageSharedObject";
+constexpr auto languageKey = "setlang";
+constexpr auto english = TextFile::fallbackLanguage;
+
+struct Texts {
+    TextFile titleJSONdata;
+    TextFile PopUpLabelData;
+};
+
+std::string buttonName(std::string_view key, std::string_view language)
+{
+    return singleton<Texts>().titleJSONdata.text("ButtonNames/" + std::string(key), language);
+}
+
+std::string buttonText(std::string_view key, std::string_view language)
+{
+    return singleton<Texts>().titleJSONdata.text("ButtonText/" + std::string(key), language);
+}
+
+}
+
+void activities_MainDoc::detectLanguage()
+{
+    int stored = storedObject(languageRecord).integer(languageKey).value_or(0);
+    bool isValid = stored >= 1 && stored <= std::ssize(availableLanguages);
+    setLanguage(isValid ? stored : languagePositionFor(thePlatform().device->facts().languages.front()));
+}
+
+void activities_MainDoc::setLanguage(int position)
+{
+    language = availableLanguages.at(position - 1).code;
+    languagectr = position;
+
+    auto& record = storedObject(languageRecord);
+    record.setInteger(languageKey, position);
+    record.flush();
+}
+
+void activities_MainDoc::chooseFontNew()
+{
+    auto font = fontFor(language);
+    customFont = font.name;
+    customFontClass = font.exportName;
+}
+
+void activities_MainDoc::LoadAllText()
+{
+    singleton<Texts>() = {
+        .titleJSONdata = {"TitleText.json", TextFile::Order::KeyThenLanguage},
+        .PopUpLabelData = {"Localisation_PopUp.json", TextFile::Order::LanguageThenKey},
+    };
+    chooseFontNew();
+}
+
+std::string activities_MainDoc::getLocalizedTxt(std::string_view key) const
+{
+    return buttonName(key, language);
+}
+
+std::string activities_MainDoc::getSelectedBtnName(std::string_view key) const
+{
+    return buttonName(key, english);
+}
+
+std::string activities_MainDoc::getMoreAppTxt(std::string_view key) const
+{
+    return buttonName(key, language == "en-gb" ? language : english);
+}
+
+std::string activities_MainDoc::getCategorizationBtnByFrameName(std::string_view label) const
+{
+    return getButtonText(label);
+}
+
+std::string activities_MainDoc::get_RefinedCatBtnName_English(std::string_view label) const
+{
+    return buttonText(label, english);
+}
+
+std::string activities_MainDoc::getLocalizedGameText() const
+{
+    return getButtonText("game_txt");
+}
+
+std::string activities_MainDoc::getButtonText(std::string_view key) const
+{
+    return buttonText(key, language);
+}
+
+std::string activities_MainDoc::getPopUpText(std::string_view key) const
+{
+    return singleton<Texts>().PopUpLabelData.text(key, language);
+}
+
+loadFont& activities_MainDoc::fontLoader1()
+{
+    return singleton<loadFont>();
+}
+
+void activities_MainDoc::styleText(TextField& field, std::string text, double size, std::optional<Rgb> color)
+{
+    fontLoader1().initFont(field, customFont, customFontClass, std::move(text), size, color);
+}
+
+}

@@ -1,0 +1,36 @@
+#include "core/TextFile.h"
+
+#include "core/PlatformAccess.h"
+#include "runtime/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace plinkwood {
+
+TextFile::TextFile(std::string_view fileName, Order order)
+    : m_order(order)
+{
+    auto tree = nlohmann::json::parse(thePlatform().files.application.read(fileName).value_or(""), nullptr, false);
+    if (!tree.is_object()) {
+        Log::error("Cannot read the texts of {}", fileName);
+        return;
+    }
+    auto leaves = tree.flatten();
+    for (auto& [pointer, value] : leaves.items()) {
+        if (value.is_string())
+            m_texts.emplace(pointer, value.get<std::string>());
+    }
+}
+
+std::string TextFile::text(std::string_view key, std::string_view language) const
+{
+    for (auto code : {language, fallbackLanguage}) {
+        auto pointer
+            = m_order == Order::KeyThenLanguage ? fmt::format("/{}/{}", key, code) : fmt::format("/{}/{}", code, key);
+        if (auto entry = m_texts.find(pointer); entry != m_texts.end())
+            return entry->second;
+    }
+    return {};
+}
+
+}

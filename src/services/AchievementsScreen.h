@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/AssetLoader.h"
+#include "core/Singletons.h"
+
+#include <set>
+
+namespace plinkwood {
+
+// The eleven achievements, for a games service that has no screen of its own. It lies over the app and takes every
+// touch, as the platform's screen would.
+class AchievementsScreen {
+public:
+    static AchievementsScreen& getInstance() { return singleton<AchievementsScreen>(); }
+
+    // Does nothing while it is open.
+    void show(const std::set<std::string>& unlockedIds);
+    void removeAllStuff();
+    // Also while its movie is loading.
+    bool isOpen() const { return m_container != nullptr; }
+
+private:
+    void build(Clip& root, const std::set<std::string>& unlockedIds);
+
+    Scope m_scope{theRuntime()};
+    AssetLoader m_loader{m_scope};
+    Ref<Container> m_container;
+};
+
+}
