@@ -1,10 +1,21 @@
 #include "screens/Screens.h"
 
+#include "screens/CategoryScreen.h"
+#include "screens/GameLists.h"
+#include "screens/HomeScreen.h"
+#include "screens/SubCategoryScreens.h"
+
 // Each screen adds its jobs in a source of its own. That source should not include Screens.h, or its movies are made
 // again whenever any screen changes.
 
 namespace content {
 
-void addScreens(Jobs&, Catalogue const&) {}
+void addScreens(Jobs& jobs, Catalogue const& catalogue)
+{
+    addHomeScreen(jobs);
+    addCategoryScreen(jobs);
+    addSubCategoryScreens(jobs, catalogue);
+    addGameLists(jobs, catalogue);
+}
 
 }

@@ -1,0 +1,88 @@
+#include "screens/CategoryScreen.h"
+
+#include "kit/ArtOperations.h"
+#include "kit/Layout.h"
+#include "kit/Sketch.h"
+#include "screens/MenuStyle.h"
+#include "screens/Woodland.h"
+#include "screens/emblems/Emblems.h"
+
+namespace content {
+
+namespace {
+
+/// A tile is an arched gate, around its origin.
+constexpr Rect gate{-162, -255, 324, 510};
+constexpr Rect window{-148, -241, 296, 322};
+constexpr Rect titlePlate{-148, 81, 296, 106};
+constexpr Rect countPlace{-140, 193, 280, 54};
+
+constexpr double tileStep = 368;
+constexpr double firstTileX = 225;
+constexpr double tileY = 394;
+
+Path arch(Rect const& box, double footRadius)
+{
+    double const radius = box.width / 2;
+    return unite(circle({box.centre().x, box.top() + radius}, radius),
+        unite(rect(Rect{box.x, box.top() + radius, box.width, radius / 2}),
+            roundedRect(Rect{box.x, box.top() + radius, box.width, box.height - radius}, footRadius)));
+}
+
+Art rays(Color color)
+{
+    constexpr int count = 12;
+    constexpr double step = 360.0 / count;
+    Path beams;
+    for (int ray = 0; ray < count; ++ray)
+        beams.add(wedge(window.centre(), window.height, ray * step, (ray + 0.5) * step));
+    return fill(rect(window), color.lighter(0.74)) + fill(beams, color.lighter(0.82));
+}
+
+Art face(CategoryStyle const& style)
+{
+    Path const opening = arch(window.united(titlePlate), 24);
+    Art const emblem = categoryEmblem(style.category, {248, 244}).moved(window.at(0.5, 0.57));
+    return tileBody(arch(gate, 38), style.color)
+        + clipped(rays(style.color) + sketch::box(titlePlate, palette::white), opening) + emblem;
+}
+
+Clip tile()
+{
+    Clip tile;
+    for (auto const& style : categoryStyles()) {
+        int const frame = static_cast<int>(style.category);
+        tile.add(face(style)).on(frame);
+        tile.label(frame, style.label);
+    }
+    tile.add("nameTxt", caption({titlePlate.width - 12, titlePlate.height})).centredOn(titlePlate.centre());
+
+    Clip gameCount;
+    gameCount.add("txt", caption(countPlace.size())).centredOn({});
+    tile.add("gameCount", gameCount).at(countPlace.centre()).scaled(1.15);
+    return tile.stopAt(1).solid();
+}
+
+/// It has a spare tile at its end, which the app takes off, along with as much of the backing.
+Clip strip()
+{
+    int const shown = static_cast<int>(categoryStyles().size());
+    Symbol const anyTile = tile();
+    double const width = 2 * firstTileX + (shown - 1) * tileStep + anyTile.bounds().width;
+
+    Clip strip;
+    strip.add("cont", fill(rect(Rect{0, 0, width, stageHeight}), palette::clear));
+    for (int place = 0; place <= shown; ++place)
+        strip.add("btn_" + std::to_string(place), anyTile).at(firstTileX + place * tileStep, tileY);
+    return strip;
+}
+
+}
+
+void addCategoryScreen(Jobs& jobs)
+{
+    jobs.add("Popups/PopupsSWFs/RefinedCatSelectionScreen.movie", "",
+        [] { return writeLayout(tinted(woodland(), palette::white, 0.2), strip()); });
+}
+
+}
