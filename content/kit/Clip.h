@@ -146,6 +146,7 @@ public:
     /// Makes it at least that long.
     Clip& lasts(int frames);
     Clip& label(int frame, std::string name);
+    /// It stops on playing into that frame, or on starting there. The app can play it on from there.
     Clip& stopAt(int frame);
     /// On whichever frame turns out to be the last.
     Clip& stopAtEnd();

@@ -30,7 +30,7 @@ Look lookOf(int index)
     std::vector<Look> const all{
         {"trophy", roundedRect({22, 12}, 3), {}},
         {"glowing-star", star(14, 5, 0.55, 3), {"star", "crescent-moon", "rocket", "ringed-planet"}},
-        {"rainbow", heart(24), {"butterfly", "lady-beetle", "tulip", "honeybee"}},
+        {"1st-place-medal", heart(24), {"butterfly", "lady-beetle", "tulip", "honeybee"}},
         {"crown", star(16, 4, 0.4, 2), {}},
         {"party-popper", circle(9), {"lollipop", "cupcake", "strawberry", "candy"}},
         {"sun-with-face", regularPolygon(3, 14, 4), {"tropical-fish", "spouting-whale", "octopus", "crab"}},
@@ -51,7 +51,7 @@ Clip bubble(Art const& art, Color color, Motion const& flight)
     Clip popping;
     popping.add(padded(art)).on(1);
     popping.add(burst(bubbleRadius * 1.5, {plumpStar(14), fill(circle(8), color)}, 8, popFrames)).during(2, popFrames);
-    popping.lasts(popFrames + 1).solid();
+    popping.lasts(popFrames + 1).stopAt(1).solid();
 
     Clip swaying;
     swaying.add("mc3", popping).play(motion::drift({16, 0}, 44));
@@ -70,8 +70,8 @@ void addBubbles(Scene& scene, Look const& look, Random& random)
         auto const art = look.riders.empty()
             ? balloon(color)
             : soapBubble(bubbleRadius, color) + icon(look.riders[index % look.riders.size()], bubbleRadius * 1.15);
-        int const start = 1 + index * 2;
-        double const reached = random.real(-beyondEdge, -beyondEdge / 3) + start * 6;
+        int const start = 1 + index * 5 / 2;
+        double const reached = beyondEdge - (duration - start) * random.real(13, 18);
         auto const flight = entering({0, beyondEdge}, start).to(duration - start, {.at = {0, reached}}, Ease::Linear);
         scene.add("mc" + std::to_string(index + 1), bubble(art, color, flight)).at(lanes[index]);
     }
@@ -95,8 +95,8 @@ Clip confetti(Look const& look, Random& random)
 
 void addPrize(Scene& scene, Look const& look)
 {
-    constexpr Point place{0, -235};
-    auto const arrival = entering({0, -240}, 1).to(16, {}, Ease::Bounce).then(motion::bounce(18, 16).repeated(3));
+    constexpr Point place{0, -215};
+    auto const arrival = entering({0, -260}, 1).to(16, {}, Ease::Bounce).then(motion::bounce(18, 16).repeated(3));
     scene.add(withRim(icon(look.prize, 180), 9)).at(place).play(arrival).untouchable();
 
     int start = 8;

@@ -18,9 +18,15 @@ enum class Mode { Free, InOrder, Traffic };
 constexpr std::array modes{Mode::Free, Mode::Free, Mode::Free, Mode::InOrder, Mode::Free, Mode::Traffic};
 
 constexpr Point trayCentre{0, 262};
-constexpr double trayStep = 132;
+constexpr double trayWidth = 660;
 constexpr double waitingSide = 116;
 constexpr double feetLine = 112;
+/// Stricter than `lookAlike`: a shadow is all that the child has to go by.
+constexpr double mostLikeness = 0.7;
+
+// Nearly opaque, so that fences and trees do not show through.
+constexpr Color darkShadow{0xe6665d80};
+constexpr Color paleShadow{0xe6a59cd0};
 
 /// One thing of the game. Its pictures are centred on the origin.
 struct Actor {
@@ -31,11 +37,16 @@ struct Actor {
     Point home;
 };
 
+double trayStep(int count)
+{
+    return std::min(180.0, trayWidth / count);
+}
+
 Names withUnlikeShadows(Names const& candidates, int count)
 {
     Names chosen;
     for (auto const& name : candidates) {
-        auto const isAlike = [&](auto const& other) { return likeness(picture(name), picture(other)) > lookAlike; };
+        auto const isAlike = [&](auto const& other) { return likeness(picture(name), picture(other)) > mostLikeness; };
         if (std::ranges::none_of(chosen, isAlike))
             chosen.push_back(name);
         if (std::ssize(chosen) == count)
@@ -44,12 +55,13 @@ Names withUnlikeShadows(Names const& candidates, int count)
     throw std::runtime_error("too many of the shadows look alike");
 }
 
-/// The best known come first, in a random order.
+/// The best known come first, in a random order. Faces come last, since their shadows say little.
 Names candidatesOf(Theme const& setting, Random& random)
 {
     constexpr int bestKnown = 7;
     auto names = setting.things;
     std::ranges::copy(random.shuffled(Names(names.begin(), names.begin() + bestKnown)), names.begin());
+    std::ranges::stable_partition(names, [](auto const& name) { return thing(name).body == Body::Whole; });
     return names;
 }
 
@@ -59,7 +71,7 @@ std::vector<Actor> lineUp(Names const& names, Mode mode, Random& random)
     double const step = std::min(290.0, (mode == Mode::Traffic ? 800.0 : 920.0) / count);
     double const side = std::min(step * 0.86, mode == Mode::InOrder ? 170.0 : 230.0);
     auto const feet = row(count, {mode == Mode::Traffic ? -60 : 0, feetLine}, step);
-    auto const homes = row(count, trayCentre, trayStep);
+    auto const homes = row(count, trayCentre, trayStep(count));
     auto const homeOf = random.derangement(count);
 
     std::vector<Actor> actors;
@@ -79,8 +91,7 @@ Art badgeOf(Actor const& actor, double radius)
 
 void addShadow(Scene& scene, Actor const& actor, Mode mode, Backdrop backdrop)
 {
-    auto shadow
-        = silhouette(actor.large, isDark(backdrop) ? palette::white.withAlpha(0.45) : palette::ink.withAlpha(0.42));
+    auto shadow = silhouette(actor.large, isDark(backdrop) ? paleShadow : darkShadow);
     if (mode == Mode::InOrder)
         shadow += badgeOf(actor, 30);
     scene.add(fmt::format("o{}Target", actor.number), shadow).at(actor.place);
@@ -167,7 +178,7 @@ Game makeGame(Level& level)
     if (mode == Mode::InOrder)
         scene.mark("logo");
     scene.add(groundShadows(actors, setting.backdrop));
-    scene.add("other", tray({count * trayStep + 28, 152})).at(trayCentre);
+    scene.add("other", tray({count * trayStep(count) + 28, 152})).at(trayCentre);
     for (auto const& actor : actors)
         addShadow(scene, actor, mode, setting.backdrop);
     for (auto const& actor : actors)

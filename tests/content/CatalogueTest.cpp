@@ -1,0 +1,186 @@
+#include "ScratchFolder.h"
+#include "games/CatalogueMaker.h"
+#include "games/Checks.h"
+#include "games/Packing.h"
+#include "games/Plan.h"
+#include "pipeline/Folders.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace content {
+
+Recipe shadowMatch();
+
+namespace {
+
+Art square(double side)
+{
+    return fill(rect(Size{side, side}), palette::coral);
+}
+
+Game plainGame(std::string cast = "cow")
+{
+    return {.className = "DragDrop_Act", .tile = square(10), .cast = {std::move(cast)}};
+}
+
+void expectOnly(std::vector<std::string> const& findings, std::string const& expected)
+{
+    auto const all = fmt::format("{}", fmt::join(findings, "\n"));
+    EXPECT_EQ(findings.size(), expected.empty() ? 0u : 1u) << expected << "\n" << all;
+    EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+}
+
+TEST(Checks, JudgeTouchTargetsWhereTheyEndUpOnTheStage)
+{
+    struct Case {
+        Point place;
+        double scale;
+        int list;
+        std::string finding;
+    };
+    std::vector<Case> const cases{
+        {{0, 0}, 1, 1, ""},
+        {{0, 0}, 0.9, 1, "mainAct/group/o1 is too small"},
+        {{440, 0}, 1, 1, "outside the safe area"},
+        {{0, 320}, 1, 1, "outside the safe area"},
+        {{-400, -230}, 1, 1, "under the Back button"},
+        {{320, 260}, 1, 1, "under the Next button"},
+        {{0, -250}, 1, 1, "under the banner"},
+        {{250, 260}, 1, 1, ""},
+        {{250, 260}, 1, 21, "under the Next button"},
+    };
+    for (auto const& [place, scale, list, finding] : cases) {
+        Clip group;
+        group.add("o1", square(100)).touchTarget();
+        Clip scene;
+        scene.add("group", group).at(place).scaled(scale);
+        auto game = plainGame();
+        game.setScene(scene);
+        expectOnly(brokenRules(game, list), finding);
+    }
+}
+
+TEST(Checks, JudgeTheLayoutOfAScene)
+{
+    std::vector<std::pair<std::string, std::function<void(Scene&)>>> const cases{
+        {"", [](Scene& scene) { scene.add(fill(rect(playArea), palette::sky)).touchTarget(); }},
+        {"", [](Scene& scene) { scene.add("cell", square(60)).touchTarget(fineFingerSize); }},
+        {"", [](Scene& scene) { scene.add("o1", square(100)).at(101, 0).apartFrom("target"); }},
+        {"touches the box of target", [](Scene& scene) { scene.add("o1", square(100)).at(90, 0).apartFrom("target"); }},
+        {"sticks out", [](Scene& scene) { scene.add(square(100)).at(0, 330).hidden(); }},
+        {"sticks out", [](Scene& scene) { scene.add(square(100)).play(motion::dropIn(400)); }},
+        {"",
+            [](Scene& scene) {
+                scene.add(square(100)).play(motion::slideBy({0, 900}));
+            }},
+    };
+    for (auto const& [finding, arrange] : cases) {
+        Scene scene;
+        scene.add("target", square(100));
+        arrange(scene);
+        auto game = plainGame();
+        game.setScene(scene);
+        expectOnly(brokenRules(game, 1), finding);
+    }
+}
+
+TEST(Recipes, GiveTheSameBytesEveryTime)
+{
+    auto const job = gameJob(shadowMatch(), 1, 35, 36);
+    auto const first = job.make();
+    auto const second = job.make();
+    EXPECT_TRUE(first.files == second.files && first.notes == second.notes);
+}
+
+class CatalogueTest : public testing::Test {
+protected:
+    CatalogueTest()
+    {
+        Jobs sounds;
+        for (auto const* kind : {"right", "wrong", "final", "victory"}) {
+            for (int variant = 1; variant <= 4; ++variant)
+                sounds.add(
+                    fmt::format("CommonSounds/Feedback/{}{}.mp3", kind, variant), "", [] { return ""; }, m_source);
+        }
+        m_workshop.run(sounds);
+    }
+
+    Recipe recipe(
+        std::string const& name, std::function<void(Game&)> const& change = [](Game&) {}) const
+    {
+        auto const make = [=](Level& level) {
+            auto game = plainGame(fmt::format("{} {} {}", name, level.list, level.index));
+            change(game);
+            return game;
+        };
+        return {name, make, m_source};
+    }
+
+    Source m_source{"games/Game.cpp"};
+    ScratchFolder m_folder;
+    Workshop m_workshop{{sourceFolder(), m_folder / "cache", m_folder / "out"}};
+    Registry m_registry;
+};
+
+TEST_F(CatalogueTest, SpreadsRecipesEvenlyThroughTheirList)
+{
+    m_registry.add(List{7}, 4, recipe("a"));
+    m_registry.add(List{7}, 2, recipe("b"));
+    auto const catalogue = makeCatalogue(m_registry, m_workshop);
+    m_workshop.deliver();
+    expectOnly(m_workshop.failures(), "");
+
+    auto const lists = nlohmann::json::parse(readFile(m_folder / "out/" + cataloguePath)).at("categories");
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].at("id"), "7");
+    std::string names;
+    for (auto const& entry : lists[0].at("games")) {
+        EXPECT_EQ(entry.size(), 14u);
+        names += entry.at("swf_name").get<std::string>() + " ";
+    }
+    EXPECT_EQ(names, "a_7_1 b_7_1 a_7_2 a_7_3 b_7_2 a_7_4 ");
+    EXPECT_EQ(catalogue.at(7).games.at(0).tile().width(), 10);
+}
+
+TEST_F(CatalogueTest, DealsNineMedleysWithNoGameInCommon)
+{
+    for (int const list : medleySources)
+        m_registry.add(List{list}, plannedList(list).games, recipe("fun"));
+    auto const catalogue = makeCatalogue(m_registry, m_workshop);
+
+    std::set<std::string> names;
+    for (int medley = firstMedley; medley < firstMedley + medleyCount; ++medley) {
+        std::set<std::string> sources;
+        for (auto const& game : catalogue.at(medley).games) {
+            names.insert(game.name);
+            sources.insert(game.name.substr(0, game.name.rfind('_')));
+        }
+        EXPECT_GE(sources.size(), 3u) << medley;
+    }
+    EXPECT_EQ(names.size(), 90u);
+}
+
+TEST_F(CatalogueTest, NamesTheGameAndTheRuleThatItBreaks)
+{
+    m_registry.add(List{1}, 2, recipe("twins", [](Game& game) { game.cast = {"cow", "pig"}; }));
+    m_registry.add(List{2}, 1, recipe("mute", [](Game& game) { game.root.label(1, "PS_moo"); }));
+    m_registry.add(List{3}, 1, recipe("tiny", [](Game& game) { game.root.add("o1", square(9)).touchTarget(); }));
+    m_registry.add(List{4}, 2, recipe("named", [](Game& game) { game.name = "same"; }));
+    m_registry.add(List{19}, 13, recipe("many"));
+    m_registry.add(List{59}, 1, recipe("piano"), Ending::None);
+    makeCatalogue(m_registry, m_workshop);
+
+    std::vector<std::string> const expected{
+        "list 19: holds 13 games, but 12 are planned",
+        "tiny_3_1: o1 is too small to touch (9 x 9, under 96)",
+        R"(twins_1_2: has the same pictures in the same roles as twins_1_1: ["cow","pig"])",
+        "mute_2_1: the sound table has no CommonSounds/moo.mp3",
+        "named_4_2: has the same movie name as named_4_1",
+    };
+    EXPECT_EQ(m_workshop.failures(), expected);
+}
+
+}
+}

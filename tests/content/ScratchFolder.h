@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace content {
+
+/// An empty folder that is deleted with the object.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        if (!mkdtemp(m_path.data()))
+            throw std::runtime_error("cannot make " + m_path);
+    }
+    ScratchFolder(ScratchFolder const&) = delete;
+    ~ScratchFolder() { std::filesystem::remove_all(m_path); }
+
+    std::string operator/(std::string const& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path = std::filesystem::temp_directory_path() / "plinkwood-content-XXXXXX";
+};
+
+}

@@ -1,0 +1,123 @@
+#include "pipeline/Workshop.h"
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <mutex>
+
+namespace content {
+namespace {
+
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+class WorkshopTest : public testing::Test {
+protected:
+    WorkshopTest()
+    {
+        edit("kit/Brush.h", "");
+        edit("kit/Brush.cpp", "#include \"kit/Brush.h\"");
+        edit("kit/MoreBrushes.cpp", "#include \"kit/Brush.h\"");
+        edit("games/Cat.cpp", "#include \"kit/Brush.h\"");
+        edit("games/Dog.cpp", "");
+        edit("package-lock.json", "");
+    }
+
+    /// Dated back, as if the generator had been built from it.
+    void edit(std::string const& source, std::string const& text)
+    {
+        auto const path = m_folder / ("sources/" + source);
+        writeFile(path, text);
+        fs::last_write_time(path, fs::last_write_time("/proc/self/exe") - std::chrono::hours(1));
+    }
+
+    Workshop build(Jobs const& jobs)
+    {
+        Workshop workshop({m_folder / "sources", m_folder / "cache", m_folder / "out"});
+        workshop.run(jobs);
+        workshop.deliver();
+        return workshop;
+    }
+
+    Strings remade(std::string const& dogKey = "")
+    {
+        std::mutex mutex;
+        std::set<std::string> names;
+        auto const making = [&](std::string name) {
+            return [&, name] {
+                std::scoped_lock const lock(mutex);
+                return *names.insert(name).first;
+            };
+        };
+        Jobs jobs;
+        jobs.add("cat", "", making("cat"), Source("games/Cat.cpp"));
+        jobs.add("dog", dogKey, making("dog"), Source("games/Dog.cpp"));
+        build(jobs);
+        return {names.begin(), names.end()};
+    }
+
+    ScratchFolder m_folder;
+};
+
+TEST_F(WorkshopTest, RemakesOnlyWhatAChangeReaches)
+{
+    EXPECT_EQ(remade(), (Strings{"cat", "dog"}));
+    EXPECT_EQ(remade(), Strings{});
+    EXPECT_EQ(remade("another key"), Strings{"dog"});
+
+    std::vector<std::pair<std::string, Strings>> const edits{
+        {"games/Dog.cpp", {"dog"}},
+        {"kit/Brush.h", {"cat"}},
+        {"kit/Brush.cpp", {"cat"}},
+        {"kit/MoreBrushes.cpp", {"cat"}},
+        {"package-lock.json", {"cat", "dog"}},
+    };
+    for (auto const& [source, expected] : edits) {
+        edit(source, readFile(m_folder / ("sources/" + source)) + "\n// changed");
+        EXPECT_EQ(remade(), expected) << source;
+    }
+}
+
+TEST_F(WorkshopTest, AnOutdatedGeneratorDoesNotSpoilTheCache)
+{
+    writeFile(m_folder / "sources/games/Dog.cpp", "// edited, but not compiled");
+    remade();
+    edit("games/Dog.cpp", "// edited, but not compiled");
+    EXPECT_EQ(remade(), Strings{"dog"});
+}
+
+TEST_F(WorkshopTest, KeepsTheTreeEqualToTheJobsAndLeavesOtherFilesAlone)
+{
+    remade();
+    writeFile(m_folder / "out/cat", "damaged");
+    writeFile(m_folder / "out/letter", "not an asset");
+
+    Jobs jobs;
+    jobs.add(
+        "cat", "", [] { return "cat"; }, Source("games/Cat.cpp"));
+    EXPECT_EQ(build(jobs).filesWritten(), 1);
+    EXPECT_EQ(readFile(m_folder / "out/cat"), "cat");
+    EXPECT_FALSE(fs::exists(m_folder / "out/dog"));
+    EXPECT_TRUE(fs::exists(m_folder / "out/letter"));
+    EXPECT_EQ(build(jobs).filesWritten(), 0);
+}
+
+TEST_F(WorkshopTest, ReportsEveryFailureOnEveryRun)
+{
+    Source const source("games/Cat.cpp");
+    Jobs jobs;
+    jobs.add(
+        "one", "", []() -> Bytes { throw std::runtime_error("too small"); }, source);
+    jobs.add(
+        "two", "", []() -> Bytes { throw std::runtime_error("too big"); }, source);
+    jobs.add(
+        "three", "a", [] { return "a"; }, source);
+    jobs.add(
+        "three", "b", [] { return "b"; }, source);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(build(jobs).failures(),
+            (Strings{"one: too small", "two: too big", "three: another job makes a different three"}));
+    }
+}
+
+}
+}
