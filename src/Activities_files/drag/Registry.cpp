@@ -1,0 +1,14 @@
+#include "Activities_files/drag/Registry.h"
+
+#include "Activities_files/drag/DragDrop_Act.h"
+
+namespace plinkwood {
+
+std::vector<ActivityClass> dragActivities()
+{
+    return {
+        activityClass<DragDrop_Act>("DragDrop_Act"),
+    };
+}
+
+}

@@ -1,0 +1,12 @@
+#include "Activities_files/paint/Registry.h"
+
+namespace plinkwood {
+
+std::vector<ActivityClass> paintActivities()
+{
+    return {
+
+    };
+}
+
+}

@@ -1,0 +1,12 @@
+#include "Activities_files/puzzle/Registry.h"
+
+namespace plinkwood {
+
+std::vector<ActivityClass> puzzleActivities()
+{
+    return {
+
+    };
+}
+
+}

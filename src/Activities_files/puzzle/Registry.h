@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/contract/Activity.h"
+
+#include <vector>
+
+namespace plinkwood {
+
+std::vector<ActivityClass> puzzleActivities();
+
+}

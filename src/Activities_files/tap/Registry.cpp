@@ -1,0 +1,12 @@
+#include "Activities_files/tap/Registry.h"
+
+namespace plinkwood {
+
+std::vector<ActivityClass> tapActivities()
+{
+    return {
+
+    };
+}
+
+}

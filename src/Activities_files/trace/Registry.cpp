@@ -1,0 +1,12 @@
+#include "Activities_files/trace/Registry.h"
+
+namespace plinkwood {
+
+std::vector<ActivityClass> traceActivities()
+{
+    return {
+
+    };
+}
+
+}

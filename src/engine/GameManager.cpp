@@ -1,0 +1,182 @@
+#include "engine/GameManager.h"
+
+#include "core/Global.h"
+#include "core/HapticFeedBackManger.h"
+#include "core/activities_MainDoc.h"
+#include "engine/ActivityRegistry.h"
+#include "engine/RunningGame.h"
+#include "engine/SpecialLists.h"
+#include "runtime/Log.h"
+#include "runtime/Runtime.h"
+#include "services/Adverts.h"
+#include "services/FirebaseEventHandler.h"
+#include "services/LoadingScreenGP.h"
+
+namespace plinkwood {
+
+namespace {
+
+constexpr auto buttonSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubble Pop Click 2.mp3";
+// The piano starts straight from its tile on the sub-category screen, and has no list to return to.
+constexpr auto pianoSelection = "btn59%8";
+constexpr int pianoCategoryFrame = 8;
+constexpr int gamesBetweenInterstitials = 3;
+constexpr Millis interstitialWait = 1000ms;
+
+const GameEntry* findGame(int list, int index)
+{
+    const auto* games = GameDataManager::getInstance().getGamesArray(list);
+    return games && index >= 1 && index <= std::ssize(*games) ? &(*games)[index - 1] : nullptr;
+}
+
+}
+
+GameManager::GameManager()
+    : m_scope(theRuntime())
+{
+}
+
+GameManager::~GameManager() = default;
+
+void GameManager::startGame(int list, int index, std::string subSelectionName)
+{
+    destroy();
+    if (list == SpecialList::surprise) {
+        theRuntime().random().shuffle(m_surprisePool);
+        list = m_surprisePool.front();
+    }
+    m_list = list;
+    m_index = index;
+    m_subSelectionName = std::move(subSelectionName);
+    m_isUp = true;
+    startCurrentGame();
+}
+
+void GameManager::startCurrentGame()
+{
+    const GameEntry* entry = findGame(m_list, m_index);
+    if (!entry)
+        return failToStart("the catalogue has no such game");
+    const ActivityClass* activityClass = ActivityRegistry::getInstance().find(entry->class_name);
+    if (!activityClass)
+        return failToStart(fmt::format("there is no activity class \"{}\"", entry->class_name));
+
+    auto& app = activities_MainDoc::getInstance();
+    theRuntime().stopAllSounds();
+    app.curAct = app.btnnumber = entry->swf_name;
+
+    RunningGame::Events events;
+    events.onFailed = [this] { realBackLogic(); };
+    events.onShown = [this] { onGameShown(); };
+    events.onBackTapped = [this] {
+        onBackBtnClick();
+        FirebaseEventHandler::fireUserJourneyEvent("GameScreen_BackBtn_Clicked");
+    };
+    events.onNextTapped = [this] {
+        onNextBtnClick();
+        FirebaseEventHandler::fireUserJourneyEvent("GameScreen_NextBtn_Clicked");
+    };
+    events.onWon = [] {
+        Global::gameCompleted();
+        FirebaseEventHandler::fireUserJourneyEvent("GameScreen_Game_Completed");
+    };
+    events.onVictoryOver = [this] { onNextBtnClick(); };
+    m_game = std::make_unique<RunningGame>(m_list, *entry, *activityClass, std::move(events));
+
+    Global::categoryPlayed(app.individualcatclicked);
+    FirebaseEventHandler::startGameTimer(entry->swf_name);
+    FirebaseEventHandler::fireUserJourneyEvent("GameScreen_Shown");
+}
+
+// In a later turn, so that the screen which asked for the game has finished leaving before it is shown again.
+void GameManager::failToStart(std::string_view reason)
+{
+    Log::error("Cannot start game {} of list {}: {}", m_index, m_list, reason);
+    m_scope.soon([this] { realBackLogic(); });
+}
+
+void GameManager::onGameShown()
+{
+    ++gameCounterForAds;
+    if (std::ranges::count(activities_MainDoc::AdsArray, m_list))
+        Adverts::showBanner();
+}
+
+void GameManager::onBackBtnClick()
+{
+    playTapFeedback(buttonSound);
+    // PENDING: GameExitPopup, NativePopup
+    realBackLogic();
+}
+
+void GameManager::onNextBtnClick()
+{
+    playTapFeedback(buttonSound);
+    endGame();
+    if (!findGame(m_list, ++m_index))
+        realBackLogic();
+    else if (gameCounterForAds >= gamesBetweenInterstitials && Adverts::isInterstitialReady())
+        startAfterInterstitial();
+    else
+        startCurrentGame();
+}
+
+void GameManager::startAfterInterstitial()
+{
+    LoadingScreenGP::addLoadingScreen();
+    Adverts::showInterstitial();
+    gameCounterForAds = 0;
+    m_interstitialWait = m_scope.after(interstitialWait, [this] {
+        startCurrentGame();
+        LoadingScreenGP::removeLoadingScreen();
+    });
+}
+
+void GameManager::realBackLogic()
+{
+    if (!m_isUp)
+        return;
+    destroy();
+
+    auto& app = activities_MainDoc::getInstance();
+    if (m_subSelectionName == pianoSelection)
+        app.addSubcategoryScreen(pianoCategoryFrame);
+    else
+        app.addSubSelectionScreen(m_subSelectionName);
+    if (app.isMusicOn())
+        app.phonics_Music();
+    FirebaseEventHandler::fireGameData();
+}
+
+void GameManager::destroy()
+{
+    if (m_interstitialWait.isActive())
+        LoadingScreenGP::removeLoadingScreen();
+    m_scope.clear();
+    endGame();
+    m_isUp = false;
+}
+
+void GameManager::endGame()
+{
+    if (!m_game)
+        return;
+    m_game->tearDown();
+    removeActTick();
+    theRuntime().releaseLater(std::move(m_game));
+}
+
+void GameManager::addActTick()
+{
+    removeActTick();
+    if (m_game)
+        activities_MainDoc::getInstance().actTick = m_game->addTick();
+}
+
+void GameManager::removeActTick()
+{
+    if (Ref<Container> tick = std::move(activities_MainDoc::getInstance().actTick))
+        tick->removeFromParent();
+}
+
+}

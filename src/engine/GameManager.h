@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Singletons.h"
+
+#include <array>
+#include <string>
+
+namespace plinkwood {
+
+class RunningGame;
+
+// The game screen: leads through the games of one list, and back to the screen that the child came from.
+class GameManager {
+public:
+    GameManager();
+    ~GameManager();
+    static GameManager& getInstance() { return singleton<GameManager>(); }
+
+    // Starts game `index`, from 1, of a list. The sub-selection name, as in "btn7%2", is the way back; a game that
+    // cannot start is logged and takes it.
+    void startGame(int list, int index, std::string subSelectionName);
+
+    // What Back and Next do, also when no tap asks for it.
+    void onBackBtnClick();
+    void onNextBtnClick();
+    // Leaves the game screen. Does nothing when it is not up.
+    void realBackLogic();
+    // Takes the game screen down without showing another.
+    void destroy();
+
+    void addActTick();
+    void removeActTick();
+
+    // None between games.
+    const RunningGame* game() const { return m_game.get(); }
+
+private:
+    void startCurrentGame();
+    void failToStart(std::string_view reason);
+    void onGameShown();
+    void startAfterInterstitial();
+    void endGame();
+
+    int m_list = 0;
+    int m_index = 0;
+    std::string m_subSelectionName;
+    std::array<int, 9> m_surprisePool{61, 62, 63, 64, 65, 66, 67, 68, 69};
+    // Activities created since the last interstitial.
+    int gameCounterForAds = 0;
+
+    bool m_isUp = false;
+    std::unique_ptr<RunningGame> m_game;
+    Scope m_scope;
+    Handle m_interstitialWait;
+};
+
+}

@@ -1,0 +1,196 @@
+#include "engine/RunningGame.h"
+
+#include "core/Global.h"
+#include "core/Utilities.h"
+#include "core/activities_MainDoc.h"
+#include "core/ui/EmbeddedAssets.h"
+#include "engine/GameAudio.h"
+#include "engine/SpecialLists.h"
+#include "runtime/Runtime.h"
+
+#include <utility>
+
+namespace plinkwood {
+
+namespace {
+
+constexpr double gameFrameRate = 24;
+// From this width to height on, the background is scaled by its width.
+constexpr double wideStageRatio = 1.8;
+constexpr Millis handMoveDuration = 2s;
+
+// Fractions of the stage's height.
+constexpr double handSize = 0.15;
+constexpr double starSize = 0.03;
+constexpr double buttonSize = 0.12;
+constexpr double tickSize = 0.1;
+
+void coverStage(Clip& background)
+{
+    Utilities::fillStage(background);
+    if (Global::_width() / Global::_height() >= wideStageRatio)
+        Utilities::scalingwidth(background, 1.01);
+}
+
+Ref<Container> addButton(EmbeddedAssets::Graphic graphic, std::string name)
+{
+    Ref<Container> button = EmbeddedAssets::make(graphic);
+    button->setName(std::move(name));
+    Utilities::scalingHeight(*button, buttonSize);
+    theStage().add(button);
+    return button;
+}
+
+}
+
+RunningGame::RunningGame(int list, GameEntry entry, ActivityClass activityClass, Events events)
+    : m_list(list)
+    , m_entry(std::move(entry))
+    , m_class(activityClass)
+    , m_events(std::move(events))
+    , m_container(make<Container>())
+    , m_scope(theRuntime())
+{
+    theStage().add(m_container);
+    m_movies.load(
+        m_entry, [this] { show(); }, m_events.onFailed);
+}
+
+RunningGame::~RunningGame()
+{
+    tearDown();
+}
+
+void RunningGame::tearDown()
+{
+    if (std::exchange(m_isTornDown, true))
+        return;
+    theRuntime().stopAllSounds();
+    m_scope.clear();
+    m_container->removeAll();
+    m_movies.unload();
+    for (auto& child : {m_container, m_handLoader, m_back, m_next}) {
+        if (child)
+            child->removeFromParent();
+    }
+    if (m_activity)
+        m_activity->removeAllStuff();
+}
+
+void RunningGame::show()
+{
+    theStage().setFrameRate(gameFrameRate);
+    Global::setCurrentScreen(Screens::GAMESCREEN);
+    layOutMovies();
+    placeHand();
+    m_scope.on(StageEvent::stopHandTween, [this] { m_handTween.cancel(); });
+    setActivityClass();
+    addButtons();
+    m_reportListener = m_scope.on(StageEvent::backFromAct, [this] { onGameVictory(); });
+    m_events.onShown();
+}
+
+void RunningGame::layOutMovies()
+{
+    if (auto& background = m_movies.root(GameMovies::Background))
+        coverStage(m_container->add(background).require("bg"));
+
+    if (Clip* scene = m_container->add(activityRoot()).find("mainAct"))
+        Utilities::fillStage(*scene);
+
+    m_victory.emplace(m_scope, m_container->add(m_movies.root(GameMovies::Victory)));
+
+    m_handLoader = make<Container>();
+    m_handLoader->setName(StageChild::hand);
+    m_handLoader->setTouchable(false);
+    Clip& handRoot = theStage().add(m_handLoader).add(m_movies.root(GameMovies::Hand));
+    Utilities::scalingHeight(handRoot.require("hand_exp"), handSize);
+
+    Clip& starRoot = m_container->add(m_movies.root(GameMovies::Star));
+    starRoot.hide();
+    starRoot.setTouchable(false);
+    Clip& star = starRoot.require("tapAnim");
+    star.gotoAndStop(1);
+    Utilities::scalingHeight(star, starSize);
+}
+
+void RunningGame::placeHand()
+{
+    Clip* scene = activityRoot()->find("mainAct");
+    Clip* start = scene ? scene->find("_startPt") : nullptr;
+    if (!start || m_list == SpecialList::dressUp || m_list == SpecialList::paintSplash)
+        return;
+    Clip& hand = m_movies.root(GameMovies::Hand)->require("hand_exp");
+    start->setTouchable(false);
+    hand.setPosition(start->stagePosition());
+
+    Clip* end = scene->find("_endPt");
+    if (!end || m_entry.hand_exp != "dragHand")
+        return;
+    end->setTouchable(false);
+    Point to = end->stagePosition();
+    hand.setRotation(hand.position().angleTo(to));
+    m_handTween = m_scope.tween(
+        hand, {.x = to.x, .y = to.y, .duration = handMoveDuration, .ease = Ease::QuadInOut, .repeats = Tween::forever});
+}
+
+void RunningGame::setActivityClass()
+{
+    theRuntime().stopAllSounds();
+    std::string voiceCode = voiceCodeOf(activities_MainDoc::getInstance().language);
+    m_activity = m_class.create(theStage(), voiceCode);
+    playInstructionAndTune(m_scope, m_entry, voiceCode);
+
+    bool isGuided = m_list == SpecialList::firstSlides || m_entry.nameContains("tapblock");
+    m_activity->loadGame({
+        .activityRoot = activityRoot(),
+        .starRoot = m_movies.root(GameMovies::Star),
+        .handRoot = m_movies.root(GameMovies::Hand),
+        .n = std::atoi(m_entry.activity_num.c_str()),
+        .sounds = {m_entry.right_sound, m_entry.wrong_sound, m_entry.final_sound},
+        .tutorialStart = isGuided ? 0 : 1,
+    });
+}
+
+void RunningGame::addButtons()
+{
+    m_back = addButton(EmbeddedAssets::BackBtn, StageChild::back);
+    m_back->setPosition(Point{m_back->height(), m_back->height()} * 0.75);
+    m_scope.on(*m_back, Touch::Tap, m_events.onBackTapped);
+
+    m_next = addButton(EmbeddedAssets::NextBtn, StageChild::next);
+    m_next->setPosition(
+        {Global::_width() - m_next->width() * (1 + nextButtonShift()), Global::_height() - m_next->height()});
+    m_next->setVisible(m_list != SpecialList::piano);
+    m_scope.on(*m_next, Touch::Tap, m_events.onNextTapped);
+}
+
+// In button widths: how far Next makes way for a palette or a panel along the right edge.
+double RunningGame::nextButtonShift() const
+{
+    bool hasPalette = m_list == SpecialList::colorByNumber || m_entry.nameContains("colorbynum")
+        || m_entry.swf_name == "Birthdayparty_cake_game2";
+    bool hasPanel = m_entry.class_name == "CollectObjectsSoringWithPanel_Act";
+    return (hasPalette ? 1.8 : 0) + (hasPanel ? 2.1 : 0);
+}
+
+Ref<Container> RunningGame::addTick()
+{
+    Ref<Container> tick = EmbeddedAssets::make(EmbeddedAssets::TickButton);
+    Utilities::scalingHeight(m_container->add(tick), tickSize);
+    tick->setPosition({m_next ? m_next->x() : Global::_width() - tick->width(), tick->height()});
+    return tick;
+}
+
+void RunningGame::onGameVictory()
+{
+    m_reportListener.cancel();
+    m_back->hide();
+    m_next->hide();
+    if (m_list == SpecialList::coloringPages)
+        m_movies.root(GameMovies::Victory)->raise();
+    m_victory->play(m_entry.end_star_sound, m_events.onVictoryOver);
+    m_events.onWon();
+}
+
+}

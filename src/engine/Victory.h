@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/Clip.h"
+#include "runtime/Scope.h"
+
+namespace plinkwood {
+
+// The animation after a won game, with its bubbles to pop.
+class Victory {
+public:
+    // Lays the movie out and hides it. The scope and the root must outlive the victory.
+    Victory(Scope&, Clip& root);
+
+    void play(const std::string& soundPath, Callback onEnd);
+
+private:
+    void launch(Clip& bubble);
+    void pop(Clip& bubble);
+
+    Scope& m_scope;
+    Clip& m_root;
+    Clip& m_animation;
+    std::vector<Clip*> m_popped;
+};
+
+}
