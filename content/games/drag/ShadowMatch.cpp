@@ -175,9 +175,10 @@ Game makeGame(Level& level)
     Scene scene;
     if (mode == Mode::Traffic)
         addRoad(scene);
+    else
+        scene.add(groundShadows(actors, setting.backdrop));
     if (mode == Mode::InOrder)
         scene.mark("logo");
-    scene.add(groundShadows(actors, setting.backdrop));
     scene.add("other", tray({count * trayStep(count) + 28, 152})).at(trayCentre);
     for (auto const& actor : actors)
         addShadow(scene, actor, mode, setting.backdrop);
