@@ -1,8 +1,11 @@
 #include "screens/Screens.h"
 
+#include "screens/AchievementsScreen.h"
 #include "screens/CategoryScreen.h"
 #include "screens/GameLists.h"
 #include "screens/HomeScreen.h"
+#include "screens/LoadingOverlays.h"
+#include "screens/SplashScreen.h"
 #include "screens/SubCategoryScreens.h"
 
 // Each screen adds its jobs in a source of its own. That source should not include Screens.h, or its movies are made
@@ -12,6 +15,9 @@ namespace content {
 
 void addScreens(Jobs& jobs, Catalogue const& catalogue)
 {
+    addSplashScreen(jobs);
+    addLoadingOverlays(jobs);
+    addAchievementsScreen(jobs);
     addHomeScreen(jobs);
     addCategoryScreen(jobs);
     addSubCategoryScreens(jobs, catalogue);

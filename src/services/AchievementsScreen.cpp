@@ -18,7 +18,14 @@ namespace {
 
 constexpr auto closeSound = "CommonSounds/Plinkwood_UI_Sound/back button.mp3";
 constexpr double headingSize = 46;
-constexpr double captionSize = 21;
+constexpr double captionSize = 20;
+
+void setCentredText(TextField& field, std::string text, double size)
+{
+    double top = field.y();
+    activities_MainDoc::getInstance().styleText(field, std::move(text), size);
+    field.setY(top + (field.box().height - field.textHeight()) / 2);
+}
 
 }
 
@@ -37,15 +44,15 @@ void AchievementsScreen::show(const std::set<std::string>& unlockedIds)
 
 void AchievementsScreen::build(Clip& root, const std::set<std::string>& unlockedIds)
 {
-    auto& app = activities_MainDoc::getInstance();
     Clip& page = m_container->add(root.require("page"));
     Utilities::fillStage(page);
-    app.styleText(page.require<TextField>("heading"), app.getButtonText("Achievements"), headingSize);
+    setCentredText(page.require<TextField>("heading"), activities_MainDoc::getInstance().getButtonText("Achievements"),
+        headingSize);
 
     for (auto& achievement : allAchievements) {
         Clip& card = page.require(achievement.name);
         card.require("medal").gotoAndStop(unlockedIds.contains(achievement.id()) ? "unlocked" : "locked");
-        app.styleText(card.require<TextField>("caption"), achievement.title(), captionSize);
+        setCentredText(card.require<TextField>("caption"), achievement.title(), captionSize);
     }
 
     m_scope.on(page.require<Container>("closeButton"), Touch::Tap, [this] {
