@@ -52,8 +52,8 @@ Art undergrowth()
 {
     Art art = mirrored(bush({820, 372}, 300, rgb(0x4bb868)) + bush({600, 378}, 230, rgb(0x5ac470)));
     int index = 0;
-    for (Point foot : {Point{-690, 290}, {-520, 262}, {-452, 338}, {-340, 346}, {-222, 340}, {226, 344}, {335, 350},
-             {455, 335}, {525, 258}, {700, 292}}) {
+    for (Point foot : {Point{-690, 290}, {-520, 262}, {-450, 348}, {-372, 330}, {-285, 352}, {285, 352}, {372, 328},
+             {452, 348}, {525, 258}, {700, 292}}) {
         constexpr std::array petals{palette::white, palette::pink, palette::white, palette::violet, palette::coral};
         art += flower(foot, 44 + index % 3 * 7, petals[index % petals.size()]);
         ++index;

@@ -2,6 +2,9 @@
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
 #include "runtime/Runtime.h"
+#include "screens/SelectionScreen_Refined.h"
+#include "screens/SubSelectionScreen.h"
+#include "screens/SubcategoryColorful.h"
 #include "services/AchievementsScreen.h"
 #include "services/LoadingScreenGP.h"
 
@@ -61,13 +64,13 @@ void activities_MainDoc::onDeviceBack()
         // PENDING: ExitPopupWithMoreApps::show
         break;
     case Screens::SELECTION_SCREEN:
-        // PENDING: SelectionScreen_Refined::onHomeBtnClick
+        SelectionScreen_Refined::getInstance().onHomeBtnClick();
         break;
     case Screens::SUBCATEGORY_SCREEN:
-        // PENDING: SubcategoryColorful::onBackBtnClick
+        SubcategoryColorful::getInstance().onBackBtnClick();
         break;
     case Screens::SUBSELECTION_SCREEN:
-        // PENDING: SubSelectionScreen::onBackBtnClick
+        SubSelectionScreen::getInstance().onBackBtnClick();
         break;
     case Screens::GAMESCREEN:
         // PENDING: GameManager::onBackBtnClick

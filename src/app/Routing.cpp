@@ -2,6 +2,10 @@
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
 #include "runtime/Runtime.h"
+#include "screens/Homescreen.h"
+#include "screens/SelectionScreen_Refined.h"
+#include "screens/SubSelectionScreen.h"
+#include "screens/SubcategoryColorful.h"
 #include "services/AchievementsScreen.h"
 #include "services/RemoteConfigFirebase.h"
 #include "services/UMPLoadingScene.h"
@@ -38,7 +42,7 @@ void activities_MainDoc::leaveScreenFor(Screens destination)
     Global::setCurrentScreen(Screens::NONE);
     AchievementsScreen::getInstance().removeAllStuff();
     // PENDING: the pop-ups, the settings page, the intro video, the questionnaire and the pre-home page go here too.
-    // PENDING: Homescreen::removeAllStuff
+    Homescreen::getInstance().removeAllStuff();
     killSelectionScreen();
     killSubcategoryScreen();
     killSubSelectionScreen();
@@ -88,27 +92,27 @@ void activities_MainDoc::addHomeScreen()
     leaveScreenFor(Screens::HOMESCREEN);
     theStage().setFrameRate(homeFrameRate);
     Global::checkPlayTime();
-    // PENDING: Homescreen::show
+    Homescreen::getInstance().show();
 }
 
 void activities_MainDoc::addSelectionScreen()
 {
     leaveScreenFor(Screens::SELECTION_SCREEN);
-    // PENDING: SelectionScreen_Refined::show
+    SelectionScreen_Refined::getInstance().show();
     Global::checkPlayTime();
 }
 
-void activities_MainDoc::addSubcategoryScreen(int /*currFrame*/)
+void activities_MainDoc::addSubcategoryScreen(int currFrame)
 {
     leaveScreenFor(Screens::SUBCATEGORY_SCREEN);
-    // PENDING: SubcategoryColorful::show
+    SubcategoryColorful::getInstance().show(currFrame);
 }
 
-void activities_MainDoc::addSubSelectionScreen(std::string /*name*/)
+void activities_MainDoc::addSubSelectionScreen(std::string name)
 {
     leaveScreenFor(Screens::SUBSELECTION_SCREEN);
     Global::checkPlayTime();
-    // PENDING: SubSelectionScreen::show
+    SubSelectionScreen::getInstance().show(name);
 }
 
 void activities_MainDoc::addGameScreen(int /*categoryNumber*/, int /*num*/, std::string /*currSubSelectionName*/)
@@ -120,17 +124,17 @@ void activities_MainDoc::addGameScreen(int /*categoryNumber*/, int /*num*/, std:
 
 void activities_MainDoc::killSelectionScreen()
 {
-    // PENDING: SelectionScreen_Refined::removeAllStuff
+    SelectionScreen_Refined::getInstance().removeAllStuff();
 }
 
 void activities_MainDoc::killSubcategoryScreen()
 {
-    // PENDING: SubcategoryColorful::removeAllStuff
+    SubcategoryColorful::getInstance().removeAllStuff();
 }
 
 void activities_MainDoc::killSubSelectionScreen()
 {
-    // PENDING: SubSelectionScreen::removeAllStuff
+    SubSelectionScreen::getInstance().removeAllStuff();
 }
 
 void activities_MainDoc::killGameScreen()

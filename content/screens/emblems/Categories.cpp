@@ -29,13 +29,14 @@ Art composition(Category category)
     case Category::Puzzles:
         return puzzlePieces();
     case Category::Profession:
-        return sticker("woman-astronaut-medium", 145, {0, -62}) + sticker("firefighter-medium-dark", 135, {-62, 52})
-            + sticker("woman-farmer-light", 135, {62, 52});
+        return sticker("woman-astronaut-medium", 145, {0, -62})
+            + sticker("construction-worker-medium-dark", 135, {-62, 52}) + sticker("woman-farmer-light", 135, {62, 52});
     case Category::MotorSkills:
         return sticker("balloon", 205, {-25, -15}, -8) + sticker("lady-beetle", 80, {-78, 78}, -20)
             + finger({}).scaled(1.45).moved({32, -5}) + sparkle({72, -72}, 26);
     case Category::Coloring:
-        return sticker("artist-palette", 200, {-12, -18}) + sticker("paintbrush", 130, {58, 52});
+        return withRim(withMainColor(put("artist-palette", 200, {-12, -18}), palette::wood), 6)
+            + sticker("paintbrush", 130, {58, 52});
     case Category::SortingSkills:
         return sticker("red-apple", 88, {-8, -78}) + put("strawberry", 74, {-64, 8}) + put("pear", 84, {64, 5})
             + withRim(tub({}, palette::red).scaled(1.15).moved({-64, 70}), 6)

@@ -72,11 +72,15 @@ Art tapToColor()
 
 Art splash(Point centre, double radius, Color color)
 {
-    constexpr std::array reaches{1.0, 0.55, 0.85, 0.5, 1.05, 0.6, 0.8, 0.52, 1.0, 0.58, 0.9, 0.5};
-    std::vector<Point> edge;
-    for (std::size_t step = 0; step < reaches.size(); ++step)
-        edge.push_back(centre + polar(radius * reaches[step], 30.0 * static_cast<double>(step)));
-    return fill(blob(edge), color) + fill(circle(centre + polar(radius * 1.05, 210), radius * 0.11), color);
+    constexpr std::array reaches{0.86, 0.66, 0.8, 0.62, 0.9, 0.68, 0.76};
+    Path puddle = circle(centre, radius * 0.52);
+    double angle = 0;
+    for (double reach : reaches) {
+        Point const drop = centre + polar(radius * reach, angle);
+        puddle = unite(unite(puddle, thicken(segment(centre, drop), radius * 0.2)), circle(drop, radius * reach * 0.2));
+        angle += 360.0 / reaches.size();
+    }
+    return fill(soften(puddle, radius * 0.07), color);
 }
 
 Art paintSplash()

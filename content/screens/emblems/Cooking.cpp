@@ -9,7 +9,7 @@ using namespace marks;
 
 Art littleChef()
 {
-    return put("cook", 170, {-40, -35}) + withRim(put("pizza", 130, {55, 55}), 5);
+    return withRim(put("cook", 205, {-35, 0}), 5) + withRim(put("pizza", 120, {65, 50}), 5);
 }
 
 Art followTheRecipe()

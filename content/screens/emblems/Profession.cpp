@@ -9,8 +9,8 @@ using namespace marks;
 
 Art dressForWork()
 {
-    return put("woman-firefighter-medium", 180, {-35, -25}) + withRim(put("safety-vest", 95, {75, 15}, 12), 5)
-        + withRim(put("hiking-boot", 80, {50, 90}), 5);
+    return put("girl-medium", 135, {-50, 35}) + withRim(put("rescue-workers-helmet", 115, {-58, -72}, -12), 5)
+        + withRim(put("safety-vest", 105, {75, -25}, 10), 5) + withRim(put("hiking-boot", 82, {72, 78}), 5);
 }
 
 Art toolsOfTheTrade()

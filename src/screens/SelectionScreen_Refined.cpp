@@ -1,0 +1,132 @@
+#include "screens/SelectionScreen_Refined.h"
+
+#include "core/Global.h"
+#include "core/SoundManager.h"
+#include "core/Utilities.h"
+#include "core/activities_MainDoc.h"
+#include "core/ui/ScrollController.h"
+#include "runtime/Clip.h"
+#include "runtime/TextField.h"
+#include "screens/Caption.h"
+#include "screens/Categories.h"
+#include "screens/RememberedTiles.h"
+#include "services/FirebaseEventHandler.h"
+
+#include <utility>
+
+namespace plinkwood {
+
+namespace {
+
+constexpr double tabletStripHeight = 0.98;
+constexpr double titleSize = 40;
+constexpr double countSize = 25;
+constexpr Rgb titleColor = 0x000000;
+constexpr Rgb countColor = 0xffffff;
+constexpr double floatHeight = 8;
+constexpr Millis floatTime{300};
+
+activities_MainDoc& app()
+{
+    return activities_MainDoc::getInstance();
+}
+
+std::string tileName(int place)
+{
+    return "btn_" + std::to_string(place);
+}
+
+// The strip has one tile more than there are categories.
+void removeBtn(Clip& strip)
+{
+    Clip& spare = strip.require(tileName(categoryCount));
+    Clip& backing = strip.require("cont");
+    backing.setWidth(backing.width() - spare.width());
+    strip.remove(spare);
+}
+
+void setBtnFrame(Clip& tile, std::string_view label)
+{
+    tile.gotoAndStop(label);
+    setCaption(tile.find<TextField>("nameTxt"), app().getCategorizationBtnByFrameName(label), titleSize, titleColor);
+    if (const Clip* gameCount = tile.find("gameCount")) {
+        const std::string count = std::to_string(categoryOfFrame(tile.currentFrame()).gameCount);
+        setCaption(
+            gameCount->find<TextField>("txt"), count + " " + app().getLocalizedGameText(), countSize, countColor);
+    }
+}
+
+}
+
+SelectionScreen_Refined::SelectionScreen_Refined()
+    : TileScreen("SelectionScroll")
+{
+}
+
+void SelectionScreen_Refined::show()
+{
+    load("Popups/PopupsSWFs/RefinedCatSelectionScreen");
+}
+
+void SelectionScreen_Refined::onHomeBtnClick()
+{
+    SoundManager::getInstance().playSound(Utilities::getFileFromString(backSound));
+    FirebaseEventHandler::fireUserJourneyEvent("CategoryScreen_BackBtn_Clicked");
+    app().addHomeScreen();
+}
+
+void SelectionScreen_Refined::build(Clip& root)
+{
+    Clip& strip = takeRow(root, Global::isTabletFun() ? tabletStripHeight : 1);
+    removeBtn(strip);
+    const CategoryOrder order = categoryOrderFor(Global::getAgeGroup());
+    for (int place = 0; place < categoryCount; ++place) {
+        Clip& tile = strip.require(tileName(place));
+        setBtnFrame(tile, order[place]);
+        addListener(tile);
+    }
+
+    selectedBtnName = RememberedTiles::category().value_or(tileName(0));
+    Clip* remembered = strip.find(selectedBtnName);
+    if (remembered)
+        startFloat(*remembered);
+    ScrollController& scroll = addScroll(strip, container());
+    scroll.scrollTo({offsetToCentre(remembered, scroll), 0});
+
+    addCornerButton(EmbeddedAssets::HomeBtn, [this] { onHomeBtnClick(); });
+    becomeCurrent(Screens::SELECTION_SCREEN);
+    FirebaseEventHandler::fireUserJourneyEvent("CategoryScreen_Shown");
+}
+
+void SelectionScreen_Refined::onLayoutFailed()
+{
+    app().addHomeScreen();
+}
+
+void SelectionScreen_Refined::onTileChosen(Clip& tile)
+{
+    selectedBtnName = tile.name();
+    const std::string title = app().get_RefinedCatBtnName_English(tile.label());
+    app().individualcatclicked = title;
+    FirebaseEventHandler::startCategoryTimer(title);
+    FirebaseEventHandler::fireUserJourneyEvent("CategoryScreen_" + title + "_Clicked");
+    app().addSubcategoryScreen(tile.currentFrame());
+}
+
+void SelectionScreen_Refined::saveRememberedTile()
+{
+    if (!selectedBtnName.empty())
+        RememberedTiles::setCategory(std::exchange(selectedBtnName, {}));
+}
+
+void SelectionScreen_Refined::startFloat(Clip& tile)
+{
+    scope().tween(tile,
+        {.y = tile.y() - floatHeight,
+            .duration = floatTime,
+            .ease = Ease::SineInOut,
+            .repeats = Tween::forever,
+            .reverses = true});
+}
+
+}

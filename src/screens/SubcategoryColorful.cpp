@@ -1,0 +1,159 @@
+#include "screens/SubcategoryColorful.h"
+
+#include "core/Global.h"
+#include "core/SoundManager.h"
+#include "core/activities_MainDoc.h"
+#include "core/ui/ScrollController.h"
+#include "engine/GameDataManager.h"
+#include "engine/SpecialLists.h"
+#include "runtime/Clip.h"
+#include "runtime/TextField.h"
+#include "screens/Caption.h"
+#include "screens/Categories.h"
+#include "screens/RememberedTiles.h"
+#include "screens/TileNames.h"
+#include "services/Adverts.h"
+#include "services/FirebaseEventHandler.h"
+
+#include <utility>
+
+namespace plinkwood {
+
+namespace {
+
+constexpr std::string_view listTileMark = "btn";
+constexpr std::string_view promotionTileMark = "MoreAppBtn";
+// The title keys of the promoted apps, in the order of their tiles' numbers.
+constexpr std::array textData{"Vornhelm", "Coloring", "Vornhelm1", "GlimmerhornPreschool", "Sorrelpip", "Pebbleroo",
+    "Rumblepaw", "Skilletpop", "Zestaloo", "MarrowfenBakery"};
+
+constexpr int surpriseGameCount = 10;
+
+constexpr int frameWithAdverts = 1;
+constexpr int frameWithoutAdverts = 2;
+constexpr double titleSize = 28;
+constexpr Rgb titleColor = 0xffffff;
+
+activities_MainDoc& app()
+{
+    return activities_MainDoc::getInstance();
+}
+
+int gameCountOf(int list)
+{
+    if (list == SpecialList::surprise)
+        return surpriseGameCount;
+    return GameDataManager::getInstance().getGameCountByID(std::to_string(list));
+}
+
+void setTitle(const Clip& tile, std::string title)
+{
+    setCaption(tile.find<TextField>("EnTxt"), std::move(title), titleSize, titleColor);
+}
+
+void labelListTile(const Clip& tile)
+{
+    if (auto* count = tile.find<TextField>("numTxt"))
+        count->setText(std::to_string(gameCountOf(numberAfter(listTileMark, tile.name()))));
+    setTitle(tile, app().getLocalizedTxt(tile.name()));
+}
+
+void labelPromotionTile(Clip& tile)
+{
+    const int number = numberAfter(promotionTileMark, tile.name());
+    if (number >= 1 && number <= std::ssize(textData))
+        setTitle(tile, app().getMoreAppTxt(textData[number - 1]));
+    tile.setVisible(app().willAdAppearInFreeZone());
+}
+
+}
+
+SubcategoryColorful::SubcategoryColorful()
+    : TileScreen("SubCategoryScroll")
+{
+}
+
+void SubcategoryColorful::show(int categoryFrame)
+{
+    load("Popups/SubCategory/SubCategory_Colourful/" + std::string(categoryOfFrame(categoryFrame).layoutMovie));
+    m_categoryNumber = categoryFrame;
+}
+
+void SubcategoryColorful::onBackBtnClick()
+{
+    Adverts::hideBanner();
+    SoundManager::getInstance().playSound(backSound);
+    FirebaseEventHandler::fireUserJourneyEvent("SubCategoryScreen_BackBtn_Clicked");
+    FirebaseEventHandler::fireCategoryData();
+    app().addSelectionScreen();
+}
+
+void SubcategoryColorful::build(Clip& root)
+{
+    Clip& row = takeRow(root);
+    row.gotoAndStop(app().willAdAppearInFreeZone() ? frameWithAdverts : frameWithoutAdverts);
+    for (Clip* tile : row.clipsContaining(listTileMark)) {
+        labelListTile(*tile);
+        addListener(*tile);
+    }
+    for (Clip* tile : row.clipsContaining(promotionTileMark)) {
+        labelPromotionTile(*tile);
+        addListener(*tile);
+    }
+
+    selectedBtnName = RememberedTiles::subCategory(m_categoryNumber)
+                          .value_or(std::string(categoryOfFrame(m_categoryNumber).defaultTile));
+    if (row.width() < Global::_width())
+        row.setX((Global::_width() - row.width()) / 2);
+    else
+        scrollToRememberedTile(row);
+
+    addCornerButton(EmbeddedAssets::BackBtn, [this] { onBackBtnClick(); });
+    becomeCurrent(Screens::SUBCATEGORY_SCREEN);
+    FirebaseEventHandler::fireUserJourneyEvent("SubCategoryScreen_Shown");
+    Adverts::showBanner();
+}
+
+void SubcategoryColorful::scrollToRememberedTile(Clip& row)
+{
+    ScrollController& scroll = addScroll(row, container());
+    const Clip* remembered = selectedBtnName.starts_with(listTileMark) ? row.find(selectedBtnName) : nullptr;
+    const double target = offsetToCentre(remembered, scroll);
+    // With nowhere to go, the row sweeps in from its far end, which shows that there is more.
+    if (target == 0)
+        scroll.scrollToRight();
+    scroll.scrollTo({target, 0}, ScrollController::Motion::Animated);
+}
+
+void SubcategoryColorful::onLayoutFailed()
+{
+    Adverts::hideBanner();
+    app().addSelectionScreen();
+}
+
+void SubcategoryColorful::onTileChosen(Clip& tile)
+{
+    selectedBtnName = tile.name();
+    if (tile.name().starts_with(promotionTileMark)) {
+        app().onClickMoreApps(tile.name());
+        FirebaseEventHandler::fireUserJourneyEvent("SubCategoryScreen_MoreApps_Clicked");
+        return;
+    }
+
+    FirebaseEventHandler::fireUserJourneyEvent(
+        "SubCategoryScreen_" + app().getSelectedBtnName(tile.name()) + "_Clicked");
+    app().rhyme_name = tile.name();
+    const std::string subSelectionName = tile.name() + "%" + std::to_string(m_categoryNumber);
+    if (numberAfter(listTileMark, tile.name()) == SpecialList::piano)
+        app().addGameScreen(SpecialList::piano, 1, subSelectionName);
+    else
+        app().addSubSelectionScreen(subSelectionName);
+}
+
+void SubcategoryColorful::saveRememberedTile()
+{
+    if (!selectedBtnName.empty())
+        RememberedTiles::setSubCategory(m_categoryNumber, std::exchange(selectedBtnName, {}));
+}
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/TileScreen.h"
+
+namespace plinkwood {
+
+// The sub-category screen: one tile for each game list of a category.
+class SubcategoryColorful final : public TileScreen {
+public:
+    static SubcategoryColorful& getInstance() { return singleton<SubcategoryColorful>(); }
+
+    SubcategoryColorful();
+
+    // Takes the category's frame, 1 to 8.
+    void show(int categoryFrame);
+    void onBackBtnClick();
+
+private:
+    void build(Clip& root) override;
+    void onLayoutFailed() override;
+    void onTileChosen(Clip& tile) override;
+    void saveRememberedTile() override;
+
+    void scrollToRememberedTile(Clip& row);
+
+    // The category's frame.
+    int m_categoryNumber = 0;
+    // Empty unless the screen is up.
+    std::string selectedBtnName;
+};
+
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Screens.h"
+#include "core/ui/EmbeddedAssets.h"
+#include "screens/MenuScreen.h"
+
+namespace plinkwood {
+
+class ScrollController;
+
+// A screen with a row of tiles that scrolls sideways, and a button in the top-left corner that leads back.
+class TileScreen : public MenuScreen {
+protected:
+    static constexpr auto tileSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubble Click Select.mp3";
+    static constexpr auto backSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubble Pop Select.mp3";
+
+    explicit TileScreen(std::string scrollName);
+
+    // The tile has been tapped and has sprung back.
+    virtual void onTileChosen(Clip& tile) = 0;
+    virtual void playTileFeedback();
+    virtual void saveRememberedTile() = 0;
+
+    static void becomeCurrent(Screens);
+    // Moves the layout's `bg` and `btns` into the container. Gives `btns`, scaled to that share of the stage's height.
+    Clip& takeRow(Clip& root, double heightFraction = 1);
+    void addListener(Clip& tile);
+    void addCornerButton(EmbeddedAssets::Graphic, Callback onTap);
+
+    ScrollController& addScroll(Clip& row, Container& holder);
+    // The scroll position that brings a tile as near to the middle as the row's ends allow; 0 without a tile.
+    static double offsetToCentre(const Clip* tile, const ScrollController&);
+
+private:
+    void onLeave() final;
+    void onClick(Clip& tile, double restingScale, TouchEvent&);
+    void springTo(Clip& tile, double scale, Millis duration, Callback onEnd = {});
+
+    std::string m_scrollName;
+    // From a tap until its tile acts, no other tile answers.
+    bool isBtnProcessing = false;
+};
+
+}
