@@ -1,6 +1,7 @@
 #include "core/Global.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
+#include "core/ui/ModalPopup.h"
 #include "runtime/Runtime.h"
 #include "screens/Homescreen.h"
 #include "screens/SelectionScreen_Refined.h"
@@ -41,6 +42,7 @@ void activities_MainDoc::leaveScreenFor(Screens destination)
     singleton<Route>().destination = destination;
     Global::setCurrentScreen(Screens::NONE);
     AchievementsScreen::getInstance().removeAllStuff();
+    ModalPopup::closeAll();
     // PENDING: the pop-ups, the settings page, the intro video, the questionnaire and the pre-home page go here too.
     Homescreen::getInstance().removeAllStuff();
     killSelectionScreen();
