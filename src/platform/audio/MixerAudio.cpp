@@ -8,7 +8,6 @@
 #include <SDL_mixer.h>
 #include <array>
 #include <cmath>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace plinkwood {
@@ -82,30 +81,13 @@ private:
     std::array<std::unique_ptr<SoundStream>, channelCount> m_streams;
 };
 
-// On a machine without a sound card, ALSA writes a page of complaints straight to standard error.
-class QuietStandardError {
-public:
-    QuietStandardError()
-    {
-        int nowhere = open("/dev/null", O_WRONLY);
-        dup2(nowhere, STDERR_FILENO);
-        close(nowhere);
-    }
-
-    ~QuietStandardError()
-    {
-        dup2(m_original, STDERR_FILENO);
-        close(m_original);
-    }
-
-private:
-    int m_original = dup(STDERR_FILENO);
-};
-
 bool openMixer()
 {
     constexpr int noFormatChanges = 0;
-    QuietStandardError quiet;
+
+    // Without a sound card, ALSA would take a tenth of a second to fail, and fill the terminal with complaints.
+    if (access("/dev/snd", F_OK) != 0)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "pulseaudio,pipewire");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudioDevice(
