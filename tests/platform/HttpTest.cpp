@@ -1,10 +1,10 @@
 #include "platform/CurlHttp.h"
 #include "platform/Fixtures.h"
+#include "platform/Listening.h"
 #include "platform/audio/SilentAudio.h"
 #include "runtime/Runtime.h"
 
 #include <future>
-#include <httplib.h>
 
 namespace plinkwood {
 namespace {
@@ -12,28 +12,6 @@ namespace {
 using namespace testing;
 
 constexpr std::size_t sizeLimit = 10'000;
-
-// Serves on a free loopback port for as long as it lives.
-class Listening {
-public:
-    explicit Listening(httplib::Server& server)
-        : m_server(server)
-        , m_port(server.bind_to_any_port("127.0.0.1"))
-        , m_thread([&server] { server.listen_after_bind(); })
-    {
-        while (!server.is_running())
-            std::this_thread::yield();
-    }
-
-    ~Listening() { m_server.stop(); }
-
-    std::string address() const { return fmt::format("127.0.0.1:{}", m_port); }
-
-private:
-    httplib::Server& m_server;
-    int m_port;
-    std::jthread m_thread;
-};
 
 class HttpTest : public WithFolder {
 protected:
