@@ -1,5 +1,6 @@
 #include "playtest/commands/Commands.h"
 
+#include "playtest/OpenGame.h"
 #include "runtime/Clip.h"
 #include "runtime/TextField.h"
 
@@ -91,6 +92,12 @@ void wait(Session& session, Millis span)
     session.wait(span);
 }
 
+void open(Session& session, const std::string& swfName)
+{
+    if (!openGame(session, swfName))
+        throw BadLine("no such game");
+}
+
 void shoot(Session& session, const std::string& path)
 {
     if (!session.screenshot(path))
@@ -115,6 +122,8 @@ void obey(Session& session, const std::string& verb, std::istream& line)
         session.deactivate();
     else if (verb == "activate")
         session.activate();
+    else if (verb == "game")
+        open(session, readName(line));
     else if (verb == "shot")
         shoot(session, readName(line));
     else if (verb != "tree" && !verb.empty())
