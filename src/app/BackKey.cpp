@@ -1,6 +1,7 @@
 #include "core/Global.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
+#include "engine/GameManager.h"
 #include "runtime/Runtime.h"
 #include "screens/SelectionScreen_Refined.h"
 #include "screens/SubSelectionScreen.h"
@@ -73,7 +74,7 @@ void activities_MainDoc::onDeviceBack()
         SubSelectionScreen::getInstance().onBackBtnClick();
         break;
     case Screens::GAMESCREEN:
-        // PENDING: GameManager::onBackBtnClick
+        GameManager::getInstance().onBackBtnClick();
         break;
     case Screens::SETTINGSCREEN:
         // PENDING: SettingPopup::onHomeBtnClick

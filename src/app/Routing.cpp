@@ -2,6 +2,7 @@
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/ModalPopup.h"
+#include "engine/GameManager.h"
 #include "runtime/Runtime.h"
 #include "screens/Homescreen.h"
 #include "screens/SelectionScreen_Refined.h"
@@ -117,11 +118,11 @@ void activities_MainDoc::addSubSelectionScreen(std::string name)
     SubSelectionScreen::getInstance().show(name);
 }
 
-void activities_MainDoc::addGameScreen(int /*categoryNumber*/, int /*num*/, std::string /*currSubSelectionName*/)
+void activities_MainDoc::addGameScreen(int categoryNumber, int num, std::string currSubSelectionName)
 {
     leaveScreenFor(Screens::GAMESCREEN);
     Global::checkPlayTime();
-    // PENDING: GameManager::startGame
+    GameManager::getInstance().startGame(categoryNumber, num, std::move(currSubSelectionName));
 }
 
 void activities_MainDoc::killSelectionScreen()
@@ -141,22 +142,22 @@ void activities_MainDoc::killSubSelectionScreen()
 
 void activities_MainDoc::killGameScreen()
 {
-    // PENDING: GameManager::destroy
+    GameManager::getInstance().destroy();
 }
 
 void activities_MainDoc::gameManagerBackBtnExecution()
 {
-    // PENDING: GameManager::realBackLogic
+    GameManager::getInstance().realBackLogic();
 }
 
 void activities_MainDoc::addActTick()
 {
-    // PENDING: GameManager::addActTick
+    GameManager::getInstance().addActTick();
 }
 
 void activities_MainDoc::removeActTick()
 {
-    // PENDING: GameManager::removeActTick
+    GameManager::getInstance().removeActTick();
 }
 
 void activities_MainDoc::addDynamicMoreApps()

@@ -3,6 +3,7 @@
 #include "core/HapticFeedBackManger.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
+#include "engine/GameDataManager.h"
 #include "platform/kits/AttributionKit.h"
 #include "runtime/Log.h"
 #include "services/Adverts.h"
@@ -96,7 +97,7 @@ void storeMusicSwitch()
 
 void loadCatalogueAndRoute()
 {
-    // PENDING: GameDataManager::loadJSON
+    GameDataManager::getInstance().loadJSON();
     app().goForUMPorIntro();
 }
 
