@@ -11,7 +11,7 @@ namespace {
 
 constexpr double barPitch = 82;
 constexpr double barWidth = 70;
-constexpr double middleY = 200;
+constexpr double middleY = 226;
 
 double barLength(int index)
 {
@@ -20,7 +20,7 @@ double barLength(int index)
 
 Art rails()
 {
-    Art art = groundShadow(800).moved({0, middleY + 96});
+    Art art;
     for (double side : {-1, 1}) {
         Point const left = barPlace(0) + Point{-58, side * (barLength(0) / 2 - 22)};
         Point const right = barPlace(barCount - 1) + Point{58, side * (barLength(barCount - 1) / 2 - 28)};

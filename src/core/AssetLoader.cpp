@@ -72,7 +72,7 @@ AssetLoader::Outcome AssetLoader::load(
         try {
             m_movie = std::make_unique<Movie>(theRuntime(), fileLocation, asBytes(bytes));
         } catch (const MovieError& error) {
-            Log::error("Error Loading {}", error.what());
+            Log::error("Error Loading {}: {}", fileLocation, error.what());
             if (failureFn)
                 failureFn(error.what());
             return;

@@ -1,0 +1,183 @@
+#include "core/Global.h"
+#include "core/PlatformAccess.h"
+#include "core/activities_MainDoc.h"
+#include "playtest/Session.h"
+#include "services/UMPLoadingScene.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace plinkwood {
+namespace {
+
+using namespace testing;
+
+constexpr auto splashMovie = "AppSWFs/QzSplashScreen.movie";
+
+activities_MainDoc& app()
+{
+    return activities_MainDoc::getInstance();
+}
+
+bool reachesAScreen(Session& session)
+{
+    return session.waitUntil([&] { return !session.screen().empty(); });
+}
+
+TEST(Startup, RunsBothStagesAtTheirTimesWhateverIsPressed)
+{
+    Session session({.language = "ko-KR"});
+    auto timeOf = [&](const std::function<bool()>& condition) {
+        EXPECT_TRUE(session.waitUntil([&] {
+            session.tap({640, 100});
+            session.back();
+            return condition();
+        }));
+        return session.now().count();
+    };
+
+    EXPECT_NEAR(timeOf([] { return app().language == "ko"; }), 1100, 10);
+    EXPECT_NEAR(timeOf([] { return Global::getAppLaunchCount() == "1"; }), 1350, 10);
+    double splashEnd = timeOf(UMPLoadingScene::isUp);
+    EXPECT_NEAR(splashEnd, 2000, 50);
+    EXPECT_EQ(session.stage().childCount(), 1);
+    EXPECT_NEAR(timeOf([] { return app().customFont == "Noto Sans KR ExtraBold"; }), splashEnd + 150, 10);
+    session.wait(280ms);
+    EXPECT_TRUE(UMPLoadingScene::isUp());
+    session.wait(30ms);
+    EXPECT_FALSE(UMPLoadingScene::isUp());
+
+    EXPECT_TRUE(reachesAScreen(session));
+    EXPECT_EQ(session.namesOf(Journal::Kind::Sound).at(0), "Vornhelm.mp3");
+    EXPECT_THAT(session.errors(), IsEmpty());
+}
+
+TEST(Startup, EveryRoadOfALaterRunLeadsHome)
+{
+    struct Road {
+        const char* manufacturer;
+        const char* showAds;
+        const char* country;
+        bool hasConsent;
+    };
+    constexpr Road roads[]{
+        {"Linux", "false", "", false},
+        {"Android Linux", "false", "", true},
+        {"Android Linux", "true", "", true},
+        {"Android Linux", "true", "russia", false},
+        {"iOS", "true", "", false},
+    };
+    for (auto& road : roads) {
+        // Polish has no intro video to sit through.
+        Session session({
+            .settings = nlohmann::json{{"device", {{"manufacturer", road.manufacturer}}}}.dump(),
+            .language = "pl",
+            .prepare =
+                [&](Runtime&, Platform& platform) {
+                    platform.storage.open("OnBoardingdoneuser").setText("Boardingdone", "OnBoardingdoneuser");
+                    platform.storage.open("UserDetails").setText("canShowAds", road.showAds);
+                    platform.storage.open("is_russia").setText("countrydata", road.country);
+                    platform.storage.open("UMPStatus").setFlag("status", road.hasConsent);
+                },
+        });
+        session.wait(3s);
+        EXPECT_EQ(session.screen(), "Homescreen") << "road " << &road - roads;
+        EXPECT_FALSE(UMPLoadingScene::isUp());
+        EXPECT_THAT(session.errors(), IsEmpty());
+    }
+}
+
+TEST(Startup, GoesOnWithoutTheSplashButWaitsForTheFirstStage)
+{
+    for (std::string substitute : {"", "TitleText.json", "AppSWFs/LoadingScreen.movie"}) {
+        SCOPED_TRACE("in the splash's place: " + substitute);
+        TemporaryFolder few;
+        Folder shipped(findApplicationFolder());
+        Session session({.prepare = [&](Runtime&, Platform& platform) {
+            platform.files.application = Folder(few.path());
+            if (!substitute.empty())
+                platform.files.application.write(splashMovie, *shipped.read(substitute));
+        }});
+        session.platform().files.application = shipped;
+
+        session.wait(1800ms);
+        EXPECT_TRUE(UMPLoadingScene::isUp());
+        EXPECT_TRUE(reachesAScreen(session));
+        EXPECT_THAT(session.errors(), SizeIs(1));
+    }
+}
+
+TEST(Startup, ARestartFindsEveryStoredValueAndTheFirstRunLeavesNothingAlive)
+{
+    Session session({.language = "fr-FR"});
+    int subscriptionsAtStart = Subscription::activeCount();
+    int nodesAtStart = Node::liveCount();
+    ASSERT_TRUE(reachesAScreen(session));
+    EXPECT_EQ(storedObject("switch").text("play"), "on");
+    app().setLanguage(33);
+    app().setMusicOn(false);
+    app().markOnboardingDone();
+    app().individualcatclicked = "Cooking";
+    app().btnnumber = "soup";
+    Global::saveAge_Gender("boy", "4-6");
+    Global::markMatrixTutorialShown();
+    Global::gameCompleted();
+
+    session.restart();
+    EXPECT_EQ(Subscription::activeCount(), subscriptionsAtStart);
+    EXPECT_EQ(Node::liveCount(), nodesAtStart);
+    EXPECT_EQ(app().btnnumber, "");
+    ASSERT_TRUE(reachesAScreen(session));
+    EXPECT_EQ(app().language, "ru");
+    EXPECT_FALSE(app().isMusicOn());
+    EXPECT_TRUE(app().isOnboardingDone());
+    EXPECT_TRUE(Global::isMatrixTutorialShown());
+    EXPECT_EQ(Global::getGender() + Global::getAgeGroup(), "boy4-6");
+    EXPECT_EQ(Global::getAppLaunchCount(), "2");
+    EXPECT_EQ(Global::getAppOpenDay(), "1");
+    EXPECT_EQ(storedObject("UserDetails").integer("gamesPlayed"), 1);
+    EXPECT_EQ(storedObject("categoryAchievements").json("categories").dump(), R"({"Cooking":{"soup":true}})");
+}
+
+TEST(Startup, StoredNonsenseCountsAsAbsent)
+{
+    for (auto nonsense : nlohmann::json::parse(R"([0, 43, "7", [1], {"Cooking": 5}])")) {
+        SCOPED_TRACE(nonsense.dump());
+        Session session({.language = "it", .prepare = [&](Runtime&, Platform& platform) {
+                             platform.storage.open("setlanguageSharedObject").setJson("setlang", nonsense);
+                             platform.storage.open("categoryAchievements").setJson("categories", nonsense);
+                             for (auto* key : {"achievements", "categoriesPlayed", "lastLogin", "totalMinutes"})
+                                 platform.storage.open("UserDetails").setJson(key, nonsense);
+                         }});
+        ASSERT_TRUE(reachesAScreen(session));
+        app().individualcatclicked = "Cooking";
+        Global::categoryPlayed("Cooking");
+        Global::gameCompleted();
+        EXPECT_EQ(app().language, "it");
+        EXPECT_THAT(session.errors(), IsEmpty());
+    }
+}
+
+TEST(Startup, TheAppIsSilentInTheBackground)
+{
+    Session session;
+    session.deactivate();
+    EXPECT_EQ(session.runtime().masterVolume(), 0);
+    session.activate();
+    EXPECT_EQ(session.runtime().masterVolume(), 1);
+}
+
+TEST(Startup, AnErrorOnAScreenLeadsToAnother)
+{
+    Session session;
+    ASSERT_TRUE(reachesAScreen(session));
+    app().addSubcategoryScreen(1);
+    session.wait(1s);
+    session.runtime().run([] { theStage().require<Container>("nothing"); });
+    session.wait(1s);
+    EXPECT_EQ(session.screen(), "SelectionScreen");
+    EXPECT_THAT(session.errors(), SizeIs(1));
+}
+
+}
+}
