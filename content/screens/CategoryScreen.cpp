@@ -2,7 +2,7 @@
 
 #include "kit/ArtOperations.h"
 #include "kit/Layout.h"
-#include "kit/Sketch.h"
+#include "kit/backdrops/Scenery.h"
 #include "screens/MenuStyle.h"
 #include "screens/Woodland.h"
 #include "screens/emblems/Emblems.h"
@@ -63,6 +63,13 @@ Clip tile()
     return tile.stopAt(1).solid();
 }
 
+Art background()
+{
+    using scenery::cloud;
+    return tinted(
+        woodland(cloud({-250, -262}, 130) + cloud({90, -282}, 100) + cloud({385, -250}, 150)), palette::white, 0.2);
+}
+
 /// It has a spare tile at its end, which the app takes off, along with as much of the backing.
 Clip strip()
 {
@@ -81,8 +88,8 @@ Clip strip()
 
 void addCategoryScreen(Jobs& jobs)
 {
-    jobs.add("Popups/PopupsSWFs/RefinedCatSelectionScreen.movie", "",
-        [] { return writeLayout(tinted(woodland(), palette::white, 0.2), strip()); });
+    jobs.add(
+        "Popups/PopupsSWFs/RefinedCatSelectionScreen.movie", "", [] { return writeLayout(background(), strip()); });
 }
 
 }

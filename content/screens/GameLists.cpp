@@ -68,15 +68,17 @@ Clip gameTile(TileArt const& art, int number, Color color)
 }
 
 /// Each is a small shape of its own: one as long as the list would be costly to keep and to draw.
-void addScenery(Clip& list, double width, Color color)
+void addScenery(Clip& list, double width)
 {
-    constexpr double spacing = 560;
-    Art const hill = clipped(sketch::oval({0, 110}, {620, 440}, color.lighter(0.52)), rect(Rect{-310, -110, 620, 110}));
-    Art const cloud = scenery::cloud({}, 150, palette::white.withAlpha(0.75));
-    int index = 0;
-    for (double x = spacing / 2; x + spacing / 2 <= width; x += spacing, ++index) {
-        list.add(hill).at(x, stageHeight);
-        list.add(cloud).at(x + 90, index % 2 == 0 ? 78 : 62);
+    constexpr double spacing = 546;
+    constexpr Rect belowTheStage{-spacing, 0, 2 * spacing, stageHeight};
+    Path const mound = subtract(ellipse({0, 120}, {640, 440}), rect(belowTheStage));
+    Art const hill = fill(mound, rgb(0x9fe07c)) + scenery::flower({-60, -6}, 36, palette::white)
+        + scenery::flower({120, -4}, 32, palette::sun);
+    Art const garland = scenery::bunting({0, 8}, {spacing, 8}, 26);
+    for (double x = 6; x + spacing < width; x += spacing) {
+        list.add(hill).at(x + spacing / 2 + 6, stageHeight);
+        list.add(garland).at(x, 0);
     }
 }
 
@@ -96,10 +98,10 @@ Clip gameList(int number, std::vector<TileArt> const& tiles)
     double const width = std::max(placeOfTile(count - 1).x + 220, widestStage) / reachableShare;
 
     Clip list = emptyRow(width);
-    list.label(1, fmt::format("0x{:06x}", color.lighter(0.68).rgb()));
-    addScenery(list, width, color);
+    list.label(1, fmt::format("0x{:06x}", color.lighter(0.72).rgb()));
+    addScenery(list, width);
     addTrail(list, count);
-    list.add(icon("rabbit", 170).flipped().standingOn({170, 650}));
+    list.add(icon("chipmunk", 150).flipped().standingOn({215, 664}));
     for (int index = 0; index < count; ++index)
         list.add(fmt::format("btn{}", index + 1), gameTile(tiles[index], index + 1, tileColor(index)))
             .at(placeOfTile(index));

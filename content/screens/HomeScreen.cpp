@@ -94,7 +94,7 @@ struct Friend {
 void addFriends(Clip& scene)
 {
     constexpr std::array friends{
-        Friend{"giraffe", 300, {345, 250}, 290},
+        Friend{"giraffe", 280, {335, 246}, 290},
         Friend{"elephant", 235, {-320, 240}, 230},
         Friend{"rabbit", 112, {205, 282}, 110},
         Friend{"hedgehog", 96, {-218, 292}, 170},
@@ -115,7 +115,7 @@ void addSkyLife(Clip& scene)
     scene.add(looping(scenery::cloud({}, 130), motion::drift({40, 0}, 900))).at(-440, -120);
     scene.add(looping(scenery::cloud({}, 110), motion::drift({-36, 0}, 780))).at(470, -150);
     scene.add(looping(icon("butterfly", 62).turned(20), motion::drift({26, 22}, 300))).at(-330, -62);
-    scene.add(looping(icon("honeybee", 50), motion::bob(12, 110))).at(232, -92);
+    scene.add(looping(icon("honeybee", 50), motion::bob(12, 110))).at(372, -62);
 }
 
 Clip playButton()
@@ -136,7 +136,9 @@ Clip homeScene()
     addXylophone(scene);
     addFriends(scene);
     addLogo(scene);
-    scene.add("playBtn", playButton()).at(playPlace).play(motion::popIn(26), 34);
+    scene.add("playBtn", playButton())
+        .at(playPlace)
+        .play(Motion({.scale = 0.2, .alpha = 0}).to(26, {}, Ease::Back), 34);
     scene.mark("bottomBar");
     return scene.lasts(restFrame + 2).stopAtEnd();
 }

@@ -18,6 +18,7 @@ namespace plinkwood {
 
 namespace {
 
+constexpr auto tileMark = "btn_";
 constexpr double tabletStripHeight = 0.98;
 constexpr double titleSize = 40;
 constexpr double countSize = 25;
@@ -33,7 +34,7 @@ activities_MainDoc& app()
 
 std::string tileName(int place)
 {
-    return "btn_" + std::to_string(place);
+    return tileMark + std::to_string(place);
 }
 
 // The strip has one tile more than there are categories.
@@ -87,7 +88,7 @@ void SelectionScreen_Refined::build(Clip& root)
     }
 
     selectedBtnName = RememberedTiles::category().value_or(tileName(0));
-    Clip* remembered = strip.find(selectedBtnName);
+    Clip* remembered = selectedBtnName.starts_with(tileMark) ? strip.find(selectedBtnName) : nullptr;
     if (remembered)
         startFloat(*remembered);
     ScrollController& scroll = addScroll(strip, container());

@@ -94,6 +94,8 @@ void SubSelectionScreen::onBackBtnClick()
 
 void SubSelectionScreen::build(Clip& list)
 {
+    // Throws for a movie that is no game list.
+    list.require("btn1");
     Utilities::scalingHeight(list, listHeight);
     for (Clip* tile : list.clipsContaining(tileMark)) {
         tile->gotoAndStop(plainFrame);

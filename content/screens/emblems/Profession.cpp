@@ -9,7 +9,7 @@ using namespace marks;
 
 Art dressForWork()
 {
-    return put("girl-medium", 135, {-50, 35}) + withRim(put("rescue-workers-helmet", 115, {-58, -72}, -12), 5)
+    return put("girl-medium", 130, {-55, 62}) + withRim(put("rescue-workers-helmet", 108, {-58, -66}, -12), 5)
         + withRim(put("safety-vest", 105, {75, -25}, 10), 5) + withRim(put("hiking-boot", 82, {72, 78}), 5);
 }
 

@@ -1,0 +1,336 @@
+#include "Visitor.h"
+#include "core/Languages.h"
+#include "core/activities_MainDoc.h"
+#include "runtime/TextField.h"
+#include "screens/Categories.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace plinkwood {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int markedFrame = 3;
+
+TEST(Navigation, LeadsFromHomeToAGameListAndBack)
+{
+    Visitor child;
+    const int thingsOnStage = child.stage().childCount();
+    child.goToPuzzles();
+    EXPECT_EQ(child.clip("btn1").require<TextField>("EnTxt").text(), "Shadow Match");
+    EXPECT_EQ(child.clip("btn1").require<TextField>("numTxt").text(), "36");
+    child.choose("btn1");
+    child.awaitScreen("SubSelectionScreen");
+    EXPECT_EQ(child.clip("btn1").currentFrame(), markedFrame);
+
+    child.tapOn(child.button("BackBtn"));
+    child.awaitScreen("SubCategoryScreen");
+    child.back();
+    child.awaitScreen("SelectionScreen");
+    child.tapOn(child.button("HomeBtn"));
+    child.awaitScreen("Homescreen");
+
+    EXPECT_EQ(child.stage().childCount(), thingsOnStage);
+    EXPECT_THAT(child.errors(), IsEmpty());
+    EXPECT_THAT(child.takeJourney(),
+        ElementsAre("HomeScreen_Shown", "HomeScreen_PlayBtn_Clicked", "CategoryScreen_Shown",
+            "CategoryScreen_Puzzles_Clicked", "SubCategoryScreen_Shown", "SubCategoryScreen_Shadow Match_Clicked",
+            "SubSelectionScreen_Shown", "SubSelectionScreen_BackBtn_Clicked", "SubCategoryScreen_Shown",
+            "SubCategoryScreen_BackBtn_Clicked", "CategoryScreen_Shown", "CategoryScreen_BackBtn_Clicked",
+            "HomeScreen_Shown"));
+}
+
+TEST(Navigation, PlayWaitsForTheIntroWhichRunsOnlyOnce)
+{
+    Visitor child;
+    const auto tapPlayAfter = [&](Millis delay) {
+        ASSERT_TRUE(child.waitUntil([&] { return child.screen() == "Homescreen"; }));
+        child.wait(delay);
+        child.tapOn(child.clip("playBtn"));
+        child.wait(2s);
+    };
+    child.restart();
+    tapPlayAfter(1100ms);
+    EXPECT_EQ(child.screen(), "Homescreen");
+
+    child.goToCategories();
+    child.back();
+    tapPlayAfter(100ms);
+    EXPECT_EQ(child.screen(), "SelectionScreen");
+}
+
+TEST(Navigation, ComesBackToTheTappedGameAlsoAfterARestart)
+{
+    for (const Size size : {Size{1024, 768}, Size{2400, 1000}}) {
+        for (const char* game : {"btn3", "btn18", "btn36"}) {
+            SCOPED_TRACE(std::to_string(size.width) + " " + game);
+            Visitor child({.size = size});
+            const auto expectMarked = [&] {
+                EXPECT_EQ(child.clip(game).currentFrame(), markedFrame);
+                EXPECT_TRUE(child.isInView(child.clip(game)));
+                EXPECT_EQ(child.clip("btn1").currentFrame(), 1);
+            };
+            child.goToShadowMatch();
+            child.choose(game);
+            child.awaitScreen("GameScreen");
+            child.back();
+            child.awaitScreen("SubSelectionScreen");
+            expectMarked();
+
+            child.restart();
+            child.awaitScreen("Homescreen");
+            child.goToShadowMatch();
+            expectMarked();
+        }
+    }
+}
+
+TEST(Navigation, OpensTheStripAtTheCategoryLastTapped)
+{
+    Visitor child;
+    child.goToCategories();
+    child.choose("btn_6");
+    child.awaitScreen("SubCategoryScreen");
+    child.back();
+    child.awaitScreen("SelectionScreen");
+
+    EXPECT_TRUE(child.isInView(child.clip("btn_6")));
+    const double floating = child.clip("btn_6").y();
+    const double resting = child.clip("btn_0").y();
+    child.wait(200ms);
+    EXPECT_NE(child.clip("btn_6").y(), floating);
+    EXPECT_EQ(child.clip("btn_0").y(), resting);
+}
+
+TEST(Navigation, IgnoresRememberedTilesThatDoNotExist)
+{
+    Visitor child({.prepare = [](Runtime&, Platform& platform) {
+        auto& remembered = platform.storage.open("selectedGameSharedObject");
+        remembered.setText("selectedBtnName", "cont");
+        remembered.setText("catArr", "no list");
+        remembered.setJson("Arr", {nullptr, 99});
+    }});
+    child.goToCategories();
+    EXPECT_EQ(child.clip("cont").y(), 0);
+    child.back();
+    child.awaitScreen("Homescreen");
+    child.goToShadowMatch();
+    EXPECT_TRUE(child.isInView(child.clip("btn1")));
+    EXPECT_EQ(child.clip("btn1").currentFrame(), 1);
+    EXPECT_THAT(child.errors(), IsEmpty());
+}
+
+TEST(Navigation, OrdersTheCategoriesByAgeGroup)
+{
+    const struct {
+        const char* ageGroup;
+        const char* first;
+        const char* last;
+    } cases[]{
+        {"0-2", "Sorting Skills", "Profession"},
+        {"2-4", "Coloring", "Fun Games"},
+        {"4-6", "Coloring", "Cooking"},
+        {"unheard of", "Coloring", "Motor Skills"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.ageGroup);
+        Visitor child({.prepare = [&](Runtime&, Platform& platform) {
+            platform.storage.open("UserDetails").setText("ageGroup", test.ageGroup);
+        }});
+        child.goToCategories();
+        EXPECT_EQ(child.clip("btn_0").require<TextField>("nameTxt").text(), test.first);
+
+        child.takeJourney();
+        child.choose("btn_7");
+        child.awaitScreen("SubCategoryScreen");
+        EXPECT_THAT(child.takeJourney(),
+            ElementsAre("CategoryScreen_" + std::string(test.last) + "_Clicked", "SubCategoryScreen_Shown"));
+    }
+}
+
+TEST(Navigation, OnlyAWholeFirstTapActs)
+{
+    Visitor child;
+    child.goToCategories();
+    child.takeJourney();
+
+    // Presses that slide off, each begun while the tile is still springing back from the last.
+    const Clip& tile = child.clip("btn_1");
+    const Point middle = tile.stageBounds().centre();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        child.press(middle);
+        child.wait(150ms);
+        EXPECT_LT(tile.scaleX(), 0.95);
+        child.release({middle.x, 5});
+        child.wait(30ms);
+    }
+    child.wait(1s);
+    EXPECT_DOUBLE_EQ(tile.scaleX(), 1);
+
+    child.tapOn(child.clip("btn_2"));
+    child.wait(50ms);
+    child.tapOn(tile);
+    child.wait(1s);
+    EXPECT_THAT(child.takeJourney(), ElementsAre("CategoryScreen_Puzzles_Clicked", "SubCategoryScreen_Shown"));
+}
+
+TEST(Navigation, ADragOutlastsTheRebuildOfTheListsScrollArea)
+{
+    Visitor child;
+    child.goToPuzzles();
+    child.choose("btn1");
+    ASSERT_TRUE(child.waitUntil([&] { return child.screen() == "SubSelectionScreen"; }));
+    child.wait(2200ms);
+
+    const double before = child.clip("btn1").stagePosition().x;
+    child.dragBy(-400);
+    EXPECT_NEAR(child.clip("btn1").stagePosition().x, before - 400, 5);
+}
+
+TEST(Navigation, BackWinsOverATileThatIsStillSpringingBack)
+{
+    Visitor child;
+    child.goToShadowMatch();
+    child.takeJourney();
+    child.choose("btn2");
+    child.wait(100ms);
+    child.back();
+    child.wait(5s);
+    EXPECT_THAT(child.takeJourney(), ElementsAre("SubSelectionScreen_BackBtn_Clicked", "SubCategoryScreen_Shown"));
+    EXPECT_EQ(child.stage().childCount(), 1);
+}
+
+TEST(Navigation, BackDuringALoadDoesNothing)
+{
+    Visitor child;
+    child.goToShadowMatch();
+    for (const char* next : {"SubCategoryScreen", "SelectionScreen"}) {
+        child.takeJourney();
+        child.back();
+        child.back();
+        child.back();
+        child.wait(5s);
+        EXPECT_EQ(child.screen(), next);
+        EXPECT_THAT(child.takeJourney(), SizeIs(2));
+        EXPECT_EQ(child.stage().childCount(), 1);
+    }
+}
+
+TEST(Navigation, AnAbandonedLoadBuildsNothing)
+{
+    Visitor child;
+    child.takeJourney();
+    child.runtime().run([] {
+        auto& app = activities_MainDoc::getInstance();
+        app.addSubSelectionScreen("btn1%2");
+        app.addHomeScreen();
+        app.addSubcategoryScreen(2);
+        app.addSelectionScreen();
+        app.addSelectionScreen();
+    });
+    child.wait(5s);
+    EXPECT_THAT(child.takeJourney(), ElementsAre("CategoryScreen_Shown"));
+    EXPECT_EQ(child.stage().childCount(), 1);
+}
+
+enum class Damage { Missing, Garbled, AnotherMovie };
+
+class FailingMovie : public testing::TestWithParam<Damage> {
+protected:
+    void damage(const std::string& path) const
+    {
+        if (GetParam() == Damage::Missing)
+            m_assets.lose(path);
+        else if (GetParam() == Damage::Garbled)
+            m_assets.replace(path, "no movie");
+        else
+            m_assets.replace(path, *Folder(findApplicationFolder()).read("ActivitiesSWF/tapHand.movie"));
+    }
+
+    static void expectOneErrorAndScreen(Visitor& child, const char* screen)
+    {
+        child.wait(10s);
+        EXPECT_EQ(child.screen(), screen);
+        EXPECT_THAT(child.errors(), SizeIs(1));
+        child.takeEvents();
+    }
+
+    FragileAssets m_assets;
+};
+
+TEST_P(FailingMovie, ReturnsToTheScreenBefore)
+{
+    Visitor child(m_assets.options());
+    child.goToPuzzles();
+
+    damage("SubSelectionSwf/subsection1.movie");
+    child.choose("btn1");
+    expectOneErrorAndScreen(child, "SubCategoryScreen");
+    EXPECT_EQ(child.stage().childCount(), 1);
+
+    child.back();
+    child.awaitScreen("SelectionScreen");
+    damage("Popups/SubCategory/SubCategory_Colourful/CognitiveSkillColorful.movie");
+    child.choose("btn_2");
+    expectOneErrorAndScreen(child, "SelectionScreen");
+
+    child.back();
+    child.awaitScreen("Homescreen");
+    damage("Popups/PopupsSWFs/RefinedCatSelectionScreen.movie");
+    child.tapOn(child.clip("playBtn"));
+    expectOneErrorAndScreen(child, "Homescreen");
+}
+
+TEST_P(FailingMovie, LeavesAWayOnFromTheHomeScreen)
+{
+    damage("Popups/PopupsSWFs/HomeScreen_new.movie");
+    Visitor child(m_assets.options());
+    expectOneErrorAndScreen(child, "Homescreen");
+    child.tap(child.stage().centre());
+    child.wait(1s);
+    EXPECT_EQ(child.screen(), "SelectionScreen");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Navigation, FailingMovie, testing::Values(Damage::Missing, Damage::Garbled, Damage::AnotherMovie));
+
+void expectLegibleCaptions(const Container& parent)
+{
+    constexpr double smallestOnStage = 22;
+    for (const auto& child : parent.childList()) {
+        if (const auto* container = child->as<Container>())
+            expectLegibleCaptions(*container);
+        const auto* field = child->as<TextField>();
+        if (!field)
+            continue;
+        SCOPED_TRACE(field->text());
+        EXPECT_FALSE(field->text().empty());
+        EXPECT_LE(field->textWidth(), field->box().width);
+        EXPECT_LE(field->textHeight(), field->box().height);
+        EXPECT_GE(field->format().size * field->stageMatrix().a, smallestOnStage);
+    }
+}
+
+TEST(Navigation, TitlesFitTheirTilesInEveryLanguage)
+{
+    Visitor child;
+    auto& app = activities_MainDoc::getInstance();
+    for (int position = 1; position <= std::ssize(availableLanguages); ++position) {
+        app.setLanguage(position);
+        app.chooseFontNew();
+        SCOPED_TRACE(app.language);
+        for (int frame = 0; frame <= categoryCount; ++frame) {
+            child.runtime().run([&] { frame == 0 ? app.addSelectionScreen() : app.addSubcategoryScreen(frame); });
+            child.wait(50ms);
+            expectLegibleCaptions(child.stage());
+        }
+    }
+    EXPECT_THAT(child.errors(), IsEmpty());
+}
+
+}
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/TemporaryFolder.h"
+#include "playtest/Session.h"
+#include "runtime/Clip.h"
+
+namespace plinkwood {
+
+// Finds its way through the menus as a child does, by touches alone. The app has been through its first run.
+class Visitor : public Session {
+public:
+    // Returns once the home screen is at rest.
+    explicit Visitor(SessionOptions = {});
+
+    // The topmost container on the stage whose name is `name`, or begins with it; throws when there is none.
+    Clip& clip(std::string_view name) const;
+    Container& button(std::string_view startOfName) const;
+
+    // Each of these throws unless it arrives, and returns when the screen has stopped sliding.
+    void awaitScreen(std::string_view identifier);
+    void goToCategories();
+    void goToPuzzles();
+    void goToShadowMatch();
+
+    // Drags the row until the tile is in view, and taps it.
+    void choose(std::string_view tileName);
+    void tapOn(const Node& node) { tap(node.stageBounds().centre()); }
+    bool isInView(const Node&) const;
+    // With a pause before the finger lifts, so that the row does not glide on.
+    void dragBy(double distance);
+
+    // The states of the user-journey events since they were last taken.
+    std::vector<std::string> takeJourney();
+};
+
+// The asset tree as links in a folder of its own, in which a test can lose or spoil a file.
+class FragileAssets {
+public:
+    FragileAssets();
+
+    void lose(const std::string& path) const;
+    void replace(const std::string& path, const std::string& bytes) const;
+    SessionOptions options() const;
+
+private:
+    TemporaryFolder m_folder;
+};
+
+}
