@@ -30,6 +30,8 @@ struct Art {
     Drawing::Progress progress;
     // All that it touches, counted from its origin.
     PixelRect extent;
+    // Whether it is being scaled or turned, so that more poses near this one are likely to follow.
+    bool isChangingPose = false;
 };
 
 struct DisplayItem {

@@ -1,7 +1,7 @@
 #include "runtime/render/Renderer.h"
 
+#include "runtime/render/Changes.h"
 #include "runtime/render/Compositor.h"
-#include "runtime/render/Damage.h"
 #include "runtime/render/Painter.h"
 
 namespace plinkwood {
@@ -68,6 +68,7 @@ std::vector<PixelRect> Renderer::render(const Stage& stage)
     const PixelView view = viewOf(self.frame);
     const PixelRect area = stageArea(stage, view.area);
     DisplayList list = flattenStage(stage, view.area, self.stencils);
+    markChangingPoses(self.list, list);
 
     std::vector<PixelRect> damage{view.area};
     if (self.area == area)

@@ -10,6 +10,8 @@ namespace {
 
 // What the list, the index and the allocator add to each entry, roughly.
 constexpr std::size_t bookkeepingBytes = 256;
+// No sprite may take more than this share of the cache.
+constexpr std::size_t fewestSpritesInCache = 12;
 
 }
 
@@ -28,7 +30,7 @@ std::size_t TileCache::KeyHash::operator()(const Key& key) const
 
 std::size_t TileCache::Entry::bytes() const
 {
-    return sizeof(Entry) + bookkeepingBytes + tile.bytes();
+    return sizeof(Entry) + bookkeepingBytes + tile.bytes() + sprite.bytes();
 }
 
 TileCache::TileCache(std::size_t byteLimit)
@@ -47,40 +49,68 @@ void TileCache::trim()
 
 const Tile& TileCache::tileOf(const Art& art, const PixelRect& cell)
 {
-    const auto [slot, isNew] = m_index.try_emplace({art.look, cell});
-    if (isNew) {
-        slot->second = m_entries.insert(m_entries.begin(), {slot->first});
-        m_bytes += slot->second->bytes();
-        repaint(*slot->second, art, cell);
-        return slot->second->tile;
-    }
+    Entry& entry = use({art.look, cell});
+    if (entry.progress == art.progress)
+        return entry.tile;
 
-    m_entries.splice(m_entries.begin(), m_entries, slot->second);
-    Entry& entry = *slot->second;
-    if (entry.progress != art.progress)
-        repaint(entry, art, art.pixelsOf(art.drawing->paintedSince(entry.progress)));
+    const PixelRect area = cell.intersected(art.extent);
+    const PixelRect stale
+        = entry.progress ? art.pixelsOf(art.drawing->paintedSince(*entry.progress)).intersected(area) : area;
+    if (!stale.isEmpty()) {
+        m_bytes -= entry.tile.bytes();
+        entry.tile = stale == area ? rasterise(art, area) : mend(entry.tile, art, area, stale);
+        m_bytes += entry.tile.bytes();
+    }
+    entry.progress = art.progress;
     return entry.tile;
 }
 
-void TileCache::repaint(Entry& entry, const Art& art, const PixelRect& stale)
+const Sprite* TileCache::spriteFor(const Art& art)
 {
-    entry.progress = art.progress;
-    const PixelRect area = entry.key.cell.intersected(art.extent);
-    const PixelRect part = stale.intersected(area);
-    if (part.isEmpty())
-        return;
-
-    const auto view = PixelView::inBuffer(m_scratch, area);
-    if (part != area) {
-        view.fill(area, 0);
-        entry.tile.drawOnto(view, area, fullOpacity);
+    const auto upright = art.isChangingPose ? Sprite::artFor(art, m_byteLimit / fewestSpritesInCache) : std::nullopt;
+    if (!upright)
+        return nullptr;
+    Entry& entry = use({upright->look});
+    if (entry.progress != art.progress) {
+        m_bytes -= entry.sprite.bytes();
+        entry.sprite = Sprite(*upright);
+        m_bytes += entry.sprite.bytes();
+        entry.progress = art.progress;
     }
-    view.fill(part, 0);
-    Painter(view).paint(art, part);
+    return &entry.sprite;
+}
 
-    m_bytes -= entry.bytes();
-    entry.tile = Tile(view);
-    m_bytes += entry.bytes();
+TileCache::Entry& TileCache::use(const Key& key)
+{
+    const auto [slot, isNew] = m_index.try_emplace(key);
+    if (isNew) {
+        slot->second = m_entries.insert(m_entries.begin(), {key});
+        m_bytes += slot->second->bytes();
+    } else {
+        m_entries.splice(m_entries.begin(), m_entries, slot->second);
+    }
+    return *slot->second;
+}
+
+Tile TileCache::rasterise(const Art& art, const PixelRect& area)
+{
+    const auto view = PixelView::inBuffer(m_scratch, area);
+    view.fill(area, 0);
+    if (const Sprite* sprite = spriteFor(art))
+        sprite->sampleInto(view, art.look.matrix);
+    else
+        Painter(view).paint(art, area);
+    return Tile(view);
+}
+
+Tile TileCache::mend(const Tile& tile, const Art& art, const PixelRect& area, const PixelRect& stale)
+{
+    const auto view = PixelView::inBuffer(m_scratch, area);
+    view.fill(area, 0);
+    tile.drawOnto(view, area, fullOpacity);
+    view.fill(stale, 0);
+    Painter(view).paint(art, stale);
+    return Tile(view);
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/render/DisplayList.h"
+#include "runtime/render/Sprite.h"
 #include "runtime/render/Tile.h"
 
 #include <list>
@@ -24,7 +24,7 @@ public:
         }
     }
 
-    // Drops the tiles that have gone unused for longest, down to the limit.
+    // Drops what has gone unused for longest, down to the limit.
     void trim();
     std::size_t bytes() const { return m_bytes; }
 
@@ -33,6 +33,7 @@ private:
 
     struct Key {
         Look look;
+        // Empty for a sprite.
         PixelRect cell;
 
         bool operator==(const Key&) const = default;
@@ -46,16 +47,20 @@ private:
         std::size_t bytes() const;
 
         Key key;
-        // How far the drawing had grown when the tile was made.
-        Drawing::Progress progress;
+        // How far the drawing had grown when it was rasterised; none before that.
+        std::optional<Drawing::Progress> progress;
         Tile tile;
+        Sprite sprite;
     };
 
     // The origin is in the middle of a cell, so most small art takes a single tile.
     static int cellStart(int position) { return ((position + cellSize / 2) & -cellSize) - cellSize / 2; }
 
     const Tile& tileOf(const Art&, const PixelRect& cell);
-    void repaint(Entry&, const Art&, const PixelRect& stale);
+    const Sprite* spriteFor(const Art&);
+    Entry& use(const Key&);
+    Tile rasterise(const Art&, const PixelRect& area);
+    Tile mend(const Tile&, const Art&, const PixelRect& area, const PixelRect& stale);
 
     std::size_t m_byteLimit;
     std::size_t m_bytes = 0;

@@ -1,4 +1,4 @@
-#include "runtime/render/Damage.h"
+#include "runtime/render/Changes.h"
 
 namespace plinkwood {
 
@@ -79,6 +79,22 @@ std::vector<PixelRect> damageBetween(const DisplayList& before, const DisplayLis
     }
     dropUpTo(before.size());
     return damage;
+}
+
+void markChangingPoses(const DisplayList& before, DisplayList& after)
+{
+    ItemFinder finder(before);
+    std::size_t next = 0;
+    for (DisplayItem& item : after) {
+        const auto index = finder.find(item.identity, next);
+        if (!index)
+            continue;
+        const Art& earlier = before[*index].art;
+        Art& art = item.art;
+        art.isChangingPose = earlier.look.matrix != art.look.matrix && earlier.look.source == art.look.source
+            && earlier.look.colors == art.look.colors && earlier.progress == art.progress;
+        next = *index + 1;
+    }
 }
 
 }

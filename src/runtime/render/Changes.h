@@ -8,4 +8,7 @@ namespace plinkwood {
 // list need not exist any more.
 std::vector<PixelRect> damageBetween(const DisplayList& before, const DisplayList& after);
 
+// Sets Art::isChangingPose throughout the later list.
+void markChangingPoses(const DisplayList& before, DisplayList& after);
+
 }
