@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/MenuScreen.h"
+#include "core/ui/MenuScreen.h"
 
 namespace plinkwood {
 

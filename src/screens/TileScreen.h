@@ -2,7 +2,7 @@
 
 #include "core/Screens.h"
 #include "core/ui/EmbeddedAssets.h"
-#include "screens/MenuScreen.h"
+#include "core/ui/MenuScreen.h"
 
 namespace plinkwood {
 

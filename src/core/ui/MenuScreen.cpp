@@ -1,4 +1,4 @@
-#include "screens/MenuScreen.h"
+#include "core/ui/MenuScreen.h"
 
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
