@@ -57,8 +57,8 @@ Clip gameTile(TileArt const& art, int number, Color color)
     Clip tile;
     Path const shape = roundedRect(body, 36);
     tile.add(fill(grow(shape, 17), palette::sun)).on(rememberedFrame);
-    tile.add(tileBody(shape, color) + art.ground);
-    tile.add(art.picture.fittedInto(pictureBox) + numberBadge(number, color, 31).moved(numberPlace));
+    tile.add(tileBody(shape, color) + art.ground + art.picture.fittedInto(pictureBox)
+        + numberBadge(number, color, 31).moved(numberPlace));
 
     Art const playBadge = roundButton(Glyph::Play, palette::leaf, 76);
     Clip animation;
