@@ -17,6 +17,9 @@ enum class Screens {
     SETTINGSCREEN,
 };
 
+// The name of the container that a screen puts on the stage. There is never more than one.
+inline constexpr auto screenContainerName = "screen";
+
 enum class Popups { NONE, APP_EXIT, GAME_EXIT, RATEUS, FEEDBACK, PARENTAL_LOCK, NATIVE_POPUP };
 
 // As in "Homescreen" or "AppExitPopup"; empty for NONE.

@@ -84,6 +84,7 @@ public:
 
     // Routing: app/Routing.cpp. Every add operation first removes whichever screen is up or loading, and until the
     // new one records itself there is no current screen, so Back does nothing.
+    void leaveScreenFor(Screens destination);
     void goForUMPorIntro();
     void addIntroVideo();
     void afterIntroVideo();
@@ -130,8 +131,6 @@ public:
     void onClickMoreApps(std::string_view tileName);
 
 private:
-    void leaveScreenFor(Screens destination);
-
     Channel phonics_Instrchan;
     Channel m_alertChannel;
     Handle m_settingBtnListener;

@@ -51,7 +51,7 @@ RunningGame::RunningGame(int list, GameEntry entry, ActivityClass activityClass,
     , m_container(make<Container>())
     , m_scope(theRuntime())
 {
-    theStage().add(m_container);
+    theStage().add(m_container).setName(screenContainerName);
     m_movies.load(
         m_entry, [this] { show(); }, m_events.onFailed);
 }

@@ -75,6 +75,8 @@ public:
     bool areChildrenTouchable() const { return m_childrenTouchable; }
     void setChildrenTouchable(bool touchable) { m_childrenTouchable = touchable; }
 
+    bool hasTouchListeners() const { return !m_listeners.isEmpty(); }
+
     // The topmost visible, touchable container, this one or one inside it, whose drawing is at the stage point.
     Container* targetAt(Point stagePoint);
 

@@ -8,28 +8,35 @@
 #include "runtime/Movie.h"
 #include "screens/Categories.h"
 
+#include <map>
+
 namespace plinkwood {
 
 namespace {
 
 // Only the layouts of the sub-category screen know which lists a category holds.
-bool hasTile(Session& session, const Category& category, const std::string& tile)
+std::map<std::string, int> readCategoryOfEachTile(Session& session)
 {
-    auto path = fmt::format("Popups/SubCategory/SubCategory_Colourful/{}.movie", category.layoutMovie);
-    std::string bytes = session.platform().files.read(path).value_or("");
-    Movie layout(session.runtime(), path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-    return layout.makeRoot()->require("main").require("btns").find(tile) != nullptr;
+    std::map<std::string, int> frames;
+    for (int frame = 1; frame <= categoryCount; ++frame) {
+        auto path
+            = fmt::format("Popups/SubCategory/SubCategory_Colourful/{}.movie", categoryOfFrame(frame).layoutMovie);
+        std::string bytes = session.platform().files.read(path).value_or("");
+        Movie layout(session.runtime(), path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        Ref<Clip> root = layout.makeRoot();
+        for (Clip* tile : root->require("main").require("btns").clips())
+            frames.emplace(tile->name(), frame);
+    }
+    return frames;
 }
 
 // A list without a tile of its own is one of the surprises.
 std::pair<std::string, int> tileAndCategoryOf(Session& session, int list)
 {
+    static const auto frames = readCategoryOfEachTile(session);
     for (int number : {list, SpecialList::surprise}) {
-        std::string tile = fmt::format("btn{}", number);
-        for (int frame = 1; frame <= categoryCount; ++frame) {
-            if (hasTile(session, categoryOfFrame(frame), tile))
-                return {tile, frame};
-        }
+        if (auto entry = frames.find(fmt::format("btn{}", number)); entry != frames.end())
+            return *entry;
     }
     throw std::runtime_error(fmt::format("No category holds list {}", list));
 }

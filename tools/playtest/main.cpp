@@ -23,6 +23,18 @@ void declareCommonOptions(CLI::App& program, SessionOptions& options)
         "--verbose", [] { startLogging(Log::Level::Debug); }, "Log the course of events");
 }
 
+CLI::App& addGameCommand(CLI::App& program, const char* name, const char* description, Selection& selection)
+{
+    CLI::App& command = *program.add_subcommand(name, description);
+    auto& group = *command.add_option_group("Selection");
+    group.add_flag("--all")->description("Every game of the catalogue");
+    group.add_option("--list", selection.list, "The games of one list")->type_name("N");
+    group.add_option("--class", selection.className, "The games of one activity class")->type_name("NAME");
+    group.add_option("--game", selection.game, "One game")->type_name("SWF_NAME");
+    group.require_option();
+    return command;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -39,6 +51,30 @@ int main(int argc, char** argv)
         ->footer("Lines: wait MS, down X Y, move X Y, up X Y, tap X Y, back, deactivate, activate, game SWF_NAME,\n"
                  "shot FILE.png, tree")
         ->callback([&] { status = commands::drive(options); });
+
+    Selection selection;
+    addGameCommand(program, "play", "Play games to their victories, and leave them half-way", selection).callback([&] {
+        status = commands::play(options, selection);
+    });
+
+    std::string folder;
+    addGameCommand(program, "sheet", "Write contact sheets: each game at its start, middle and end", selection)
+        .callback([&] { status = commands::sheet(options, selection, folder); })
+        ->add_option("--out", folder, "The folder for the sheets")
+        ->type_name("DIR")
+        ->required();
+
+    double minutes = 0;
+    program.add_subcommand("monkey", "Tap, drag, press Back and deactivate at random")
+        ->callback([&] { status = commands::monkey(options, minutes); })
+        ->add_option("--minutes", minutes, "How long, in virtual time")
+        ->type_name("M")
+        ->check(CLI::PositiveNumber.description(""))
+        ->required();
+
+    program.add_subcommand("bench", "Print how long frames take, as JSON")->callback([&] {
+        status = commands::bench(options);
+    });
 
     try {
         program.parse(argc, argv);

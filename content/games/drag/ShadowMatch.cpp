@@ -100,10 +100,14 @@ void addShadow(Scene& scene, Actor const& actor, Mode mode, Backdrop backdrop)
 void addPiece(Scene& scene, Actor const& actor, Mode mode)
 {
     auto waiting = padded(actor.small, waitingSide);
-    if (mode == Mode::InOrder)
+    auto inHand = held(actor.large, 1);
+    if (mode == Mode::InOrder) {
         waiting += badgeOf(actor, 23).moved({-38, -40});
+        // A piece dropped out of turn goes home still in its held look, and must go on showing its number.
+        inHand.add(badgeOf(actor, 23).moved({-38, -40}));
+    }
     auto const name = fmt::format("o{}", actor.number);
-    scene.add(name, looks({waiting, held(actor.large, 1)})).at(actor.home).touchTarget().apartFrom(name + "Target");
+    scene.add(name, looks({waiting, inHand})).at(actor.home).touchTarget().apartFrom(name + "Target");
 }
 
 /// The light is out on the first frame.

@@ -1,5 +1,6 @@
 #include "core/ui/MenuScreen.h"
 
+#include "core/Screens.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -31,6 +32,7 @@ void MenuScreen::open()
 {
     removeAllStuff();
     m_container = share(theStage().addNew<Container>());
+    m_container->setName(screenContainerName);
 }
 
 void MenuScreen::onSuccess(Clip& root)

@@ -1,0 +1,66 @@
+#include "games/OpenedGame.h"
+
+#include "playtest/players/Players.h"
+
+#include <ranges>
+
+namespace plinkwood {
+
+namespace {
+
+constexpr double frameInMillis = 45;
+constexpr Millis longestPraise = 3s;
+
+Session& withGameOpen(Session& session, const Selection& selection)
+{
+    openGame(session, selectGames(selection).at(0));
+    return session;
+}
+
+}
+
+OpenedGame::OpenedGame(const Selection& selection, SessionOptions options)
+    : session(std::move(options))
+    , player(withGameOpen(session, selection))
+{
+}
+
+std::optional<Millis> OpenedGame::timeOf(std::string_view partOfName) const
+{
+    for (const auto& event : session.events() | std::views::reverse) {
+        if (contains(event.name, partOfName))
+            return event.time;
+    }
+    return std::nullopt;
+}
+
+void expectEnd(const ExpectedEnd& expected)
+{
+    OpenedGame game(expected.game);
+    Player& player = game.player;
+    SCOPED_TRACE(player.entry().swf_name);
+
+    std::optional<Millis> endMoment;
+    player.afterStep = [&] {
+        if (!endMoment && player.isEnding())
+            endMoment = game.session.now();
+    };
+    player.wait(700ms);
+    scriptFor(player.entry().class_name).play(player);
+    player.waitUntil("the report", [&] { return player.hasReported(); });
+
+    auto praise = game.timeOf("/yoWords/");
+    Millis report = *game.timeOf("backFromAct");
+    ASSERT_EQ(praise.has_value(), expected.praise.has_value());
+    if (praise) {
+        EXPECT_NEAR((*praise - *endMoment).count(), expected.praise->count(), frameInMillis);
+    }
+    if (expected.report) {
+        EXPECT_NEAR((report - *endMoment).count(), expected.report->count(), frameInMillis);
+    } else {
+        EXPECT_GT(report, praise.value() + 200ms);
+        EXPECT_LT(report, praise.value() + longestPraise);
+    }
+}
+
+}

@@ -1,0 +1,128 @@
+#include "playtest/Monkey.h"
+
+#include "core/Global.h"
+#include "playtest/Player.h"
+
+namespace plinkwood {
+
+namespace {
+
+constexpr Millis longestWithoutAWay = 30s;
+
+// The containers on the stage that somebody listens to and that a touch on their middle reaches.
+void collectTargets(Stage& stage, Container& container, std::vector<Point>& targets)
+{
+    if (!container.isVisible() || !container.isTouchable())
+        return;
+    if (container.hasTouchListeners() && &container != &stage) {
+        Rect box = container.stageBounds().intersected({0, 0, stage.stageWidth(), stage.stageHeight()});
+        Container* target = box.isEmpty() ? nullptr : stage.targetAt(box.centre());
+        if (target && container.contains(*target))
+            targets.push_back(box.centre());
+    }
+    for (const auto& child : container.childList()) {
+        if (auto* inner = child->as<Container>())
+            collectTargets(stage, *inner, targets);
+    }
+}
+
+std::vector<Point> liveTargets(Stage& stage)
+{
+    std::vector<Point> targets;
+    collectTargets(stage, stage, targets);
+    return targets;
+}
+
+int countScreens(const Stage& stage)
+{
+    return static_cast<int>(
+        std::ranges::count_if(stage.childList(), [](auto& child) { return child->name() == screenContainerName; }));
+}
+
+}
+
+Monkey::Monkey(Session& session, std::uint64_t seed, Errors errors)
+    : m_session(session)
+    , m_random(seed)
+    , m_errors(errors)
+    , m_lastWayOn(session.now())
+{
+}
+
+void Monkey::play(Millis span)
+{
+    for (Millis end = m_session.now() + span; m_session.now() < end;) {
+        act();
+        bool isHasty = m_random.next() < 0.2;
+        if (!isHasty)
+            m_session.wait(Millis(m_random.next() < 0.9 ? m_random.between(0, 600) : m_random.between(600, 4000)));
+        if (m_session.hasQuit()) {
+            m_session.restart();
+            m_lastWayOn = m_session.now();
+        }
+        check();
+    }
+}
+
+void Monkey::act()
+{
+    double choice = m_random.next();
+    if (choice < 0.55) {
+        m_session.tap(pickPoint());
+    } else if (choice < 0.94) {
+        drag();
+    } else if (choice < 0.98) {
+        m_session.back();
+    } else {
+        m_session.deactivate();
+        m_session.wait(Millis(m_random.between(0, 2000)));
+        m_session.activate();
+    }
+}
+
+// One drag in ten keeps its finger down through whatever comes next.
+void Monkey::drag()
+{
+    Point from = pickPoint();
+    Point to = pickPoint();
+    m_session.press(from);
+    int moves = m_random.range(1, 20);
+    for (int move = 1; move <= moves; ++move) {
+        m_session.move(from + (to - from) * (static_cast<double>(move) / moves));
+        m_session.wait(Player::step);
+    }
+    if (m_random.next() < 0.9)
+        m_session.release(to);
+}
+
+Point Monkey::pickPoint()
+{
+    Stage& stage = m_session.stage();
+    if (m_random.next() < 0.5) {
+        if (auto targets = liveTargets(stage); !targets.empty())
+            return m_random.pick(targets);
+    }
+    return {m_random.between(0, stage.stageWidth()), m_random.between(0, stage.stageHeight())};
+}
+
+void Monkey::check()
+{
+    for (const auto& event : m_session.takeEvents()) {
+        if (event.kind == Journal::Kind::Error && m_errors == Errors::Fail)
+            throw PlayFailure(event.name);
+        for (const auto& [key, value] : event.params)
+            m_gamesStarted += value == "GameScreen_Shown";
+    }
+    if (countScreens(m_session.stage()) > 1)
+        throw PlayFailure("two screens are up at once");
+
+    std::string screen = m_session.screen();
+    if (!screen.empty())
+        m_screensSeen.insert(screen);
+    if (!liveTargets(m_session.stage()).empty())
+        m_lastWayOn = m_session.now();
+    else if (m_session.now() - m_lastWayOn > longestWithoutAWay)
+        throw PlayFailure(fmt::format("there has been no way on or back for 30 s, on the screen \"{}\"", screen));
+}
+
+}

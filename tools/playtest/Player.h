@@ -1,0 +1,99 @@
+#pragma once
+
+#include "Activities_files/skeleton/Names.h"
+#include "playtest/Games.h"
+#include "runtime/Clip.h"
+
+namespace plinkwood {
+
+class PlayFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The eyes and the finger with which a script plays the running game. It may read the display tree, but it acts only
+// by touches at stage points. Whatever goes wrong, a logged error included, throws a PlayFailure.
+class Player {
+public:
+    // The time between two moves of the finger, and the step in which time passes.
+    static constexpr Millis step{17};
+
+    // The game must be on show.
+    explicit Player(Session&);
+
+    Session& session() const { return m_session; }
+    Stage& stage() const { return m_session.stage(); }
+    const GameEntry& entry() const { return m_entry; }
+    int n() const { return std::atoi(m_entry.activity_num.c_str()); }
+    Clip& root() const { return *m_root; }
+    Clip& scene() const { return root().require("mainAct"); }
+    // The scene's child of that name.
+    Clip& child(std::string_view name) const { return scene().require(name); }
+    // The player's own chance, apart from the app's.
+    Random& random() { return m_random; }
+
+    // Whether the game has hidden Back or has reported its end.
+    bool isEnding() const;
+    bool hasReported() const;
+    // Whether the node and all its ancestors are visible, and it is on the stage.
+    static bool isShown(const Node&);
+    static Point centreOf(const Node& node) { return node.stageBounds().centre(); }
+
+    // The stage point nearest to the container's middle at which a touch reaches it. Fails when too little of it can
+    // be reached for a child to hit it: it is covered, hidden, untouchable or off the stage.
+    Point touchPoint(Container&) const;
+    std::optional<Point> findTouchPoint(Container&) const;
+    // Whether a touch at the point goes to the container or to something inside it.
+    bool reaches(Point, const Container&) const;
+
+    void wait(Millis);
+    // Fails with "<what> never happens" when the time runs out.
+    void waitUntil(std::string_view what, const std::function<bool()>&, Millis longest = 20s);
+
+    // Each of these takes a moment. Points must lie on the stage, and the game must not have reported its end.
+    void press(Point);
+    void press(Container& container) { press(touchPoint(container)); }
+    // In a straight line, by at most `stride` stage units a move.
+    void moveTo(Point, double stride = 24);
+    // Moves the finger so that the middle of the piece that it holds comes to the point.
+    void carry(const Node& heldPiece, Point);
+    void release();
+    void tap(Point);
+    void tap(Container& container) { tap(touchPoint(container)); }
+    void drag(Container& piece, Point);
+    void drag(Container& piece, const Node& target) { drag(piece, centreOf(target)); }
+    Point finger() const { return m_finger; }
+
+    // Makes a wrong move, and fails unless the game answers with its wrong sound and goes on.
+    void makeMistake(const Callback& move);
+    // A stage point to which the piece can be dragged so that its box, even when it grows, meets none of the others'.
+    Point placeAwayFrom(const Node& piece, const std::vector<Clip*>& others) const;
+    // How often a sound whose path contains the text has started since the game did.
+    int timesHeard(std::string_view partOfPath) const;
+    void expect(bool condition, std::string_view failure) const;
+
+    // The moment at which the contact sheet takes the game's middle picture. Only the first call counts.
+    void midway();
+    // The same, for a loop: when about half of the moves are made.
+    void progress(int done, int total);
+
+    // For whoever runs the script.
+    Callback onMidway;
+    Callback afterStep;
+
+private:
+    int countEvents(Journal::Kind, std::string_view partOfName) const;
+    void checkTouch(Point) const;
+    void checkLog();
+
+    Session& m_session;
+    GameEntry m_entry;
+    Ref<Clip> m_root;
+    Ref<Node> m_backButton;
+    Random m_random;
+    Point m_finger;
+    std::size_t m_firstEvent;
+    std::size_t m_checkedEvents = 0;
+};
+
+}

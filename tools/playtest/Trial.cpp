@@ -1,0 +1,136 @@
+#include "playtest/Trial.h"
+
+#include "core/activities_MainDoc.h"
+#include "engine/contract/Activity.h"
+#include "playtest/players/Players.h"
+
+namespace plinkwood {
+
+namespace {
+
+// Long enough to show the hand at work and whatever slides in.
+constexpr Millis firstLook = 700ms;
+constexpr Millis finaleLook = 700ms;
+// Start-up's own timer runs for one more step after the first screen.
+constexpr Millis endOfStartUp = 100ms;
+
+struct Census {
+    int nodes;
+    int subscriptions;
+};
+
+// What lives while no screen is up and no sound plays. No time passes, so a time-out cannot slip away by firing.
+Census takeCensus(Session& session)
+{
+    session.release(session.runtime().finger());
+    session.runtime().run([] { activities_MainDoc::getInstance().leaveScreenFor(Screens::NONE); });
+    session.wait(0ms);
+    session.runtime().run([&] { session.runtime().stopAllSounds(); });
+    session.wait(0ms);
+    Census census{Node::liveCount(), Subscription::activeCount()};
+    session.runtime().run([] { activities_MainDoc::getInstance().addHomeScreen(); });
+    session.wait(0ms);
+    return census;
+}
+
+// Opens the game, lets `play` loose on it, and checks what is left afterwards.
+void inGame(Session& session, const CatalogueGame& game, const std::function<void(Player&)>& play)
+{
+    waitForStartUp(session);
+    session.wait(endOfStartUp);
+    Census before = takeCensus(session);
+    openGame(session, game);
+    {
+        Player player(session);
+        play(player);
+    }
+    Census after = takeCensus(session);
+    if (auto errors = session.errors(); !errors.empty())
+        throw PlayFailure(errors.front());
+    if (after.nodes > before.nodes || after.subscriptions > before.subscriptions)
+        throw PlayFailure(fmt::format("it leaves behind {} nodes and {} listeners, time-outs or tweens",
+            after.nodes - before.nodes, after.subscriptions - before.subscriptions));
+}
+
+void awaitVictory(Player& player, const Callback& lookAtFinale)
+{
+    player.waitUntil("the end of the game", [&] { return player.isEnding(); });
+    for (Millis waited{0}; waited < finaleLook && !player.hasReported(); waited += Player::step)
+        player.wait(Player::step);
+    lookAtFinale();
+    player.waitUntil("the report of the end", [&] { return player.hasReported(); });
+    player.waitUntil("the end of the victory", [&] { return !player.root().isOnStage(); });
+}
+
+}
+
+void playToTheEnd(Session& session, const CatalogueGame& game, const std::function<void(Moment)>& look)
+{
+    PlayerScript script = scriptFor(game.entry.class_name);
+    auto lookAt = [&](Moment moment) -> Callback { return [&look, moment] { look ? look(moment) : void(); }; };
+    auto countReports
+        = [&] { return std::ranges::count(session.namesOf(Journal::Kind::Stage), StageEvent::backFromAct); };
+    auto earlierReports = countReports();
+
+    inGame(session, game, [&](Player& player) {
+        player.onMidway = lookAt(Moment::Middle);
+        player.wait(firstLook);
+        lookAt(Moment::Start)();
+        script.play(player);
+        player.midway();
+
+        bool hasEnd = script.goal == PlayerScript::Goal::Victory;
+        if (hasEnd) {
+            awaitVictory(player, lookAt(Moment::End));
+        } else {
+            lookAt(Moment::End)();
+            player.tap(player.stage().require<Container>(StageChild::back));
+            player.expect(!player.root().isOnStage() || !session.popup().empty(), "Back does not leave the game");
+        }
+        player.expect(countReports() - earlierReports == (hasEnd ? 1 : 0), "it reports its end too often");
+    });
+}
+
+void playAndLeave(Session& session, const CatalogueGame& game, Millis playTime, WayOut wayOut)
+{
+    struct TimeIsUp {};
+
+    inGame(session, game, [&](Player& player) {
+        player.afterStep = [&, deadline = session.now() + playTime] {
+            if (session.now() >= deadline)
+                throw TimeIsUp();
+        };
+        try {
+            player.wait(firstLook);
+            scriptFor(game.entry.class_name).play(player);
+            player.wait(playTime);
+        } catch (const TimeIsUp&) {
+        }
+
+        Container* next = session.stage().find<Container>(StageChild::next);
+        if (wayOut == WayOut::Next && next && next->isVisible()) {
+            session.release(player.finger());
+            session.tap(Player::centreOf(*next));
+        } else {
+            session.back();
+        }
+        session.wait(0ms);
+    });
+}
+
+void runAllTrials(Session& session, const CatalogueGame& game, std::uint64_t seed)
+{
+    waitForStartUp(session);
+    Millis start = session.now();
+    playToTheEnd(session, game, [&](Moment moment) {
+        if (moment == Moment::Start)
+            session.render();
+    });
+    Millis length = session.now() - start;
+
+    Random random(seed + std::hash<std::string>()(game.entry.swf_name));
+    for (WayOut wayOut : {WayOut::Back, WayOut::Next})
+        playAndLeave(session, game, length * random.next(), wayOut);
+}
+
+}

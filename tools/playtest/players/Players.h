@@ -1,0 +1,27 @@
+#pragma once
+
+#include "playtest/Player.h"
+
+namespace plinkwood {
+
+// How the games of one class are played: a wrong move first, where the game has one, and then every move up to the
+// one that wins. Whoever runs the script waits for the end.
+struct PlayerScript {
+    enum class Goal { Victory, FreePlay };
+
+    std::string_view className;
+    void (*play)(Player&);
+    // Free play is played for a while, and left with Back.
+    Goal goal = Goal::Victory;
+};
+
+std::vector<PlayerScript> dragPlayers();
+std::vector<PlayerScript> puzzlePlayers();
+std::vector<PlayerScript> paintPlayers();
+std::vector<PlayerScript> tapPlayers();
+std::vector<PlayerScript> tracePlayers();
+
+// Throws a PlayFailure for a class that has none.
+PlayerScript scriptFor(std::string_view className);
+
+}

@@ -1,0 +1,12 @@
+#include "playtest/players/Players.h"
+
+namespace plinkwood {
+
+std::vector<PlayerScript> tracePlayers()
+{
+    return {
+
+    };
+}
+
+}
