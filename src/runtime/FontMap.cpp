@@ -99,6 +99,13 @@ bool FontMap::add(const std::string& family, std::span<const std::uint8_t> openT
     return true;
 }
 
+void FontMap::releaseContext(PangoContext* context)
+{
+    // A Pango font map lets go of its configuration and its list of fonts only when it is given another.
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(context)), nullptr);
+    g_object_unref(context);
+}
+
 PangoContext* FontMap::context()
 {
     if (!m_context) {

@@ -28,9 +28,11 @@ public:
 private:
     class MemoryFile;
 
+    static void releaseContext(PangoContext*);
+
     std::map<std::string, std::unique_ptr<MemoryFile>> m_files;
     Owned<FcConfig, FcConfigDestroy> m_config;
-    Owned<PangoContext, g_object_unref> m_context;
+    Owned<PangoContext, releaseContext> m_context;
 };
 
 }

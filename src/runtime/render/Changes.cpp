@@ -5,7 +5,7 @@ namespace plinkwood {
 namespace {
 
 // With more rectangles than this, one around them all is quicker.
-constexpr std::size_t mostRectangles = 64;
+constexpr std::size_t mostRectangles = 160;
 
 void addDamage(std::vector<PixelRect>& damage, PixelRect area)
 {

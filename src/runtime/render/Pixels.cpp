@@ -1,6 +1,7 @@
 #include "runtime/render/Pixels.h"
 
 #include <cstring>
+#include <cwchar>
 
 namespace plinkwood {
 
@@ -96,16 +97,9 @@ void PixelView::copyFrom(const PixelView& source, const PixelRect& part) const
 
 void fillPixels(Pixel* target, int count, Pixel pixel)
 {
-    if (count < quadSize) {
-        std::fill_n(target, count, pixel);
-        return;
-    }
-    const Quad quad = repeated(pixel);
-    Pixel* const lastQuad = target + count - quadSize;
-#pragma GCC unroll 4
-    for (; target < lastQuad; target += quadSize)
-        store(target, quad);
-    store(lastQuad, quad);
+    // The C library fills with the widest instructions that the processor has.
+    static_assert(sizeof(wchar_t) == sizeof(Pixel));
+    std::wmemset(reinterpret_cast<wchar_t*>(target), static_cast<wchar_t>(pixel), count);
 }
 
 void blendColor(Pixel* target, int count, Pixel pixel, Opacity opacity)
