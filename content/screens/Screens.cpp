@@ -4,7 +4,9 @@
 #include "screens/CategoryScreen.h"
 #include "screens/GameLists.h"
 #include "screens/HomeScreen.h"
+#include "screens/LeaveGameQuestions.h"
 #include "screens/LoadingOverlays.h"
+#include "screens/Placards.h"
 #include "screens/SplashScreen.h"
 #include "screens/SubCategoryScreens.h"
 
@@ -22,6 +24,8 @@ void addScreens(Jobs& jobs, Catalogue const& catalogue)
     addCategoryScreen(jobs);
     addSubCategoryScreens(jobs, catalogue);
     addGameLists(jobs, catalogue);
+    addLeaveGameQuestions(jobs);
+    addPlacards(jobs);
 }
 
 }

@@ -2,11 +2,14 @@
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
 #include "engine/GameManager.h"
+#include "popups/GameExitPopup.h"
+#include "popups/NativePopup.h"
 #include "runtime/Runtime.h"
 #include "screens/SelectionScreen_Refined.h"
 #include "screens/SubSelectionScreen.h"
 #include "screens/SubcategoryColorful.h"
 #include "services/AchievementsScreen.h"
+#include "services/Adverts.h"
 #include "services/LoadingScreenGP.h"
 
 namespace plinkwood {
@@ -31,10 +34,10 @@ void closePopup(Popups popup)
         // PENDING: ParentalGateHandler::RemoveParentalGate
         break;
     case Popups::GAME_EXIT:
-        // PENDING: GameExitPopup::onNo
+        GameExitPopup::getInstance().onNo();
         break;
     case Popups::NATIVE_POPUP:
-        // PENDING: NativePopup::onNo
+        NativePopup::getInstance().onNo();
         break;
     case Popups::NONE:
         break;
@@ -45,7 +48,7 @@ void closePopup(Popups popup)
 
 void activities_MainDoc::onDeviceBack()
 {
-    if (LoadingScreenGP::isLoadingScreenOnStage())
+    if (LoadingScreenGP::isLoadingScreenOnStage() || Adverts::isInterstitialOnScreen())
         return;
     if (auto& achievements = AchievementsScreen::getInstance(); achievements.isOpen()) {
         achievements.removeAllStuff();

@@ -54,6 +54,9 @@ void activities_MainDoc::leaveScreenFor(Screens destination)
 
 void activities_MainDoc::goForUMPorIntro()
 {
+    // A consent flow that ended early has handed start-up on already.
+    if (singleton<Route>().destination != Screens::NONE)
+        return;
     bool hasAdverts = willAdAppearInFreeZone();
     if (hasAdverts && !isConsentGiven() && isAndroid() && RemoteConfigFirebase::_isCountryRussia() != "russia") {
         UMPLoadingScene::consentWOLoading();

@@ -6,6 +6,7 @@
 #include "engine/ActivityRegistry.h"
 #include "engine/RunningGame.h"
 #include "engine/SpecialLists.h"
+#include "popups/LeaveGameQuestion.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
 #include "services/Adverts.h"
@@ -105,8 +106,10 @@ void GameManager::onGameShown()
 void GameManager::onBackBtnClick()
 {
     playTapFeedback(buttonSound);
-    // PENDING: GameExitPopup, NativePopup
-    realBackLogic();
+    if (activities_MainDoc::getInstance().willAdAppearInFreeZone())
+        LeaveGameQuestion::ask();
+    else
+        realBackLogic();
 }
 
 void GameManager::onNextBtnClick()
@@ -150,6 +153,7 @@ void GameManager::realBackLogic()
 
 void GameManager::destroy()
 {
+    LeaveGameQuestion::withdraw();
     if (m_interstitialWait.isActive())
         LoadingScreenGP::removeLoadingScreen();
     m_scope.clear();

@@ -2,6 +2,7 @@
 
 #include "runtime/Clip.h"
 #include "runtime/Drawing.h"
+#include "runtime/Overlay.h"
 #include "runtime/SceneError.h"
 
 #include <fmt/core.h>
@@ -26,7 +27,10 @@ void Container::insert(Node& child, int index)
         std::erase(m_children, held);
     else if (child.m_parent)
         child.m_parent->remove(child);
-    m_children.insert(m_children.begin() + std::clamp(index, 0, childCount()), std::move(held));
+    auto sameLevel = std::ranges::equal_range(
+        m_children, Overlay::levelOf(child), {}, [](const Ref<Node>& node) { return Overlay::levelOf(*node); });
+    auto place = m_children.begin() + std::clamp(index, 0, childCount());
+    m_children.insert(std::clamp(place, sameLevel.begin(), sameLevel.end()), std::move(held));
     child.m_parent = this;
 }
 

@@ -1,19 +1,73 @@
 #include "services/Adverts.h"
 
 #include "core/activities_MainDoc.h"
+#include "services/AdsHandler.h"
+#include "services/IronSourceAdsHandler.h"
+#include "services/RemoteConfigFirebase.h"
 
 #include <charconv>
 
 namespace plinkwood {
 
-// PENDING: AdsHandler and IronSourceAdsHandler, picked by RemoteConfigFirebase, for these five operations.
-void Adverts::init() {}
-void Adverts::showBanner() {}
-void Adverts::hideBanner() {}
-void Adverts::showInterstitial() {}
+namespace {
+
+struct Operations {
+    void (*init)();
+    void (*showBanner)();
+    void (*hideBanner)();
+    void (*showInterstitial)();
+    bool (*isInterstitialReady)();
+};
+
+constexpr Operations mainNetwork{AdsHandler::init, AdsHandler::showBannerAd, AdsHandler::hideBannerAd,
+    AdsHandler::showInterstitialAd, AdsHandler::isInterstitialAdLoaded};
+constexpr Operations secondNetwork{IronSourceAdsHandler::init, IronSourceAdsHandler::DisplayBannerADS,
+    IronSourceAdsHandler::hideBannerAds, IronSourceAdsHandler::showInterstitialAd,
+    IronSourceAdsHandler::isInterstitialAdLoaded};
+
+// None with adverts off. A fetch that ends late can change the answer in the middle of a run.
+const Operations* chosenNetwork()
+{
+    if (!RemoteConfigFirebase::canShowAds())
+        return nullptr;
+    return RemoteConfigFirebase::_isCountryRussia() == "russia" ? &secondNetwork : &mainNetwork;
+}
+
+}
+
+void Adverts::init()
+{
+    if (auto* network = chosenNetwork())
+        network->init();
+}
+
+void Adverts::showBanner()
+{
+    if (auto* network = chosenNetwork())
+        network->showBanner();
+}
+
+void Adverts::hideBanner()
+{
+    if (auto* network = chosenNetwork())
+        network->hideBanner();
+}
+
+void Adverts::showInterstitial()
+{
+    if (auto* network = chosenNetwork())
+        network->showInterstitial();
+}
+
 bool Adverts::isInterstitialReady()
 {
-    return false;
+    auto* network = chosenNetwork();
+    return network && network->isInterstitialReady();
+}
+
+bool Adverts::isInterstitialOnScreen()
+{
+    return AdsHandler::isInterstitialOnScreen() || IronSourceAdsHandler::isInterstitialOnScreen();
 }
 
 bool Adverts::subCategoryHasBanner()

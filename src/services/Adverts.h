@@ -14,6 +14,8 @@ public:
 
     static bool isInterstitialReady();
     static void showInterstitial();
+    // The Back key then belongs to the advert.
+    static bool isInterstitialOnScreen();
 };
 
 }

@@ -1,10 +1,10 @@
 #include "services/UMPLoadingScene.h"
 
-#include "core/Global.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/EmbeddedAssets.h"
 #include "runtime/Stage.h"
+#include "services/UMPConsent.h"
 
 #include <utility>
 
@@ -13,6 +13,7 @@ namespace plinkwood {
 namespace {
 
 constexpr double frameRate = 30;
+constexpr Millis longestWaitForForm = 10s;
 
 struct StartupOverlay {
     Ref<Container> clip;
@@ -42,15 +43,22 @@ bool UMPLoadingScene::isUp()
 
 void UMPLoadingScene::consentWOLoading()
 {
-    // PENDING: UMPConsent, to be waited for with a time limit.
-    removeLoadingScene();
+    appScope().after(longestWaitForForm, [] {
+        if (!UMPConsent::isFormLoaded())
+            removeLoadingScene();
+    });
 }
 
 void UMPLoadingScene::removeLoadingScene()
 {
+    if (!isUp())
+        return;
     justRemoveLoadingScene();
-    if (Global::currentScreen() != Screens::INTROVIDEO)
-        activities_MainDoc::getInstance().addIntroVideo();
+    auto& app = activities_MainDoc::getInstance();
+    if (app.willAdAppearInFreeZone())
+        app.addIntroVideo();
+    else
+        app.afterIntroVideo();
 }
 
 }

@@ -9,9 +9,10 @@ public:
     static void justRemoveLoadingScene();
     static bool isUp();
 
-    // Waits for the consent flow, and then runs removeLoadingScene.
+    // Leaves the overlay to the consent flow, and gives up on a form that does not come.
     static void consentWOLoading();
-    // Takes the overlay down and goes on to the intro video.
+    // Takes the overlay down and goes on to the first screen. Whoever takes it down hands start-up on, so this does
+    // nothing once it is down.
     static void removeLoadingScene();
 };
 

@@ -4,10 +4,13 @@
 
 namespace plinkwood {
 
+class AdMobKit;
 class AnalyticsKit;
 class AssetPackKit;
 class AttributionKit;
+class ConsentKit;
 class GamesServiceKit;
+class IronSourceKit;
 class RemoteConfigKit;
 struct Platform;
 
@@ -16,10 +19,13 @@ struct Kits {
     // The platform's own kits, with a local stand-in for each that it lacks. The platform must outlive them.
     static Kits of(Platform&);
 
+    std::shared_ptr<AdMobKit> adMob;
     std::shared_ptr<AnalyticsKit> analytics;
     std::shared_ptr<AssetPackKit> assetPack;
     std::shared_ptr<AttributionKit> attribution;
+    std::shared_ptr<ConsentKit> consent;
     std::shared_ptr<GamesServiceKit> gamesService;
+    std::shared_ptr<IronSourceKit> ironSource;
     std::shared_ptr<RemoteConfigKit> remoteConfig;
 };
 

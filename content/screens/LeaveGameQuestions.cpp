@@ -1,0 +1,69 @@
+#include "screens/LeaveGameQuestions.h"
+
+#include "kit/Buttons.h"
+#include "kit/Icons.h"
+#include "kit/Layout.h"
+#include "kit/Lettering.h"
+#include "kit/MovieWriter.h"
+#include "kit/Props.h"
+
+namespace content {
+
+namespace {
+
+/// Below the banner, which the second ad network leaves up.
+constexpr Rect board{-440, -268, 880, 596};
+constexpr double headingY = -214;
+constexpr Point middle{0, 71};
+constexpr double answerX = 326;
+constexpr Size iconSize{320, 320};
+
+/// A board with the way out on the left and the way back into the game on the right.
+Clip question()
+{
+    Clip clip;
+    clip.add(card(board.size(), palette::white, palette::sun).moved(board.centre()));
+    clip.add("yes", pressable(roundButton(Glyph::Tick, palette::leaf, 150))).at(-answerX, middle.y);
+    clip.add("no", pressable(roundButton(Glyph::Cross, palette::coral, 150))).at(answerX, middle.y);
+    return clip.framedBy({-narrowestStage / 2, -stageHeight / 2, narrowestStage, stageHeight});
+}
+
+Art wayOut(double side)
+{
+    return icon("waving-hand", side * 0.8).moved({-side * 0.85, 0}) + icon("door", side)
+        + lettering("?", side * 0.7, palette::violet).moved({side * 0.7, 0});
+}
+
+Clip plainQuestion()
+{
+    Point const corner = middle - Point{iconSize.width / 2, iconSize.height / 2};
+
+    Clip clip = question();
+    clip.add("exitLine", Text{.size = {800, 56}}).centredOn({0, headingY + 24});
+    // Seen when no promoted app covers it.
+    clip.add("blankMc",
+            fill(roundedRect(Rect{0, 0, iconSize.width, iconSize.height}, 30), palette::cream)
+                + wayOut(116).centred({iconSize.width / 2, iconSize.height / 2}))
+        .at(corner);
+    clip.add("Frame", line(roundedRect(iconSize, 30), palette::sun, 22)).at(middle).untouchable();
+    clip.add("newgames", Text{.size = {420, 46}}).centredOn({0, 276});
+    return clip;
+}
+
+/// It asks without words, and leaves its middle to the advert.
+Clip nativeQuestion()
+{
+    Clip clip = question();
+    clip.add(wayOut(76).centred({0, headingY + 4}));
+    return clip;
+}
+
+}
+
+void addLeaveGameQuestions(Jobs& jobs)
+{
+    jobs.add("Popups/PopupsSWFs/GameExitPopup.movie", "", [] { return writeMovie("popup", plainQuestion()); });
+    jobs.add("Popups/PopupsSWFs/nativepopup.movie", "", [] { return writeMovie("main", nativeQuestion()); });
+}
+
+}

@@ -1,0 +1,70 @@
+#include "services/UMPConsent.h"
+
+#include "core/PlatformAccess.h"
+#include "platform/kits/ConsentKit.h"
+#include "services/AdsHandler.h"
+#include "services/UMPLoadingScene.h"
+
+namespace plinkwood {
+
+namespace {
+
+struct Flow {
+    bool m_isFormLoaded = false;
+};
+
+ConsentKit& kit()
+{
+    return *theKits().consent;
+}
+
+void storeConsent()
+{
+    auto& record = storedObject("UMPStatus");
+    record.setFlag("status", true);
+    record.flush();
+}
+
+void onFormDismissed()
+{
+    if (kit().status() != ConsentKit::Status::OBTAINED)
+        return UMPLoadingScene::removeLoadingScene();
+    storeConsent();
+    UMPLoadingScene::removeLoadingScene();
+    // What is loaded was requested without consent.
+    AdsHandler::destroyInterstitialAd();
+    AdsHandler::loadBannerAds();
+    UMPConsent::getConsentData();
+}
+
+void onFormLoad(ConsentKit::Outcome outcome)
+{
+    if (outcome == ConsentKit::Outcome::Failed)
+        return UMPLoadingScene::removeLoadingScene();
+    singleton<Flow>().m_isFormLoaded = true;
+    if (UMPLoadingScene::isUp())
+        kit().showForm(appScope(), onFormDismissed);
+}
+
+void onInformation(ConsentKit::Outcome outcome)
+{
+    if (outcome == ConsentKit::Outcome::Succeeded && kit().isFormAvailable())
+        kit().loadForm(appScope(), onFormLoad);
+    else
+        UMPLoadingScene::removeLoadingScene();
+}
+
+}
+
+void UMPConsent::getConsentData()
+{
+    singleton<Flow>().m_isFormLoaded = false;
+    kit().requestInformationUpdate(appScope(), onInformation);
+}
+
+bool UMPConsent::isFormLoaded()
+{
+    return singleton<Flow>().m_isFormLoaded;
+}
+
+}
