@@ -234,6 +234,18 @@ TEST_F(RendererTest, CutsToMasksAndScrollWindows)
     EXPECT_EQ(colorAt(500, 219), cream);
     EXPECT_EQ(colorAt(350, 270), blue);
     EXPECT_EQ(colorAt(315, 235), cream);
+
+    list.setScrollWindow(Rect{0, 80, 201, 200});
+    EXPECT_EQ(colorAt(500, 219), red);
+}
+
+TEST_F(RendererTest, RedrawsWhenOnlyTheOrderChanges)
+{
+    auto& lower = addBox(*stage, {0, 0, 100, 100}, {red});
+    addBox(*stage, {50, 50, 100, 100}, {blue});
+    EXPECT_EQ(colorAt(75, 75), blue);
+    lower.raise();
+    EXPECT_EQ(colorAt(75, 75), red);
 }
 
 TEST_F(RendererTest, LetterboxesAWindowOfAnotherShape)
