@@ -12,6 +12,7 @@
 #include "screens/Categories.h"
 #include "screens/RememberedTiles.h"
 #include "screens/TileNames.h"
+#include "services/AdsHandler.h"
 #include "services/Adverts.h"
 #include "services/FirebaseEventHandler.h"
 
@@ -81,7 +82,7 @@ void SubcategoryColorful::show(int categoryFrame)
 
 void SubcategoryColorful::onBackBtnClick()
 {
-    Adverts::hideBanner();
+    AdsHandler::hideBannerAd();
     SoundManager::getInstance().playSound(backSound);
     FirebaseEventHandler::fireUserJourneyEvent("SubCategoryScreen_BackBtn_Clicked");
     FirebaseEventHandler::fireCategoryData();
