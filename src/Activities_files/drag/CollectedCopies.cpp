@@ -1,0 +1,50 @@
+#include "Activities_files/drag/CollectedCopies.h"
+
+#include "runtime/Clip.h"
+#include "runtime/Scope.h"
+
+namespace plinkwood {
+
+CollectedCopies::CollectedCopies(Scope& scope, Clip& container)
+    : m_scope(scope)
+    , m_container(container)
+    , m_counter(container.find("CollectPlay"))
+{
+    for (Clip* copy : container.clipsContaining("Copy"))
+        copy->hide();
+}
+
+void CollectedCopies::reveal(std::string_view thingName)
+{
+    for (Clip* copy : childrenHolding(thingName)) {
+        copy->show();
+        if (m_counter)
+            copy->play();
+    }
+    m_isDropPending = true;
+    if (m_counter && !m_counting.isActive())
+        m_counting = m_scope.everyFrame([this] { count(); });
+}
+
+std::vector<Clip*> CollectedCopies::childrenHolding(std::string_view partOfName) const
+{
+    auto clips = m_container.clipsContaining(partOfName);
+    std::erase_if(clips, [this](Clip* clip) { return m_container.indexOf(*clip) == 0; });
+    return clips;
+}
+
+void CollectedCopies::count()
+{
+    bool isHalfWay = false;
+    for (Clip* copy : childrenHolding("Copy")) {
+        if (copy->isOnLastFrame())
+            copy->stop();
+        isHalfWay |= copy->currentFrame() * 2 > copy->totalFrames();
+    }
+    if (m_isDropPending && isHalfWay) {
+        m_counter->nextFrame();
+        m_isDropPending = false;
+    }
+}
+
+}
