@@ -2,6 +2,7 @@
 
 #include "screens/AchievementsScreen.h"
 #include "screens/CategoryScreen.h"
+#include "screens/ExitQuestion.h"
 #include "screens/GameLists.h"
 #include "screens/HomeScreen.h"
 #include "screens/LeaveGameQuestions.h"
@@ -21,6 +22,7 @@ void addScreens(Jobs& jobs, Catalogue const& catalogue)
     addLoadingOverlays(jobs);
     addAchievementsScreen(jobs);
     addHomeScreen(jobs);
+    addExitPopup(jobs);
     addCategoryScreen(jobs);
     addSubCategoryScreens(jobs, catalogue);
     addGameLists(jobs, catalogue);

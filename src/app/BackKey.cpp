@@ -4,6 +4,7 @@
 #include "engine/GameManager.h"
 #include "popups/GameExitPopup.h"
 #include "popups/NativePopup.h"
+#include "promotion/ExitPopupWithMoreApps.h"
 #include "runtime/Runtime.h"
 #include "screens/SelectionScreen_Refined.h"
 #include "screens/SubSelectionScreen.h"
@@ -22,7 +23,7 @@ void closePopup(Popups popup)
 {
     switch (popup) {
     case Popups::APP_EXIT:
-        // PENDING: ExitPopupWithMoreApps::destroyOnDeviceBack
+        ExitPopupWithMoreApps::destroyOnDeviceBack();
         break;
     case Popups::RATEUS:
         // PENDING: RateUsDestroy
@@ -65,7 +66,7 @@ void activities_MainDoc::onDeviceBack()
             thePlatform().device->quit();
         break;
     case Screens::HOMESCREEN:
-        // PENDING: ExitPopupWithMoreApps::show
+        ExitPopupWithMoreApps::show();
         break;
     case Screens::SELECTION_SCREEN:
         SelectionScreen_Refined::getInstance().onHomeBtnClick();

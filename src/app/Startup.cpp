@@ -5,6 +5,7 @@
 #include "core/activities_MainDoc.h"
 #include "engine/GameDataManager.h"
 #include "platform/kits/AttributionKit.h"
+#include "promotion/Feeds.h"
 #include "runtime/Log.h"
 #include "services/Adverts.h"
 #include "services/FirebaseHandler.h"
@@ -87,7 +88,11 @@ void loadTexts()
 
 void startPromotionAndRating()
 {
-    // PENDING: ExitMoreApps, MoreApps, AppsHubImageLoader, RateBox and SplashScreenMoreApps, in this order.
+    ExitMoreApps::init();
+    MoreApps::init();
+    AppsHubImageLoader::init();
+    // PENDING: RateBox
+    SplashScreenMoreApps::init();
 }
 
 void storeMusicSwitch()

@@ -1,0 +1,66 @@
+#include "promotion/ExitQuestion.h"
+
+#include "core/activities_MainDoc.h"
+#include "promotion/Feeds.h"
+#include "promotion/PromotionLinks.h"
+#include "runtime/Clip.h"
+#include "runtime/Runtime.h"
+#include "runtime/TextField.h"
+
+#include <numeric>
+
+namespace plinkwood {
+
+namespace {
+
+constexpr double questionSize = 32;
+constexpr double headingSize = 27;
+constexpr Rgb textColor = 0x000000;
+// Of the placeholder's width, and of its x.
+constexpr double iconShare = 0.98;
+
+void setTexts(Clip& page)
+{
+    auto& app = activities_MainDoc::getInstance();
+    app.styleText(page.require<TextField>("exitLine"), app.getPopUpText("exitMoreAppshead"), questionSize, textColor);
+    app.styleText(page.require<TextField>("newgames"), app.getPopUpText("NewGames"), headingSize, textColor);
+}
+
+void placeIcon(Clip& page, Container& icon)
+{
+    Clip& placeholder = page.require("blankMc");
+    page.add(icon);
+    icon.setWidth(iconShare * placeholder.width());
+    icon.setHeight(placeholder.height());
+    icon.setPosition({iconShare * placeholder.x(), placeholder.y()});
+    page.require("Frame").raise();
+}
+
+}
+
+void ExitQuestion::fillIn(Scope& scope, Clip& page, Callback onAppOpened)
+{
+    page.gotoAndStop(1);
+    setTexts(page);
+    if (!ExitMoreApps::isLoadingDone())
+        return;
+
+    auto& apps = ExitMoreApps::getLoadedImages();
+    auto& [entry, icon] = apps[pickApp(apps.size())];
+    placeIcon(page, *icon);
+    scope.on(*icon, Touch::Tap, [link = entry.clickLink, onAppOpened] {
+        PromotionLinks::openClickLink(link);
+        onAppOpened();
+    });
+}
+
+std::size_t ExitQuestion::pickApp(std::size_t appCount)
+{
+    if (m_notYetShown.empty()) {
+        m_notYetShown.resize(appCount);
+        std::iota(m_notYetShown.begin(), m_notYetShown.end(), 0);
+    }
+    return theRuntime().random().draw(m_notYetShown);
+}
+
+}

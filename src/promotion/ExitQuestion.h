@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/Forward.h"
+
+#include <vector>
+
+namespace plinkwood {
+
+// The face of a question before leaving, the app or a game: its texts, and one promoted app of the exit feed. Keep
+// one for the whole run, since it remembers its apps: each is shown once before any repeats.
+class ExitQuestion {
+public:
+    // The page holds `exitLine`, `newgames`, `blankMc` and `Frame`. It gets no app while the feed is not ready.
+    // `onAppOpened` runs after a tap has opened the app's link.
+    void fillIn(Scope&, Clip& page, Callback onAppOpened);
+
+private:
+    std::size_t pickApp(std::size_t appCount);
+
+    // Positions in the feed's list.
+    std::vector<std::size_t> m_notYetShown;
+};
+
+}
