@@ -4,6 +4,7 @@
 #include "pipeline/HandWritten.h"
 #include "preview/Preview.h"
 #include "screens/Screens.h"
+#include "screens/promotion/SampleIcons.h"
 #include "shared/SharedMovies.h"
 #include "sound/Sounds.h"
 #include "vocabulary/Sheets.h"
@@ -59,9 +60,11 @@ int main(int argc, char** argv)
 
     CLI::App app("Makes Plinkwood's movies, sounds and fonts.");
     std::string sheetFolder;
+    std::string iconFolder;
     auto* task = app.add_option_group("What to make")->require_option(1);
     task->add_option("--out", folders.output, "The folder of the asset tree, or the PNG file of a preview");
     task->add_option("--vocabulary-sheets", sheetFolder, "A folder for contact sheets of all pictures and backdrops");
+    task->add_option("--sample-icons", iconFolder, "A folder for the icons of the sample promotion host");
     app.add_option("--cache", folders.cache, "Where finished work is kept")->envname("PLINKWOOD_CACHE");
     content::PreviewRequest preview;
     auto* movies = app.add_option("--preview", preview.movies, "Draw these movies on a contact sheet instead");
@@ -72,6 +75,10 @@ int main(int argc, char** argv)
     try {
         if (!sheetFolder.empty()) {
             content::writeVocabularySheets(sheetFolder);
+            return EXIT_SUCCESS;
+        }
+        if (!iconFolder.empty()) {
+            content::writeSampleIcons(iconFolder);
             return EXIT_SUCCESS;
         }
         if (preview.movies.empty())

@@ -63,6 +63,8 @@ Clip nativeQuestion()
 void addLeaveGameQuestions(Jobs& jobs)
 {
     jobs.add("Popups/PopupsSWFs/GameExitPopup.movie", "", [] { return writeMovie("popup", plainQuestion()); });
+    // The question before leaving the app is its twin.
+    jobs.add("Popups/PopupsSWFs/ExitPopup.movie", "", [] { return writeMovie("popup", plainQuestion()); });
     jobs.add("Popups/PopupsSWFs/nativepopup.movie", "", [] { return writeMovie("main", nativeQuestion()); });
 }
 

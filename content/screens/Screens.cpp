@@ -2,7 +2,6 @@
 
 #include "screens/AchievementsScreen.h"
 #include "screens/CategoryScreen.h"
-#include "screens/ExitQuestion.h"
 #include "screens/GameLists.h"
 #include "screens/HomeScreen.h"
 #include "screens/LeaveGameQuestions.h"
@@ -10,6 +9,9 @@
 #include "screens/Placards.h"
 #include "screens/SplashScreen.h"
 #include "screens/SubCategoryScreens.h"
+#include "screens/promotion/PreHomePage.h"
+#include "screens/promotion/PromoFilms.h"
+#include "screens/promotion/SiblingButton.h"
 
 // Each screen adds its jobs in a source of its own. That source should not include Screens.h, or its movies are made
 // again whenever any screen changes.
@@ -22,12 +24,14 @@ void addScreens(Jobs& jobs, Catalogue const& catalogue)
     addLoadingOverlays(jobs);
     addAchievementsScreen(jobs);
     addHomeScreen(jobs);
-    addExitPopup(jobs);
     addCategoryScreen(jobs);
     addSubCategoryScreens(jobs, catalogue);
     addGameLists(jobs, catalogue);
     addLeaveGameQuestions(jobs);
     addPlacards(jobs);
+    addPreHomePage(jobs);
+    addSiblingButton(jobs);
+    addPromoFilms(jobs);
 }
 
 }

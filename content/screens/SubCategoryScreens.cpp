@@ -2,11 +2,15 @@
 
 #include "kit/ArtOperations.h"
 #include "kit/Icons.h"
+#include "kit/Lettering.h"
 #include "kit/Props.h"
 #include "kit/Scene.h"
 #include "kit/Sketch.h"
 #include "screens/MenuStyle.h"
 #include "screens/emblems/Emblems.h"
+#include "screens/promotion/SiblingApps.h"
+
+#include <algorithm>
 
 namespace content {
 
@@ -24,17 +28,48 @@ constexpr double tileStep = 360;
 constexpr double firstTileX = 220;
 constexpr double tileY = 400;
 
-Clip listTile(int list, Color color)
+struct PromoTile {
+    int number;
+    SiblingApp app;
+    Category category;
+};
+
+constexpr std::array promoTiles{
+    PromoTile{1, SiblingApp::Vornhelm, Category::Puzzles},
+    PromoTile{2, SiblingApp::Vimsy, Category::Coloring},
+    PromoTile{3, SiblingApp::Vornhelm, Category::FunGames},
+    PromoTile{4, SiblingApp::Glimmerhorn, Category::SortingSkills},
+    PromoTile{5, SiblingApp::Sorrelpip, Category::Cleaning},
+    PromoTile{6, SiblingApp::Pebbleroo, Category::MotorSkills},
+    PromoTile{7, SiblingApp::Rumblepaw, Category::Profession},
+    PromoTile{8, SiblingApp::Skilletpop, Category::Cooking},
+    PromoTile{9, SiblingApp::Zestaloo, Category::FunGames},
+    PromoTile{10, SiblingApp::Marrowfen, Category::Cooking},
+};
+
+/// The picture and the badge's mark are centred on the origin.
+Clip titledTile(Color color, Art const& picture, Art const& badgeMark = {})
 {
-    Art const picture = sketch::box(window, color.lighter(0.8), 30)
-        + sketch::disc(window.centre(), 128, color.lighter(0.9)) + listEmblem(list, {244, 244}).moved(window.centre());
-    Art const countBadge = sketch::disc(countPlace, 39, palette::white) + sketch::disc(countPlace, 33, palette::sun);
+    Art const view = sketch::box(window, color.lighter(0.8), 30)
+        + sketch::disc(window.centre(), 128, color.lighter(0.9)) + picture.moved(window.centre());
+    Art const badge = sketch::disc({}, 39, palette::white) + sketch::disc({}, 33, palette::sun) + badgeMark;
 
     Clip tile;
-    tile.add(tileBody(roundedRect(body, 42), color) + picture + countBadge);
+    tile.add(tileBody(roundedRect(body, 42), color) + view + badge.moved(countPlace));
     tile.add("EnTxt", caption(titlePlace.size() * (1 / textScale))).scaled(textScale).centredOn(titlePlace.centre());
-    tile.add("numTxt", Text{.size = {70, 44}, .font = "Linotte-Bold", .fontSize = 32}).centredOn(countPlace);
     return tile.solid();
+}
+
+Clip listTile(int list, Color color)
+{
+    Clip tile = titledTile(color, listEmblem(list, {244, 244}));
+    tile.add("numTxt", Text{.size = {70, 44}, .font = "Linotte-Bold", .fontSize = 32}).centredOn(countPlace);
+    return tile;
+}
+
+Clip promoTile(SiblingApp app)
+{
+    return titledTile(colorOf(app), appIcon(app, 236), lettering("Ad", 22));
 }
 
 /// Stands in for the tiles of a category that has no games.
@@ -47,21 +82,39 @@ Clip nobodyAwake()
     return row;
 }
 
+std::vector<PromoTile> promoTilesOf(Category category)
+{
+    std::vector<PromoTile> tiles;
+    std::ranges::copy_if(
+        promoTiles, std::back_inserter(tiles), [category](PromoTile const& tile) { return tile.category == category; });
+    return tiles;
+}
+
 /// Frame 1 is the row with adverts on, and frame 2 without.
 Clip tileRow(Category category, std::vector<int> const& lists)
 {
     if (lists.empty())
         return nobodyAwake().lasts(2).stopAt(1);
 
-    // PENDING: the MoreAppBtn tiles, on frame 1
-    int const count = static_cast<int>(lists.size());
-    Clip row = emptyRow(2 * firstTileX + (count - 1) * tileStep);
-    for (int place = 0; place < count; ++place) {
-        row.add("btn" + std::to_string(lists[place]),
-               listTile(lists[place], tileColor(static_cast<int>(category) + place)))
+    auto const promos = promoTilesOf(category);
+    auto const widthFor = [](std::size_t tiles) { return 2 * firstTileX + static_cast<double>(tiles - 1) * tileStep; };
+
+    Clip row;
+    row.add(emptyRow(widthFor(lists.size() + promos.size()))).on(1);
+    row.add(emptyRow(widthFor(lists.size()))).on(2);
+    int place = 0;
+    for (int list : lists) {
+        row.add("btn" + std::to_string(list), listTile(list, tileColor(static_cast<int>(category) + place)))
             .at(firstTileX + place * tileStep, tileY);
+        ++place;
     }
-    return row.lasts(2).stopAt(1);
+    for (auto const& promo : promos) {
+        row.add("MoreAppBtn" + std::to_string(promo.number), promoTile(promo.app))
+            .at(firstTileX + place * tileStep, tileY)
+            .on(1);
+        ++place;
+    }
+    return row.stopAt(1);
 }
 
 std::vector<int> listsWithGames(Category category, Catalogue const& catalogue)

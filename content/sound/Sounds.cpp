@@ -22,7 +22,6 @@ SoundTable collectSounds()
     addTraceSounds(table);
     addPianoSounds(table);
     addFirstRunSounds(table);
-    addPromotionSounds(table);
     return table;
 }
 

@@ -4,7 +4,9 @@
 #include "engine/GameManager.h"
 #include "popups/GameExitPopup.h"
 #include "popups/NativePopup.h"
+#include "promotion/DynamicMoreAppsAmazon.h"
 #include "promotion/ExitPopupWithMoreApps.h"
+#include "promotion/PromoFilm.h"
 #include "runtime/Runtime.h"
 #include "screens/SelectionScreen_Refined.h"
 #include "screens/SubSelectionScreen.h"
@@ -55,6 +57,10 @@ void activities_MainDoc::onDeviceBack()
         achievements.removeAllStuff();
         return;
     }
+    if (auto& film = PromoFilm::getInstance(); film.isOpen()) {
+        film.onClickMoreAppCloseBtn();
+        return;
+    }
     if (Global::currentPopup() != Popups::NONE) {
         closePopup(Global::currentPopup());
         return;
@@ -66,7 +72,8 @@ void activities_MainDoc::onDeviceBack()
             thePlatform().device->quit();
         break;
     case Screens::HOMESCREEN:
-        ExitPopupWithMoreApps::show();
+        if (auto& column = DynamicMoreAppsAmazon::current(); !column || !column->hideWebPage())
+            ExitPopupWithMoreApps::show();
         break;
     case Screens::SELECTION_SCREEN:
         SelectionScreen_Refined::getInstance().onHomeBtnClick();

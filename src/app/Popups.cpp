@@ -3,6 +3,7 @@
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/EmbeddedAssets.h"
+#include "promotion/PromoFilm.h"
 #include "runtime/Stage.h"
 #include "services/FirebaseEventHandler.h"
 #include "services/FirebaseHandler.h"
@@ -91,9 +92,9 @@ void activities_MainDoc::ratingApp()
     // PENDING: the rate-us pop-up: its opening sound, movie, texts and slide, with its stars and buttons.
 }
 
-void activities_MainDoc::onClickMoreApps(std::string_view /*tileName*/)
+void activities_MainDoc::onClickMoreApps(std::string_view tileName)
 {
-    // PENDING: the promo movies and store pages of the promotion tiles.
+    PromoFilm::getInstance().onClickMoreApps(tileName);
 }
 
 }

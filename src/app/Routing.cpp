@@ -3,6 +3,9 @@
 #include "core/activities_MainDoc.h"
 #include "core/ui/ModalPopup.h"
 #include "engine/GameManager.h"
+#include "promotion/DynamicMoreAppsAmazon.h"
+#include "promotion/Feeds.h"
+#include "promotion/WagglebeeStyle_Moreapp.h"
 #include "runtime/Runtime.h"
 #include "screens/Homescreen.h"
 #include "screens/SelectionScreen_Refined.h"
@@ -44,7 +47,8 @@ void activities_MainDoc::leaveScreenFor(Screens destination)
     Global::setCurrentScreen(Screens::NONE);
     AchievementsScreen::getInstance().removeAllStuff();
     ModalPopup::closeAll();
-    // PENDING: the pop-ups, the settings page, the intro video, the questionnaire and the pre-home page go here too.
+    // PENDING: the pop-ups, the settings page, the intro video and the questionnaire go here too.
+    WagglebeeStyle_Moreapp::GetInstance().removeAllStuff();
     Homescreen::getInstance().removeAllStuff();
     killSelectionScreen();
     killSubcategoryScreen();
@@ -82,8 +86,12 @@ void activities_MainDoc::afterIntroVideo()
         addOnboarding();
         return;
     }
-    // PENDING: WagglebeeStyle_Moreapp::show in place of this, when SplashScreenMoreApps::isLoadingDone.
-    addHomeScreen();
+    if (!SplashScreenMoreApps::isLoadingDone()) {
+        addHomeScreen();
+        return;
+    }
+    leaveScreenFor(Screens::PREHOMESCREEN);
+    WagglebeeStyle_Moreapp::GetInstance().show();
 }
 
 void activities_MainDoc::addOnboarding()
@@ -165,12 +173,13 @@ void activities_MainDoc::removeActTick()
 
 void activities_MainDoc::addDynamicMoreApps()
 {
-    // PENDING: DynamicMoreAppsAmazon, when MoreApps::isLoadingDone.
+    if (MoreApps::isLoadingDone())
+        DynamicMoreAppsAmazon::current().emplace();
 }
 
 void activities_MainDoc::removeDymanicMoreApps()
 {
-    // PENDING: DynamicMoreAppsAmazon::destroy
+    DynamicMoreAppsAmazon::current().reset();
 }
 
 bool activities_MainDoc::willAdAppearInFreeZone() const

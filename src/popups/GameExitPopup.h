@@ -1,6 +1,7 @@
 #pragma once
 
 #include "popups/LeaveGameQuestion.h"
+#include "promotion/ExitQuestion.h"
 
 namespace plinkwood {
 
@@ -14,6 +15,8 @@ public:
 
 private:
     void fill(Clip& panel) override;
+
+    ExitQuestion m_question;
 };
 
 }

@@ -38,6 +38,7 @@ void build(Clip& root)
     auto& [popup, question] = singleton<ExitPopup>();
     popup.stayOnTop();
     Clip& page = popup.addPanel(root, "popup");
+    page.gotoAndStop(1);
     popup.scope().on(page.require<Container>("yes"), Touch::Tap, onYes);
     popup.scope().on(page.require<Container>("no"), Touch::Tap, onNo);
     question.fillIn(popup.scope(), page, onNo);

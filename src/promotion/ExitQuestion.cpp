@@ -40,7 +40,6 @@ void placeIcon(Clip& page, Container& icon)
 
 void ExitQuestion::fillIn(Scope& scope, Clip& page, Callback onAppOpened)
 {
-    page.gotoAndStop(1);
     setTexts(page);
     if (!ExitMoreApps::isLoadingDone())
         return;

@@ -6,6 +6,7 @@
 #include "core/activities_MainDoc.h"
 #include "core/ui/EmbeddedAssets.h"
 #include "core/ui/RectangleSprite.h"
+#include "promotion/BimbleMoreApp.h"
 #include "runtime/Clip.h"
 #include "runtime/Runtime.h"
 #include "services/Adverts.h"
@@ -86,7 +87,7 @@ void Homescreen::onLayoutFailed()
 void Homescreen::onLeave()
 {
     removeSideButtons();
-    // PENDING: BimbleMoreApp destroy
+    BimbleMoreApp::destroy();
 }
 
 void Homescreen::enter()
@@ -109,7 +110,7 @@ void Homescreen::onIntroEnd(Clip& playBtn)
     playBtn.gotoAndStop(1);
     m_playTap = scope().on(playBtn, Touch::Tap, [this, &playBtn] { onPlayTapped(playBtn); });
     armSideButtons();
-    // PENDING: BimbleMoreApp show
+    BimbleMoreApp::show();
 }
 
 void Homescreen::onPlayTapped(Clip& playBtn)

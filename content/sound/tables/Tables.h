@@ -23,6 +23,5 @@ void addTapSounds(SoundTable&);
 void addTraceSounds(SoundTable&);
 void addPianoSounds(SoundTable&);
 void addFirstRunSounds(SoundTable&);
-void addPromotionSounds(SoundTable&);
 
 }

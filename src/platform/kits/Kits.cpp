@@ -8,6 +8,7 @@
 #include "platform/kits/ConsentKit.h"
 #include "platform/kits/GamesServiceKit.h"
 #include "platform/kits/IronSourceKit.h"
+#include "platform/kits/LocalWebView.h"
 #include "platform/kits/RemoteConfigKit.h"
 
 namespace plinkwood {
@@ -32,6 +33,8 @@ Kits Kits::of(Platform& platform)
     if (!kits.remoteConfig)
         kits.remoteConfig
             = std::make_shared<LocalRemoteConfig>(*platform.http, platform.settings.text("remote_config_url"));
+    if (!kits.webView)
+        kits.webView = std::make_shared<LocalWebViewKit>(*platform.http);
     return kits;
 }
 

@@ -12,6 +12,7 @@ class ConsentKit;
 class GamesServiceKit;
 class IronSourceKit;
 class RemoteConfigKit;
+class WebViewKit;
 struct Platform;
 
 // The outside services. A vendor's kit, or a scripted one in a test, is put into Platform::kits before the app starts.
@@ -27,6 +28,7 @@ struct Kits {
     std::shared_ptr<GamesServiceKit> gamesService;
     std::shared_ptr<IronSourceKit> ironSource;
     std::shared_ptr<RemoteConfigKit> remoteConfig;
+    std::shared_ptr<WebViewKit> webView;
 };
 
 }

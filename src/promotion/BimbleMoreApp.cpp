@@ -1,0 +1,79 @@
+#include "promotion/BimbleMoreApp.h"
+
+#include "core/AssetLoader.h"
+#include "core/Global.h"
+#include "core/Utilities.h"
+#include "core/ui/AnimController.h"
+#include "promotion/PromotionLinks.h"
+#include "runtime/Clip.h"
+#include "runtime/Stage.h"
+#include "services/FirebaseEventHandler.h"
+
+#include <utility>
+
+namespace plinkwood {
+
+namespace {
+
+constexpr auto moviePath = "Popups/PopupsSWFs/BimblePreschoolMoreApps60fps.movie";
+constexpr int entranceFrame = 1;
+constexpr int restingFrame = 2;
+
+// As fractions of the stage.
+struct Layout {
+    double height;
+    Point position;
+};
+
+constexpr Layout tabletLayout{0.4, {0.08, 0.8}};
+constexpr Layout phoneLayout{0.5, {0.1, 0.7}};
+
+struct SiblingButton {
+    Scope scope{theRuntime()};
+    AssetLoader loader{scope};
+    Ref<Container> container;
+};
+
+void build(Clip& root)
+{
+    auto& state = singleton<SiblingButton>();
+    const Layout& layout = Global::isTabletFun() ? tabletLayout : phoneLayout;
+    Clip& button = Utilities::getDisplayObjectFromSWF(root, "MoreAppSc", layout.height, state.container.get());
+    Utilities::placing(button, layout.position.x * Global::_width(), layout.position.y * Global::_height());
+    state.scope.on(button, Touch::Tap, [] {
+        BimbleMoreApp::OpenMoreApp();
+        FirebaseEventHandler::fireUserJourneyEvent("HomeScreen_BimbleMoreApp_Clicked");
+    });
+
+    button.gotoAndStop(entranceFrame);
+    Clip& entrance = button.require("Appear");
+    AnimController::getInstance().fastForward(
+        state.scope, entrance, [&button] { button.gotoAndStop(restingFrame); }, {.stopFrame = entrance.totalFrames()});
+}
+
+}
+
+void BimbleMoreApp::show()
+{
+    destroy();
+    auto& state = singleton<SiblingButton>();
+    state.container = make<Container>();
+    theStage().add(state.container);
+    state.loader.load(moviePath, [](Ref<Clip> root) { build(*root); });
+}
+
+void BimbleMoreApp::destroy()
+{
+    auto& state = singleton<SiblingButton>();
+    state.scope.clear();
+    state.loader.unloadLoader();
+    if (state.container)
+        std::exchange(state.container, nullptr)->removeFromParent();
+}
+
+void BimbleMoreApp::OpenMoreApp()
+{
+    PromotionLinks::openStorePage("sibling_package_id", "utm_source%3DPlinkwood-HomescreenButton");
+}
+
+}
