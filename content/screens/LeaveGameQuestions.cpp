@@ -13,16 +13,17 @@ namespace {
 
 /// Below the banner, which the second ad network leaves up.
 constexpr Rect board{-440, -268, 880, 596};
-constexpr double headingY = -214;
 constexpr Point middle{0, 71};
 constexpr double answerX = 326;
+constexpr double hintY = -64;
 constexpr Size iconSize{320, 320};
 
 /// A board with the way out on the left and the way back into the game on the right.
 Clip question()
 {
     Clip clip;
-    clip.add(card(board.size(), palette::white, palette::sun).moved(board.centre()));
+    clip.add(card(board.size(), palette::sky.lighter(0.72), palette::white).moved(board.centre())
+        + icon("door", 84).moved({-answerX, hintY}) + icon("puzzle-piece", 84).moved({answerX, hintY}));
     clip.add("yes", pressable(roundButton(Glyph::Tick, palette::leaf, 150))).at(-answerX, middle.y);
     clip.add("no", pressable(roundButton(Glyph::Cross, palette::coral, 150))).at(answerX, middle.y);
     return clip.framedBy({-narrowestStage / 2, -stageHeight / 2, narrowestStage, stageHeight});
@@ -36,14 +37,16 @@ Art wayOut(double side)
 
 Clip plainQuestion()
 {
+    constexpr Point heading{0, -188};
     Point const corner = middle - Point{iconSize.width / 2, iconSize.height / 2};
 
     Clip clip = question();
-    clip.add("exitLine", Text{.size = {800, 56}}).centredOn({0, headingY + 24});
+    clip.add(fill(roundedRect(Size{800, 88}, 44), palette::white).moved(heading));
+    clip.add("exitLine", Text{.size = {608, 44}}).scaled(1.25).centredOn(heading);
     // Seen when no promoted app covers it.
     clip.add("blankMc",
             fill(roundedRect(Rect{0, 0, iconSize.width, iconSize.height}, 30), palette::cream)
-                + wayOut(116).centred({iconSize.width / 2, iconSize.height / 2}))
+                + icon("teddy-bear", 220).centred({iconSize.width / 2, iconSize.height / 2}))
         .at(corner);
     clip.add("Frame", line(roundedRect(iconSize, 30), palette::sun, 22)).at(middle).untouchable();
     clip.add("newgames", Text{.size = {420, 46}}).centredOn({0, 276});
@@ -54,7 +57,7 @@ Clip plainQuestion()
 Clip nativeQuestion()
 {
     Clip clip = question();
-    clip.add(wayOut(76).centred({0, headingY + 4}));
+    clip.add(wayOut(70).centred({0, -209}));
     return clip;
 }
 

@@ -1,5 +1,7 @@
 #include "popups/GameExitPopup.h"
 
+#include "core/HapticFeedBackManger.h"
+
 namespace plinkwood {
 
 namespace {
@@ -22,7 +24,10 @@ GameExitPopup::GameExitPopup()
 
 void GameExitPopup::fill(Clip& panel)
 {
-    m_question.fillIn(scope(), panel, [this] { onNo(); });
+    m_question.fillIn(scope(), panel, [this] {
+        playTapFeedback(popSound);
+        close();
+    });
 }
 
 }
