@@ -1,4 +1,5 @@
 option(PLINKWOOD_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(PLINKWOOD_FUZZ "Instrument for libFuzzer; needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -15,6 +16,10 @@ if(PLINKWOOD_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 elseif(NOT CMAKE_BUILD_TYPE)
   add_compile_options(-O1)
+endif()
+
+if(PLINKWOOD_FUZZ)
+  add_compile_options(-O1 -fsanitize=fuzzer-no-link)
 endif()
 
 # Most of the code only states rules and builds faster at -O1; this is for the targets that crunch numbers.
