@@ -27,10 +27,11 @@ void Container::insert(Node& child, int index)
         std::erase(m_children, held);
     else if (child.m_parent)
         child.m_parent->remove(child);
-    auto sameLevel = std::ranges::equal_range(
-        m_children, Overlay::levelOf(child), {}, [](const Ref<Node>& node) { return Overlay::levelOf(*node); });
+    auto levelOf = [](const Ref<Node>& node) { return Overlay::levelOf(*node); };
+    auto lowest = std::ranges::lower_bound(m_children, levelOf(held), {}, levelOf);
+    auto highest = std::ranges::upper_bound(m_children, levelOf(held), {}, levelOf);
     auto place = m_children.begin() + std::clamp(index, 0, childCount());
-    m_children.insert(std::clamp(place, sameLevel.begin(), sameLevel.end()), std::move(held));
+    m_children.insert(std::clamp(place, lowest, highest), std::move(held));
     child.m_parent = this;
 }
 
