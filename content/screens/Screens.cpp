@@ -4,9 +4,15 @@
 #include "screens/CategoryScreen.h"
 #include "screens/GameLists.h"
 #include "screens/HomeScreen.h"
+#include "screens/IntroFilm.h"
 #include "screens/LeaveGameQuestions.h"
 #include "screens/LoadingOverlays.h"
+#include "screens/ParentalGate.h"
 #include "screens/Placards.h"
+#include "screens/PopupAssets.h"
+#include "screens/Questionnaire.h"
+#include "screens/RateUs.h"
+#include "screens/SettingsPage.h"
 #include "screens/SplashScreen.h"
 #include "screens/SubCategoryScreens.h"
 #include "screens/promotion/PreHomePage.h"
@@ -23,7 +29,13 @@ void addScreens(Jobs& jobs, Catalogue const& catalogue)
     addSplashScreen(jobs);
     addLoadingOverlays(jobs);
     addAchievementsScreen(jobs);
+    addIntroFilm(jobs);
+    addQuestionnaire(jobs);
     addHomeScreen(jobs);
+    addParentalGate(jobs);
+    addSettingsPage(jobs);
+    addRateUs(jobs);
+    addPopupAssets(jobs);
     addCategoryScreen(jobs);
     addSubCategoryScreens(jobs, catalogue);
     addGameLists(jobs, catalogue);

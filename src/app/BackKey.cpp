@@ -2,8 +2,12 @@
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
 #include "engine/GameManager.h"
+#include "popups/FeedBackPopup.h"
 #include "popups/GameExitPopup.h"
 #include "popups/NativePopup.h"
+#include "popups/ParentalGateHandler.h"
+#include "popups/RateUsPopup.h"
+#include "popups/SettingPopup.h"
 #include "promotion/DynamicMoreAppsAmazon.h"
 #include "promotion/ExitPopupWithMoreApps.h"
 #include "promotion/PromoFilm.h"
@@ -28,13 +32,13 @@ void closePopup(Popups popup)
         ExitPopupWithMoreApps::destroyOnDeviceBack();
         break;
     case Popups::RATEUS:
-        // PENDING: RateUsDestroy
+        RateUsPopup::getInstance().RateUsDestroy();
         break;
     case Popups::FEEDBACK:
-        // PENDING: FeedBackClose
+        FeedBackPopup::getInstance().FeedBackClose();
         break;
     case Popups::PARENTAL_LOCK:
-        // PENDING: ParentalGateHandler::RemoveParentalGate
+        ParentalGateHandler::GetInstance().RemoveParentalGate();
         break;
     case Popups::GAME_EXIT:
         GameExitPopup::getInstance().onNo();
@@ -88,7 +92,7 @@ void activities_MainDoc::onDeviceBack()
         GameManager::getInstance().onBackBtnClick();
         break;
     case Screens::SETTINGSCREEN:
-        // PENDING: SettingPopup::onHomeBtnClick
+        SettingPopup::getInstance().onHomeBtnClick();
         break;
     case Screens::ONBOARDING:
     case Screens::INTROVIDEO:

@@ -3,8 +3,14 @@
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/EmbeddedAssets.h"
+#include "popups/FeedBackPopup.h"
+#include "popups/ParentalGateHandler.h"
+#include "popups/RateUsPopup.h"
+#include "popups/SettingPopup.h"
 #include "promotion/PromoFilm.h"
 #include "runtime/Stage.h"
+#include "screens/Homescreen.h"
+#include "services/Email_popup.h"
 #include "services/FirebaseEventHandler.h"
 #include "services/FirebaseHandler.h"
 
@@ -15,7 +21,6 @@ namespace plinkwood {
 namespace {
 
 constexpr auto gearName = "setting";
-constexpr auto feedbackButtonName = "smileyfeedback";
 constexpr auto parentButtonSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubbly Button Click.mp3";
 
 constexpr double gearHeightFraction = 0.1;
@@ -63,10 +68,13 @@ void activities_MainDoc::removeSettingBtn()
 
 void activities_MainDoc::setParentalLock(const Node& button)
 {
+    auto& gate = ParentalGateHandler::GetInstance();
+    if (gate.isOpen())
+        return;
     playTapFeedback(parentButtonSound);
     theStage().setFrameRate(gateFrameRate);
     btn_parent = button.name();
-    // PENDING: ParentalGateHandler::AddParentalGate, with ftnok as its callback.
+    gate.AddParentalGate([this] { ftnok(); });
     if (btn_parent == gearName)
         FirebaseEventHandler::fireUserJourneyEvent("HomeScreen_SettingBtn_Clicked");
 }
@@ -78,18 +86,19 @@ void activities_MainDoc::ftnok()
 
     if (btn_parent.starts_with(EmbeddedAssets::RateUsBtn.exportName)) {
         ratingApp();
-    } else if (btn_parent == feedbackButtonName) {
-        // PENDING: remove the feedback pop-up, then Email_popup::prepareMail.
+    } else if (btn_parent == FeedBackPopup::buttonName) {
+        FeedBackPopup::getInstance().remove();
+        Email_popup::prepareMail();
     } else if (btn_parent == gearName) {
         FirebaseHandler::fireEvent(
             FirebaseHandler::Events::SETTING, {{FirebaseHandler::Params::TOOL_NAME, "Setting_Button"}});
-        // PENDING: SettingPopup::show
+        SettingPopup::getInstance().show([] { Homescreen::getInstance().refreshUISetting(); });
     }
 }
 
 void activities_MainDoc::ratingApp()
 {
-    // PENDING: the rate-us pop-up: its opening sound, movie, texts and slide, with its stars and buttons.
+    RateUsPopup::getInstance().show();
 }
 
 void activities_MainDoc::onClickMoreApps(std::string_view tileName)

@@ -3,6 +3,8 @@
 #include "core/activities_MainDoc.h"
 #include "core/ui/ModalPopup.h"
 #include "engine/GameManager.h"
+#include "popups/IntroVideoHandler.h"
+#include "popups/OnboardingCloudCustom.h"
 #include "promotion/DynamicMoreAppsAmazon.h"
 #include "promotion/Feeds.h"
 #include "promotion/WagglebeeStyle_Moreapp.h"
@@ -47,8 +49,9 @@ void activities_MainDoc::leaveScreenFor(Screens destination)
     Global::setCurrentScreen(Screens::NONE);
     AchievementsScreen::getInstance().removeAllStuff();
     ModalPopup::closeAll();
-    // PENDING: the pop-ups, the settings page, the intro video and the questionnaire go here too.
     WagglebeeStyle_Moreapp::GetInstance().removeAllStuff();
+    IntroVideoHandler::getInstance().removeAllStuff();
+    OnboardingCloudCustom::getInstance().removeAllStuff();
     Homescreen::getInstance().removeAllStuff();
     killSelectionScreen();
     killSubcategoryScreen();
@@ -76,8 +79,7 @@ void activities_MainDoc::goForUMPorIntro()
 void activities_MainDoc::addIntroVideo()
 {
     leaveScreenFor(Screens::INTROVIDEO);
-    // PENDING: IntroVideoHandler::show, in place of this.
-    afterIntroVideo();
+    IntroVideoHandler::getInstance().show();
 }
 
 void activities_MainDoc::afterIntroVideo()
@@ -97,8 +99,7 @@ void activities_MainDoc::afterIntroVideo()
 void activities_MainDoc::addOnboarding()
 {
     leaveScreenFor(Screens::ONBOARDING);
-    // PENDING: OnboardingCloudCustom::show, in place of this.
-    addHomeScreen();
+    OnboardingCloudCustom::getInstance().show();
 }
 
 void activities_MainDoc::addHomeScreen()

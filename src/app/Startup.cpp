@@ -5,12 +5,14 @@
 #include "core/activities_MainDoc.h"
 #include "engine/GameDataManager.h"
 #include "platform/kits/AttributionKit.h"
+#include "popups/OnboardingCloudCustom.h"
 #include "promotion/Feeds.h"
 #include "runtime/Log.h"
 #include "services/Adverts.h"
 #include "services/FirebaseHandler.h"
 #include "services/LevelUP.h"
 #include "services/LoadingScreenGP.h"
+#include "services/RateBox.h"
 #include "services/RemoteConfigFirebase.h"
 #include "services/UMPLoadingScene.h"
 
@@ -83,7 +85,8 @@ void loadFontsAndProgress()
 void loadTexts()
 {
     app().LoadAllText();
-    // PENDING: OnboardingCloudCustom::loadText, while the questionnaire is not done.
+    if (!app().isOnboardingDone())
+        OnboardingCloudCustom::getInstance().loadText();
 }
 
 void startPromotionAndRating()
@@ -91,7 +94,7 @@ void startPromotionAndRating()
     ExitMoreApps::init();
     MoreApps::init();
     AppsHubImageLoader::init();
-    // PENDING: RateBox
+    RateBox::init();
     SplashScreenMoreApps::init();
 }
 

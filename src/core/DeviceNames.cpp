@@ -1,5 +1,7 @@
 #include "core/DeviceNames.h"
 
+#include <sstream>
+
 namespace plinkwood {
 
 namespace {
@@ -49,6 +51,15 @@ std::string iOSDeviceName(std::string_view identifier)
             return std::string(model.name);
     }
     return std::string(identifier);
+}
+
+std::optional<IOSDevice> detectDevice(const std::string& operatingSystem)
+{
+    std::string family, system, version, model;
+    std::istringstream(operatingSystem) >> family >> system >> version >> model;
+    if (!family.starts_with("iP") || model.empty())
+        return {};
+    return IOSDevice{iOSDeviceName(model), version};
 }
 
 }

@@ -1,7 +1,7 @@
 #include "core/Global.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
-#include "playtest/Session.h"
+#include "playtest/ReturningUser.h"
 #include "services/UMPLoadingScene.h"
 
 #include <gmock/gmock.h>
@@ -69,17 +69,16 @@ TEST(Startup, EveryRoadOfALaterRunLeadsHome)
     };
     for (auto& road : roads) {
         // Polish has no intro video to sit through.
-        Session session({
+        Session session(asReturningUser({
             .settings = nlohmann::json{{"device", {{"manufacturer", road.manufacturer}}}}.dump(),
             .language = "pl",
             .prepare =
                 [&](Runtime&, Platform& platform) {
-                    platform.storage.open("OnBoardingdoneuser").setText("Boardingdone", "OnBoardingdoneuser");
                     platform.storage.open("UserDetails").setText("canShowAds", road.showAds);
                     platform.storage.open("is_russia").setText("countrydata", road.country);
                     platform.storage.open("UMPStatus").setFlag("status", road.hasConsent);
                 },
-        });
+        }));
         session.wait(3s);
         EXPECT_EQ(session.screen(), "Homescreen") << "road " << &road - roads;
         EXPECT_FALSE(UMPLoadingScene::isUp());

@@ -1,5 +1,7 @@
 #include "Visitor.h"
 
+#include "playtest/ReturningUser.h"
+
 #include <filesystem>
 #include <ranges>
 
@@ -8,16 +10,6 @@ namespace plinkwood {
 namespace {
 
 constexpr Millis longestSlide = 6s;
-
-SessionOptions afterFirstRun(SessionOptions options)
-{
-    options.prepare = [prepare = options.prepare](Runtime& runtime, Platform& platform) {
-        platform.storage.open("OnBoardingdoneuser").setText("Boardingdone", "OnBoardingdoneuser");
-        if (prepare)
-            prepare(runtime, platform);
-    };
-    return options;
-}
 
 Container* search(const Container& parent, const std::function<bool(const Node&)>& matches)
 {
@@ -41,9 +33,15 @@ Container& found(Container* container, std::string_view name)
 }
 
 Visitor::Visitor(SessionOptions options)
-    : Session(afterFirstRun(std::move(options)))
+    : Session(asReturningUser(std::move(options)))
 {
     awaitScreen("Homescreen");
+}
+
+Visitor::Visitor(FirstRun, SessionOptions options)
+    : Session(std::move(options))
+{
+    waitUntil([&] { return !screen().empty(); });
 }
 
 Clip& Visitor::clip(std::string_view name) const
@@ -81,6 +79,36 @@ void Visitor::goToShadowMatch()
     goToPuzzles();
     choose("btn1");
     awaitScreen("SubSelectionScreen");
+}
+
+void Visitor::typeYear(int year)
+{
+    for (char digit : std::to_string(year))
+        tapOn(clip("Numbers").require<Container>(std::string{'n', digit}));
+}
+
+void Visitor::openGate(std::string_view startOfButtonName)
+{
+    tapOn(button(startOfButtonName));
+    if (!waitUntil([&] { return popup() == "ParentalLockPopup"; }, 1s))
+        throw std::runtime_error(std::string(startOfButtonName) + " does not open the gate");
+}
+
+void Visitor::passGate(std::string_view startOfButtonName)
+{
+    openGate(startOfButtonName);
+    typeYear(1990);
+    wait(2s);
+}
+
+void Visitor::answer(std::initializer_list<std::string> words)
+{
+    for (const auto& word : words) {
+        tapOn(clip("option_" + word));
+        wait(100ms);
+    }
+    tapOn(clip("continueBtn"));
+    wait(1s);
 }
 
 void Visitor::choose(std::string_view tileName)

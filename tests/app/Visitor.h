@@ -6,11 +6,15 @@
 
 namespace plinkwood {
 
-// Finds its way through the menus as a child does, by touches alone. The app has been through its first run.
+// Finds its way through the menus as a child does, by touches alone.
 class Visitor : public Session {
 public:
-    // Returns once the home screen is at rest.
+    struct FirstRun {};
+
+    // The app has been through its first run. Returns once the home screen is at rest.
     explicit Visitor(SessionOptions = {});
+    // Returns as the first screen appears.
+    explicit Visitor(FirstRun, SessionOptions = {});
 
     // The topmost container on the stage whose name is `name`, or begins with it; throws when there is none.
     Clip& clip(std::string_view name) const;
@@ -21,6 +25,12 @@ public:
     void goToCategories();
     void goToPuzzles();
     void goToShadowMatch();
+
+    // What a parent does: the gate, and one page of the questionnaire with its Continue.
+    void openGate(std::string_view startOfButtonName);
+    void typeYear(int year);
+    void passGate(std::string_view startOfButtonName);
+    void answer(std::initializer_list<std::string> words);
 
     // Drags the row until the tile is in view, and taps it.
     void choose(std::string_view tileName);

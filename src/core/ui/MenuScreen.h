@@ -22,7 +22,7 @@ protected:
     // Leads somewhere that works. The container is empty.
     virtual void onLayoutFailed() = 0;
     // Saves what is remembered and takes back what lies outside the container. The build may not have run or ended.
-    virtual void onLeave() = 0;
+    virtual void onLeave() {}
 
     bool isOpen() const { return m_container != nullptr; }
     // Only while the screen is open.

@@ -9,7 +9,9 @@
 #include "platform/kits/GamesServiceKit.h"
 #include "platform/kits/IronSourceKit.h"
 #include "platform/kits/LocalWebView.h"
+#include "platform/kits/MailComposerKit.h"
 #include "platform/kits/RemoteConfigKit.h"
+#include "platform/kits/ReviewKit.h"
 
 namespace plinkwood {
 
@@ -30,6 +32,10 @@ Kits Kits::of(Platform& platform)
         kits.gamesService = std::make_shared<LocalGamesService>(platform.storage);
     if (!kits.ironSource)
         kits.ironSource = std::make_shared<LocalIronSource>(platform.files.application);
+    if (!kits.mailComposer)
+        kits.mailComposer = std::make_shared<MailComposerKit>();
+    if (!kits.review)
+        kits.review = std::make_shared<ReviewKit>();
     if (!kits.remoteConfig)
         kits.remoteConfig
             = std::make_shared<LocalRemoteConfig>(*platform.http, platform.settings.text("remote_config_url"));

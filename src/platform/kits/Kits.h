@@ -11,8 +11,10 @@ class AttributionKit;
 class ConsentKit;
 class GamesServiceKit;
 class IronSourceKit;
+class MailComposerKit;
 class RemoteConfigKit;
 class WebViewKit;
+class ReviewKit;
 struct Platform;
 
 // The outside services. A vendor's kit, or a scripted one in a test, is put into Platform::kits before the app starts.
@@ -27,8 +29,10 @@ struct Kits {
     std::shared_ptr<ConsentKit> consent;
     std::shared_ptr<GamesServiceKit> gamesService;
     std::shared_ptr<IronSourceKit> ironSource;
+    std::shared_ptr<MailComposerKit> mailComposer;
     std::shared_ptr<RemoteConfigKit> remoteConfig;
     std::shared_ptr<WebViewKit> webView;
+    std::shared_ptr<ReviewKit> review;
 };
 
 }

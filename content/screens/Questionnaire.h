@@ -1,0 +1,9 @@
+#pragma once
+
+#include "pipeline/Job.h"
+
+namespace content {
+
+void addQuestionnaire(Jobs&);
+
+}
