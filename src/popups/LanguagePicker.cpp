@@ -12,6 +12,7 @@
 #include "runtime/TextField.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plinkwood {
 
@@ -20,6 +21,7 @@ namespace {
 constexpr double widthFraction = 0.4;
 constexpr double nameSize = 34;
 constexpr int markedFrame = 2;
+constexpr double longestTapTravel = 20;
 
 // Heights are in heights of the button. Away from the list's end, the window cuts an item to show that more follow.
 constexpr double listHeight = 5.5;
@@ -84,13 +86,18 @@ void LanguagePicker::openList(Size button)
     for (int position = 1; position <= std::ssize(availableLanguages); ++position) {
         Clip& item = itemOf(*list, position);
         showName(item, position);
-        m_scope.on(item, Touch::Tap, [this, position] { pick(position); });
+        m_scope.on(item, Touch::Tap, [this, position](TouchEvent& event) {
+            // An item that the finger has carried along is still under it when it lifts.
+            if (std::abs(event.point.y - m_pressY) <= longestTapTravel)
+                pick(position);
+        });
     }
     itemOf(*list, currentPosition()).gotoAndStop(markedFrame);
 
     // It reaches down to the stage's edge, so that a finger may leave the window without letting go of the list.
     auto& track = m_holder.addNew<RectangleSprite>(0x000000, 0, 0, button.width, Global::_height(), 0);
     track.add(list);
+    m_scope.on(track, Touch::Press, [this](TouchEvent& event) { m_pressY = event.point.y; });
     double window = currentPosition() > lastTopPosition ? listHeight : windowHeight;
     m_scroller.horizontalScrollingEnabled = false;
     m_scroller.addScrollControll(*list, track, Rect{0, 0, button.width, window * button.height});

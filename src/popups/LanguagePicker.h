@@ -24,6 +24,7 @@ private:
     Container& m_holder;
     Scope m_scope;
     ScrollController m_scroller;
+    double m_pressY = 0;
 };
 
 }
