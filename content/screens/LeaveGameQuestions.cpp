@@ -35,6 +35,15 @@ Art wayOut(double side)
         + lettering("?", side * 0.7, palette::violet).moved({side * 0.7, 0});
 }
 
+/// Covers the corners of an icon, whether they are square or round.
+Art iconFrame()
+{
+    Rect const place{-iconSize.width / 2, -iconSize.height / 2, iconSize.width, iconSize.height};
+    Path border = roundedRect(place.grown(12), 36);
+    border.add(roundedRect(place.grown(-8), 66)).setFillRule(FillRule::EvenOdd);
+    return fill(border, palette::sun);
+}
+
 Clip plainQuestion()
 {
     constexpr Point heading{0, -188};
@@ -48,7 +57,7 @@ Clip plainQuestion()
             fill(roundedRect(Rect{0, 0, iconSize.width, iconSize.height}, 30), palette::cream)
                 + icon("teddy-bear", 220).centred({iconSize.width / 2, iconSize.height / 2}))
         .at(corner);
-    clip.add("Frame", line(roundedRect(iconSize, 30), palette::sun, 22)).at(middle).untouchable();
+    clip.add("Frame", iconFrame()).at(middle).untouchable();
     clip.add("newgames", Text{.size = {420, 46}}).centredOn({0, 276});
     return clip;
 }
