@@ -1,5 +1,6 @@
 #include "screens/promotion/PreHomePage.h"
 
+#include "kit/ArtOperations.h"
 #include "kit/Backdrops.h"
 #include "kit/Buttons.h"
 #include "kit/MovieWriter.h"
@@ -26,8 +27,9 @@ constexpr double areaHeight = 1560;
 Clip panel()
 {
     Rect const band{-widestStage / 2, bandTop, widestStage, stageHeight / 2 - bandTop};
-    Art const art
-        = sketch::box(band, palette::cream) + sketch::box({band.x, band.y - 5, band.width, 9}, palette::white);
+    Art const art = clipped(backdrop(Backdrop::Meadow, screenBackdropWidth), rect(band))
+        + sketch::box(band, palette::white.withAlpha(0.3))
+        + sketch::box({band.x, band.y - 5, band.width, 9}, palette::white);
     // The app places the grid inside the area at the panel's own position.
     Point const areaPlace = gridPlace - panelPlace * 2;
 
@@ -55,10 +57,12 @@ void addFamily(Clip& page)
 Clip page()
 {
     Clip page;
-    page.add(backdrop(Backdrop::SkyDots, screenBackdropWidth) + logo().scaled(0.5).moved({0, -316}));
+    page.add(backdrop(Backdrop::VioletDots, screenBackdropWidth) + logo().scaled(0.5).moved({0, -316}));
     page.add("MoreAppsBG", panel()).at(panelPlace);
     addFamily(page);
-    page.add("btn", pressable(roundButton(Glyph::Cross, palette::coral, 120))).at(405, -282);
+    // A child who cannot read knows this button from the games.
+    Button const close = pressable(roundButton(Glyph::Next, palette::leaf, 130));
+    page.add("btn", looping(close, motion::bounce(12).delayed(36))).at(402, 0);
     return page.mask(rect(Size{widestStage, stageHeight}));
 }
 

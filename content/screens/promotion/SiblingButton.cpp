@@ -15,7 +15,7 @@ namespace {
 
 /// The app scales this box to as much as half the stage's height; the badge takes only its lower part.
 constexpr Rect measuredBox{-60, -160, 120, 320};
-constexpr Point badgePlace{0, 76};
+constexpr Point badgePlace{0, 64};
 constexpr double iconSide = 108;
 
 Art badge()
