@@ -44,11 +44,12 @@ struct Layout {
     // The app's type sizes differ between the two layouts.
     double questionZoom;
     double answerZoom;
-    double welcomeZoom;
+    double titleZoom;
+    double descriptionZoom;
 };
 
-constexpr Layout tablet{4, {204, 290}, 1.4, 1.1, 1.2};
-constexpr Layout phone{2, {416, 142}, 1.1, 1.2, 1.1};
+constexpr Layout tablet{4, {204, 290}, 1.4, 1.1, 1.3, 1.15};
+constexpr Layout phone{2, {416, 142}, 1.1, 1.2, 1.18, 1};
 
 /// Adds a page's children to a clip, on one frame of it.
 class Page {
@@ -120,8 +121,8 @@ void addWelcome(Page& page, Layout const& layout)
         paws += dialog::paws(hosts[index].fur, faceSize).moved(places[index]);
     }
     page.add(dialog::card(size).moved(place) + paws);
-    page.addField("titleText", Rect::around({0, edge + 62}, {770, 70}), palette::violet, layout.welcomeZoom);
-    page.addField("descriptionText", Rect::around({0, edge + 156}, {750, 112}), palette::ink, 1);
+    page.addField("titleText", Rect::around({0, edge + 62}, {770, 70}), palette::violet, layout.titleZoom);
+    page.addField("descriptionText", Rect::around({0, edge + 156}, {740, 112}), palette::ink, layout.descriptionZoom);
     page.add("continueBtn", dialog::labelledButton(continueSize, continueColor, "txt")).at(continuePlace);
 }
 
@@ -228,7 +229,7 @@ Clip phoneLayout()
 {
     Scene main;
     main.add(woodland());
-    addBystander(main, "giraffe", 330, {-510, 305});
+    addBystander(main, "giraffe", 270, {-505, 300});
     main.mark("referencePoint", {-455, 0});
     for (int frame = welcomeFrame; frame <= analysingFrame; ++frame)
         addInnerPage(main, phone, frame);

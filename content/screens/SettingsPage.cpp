@@ -17,13 +17,10 @@ namespace {
 constexpr Rect pictureBox{-270, 0, 540, 236};
 constexpr Point supportPlace{0, 268};
 
-/// The animal that says hello in each language, in the order of the language list. All of them look left or ahead.
-constexpr std::array<std::string_view, languageCount> greeters{"chipmunk", "hedgehog", "zebra", "eagle", "horse",
-    "orangutan", "lion", "donkey", "panda", "dolphin", "beaver", "swan", "dog", "cow", "flamingo", "wolf", "turtle",
-    "owl", "rooster", "goat", "pig", "cat", "monkey", "two-hump-camel", "tiger-face", "lady-beetle", "duck", "tiger",
-    "seal", "bison", "parrot", "fox", "bear", "ewe", "ram", "honeybee", "giraffe", "deer", "elephant", "rabbit",
-    "water-buffalo", "rhinoceros"};
+/// They take turns to say hello. All of them look left or ahead.
+constexpr std::array greeters{"chipmunk", "hedgehog", "rabbit", "owl", "giraffe", "duck", "deer"};
 
+/// One frame for each language.
 Clip greetings()
 {
     constexpr Point bubblePlace{-104, 100};
@@ -32,9 +29,8 @@ Clip greetings()
 
     Clip clip = Clip().framedBy(pictureBox);
     clip.add(speechBubble(bubbleSize, {204, 20}).moved(bubblePlace) + groundShadow(150).moved(feet - Point{0, 2}));
-    int frame = 0;
-    for (auto greeter : greeters) {
-        ++frame;
+    for (int frame = 1; frame <= languageCount; ++frame) {
+        auto const greeter = greeters[(frame - 1) % greeters.size()];
         clip.add(playingOnce(icon(greeter, 160).standingOn({}), motion::bounce(24, 26))).at(feet).on(frame);
         dialog::addField(clip, "greeting", Rect::around(bubblePlace - Point{0, 18}, {284, 76}), palette::violet)
             .on(frame);

@@ -1,6 +1,8 @@
 #include "core/Languages.h"
 #include "Visitor.h"
+#include "core/activities_MainDoc.h"
 #include "runtime/TextField.h"
+#include "screens/Categories.h"
 
 #include <gmock/gmock.h>
 
@@ -74,6 +76,18 @@ TEST_P(EveryLanguage, FitsThePagesForParentsAndHasItsVoices)
     parent.tapOn(parent.clip("submitButton"));
     expectReadable(parent.stage());
     EXPECT_THAT(parent.errors(), testing::IsEmpty());
+}
+
+TEST_P(EveryLanguage, FitsTheTilesOfTheMenus)
+{
+    Visitor child(options(96));
+    child.goToCategories();
+    expectReadable(child.stage());
+    for (int frame = 1; frame <= categoryCount; ++frame) {
+        child.runtime().run([&] { activities_MainDoc::getInstance().addSubcategoryScreen(frame); });
+        ASSERT_TRUE(child.waitUntil([&] { return child.screen() == "SubCategoryScreen"; }));
+        expectReadable(child.stage());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
