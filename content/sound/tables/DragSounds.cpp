@@ -20,6 +20,45 @@ void addInstructions(SoundTable& table)
             .fr = "Pose les images sur leur ombre, l'une après l'autre."});
 }
 
+void addPretendPlayInstructions(SoundTable& table)
+{
+    table.instruction("dress_for_work",
+        {.en = "Time for work! Put the clothes on.",
+            .es = "¡A trabajar! Ponle la ropa.",
+            .pt = "Hora de trabalhar! Vista a roupa.",
+            .fr = "Au travail ! Mets-lui ses habits."});
+    table.instruction("dress_for_carnival",
+        {.en = "Let's dress up! Put the costume on.",
+            .es = "¡Vamos a disfrazarnos! Ponle el disfraz.",
+            .pt = "Vamos nos fantasiar! Vista a fantasia.",
+            .fr = "On se déguise ! Mets-lui son costume."});
+    table.instruction("dress_the_puppy",
+        {.en = "Help the puppy get dressed.",
+            .es = "Ayuda al perrito a vestirse.",
+            .pt = "Ajude o cachorrinho a se vestir.",
+            .fr = "Aide le petit chien à s'habiller."});
+    table.instruction("feed_the_animal",
+        {.en = "Somebody is hungry! Bring the food to the mouth.",
+            .es = "¡Alguien tiene hambre! Llévale la comida a la boca.",
+            .pt = "Alguém está com fome! Leve a comida até a boca.",
+            .fr = "Quelqu'un a faim ! Donne-lui à manger."});
+    table.instruction("feed_what_is_asked",
+        {.en = "Look in the bubble, and bring that food.",
+            .es = "Mira la burbuja y dale esa comida.",
+            .pt = "Olhe o balão e dê essa comida.",
+            .fr = "Regarde la bulle, et donne-lui ce qu'il demande."});
+    table.instruction("cash_machine",
+        {.en = "Press the button that you see on the screen.",
+            .es = "Pulsa el botón que ves en la pantalla.",
+            .pt = "Aperte o botão que aparece na tela.",
+            .fr = "Appuie sur le bouton que tu vois à l'écran."});
+    table.instruction("mix_a_potion",
+        {.en = "Pour them into the pot. Then take the spoon, and stir!",
+            .es = "Échalos en la olla. Luego toma la cuchara, ¡y revuelve!",
+            .pt = "Despeje no caldeirão. Depois pegue a colher e mexa!",
+            .fr = "Verse-les dans le chaudron. Puis prends la cuillère, et mélange !"});
+}
+
 void addEffects(SoundTable& table)
 {
     table.effect("CommonSounds/Sfx/SfxWindChime4.mp3", chime("A5 E6 C#6 A6:3"));
@@ -41,6 +80,7 @@ void addEffects(SoundTable& table)
 void addDragSounds(SoundTable& table)
 {
     addInstructions(table);
+    addPretendPlayInstructions(table);
     addEffects(table);
 }
 

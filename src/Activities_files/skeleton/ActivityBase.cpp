@@ -1,5 +1,6 @@
 #include "Activities_files/skeleton/ActivityBase.h"
 
+#include "Activities_files/skeleton/PuppyBark.h"
 #include "core/activities_MainDoc.h"
 #include "platform/Platform.h"
 #include "runtime/Runtime.h"
@@ -11,7 +12,6 @@ namespace plinkwood {
 namespace {
 
 constexpr std::array yoWords{"Excellent", "Awesome", "Amazing", "Fantastic", "Good_Job", "Great_work", "Marvelous"};
-constexpr auto puppyBark = "CommonSounds/Brushing&Cleaning/Short Cute Puppy Bark- Edited.mp3";
 
 }
 

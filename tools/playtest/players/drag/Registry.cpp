@@ -3,11 +3,13 @@
 namespace plinkwood {
 
 void playDragDrop(Player&);
+void playDressup(Player&);
 
 std::vector<PlayerScript> dragPlayers()
 {
     return {
         {"DragDrop_Act", playDragDrop},
+        {"Dressup_Act", playDressup},
     };
 }
 

@@ -1,0 +1,241 @@
+#include "games/cast/Kid.h"
+
+#include "kit/Sketch.h"
+
+#include <algorithm>
+
+namespace content::kid {
+
+using namespace sketch;
+
+namespace {
+
+constexpr Color lips = rgb(0x8f2d45);
+
+Art curls(double radius, double fromDegrees, double toDegrees, int count, double size, Color color)
+{
+    Path path;
+    for (int index = 0; index < count; ++index)
+        path.add(circle(polar(radius, fromDegrees + (toDegrees - fromDegrees) * index / (count - 1)), size));
+    return fill(path, color);
+}
+
+// Hair and face are drawn about the middle of the head.
+
+Art hairBehind(Kid const& kid)
+{
+    auto const color = kid.hairColor;
+    auto const band = kid.shirt.darker(0.1);
+    switch (kid.hair) {
+    case Hair::Pigtails:
+        return mirrored(
+            shape("M92 -34 C150 -60 168 10 146 62 C118 50 104 20 92 -4 z", color) + disc({104, -26}, 12, band));
+    case Hair::Curly:
+        return curls(88, 175, 365, 9, 27, color);
+    case Hair::Bob:
+        return shape("M-112 -10 C-116 -130 116 -130 112 -10 L116 58 Q112 84 80 84 H-80 Q-112 84 -116 58 z", color);
+    case Hair::Puffs:
+        return mirrored(curls(22, 0, 308, 7, 21, color).moved({112, -44}) + disc({112, -44}, 24, color));
+    case Hair::Braids:
+        return mirrored(repeated(oval({98, 42}, {32, 34}, color), 3, {5, 23}) + oval({113, 122}, {22, 30}, color)
+            + box({99, 101, 24, 10}, band, 5));
+    case Hair::Long:
+        return shape(
+            "M-108 -10 C-112 -130 112 -130 108 -10 C112 40 132 80 112 126 Q0 150 -112 126 C-132 80 -112 40 -108 -10 z",
+            color);
+    case Hair::Short:
+    case Hair::Tousled:
+        break;
+    }
+    return {};
+}
+
+Art fringe(Kid const& kid)
+{
+    auto const from = [&](std::string const& hairline) {
+        return shape("M-100 4 C-112 -74 -58 -102 0 -102 C58 -102 112 -74 100 4 " + hairline + " z", kid.hairColor);
+    };
+    switch (kid.hair) {
+    case Hair::Short:
+        return from("Q84 -12 80 -44 C40 -26 -24 -32 -56 -54 Q-72 -20 -100 4");
+    case Hair::Tousled:
+        return from(
+            "Q86 -10 80 -40 L58 -28 L46 -48 L18 -28 L6 -50 L-24 -30 L-34 -52 L-62 -30 L-78 -44 Q-84 -12 -100 4");
+    case Hair::Bob:
+        return from("Q88 -8 86 -32 H34 L26 -52 L20 -32 H-86 Q-88 -8 -100 4");
+    case Hair::Curly:
+        return from("Q80 -60 0 -62 Q-80 -60 -100 4") + curls(72, 205, 335, 6, 22, kid.hairColor).scaled(1.12, 0.95);
+    case Hair::Long:
+        return from("C70 -14 20 -30 -26 -62 C-44 -30 -76 -14 -100 4");
+    case Hair::Pigtails:
+    case Hair::Puffs:
+    case Hair::Braids:
+        break;
+    }
+    return from("C70 -14 24 -30 0 -64 C-24 -30 -70 -14 -100 4");
+}
+
+Art eye(Mood mood)
+{
+    constexpr Color pupil = rgb(0x241a2e);
+    if (mood == Mood::Blinking)
+        return stroke("M28 10 q12 9 24 0", pupil, 6);
+    if (mood == Mood::Delighted)
+        return stroke("M27 13 q13 -20 26 0", pupil, 7);
+    return oval({40, 8}, {30, 33}, palette::white) + oval({39, 8}, {22, 26}, pupil)
+        + disc({43, 2}, 4.5, palette::white);
+}
+
+Art mouth(Mood mood)
+{
+    if (mood == Mood::Delighted)
+        return shape("M-27 42 Q0 48 27 42 C25 80 -25 80 -27 42 z", lips) + oval({0, 63}, {26, 13}, palette::coral)
+            + shape("M-21 44 Q0 49 21 44 L19 51 Q0 55 -19 51 z", palette::white);
+    if (mood == Mood::Amazed)
+        return oval({0, 57}, {24, 28}, lips) + oval({0, 64}, {15, 10}, palette::coral);
+    return shape("M-21 47 Q0 54 21 47 C15 69 -15 69 -21 47 z", lips) + oval({0, 60}, {16, 7}, palette::coral);
+}
+
+Art bareArm(Kid const& kid)
+{
+    return line(segment(shoulder, palm), kid.skin, 31) + fist(kid)
+        + line(segment(shoulder, between(shoulder, palm, 0.2)), kid.shirt, 38);
+}
+
+Art trunk(Kid const& kid)
+{
+    auto const leg = box({12, -150, 42, 136}, kid.skin, 10)
+        + shape("M12 -30 H52 C76 -24 78 -2 62 -2 H20 Q10 -2 12 -30 z", kid.skin);
+    return layered({
+        hairBehind(kid).moved(headCentre),
+        mirrored(leg),
+        shape("M-60 -170 H60 L61 -108 H6 L0 -126 L-6 -108 H-61 z", kid.shirt.darker(0.15)),
+        shape("M-30 -288 H30 Q62 -286 62 -250 V-156 H-62 V-250 Q-62 -286 -30 -288 z", kid.shirt),
+        oval({0, -292}, {54, 44}, kid.skin.darker(0.08)),
+    });
+}
+
+/// The garments from one layer up to another, without their sleeves.
+Art layersOf(Outfit const& outfit, Worn first, Worn last)
+{
+    auto sorted = outfit;
+    std::ranges::stable_sort(sorted, {}, &Garment::worn);
+    Art art;
+    for (auto const& garment : sorted) {
+        if (garment.worn >= first && garment.worn <= last)
+            art += garment.art;
+    }
+    return art;
+}
+
+Art dressedArm(Kid const& kid, Outfit const& outfit)
+{
+    auto arm = bareArm(kid);
+    for (auto const& garment : outfit)
+        arm += garment.sleeve;
+    return arm;
+}
+
+Art withoutArms(Kid const& kid, Outfit const& outfit, Mood mood)
+{
+    return trunk(kid) + layersOf(outfit, Worn::Legs, Worn::Neck) + head(kid, mood)
+        + layersOf(outfit, Worn::Face, Worn::Head);
+}
+
+Art heldThing(Kid const& kid, Outfit const& outfit)
+{
+    auto const thing = layersOf(outfit, Worn::InHand, Worn::InHand);
+    return thing.isEmpty() ? thing : thing + fist(kid);
+}
+
+Clip blinking(Art const& awake, Art const& blink)
+{
+    constexpr int open = 70;
+    Clip clip;
+    clip.add(awake).during(1, open);
+    clip.add(blink).during(open + 1, open + 3);
+    return clip.solid();
+}
+
+}
+
+Kid number(int index)
+{
+    constexpr std::array skins{rgb(0xf2bd8f), rgb(0x96603c), rgb(0xffdcc0), rgb(0xc98a58), rgb(0x7a4b30)};
+    constexpr std::array fairHair{rgb(0xe8b13f), rgb(0x6b4226), rgb(0xd2622a), rgb(0x2f2633)};
+    constexpr std::array darkHair{rgb(0x2f2633), rgb(0x3f281e)};
+    constexpr std::array shirts{
+        rgb(0xbfe6ff), rgb(0xffd3e0), rgb(0xfff0b0), rgb(0xcdf0d2), rgb(0xe0d6ff), rgb(0xffe0c2)};
+    constexpr int hairStyles = 8;
+
+    auto const skin = skins[index % skins.size()];
+    bool const isFair = skin.brightness() > 0.7;
+    return {skin, static_cast<Hair>(index % hairStyles),
+        isFair ? fairHair[index / 2 % fairHair.size()] : darkHair[index % darkHair.size()],
+        shirts[index % shirts.size()]};
+}
+
+Art Garment::whole() const
+{
+    return mirrored(sleeve) + art;
+}
+
+Art fist(Kid const& kid)
+{
+    return disc(palm, 21, kid.skin) + oval(palm + Point{-17, 1}, {16, 20}, kid.skin);
+}
+
+Art body(Kid const& kid)
+{
+    return mirrored(bareArm(kid)) + trunk(kid);
+}
+
+Art head(Kid const& kid, Mood mood)
+{
+    auto const shade = kid.skin.darker(0.16);
+    auto const side = oval({64, 40}, {30, 20}, kid.skin.mixed(palette::coral, 0.35)) + eye(mood)
+        + stroke("M29 -18 q11 -7 22 -1", kid.hairColor, 4.5);
+    return layered({
+                       mirrored(disc({96, 14}, 18, kid.skin) + disc({100, 14}, 8, shade)),
+                       oval({}, {196, 176}, kid.skin),
+                       mirrored(side),
+                       stroke("M-7 31 q7 6 14 0", shade, 5),
+                       mouth(mood),
+                       fringe(kid),
+                   })
+        .moved(headCentre);
+}
+
+Clip blinkingHead(Kid const& kid)
+{
+    return blinking(head(kid), head(kid, Mood::Blinking));
+}
+
+Art standing(Kid const& kid, Outfit const& outfit, Mood mood)
+{
+    return layersOf(outfit, Worn::Back, Worn::Back) + mirrored(dressedArm(kid, outfit)) + withoutArms(kid, outfit, mood)
+        + heldThing(kid, outfit);
+}
+
+Clip waiting(Kid const& kid, Outfit const& outfit)
+{
+    return blinking(standing(kid, outfit), standing(kid, outfit, Mood::Blinking));
+}
+
+Clip rejoicing(Kid const& kid, Outfit const& outfit)
+{
+    auto const swing
+        = [](double low, double high) { return Motion({.turn = low}).to(7, {.turn = high}).to(7, {.turn = low}); };
+    auto const arm = dressedArm(kid, outfit).moved(-shoulder);
+    auto const thing = heldThing(kid, outfit).moved(-shoulder);
+
+    Clip figure;
+    figure.add(layersOf(outfit, Worn::Back, Worn::Back));
+    figure.add(arm.flipped()).at(-shoulder.x, shoulder.y).play(swing(62, 98));
+    // A full hand is raised only a little, so that nothing is held upside down.
+    figure.add(arm + thing).at(shoulder).play(thing.isEmpty() ? swing(-62, -98) : swing(-10, -26));
+    figure.add(withoutArms(kid, outfit, Mood::Delighted));
+    return looping(figure, motion::bounce(26, 14));
+}
+
+}

@@ -1,0 +1,126 @@
+#include "games/cast/Outfits.h"
+#include "games/drag/dressup/DressingRoom.h"
+#include "kit/ArtOperations.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <algorithm>
+
+// A child is dressed for a trade, or for the carnival.
+
+namespace content {
+
+namespace {
+
+using kid::Worn;
+
+constexpr double carnivalSetPlace = 0.55;
+
+/// Each frame after the first is a short laugh, for one more garment.
+Clip laughingHead(kid::Kid const& child, int garments)
+{
+    constexpr int laughFrames = 20;
+    Clip laugh;
+    laugh.add(kid::head(child, kid::Mood::Delighted)).during(1, laughFrames);
+    laugh.add(kid::blinkingHead(child)).from(laughFrames + 1);
+    std::vector<Symbol> faces{kid::blinkingHead(child)};
+    faces.insert(faces.end(), garments, laugh.stopAtEnd());
+    return looks(faces);
+}
+
+/// The first `offered` garments are to be put on; the others are worn from the start.
+std::vector<Dressing::Layer> layersOf(kid::Kid const& child, kid::Outfit const& outfit, int offered)
+{
+    std::vector<Dressing::Layer> layers;
+    auto const addGarments = [&](std::initializer_list<Worn> places) {
+        for (auto const place : places) {
+            for (int index = 0; index < std::ssize(outfit); ++index) {
+                if (outfit[index].worn == place)
+                    layers.push_back({outfit[index].whole(), index < offered ? index + 1 : 0});
+            }
+        }
+    };
+    addGarments({Worn::Back});
+    layers.push_back({kid::body(child)});
+    addGarments({Worn::Legs, Worn::Feet, Worn::Top, Worn::Over, Worn::Neck});
+    layers.push_back({.look = laughingHead(child, offered), .name = "CollectPlay"});
+    addGarments({Worn::Face, Worn::Head, Worn::InHand});
+    layers.push_back({kid::fist(child)});
+    return layers;
+}
+
+Dressing dressingFor(kid::Kid const& child, kid::Role const& role, int offered, Color panelColor)
+{
+    Dressing dressing{
+        .layers = layersOf(child, role.outfit, offered),
+        .finale = kid::rejoicing(child, role.outfit),
+        .dream = picture(role.emblem),
+        .panelColor = panelColor,
+    };
+    for (int index = 0; index < offered; ++index)
+        dressing.offered.push_back(role.outfit[index].whole());
+    return dressing;
+}
+
+Game gameOf(Scene const& scene, kid::Kid const& child, kid::Role const& role, int offered, std::string instruction)
+{
+    constexpr Rect portrait{-260, -620, 520, 500};
+    Game game{
+        .className = "Dressup_Act",
+        .n = offered,
+        .instruction = std::move(instruction),
+        .backdrop = role.place,
+        .hand = Hand::Drag,
+        .tile = withRim(clipped(kid::standing(child, role.outfit), rect(portrait)), 10),
+        .cast = {role.name},
+    };
+    game.setScene(scene);
+    return game;
+}
+
+Game makeWorkGame(Level& level)
+{
+    auto const role = level.cycle(kid::trades());
+    auto const child = kid::number(level.index);
+    int const offered = std::min(level.ramp(3, 6), static_cast<int>(role.outfit.size()));
+    Scene scene;
+    addDressingRoom(scene, dressingFor(child, role, offered, level.cycle(palette::rainbow)));
+    return gameOf(scene, child, role, offered, "dress_for_work");
+}
+
+/// The first game has four costumes, one to a frame, which the class shows in turn. The second has the fifth.
+Game makeCarnivalGame(Level& level)
+{
+    constexpr int costumesInTurn = 4;
+    bool const takesTurns = level.index == 0;
+    int const first = takesTurns ? 0 : costumesInTurn;
+    auto const& firstRole = kid::fancyDress().at(first);
+    int const offered = static_cast<int>(firstRole.outfit.size());
+    auto const childFor = [](int costume) { return kid::number(2 + costume * 7); };
+
+    Scene scene;
+    for (int frame = 1; frame <= (takesTurns ? costumesInTurn : 1); ++frame) {
+        int const costume = first + frame - 1;
+        auto dressing
+            = dressingFor(childFor(costume), kid::fancyDress().at(costume), offered, palette::rainbow[costume]);
+        dressing.setPlace = carnivalSetPlace;
+        addDressingRoom(scene, dressing, frame);
+        scene.stopAt(frame);
+    }
+    auto game = gameOf(scene, childFor(first), firstRole, offered, "dress_for_carnival");
+    game.name = takesTurns ? "Carnival-games_01(dressup)" : "Carnival_hero_dressup";
+    return game;
+}
+
+}
+
+Recipe dressForWork()
+{
+    return {"dress", makeWorkGame};
+}
+
+Recipe dressForCarnival()
+{
+    return {"costume", makeCarnivalGame};
+}
+
+}

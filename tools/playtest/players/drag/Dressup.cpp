@@ -1,0 +1,26 @@
+#include "playtest/Player.h"
+
+namespace plinkwood {
+
+void playDressup(Player& player)
+{
+    Clip& container = player.child("container");
+    Clip& first = player.child("set_1").require("obj1");
+    Point home = first.position();
+    player.makeMistake([&] { player.drag(first, player.placeAwayFrom(first, {&container})); });
+    player.expect(first.position() == home, "a missed garment does not go home");
+
+    int worn = 0;
+    for (Clip* set : player.scene().clipsContaining("set_")) {
+        for (Clip* item : set->clips()) {
+            Clip& copy = container.require(item->name() + "Copy");
+            player.expect(!copy.isVisible(), "a garment is worn before it has been given");
+            player.drag(*item, copy);
+            player.expect(copy.isVisible() && !item->isVisible(), "a garment that has been given is not worn");
+            player.wait(600ms);
+            player.progress(++worn, player.n());
+        }
+    }
+}
+
+}
