@@ -43,8 +43,10 @@ Clip promotionHeading()
     Clip clip;
     clip.add(
         fill(rect(box), palette::violet.darker()) + fill(rect({box.x, 0, box.width, box.height - 5}), palette::violet));
-    clip.add("newApps", Text{.size = {box.width - 8, 44}, .fontSize = 20, .color = palette::white, .wrap = true})
-        .at(box.x + 4, 14);
+    // The app sets the heading in small letters.
+    constexpr double textScale = 1.35;
+    Text const heading{.size = Size{box.width - 6, box.height - 6} * (1 / textScale), .wrap = true};
+    clip.add("newApps", heading).scaled(textScale).centredOn(box.centre() - Point{0, 2});
     return clip.solid();
 }
 

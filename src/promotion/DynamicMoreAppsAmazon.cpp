@@ -4,6 +4,7 @@
 #include "core/PlatformAccess.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
+#include "core/ui/Caption.h"
 #include "core/ui/EmbeddedAssets.h"
 #include "promotion/Feeds.h"
 #include "promotion/PromotionLinks.h"
@@ -82,7 +83,7 @@ void DynamicMoreAppsAmazon::addHeader(const Node& panel)
 
     auto& app = activities_MainDoc::getInstance();
     double size = app.language.starts_with("en-") ? englishHeaderSize : headerSize;
-    app.styleText(header.require<TextField>("newApps"), app.getPopUpText("moreappTxt"), size, headerColor);
+    setCaption(header.require<TextField>("newApps"), app.getPopUpText("moreappTxt"), size, headerColor);
 }
 
 // The icon travels with the finger, so the runtime would take every drag of the column for a tap on it.

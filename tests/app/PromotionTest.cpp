@@ -109,6 +109,25 @@ TEST(Promotion, TheExitQuestionShowsEveryAppBeforeAnyRepeats)
     }
 }
 
+TEST(Promotion, TheAppInTheLeaveGameQuestionOpensOnceAndTheGameGoesOn)
+{
+    Visitor app(withAdverts(AdNetwork::Second, straightHome()));
+    // The home screen's question has held every icon before.
+    for (int press = 0; press < 6; ++press) {
+        app.back();
+        app.wait(100ms);
+    }
+    activities_MainDoc::getInstance().addGameScreen(1, 1, "btn1%2");
+    app.awaitScreen("GameScreen");
+    app.back();
+    app.wait(100ms);
+    ASSERT_EQ(app.popup(), "GameExitPopup");
+    app.tapOn(app.clip("blankMc"));
+    EXPECT_THAT(takeLinks(app), SizeIs(1));
+    EXPECT_EQ(app.popup(), "");
+    EXPECT_EQ(app.screen(), "GameScreen");
+}
+
 TEST(Promotion, MoviesThatFailStrandNobody)
 {
     FragileAssets assets;

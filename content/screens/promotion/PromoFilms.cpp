@@ -77,8 +77,8 @@ void addTitle(Clip& story, Film const& film)
 {
     Art const name = withRim(lettering(nameOf(film.app), 84, colorOf(film.app)), 14);
     Art const slogan = withRim(lettering(film.slogan, 38), 10);
-    story.add(name).at(0, -222).from(titleFrame).play(motion::popIn(12), titleFrame);
-    story.add(slogan).at(0, -118).from(titleFrame + 12).play(motion::popIn(), titleFrame + 12);
+    story.add(name).at(0, -206).from(titleFrame).play(motion::popIn(12), titleFrame);
+    story.add(slogan).at(0, -108).from(titleFrame + 12).play(motion::popIn(), titleFrame + 12);
     story.add(starBurst(420, 20)).at(0, -200).during(titleFrame, titleFrame + 19);
 }
 
