@@ -164,15 +164,17 @@ Clip sorting()
 Clip finale()
 {
     constexpr int categoryCount = 8;
+    // Low enough to clear the skip button.
+    constexpr Point middle{0, 36};
     Clip shot = shotOn(Backdrop::SunRays);
-    auto const places = grid(categoryCount, 4, {}, {226, 430});
+    auto const places = grid(categoryCount, 4, middle, {216, 404});
     for (int index = 0; index < categoryCount; ++index) {
-        Art const badge = raised(circle(98), palette::rainbow[index % palette::rainbow.size()])
-            + fill(circle(89), palette::white) + categoryEmblem(static_cast<Category>(index + 1), {136, 136});
+        Art const badge = raised(circle(90), palette::rainbow[index % palette::rainbow.size()])
+            + fill(circle(82), palette::white) + categoryEmblem(static_cast<Category>(index + 1), {126, 126});
         int const start = slideFrames + 3 * index;
         shot.add(idling(badge, index)).at(places[index]).from(start).play(motion::popIn(), start);
     }
-    shot.add(logo().scaled(1.3)).play(motion::pulse(1.1, 14), winFrame - 10);
+    shot.add(logo().scaled(1.3)).at(middle).play(motion::pulse(1.1, 14), winFrame - 10);
     addWin(shot, {});
     return shot;
 }

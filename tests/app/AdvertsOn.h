@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playtest/Session.h"
+#include "playtest/ReturningUser.h"
 
 namespace plinkwood {
 
@@ -11,13 +11,12 @@ inline SessionOptions withAdverts(AdNetwork network, SessionOptions options = {}
 {
     options.language = "pl-PL";
     options.prepare = [network, prepare = options.prepare](Runtime& runtime, Platform& platform) {
-        platform.storage.open("OnBoardingdoneuser").setText("Boardingdone", "OnBoardingdoneuser");
         platform.storage.open("UserDetails").setText("canShowAds", "true");
         platform.storage.open("is_russia").setText("countrydata", network == AdNetwork::Second ? "russia" : "");
         if (prepare)
             prepare(runtime, platform);
     };
-    return options;
+    return asReturningUser(options);
 }
 
 }

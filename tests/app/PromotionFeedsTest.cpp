@@ -1,6 +1,6 @@
 #include "core/PlatformAccess.h"
 #include "platform/Listening.h"
-#include "playtest/Session.h"
+#include "playtest/ReturningUser.h"
 #include "promotion/Feeds.h"
 
 #include <future>
@@ -201,13 +201,7 @@ TEST(PromotionHost, OneThatNeverAnswersHoldsNothingUp)
     // Ends before the server does, which waits for its handlers.
     auto release = std::move(testOver);
 
-    Session app({
-        .settings = R"({"promotion_host": "http://)" + listening.address() + "\"}",
-        .prepare =
-            [](Runtime&, Platform& platform) {
-                platform.storage.open("OnBoardingdoneuser").setText("Boardingdone", "OnBoardingdoneuser");
-            },
-    });
+    Session app(asReturningUser({.settings = R"({"promotion_host": "http://)" + listening.address() + "\"}"}));
     EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "Homescreen"; }));
     EXPECT_TRUE(app.platform().http->isBusy());
     EXPECT_EQ(readyFeeds(), "");

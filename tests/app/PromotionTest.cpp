@@ -1,6 +1,7 @@
 #include "AdvertsOn.h"
 #include "Visitor.h"
 #include "core/activities_MainDoc.h"
+#include "playtest/ReturningUser.h"
 #include "promotion/Feeds.h"
 #include "promotion/PromoFilm.h"
 #include "promotion/PromotionLinks.h"
@@ -32,12 +33,11 @@ SessionOptions withSampleHost(SessionOptions options = {})
 {
     options.settingsFile = SAMPLE_HOST "/promotion.json";
     options.prepare = [prepare = options.prepare](Runtime& runtime, Platform& platform) {
-        platform.storage.open("OnBoardingdoneuser").setText("Boardingdone", "OnBoardingdoneuser");
         platform.http = std::make_unique<SampleHost>();
         if (prepare)
             prepare(runtime, platform);
     };
-    return options;
+    return asReturningUser(options);
 }
 
 // With the pre-home feed up to date and empty, start-up leads straight home.
