@@ -15,6 +15,7 @@ SoundTable collectSounds()
     addEffectSounds(table);
     addPraiseSounds(table);
     addStockSounds(table);
+    addCleaningSounds(table);
     addDragSounds(table);
     addPuzzleSounds(table);
     addPaintSounds(table);

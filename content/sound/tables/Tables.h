@@ -16,6 +16,7 @@ void addMusicSounds(SoundTable&);
 void addEffectSounds(SoundTable&);
 void addPraiseSounds(SoundTable&);
 void addStockSounds(SoundTable&);
+void addCleaningSounds(SoundTable&);
 void addDragSounds(SoundTable&);
 void addPuzzleSounds(SoundTable&);
 void addPaintSounds(SoundTable&);

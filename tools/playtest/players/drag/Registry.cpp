@@ -4,12 +4,16 @@ namespace plinkwood {
 
 void playDragDrop(Player&);
 void playDressup(Player&);
+void playMatchingWithAnimation(Player&);
+void playTappingWithAnimation(Player&);
 
 std::vector<PlayerScript> dragPlayers()
 {
     return {
         {"DragDrop_Act", playDragDrop},
         {"Dressup_Act", playDressup},
+        {"MatchingGame_withAnimation", playMatchingWithAnimation},
+        {"TappingGame_withAnimation", playTappingWithAnimation},
     };
 }
 

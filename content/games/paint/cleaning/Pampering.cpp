@@ -1,0 +1,219 @@
+#include "games/cast/Pets.h"
+#include "games/paint/cleaning/Grime.h"
+#include "games/paint/cleaning/Parlour.h"
+#include "games/paint/cleaning/Tools.h"
+#include "kit/ArtOperations.h"
+#include "kit/Sketch.h"
+#include "shared/Hands.h"
+
+// Two steps that the child sets going and then watches: shampoo and a shower, or the claws of one side and the other.
+
+namespace content {
+
+using namespace cleaning;
+using namespace sketch;
+
+namespace {
+
+enum Frame { FirstTask = 1, FirstShow, SecondTask, SecondShow, Done };
+
+constexpr int showFrames = 72;
+/// The app starts the sounds of bubbles and water one second into a show.
+constexpr int soundFrame = framesPerSecond;
+
+constexpr Point knob{-385, 30};
+constexpr Point showerHead{-272, -178};
+
+Game pamperingGame(Scene scene, Point firstGoal, Game facts)
+{
+    scene.add(reward()).on(Done);
+    scene.hand(toolHome, firstGoal);
+    scene.stopAt(FirstTask);
+    facts.className = "TappingGame_withAnimation";
+    facts.hand = Hand::Drag;
+    facts.setScene(std::move(scene));
+    return facts;
+}
+
+Clip wearing(Pet const& animal, Mood mood, Art const& worn)
+{
+    Clip clip = seated(animal.idle(mood));
+    clip.add(seated(worn));
+    return clip;
+}
+
+Clip lathering(Pet const& animal, Art const& mud, std::vector<Art> const& suds)
+{
+    Clip clip = wearing(animal, Mood::Blinking, mud);
+    for (int start = soundFrame - 6; auto const& patch : suds) {
+        auto const place = patch.bounds().centre();
+        clip.add(patch.moved(-place)).from(start).scaled(petScale).at(seated(place)).play(motion::popIn(), start);
+        start += 5;
+    }
+    auto const pour
+        = Motion().to(10, {.turn = -125}).wait(6).to(16, {.at = {-150, 0}, .turn = -125}).to(16, {.turn = -125});
+    clip.add(shampoo().atWork()).during(1, pour.frames()).at(seated(Pet::crown) + Point{130, -40}).play(pour);
+    return clip.lasts(showFrames);
+}
+
+Clip rinsing(Pet const& animal, std::vector<Art> const& suds)
+{
+    Clip clip = seated(animal.idle(Mood::Blinking));
+    for (int start = soundFrame + 4; auto const& patch : suds) {
+        clip.add(seated(patch)).play(Motion().to(14, {.at = {0, 70}, .alpha = 0}, Ease::In), start);
+        start += 3;
+    }
+    clip.add(stream(waterDrop(9).turned(-35), showerHead, {90, 90}, 30, 3)).during(1, soundFrame);
+    clip.add(stream(waterDrop(14).turned(-35), showerHead, {270, 260}, 150, 36)).during(soundFrame, showFrames);
+    return clip;
+}
+
+Art showerStand()
+{
+    constexpr Color steel = rgb(0xa9b2cc);
+    auto const rose = shape("M-56 8 a56 50 0 0 1 112 0 z", steel) + box({-62, 2, 124, 20}, steel.darker(), 10);
+    return stroke("M-385 290 v-440 q0 -78 60 -78 q18 0 30 22", steel, 20)
+        + oval({knob.x, 296}, {84, 26}, steel.darker()) + rose.turned(-42).moved(showerHead);
+}
+
+Art tapKnob()
+{
+    return outlined(circle(54), palette::sky, palette::white, 9) + waterDrop(32).moved({0, -2});
+}
+
+Game makeShampoo(std::string const& species, Level& level)
+{
+    auto const animal = pet(species);
+    Art mud;
+    Art allSuds;
+    std::vector<Art> suds;
+    for (auto const spot : spotsOnPet(level.ramp(5, 9), level.random)) {
+        mud += splat(40, level.random).moved(spot);
+        suds.push_back(foam(56, level.random).moved(spot));
+        allSuds += suds.back();
+    }
+    mud = clipped(mud, coverage(animal.body + animal.head));
+    auto const tub = tubFront(accentOf(level), level.random);
+
+    Scene scene;
+    scene.add(showerStand() + tubBack(accentOf(level)) + toolTray());
+    scene.add("mc", wearing(animal, Mood::Glum, mud)).on(FirstTask).apartFrom("handle");
+    scene.add("mc", lathering(animal, mud, suds)).on(FirstShow);
+    scene.add("mc", wearing(animal, Mood::Calm, allSuds)).on(SecondTask);
+    scene.add("mc", rinsing(animal, suds)).on(SecondShow);
+    scene.add("mc", still(petCheer(animal))).on(Done);
+    scene.add(tub);
+    // A tap on the shower or on the pet counts as one on the knob.
+    scene.add("tapClick", fill(rect({-450, -240, 600, 460}), palette::clear) + tapKnob().moved(knob)).touchTarget();
+    scene.add(beacon(72)).on(SecondTask).at(knob).untouchable();
+    scene.add(tapHand()).on(SecondTask).at(knob + Point{8, 16}).untouchable();
+    scene.add("handle", padded(shampoo().art, 150)).on(FirstTask).at(toolHome).touchTarget();
+
+    return pamperingGame(scene, seated(Pet::headCentre),
+        {
+            .instruction = "groom_shampoo",
+            .backdrop = Backdrop::Bathroom,
+            .tile = tileOf(seated(animal.art() + allSuds) + tub, shampoo()),
+            .cast = {species},
+        });
+}
+
+/// The claws of one side, -1 or 1, in the pet's units.
+std::vector<Art> claws(int side)
+{
+    auto const claw
+        = outlined(svgPath("M-9 0 q9 -8 18 0 q8 34 -4 62 q-2 -32 -14 -62 z"), rgb(0x8a8098), palette::white, 3);
+    std::vector<Art> all;
+    for (auto const root :
+        {Point{150, -14}, Point{128, -7}, Point{106, -7}, Point{66, -9}, Point{44, -5}, Point{22, -9}})
+        all.push_back(claw.turned((40 - root.x) / 4).moved(root).scaled(side, 1));
+    return all;
+}
+
+Art allClaws(int side)
+{
+    Art art;
+    for (auto const& claw : claws(side))
+        art += claw;
+    return art;
+}
+
+Point pawsOf(int side)
+{
+    return seated(Point{side * 92, -6});
+}
+
+Clip awaitingClippers(Pet const& animal, int side, Art const& otherClaws)
+{
+    Clip clip = seated(animal.idle());
+    clip.add(beacon(88)).at(pawsOf(side));
+    clip.add(seated(allClaws(side) + otherClaws));
+    return clip;
+}
+
+Clip clipping(Pet const& animal, int side, Art const& otherClaws)
+{
+    constexpr int framesPerClaw = 8;
+    Clip clip = wearing(animal, Mood::Blinking, otherClaws);
+    Motion way({.at = pawsOf(side)});
+    int frame = 1;
+    for (auto const& claw : claws(side)) {
+        auto const place = seated(claw.bounds().centre());
+        frame += framesPerClaw;
+        way.to(framesPerClaw - 3, {.at = place}).to(3, {.at = place, .scaleY = 0.7});
+        clip.add(seated(claw)).play(Motion().to(8, {.at = {0, 50}, .alpha = 0}, Ease::In), frame);
+        clip.add(starBurst(46, 8)).from(frame).at(place);
+    }
+    clip.add(withRim(nailClippers().art, 6).moved({70, -14})).during(1, frame).play(way);
+    return clip;
+}
+
+Game makeManicure(std::string const& species, std::string const& name, Level& level)
+{
+    auto const animal = pet(species);
+    auto const clippers = padded(nailClippers().art, 150);
+    Scene scene;
+    scene.add(rug(accentOf(level)) + toolTray());
+    scene.add("mc", awaitingClippers(animal, 1, allClaws(-1))).on(FirstTask).apartFrom("handle");
+    scene.add("mc", clipping(animal, 1, allClaws(-1))).on(FirstShow);
+    scene.add("mc", awaitingClippers(animal, -1, {})).on(SecondTask);
+    scene.add("mc", clipping(animal, -1, {})).on(SecondShow);
+    scene.add("mc", still(petCheer(animal))).on(Done);
+    for (auto const frame : {FirstTask, SecondTask})
+        scene.add("handle", clippers).on(frame).at(toolHome).touchTarget();
+    scene.add(handHint(pawsOf(-1))).on(SecondTask).untouchable();
+
+    return pamperingGame(scene, pawsOf(1),
+        {
+            .name = name,
+            .instruction = "groom_nails",
+            .backdrop = Backdrop::Playroom,
+            .tile = tileOf(animal.art() + allClaws(1) + allClaws(-1), nailClippers()),
+            .cast = {species},
+        });
+}
+
+Game makeGame(Level& level)
+{
+    constexpr std::array pets{"panda", "pig", "cat", "elephant", "cow", "monkey", "tiger", "sheep", "bear", "hippo"};
+    std::string const species = level.cycle(pets);
+    if (species == "cat")
+        return makeManicure(species, "Cleaning_game17_Cat", level);
+    if (species == "tiger")
+        return makeManicure(species, "Cleaning_game33_tiger", level);
+    return makeShampoo(species, level);
+}
+
+}
+
+Recipe pampering()
+{
+    return {"pamper", makeGame};
+}
+
+Recipe puppyManicure()
+{
+    return {"puppy_nails", [](Level& level) { return makeManicure("puppy", "Petcare_game04_nailcut_game", level); }};
+}
+
+}

@@ -1,0 +1,267 @@
+#include "games/paint/cleaning/Tools.h"
+
+#include "games/paint/cleaning/Grime.h"
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
+#include "shared/Hands.h"
+#include "vocabulary/Vocabulary.h"
+
+namespace content::cleaning {
+
+using namespace sketch;
+using namespace palette;
+
+namespace {
+
+constexpr double toolSide = 164;
+constexpr Color steel = rgb(0xb9c0d4);
+
+constexpr auto brushing = "CommonSounds/Stock/brush.mp3";
+constexpr auto rubbing = "CommonSounds/Stock/rub.mp3";
+constexpr auto rustling = "CommonSounds/Stock/rustle.mp3";
+constexpr auto snipping = "CommonSounds/Stock/snip.mp3";
+constexpr auto puffing = "CommonSounds/Stock/puff.mp3";
+constexpr auto bubbling = "CommonSounds/Brushing&Cleaning/Bubble blast.mp3";
+constexpr auto showering = "CommonSounds/Brushing&Cleaning/Water shower.mp3";
+constexpr auto blowing = "CommonSounds/Brushing&Cleaning/Hair Dryer.mp3";
+
+/// Bits that rise from a tool's working end, which is at least as large as a finger.
+Clip rising(Art const& bit, Point end = {})
+{
+    Clip clip = stream(bit, end + Point{0, 30}, {0, -90}, 70, 7);
+    clip.add(fill(rect(Rect::around(end, {fingerSize, fingerSize})), clear));
+    return clip;
+}
+
+Art bubble()
+{
+    return disc({}, 14, white.withAlpha(0.6)) + soapBubble(15);
+}
+
+Art dust()
+{
+    return disc({}, 8, rgb(0xdcc29d));
+}
+
+Art droplet()
+{
+    return outlined(circle(8), waterColor, white, 2);
+}
+
+}
+
+Clip Tool::clip() const
+{
+    auto const wobble = motion::wiggle(9, 12);
+    Clip tool;
+    tool.add(padded(art, toolSide)).on(1);
+    tool.add(held(art, 1.08)).from(2).play(wobble, 2);
+    tool.add("lather", workingEnd()).hidden().untouchable();
+    return tool.stopAt(1).jump(wobble.frames() + 1, 2).solid();
+}
+
+Clip Tool::workingEnd() const
+{
+    Clip end = lather;
+    end.add(fill(rect(Size{fingerSize, fingerSize}), clear));
+    return end;
+}
+
+Clip Tool::atWork() const
+{
+    Clip tool;
+    tool.add(withRim(art, 6));
+    tool.add(lather);
+    return tool;
+}
+
+Clip stream(Art const& bit, Point from, Point way, double spread, int count)
+{
+    Clip clip;
+    clip.add(fill(
+        polygon({from, from + way + polar(spread, way.angle() + 90), from + way - polar(spread, way.angle() + 90)}),
+        clear));
+    for (int index = 0; index < count; ++index) {
+        auto const side = polar(spread, way.angle() + 90) * (2.0 * index / (count - 1) - 1);
+        // Flights of different lengths soon fall out of step.
+        int const frames = 7 + index * 4 % 7;
+        auto const flight = Motion({.at = side * 0.25})
+                                .to(frames, {.at = (way + side) * 0.8}, Ease::Linear)
+                                .to(2, {.at = way + side, .alpha = 0.1}, Ease::Linear);
+        clip.add(looping(bit.scaled(0.7 + index % 3 * 0.2), flight)).at(from);
+    }
+    return clip;
+}
+
+Tool scrubbingBrush()
+{
+    auto const art = layered({
+        box({-72, 4, 144, 48}, rgb(0xf7d774), 8),
+        repeated(stroke("M-60 10 v38", rgb(0xd9a93f), 4), 9, {15, 0}),
+        stroke("M-40 -24 q40 -52 80 0", coral, 15),
+        box({-82, -28, 164, 42}, rgb(0xc98850), 21),
+        stroke("M-60 -14 h70", rgb(0xe3ad78), 6),
+    });
+    return {art.turned(-12), rising(dust(), {0, 20}), brushing};
+}
+
+Tool soap()
+{
+    return {picture("soap", toolSide - 10), rising(bubble()), bubbling};
+}
+
+Tool sponge()
+{
+    return {picture("sponge", toolSide), rising(bubble()), bubbling};
+}
+
+Tool shower()
+{
+    auto const art = layered({
+        stroke("M0 -14 v-22 q0 -26 26 -26 h66", sky, 28),
+        shape("M-56 30 a56 52 0 0 1 112 0 z", steel),
+        stroke("M-36 10 q6 -16 20 -20", white, 6),
+        box({-62, 24, 124, 20}, steel.darker(), 10),
+        repeated(disc({-40, 34}, 4, white), 5, {20, 0}),
+    });
+    return {art.turned(35).moved({-22, 6}), stream(droplet(), {-46, 42}, {-70, 100}, 62, 15), showering};
+}
+
+Tool hose()
+{
+    auto const art = layered({
+        stroke("M36 50 q6 34 40 26", leaf, 18),
+        stroke("M18 -24 l18 70", orange, 34),
+        stroke("M-14 -8 q-4 24 12 36", ink.lighter(), 9),
+        box({-62, -58, 112, 46}, sun, 20),
+        box({-84, -66, 30, 62}, sky, 10),
+    });
+    return {art, stream(droplet(), {-88, -35}, {-120, 14}, 56, 15), showering};
+}
+
+Tool towel()
+{
+    auto const art = layered({
+        box({-52, -66, 118, 140}, coral.darker(0.14), 16),
+        box({-66, -72, 122, 128}, coral, 16),
+        repeated(box({-66, 10, 122, 9}, white), 2, {0, 17}),
+        fill(heart(38).moved({-5, -30}), white),
+    });
+    return {art.turned(-10), rising(sparkle(12)), rubbing};
+}
+
+Tool dryer()
+{
+    auto const gust
+        = stroke("M-22 0 q11 -10 22 0 t22 0", sky.lighter(0.2), 9) + stroke("M-22 0 q11 -10 22 0 t22 0", white, 5);
+    return {picture("hair-dryer", toolSide - 10), stream(gust, {-100, -38}, {-100, 0}, 52, 7), blowing};
+}
+
+Tool toothbrush()
+{
+    auto const art = layered({
+        box({-86, -36, 62, 34}, rgb(0xd5f0ff), 6),
+        repeated(stroke("M-76 -32 v28", sky.lighter(0.3), 3), 5, {10.5, 0}),
+        stroke("M-80 -42 q8 -12 17 -3 t17 0 t16 -6", rgb(0x6fdcc0), 15),
+        stroke("M-82 4 h70 q20 0 34 4 h62", coral, 20),
+        stroke("M34 8 h40", white, 6),
+    });
+    return {art.turned(20), rising(bubble(), {-46, -38}), brushing};
+}
+
+Tool squeegee()
+{
+    auto const art = layered({
+        stroke("M0 -20 v90", orange, 30),
+        shape("M-44 -44 h88 l-30 38 h-28 z", sun),
+        box({-78, -68, 156, 14}, ink.lighter(), 6),
+        box({-74, -58, 148, 22}, sun, 9),
+    });
+    return {art.turned(-18), rising(bubble(), {-14, -44}), rubbing};
+}
+
+Tool rake()
+{
+    return {picture("rake", toolSide + 10), rising(dust(), {-36, 48}), rustling};
+}
+
+Tool broom()
+{
+    return {picture("broom", toolSide + 16), rising(dust(), {-36, 52}), rustling};
+}
+
+Tool sprayBottle()
+{
+    return {picture("spray-bottle", toolSide), stream(disc({}, 8, pink), {-46, -64}, {-70, 20}, 30), bubbling};
+}
+
+Tool shampoo()
+{
+    return {withMainColor(picture("shampoo", toolSide), violet), rising(bubble(), {0, -60}), bubbling};
+}
+
+Tool powderPuff()
+{
+    Random random("powder puff");
+    auto const art = foam(78, random, pink.lighter(0.55)) + picture("bow", 76).moved({0, -8});
+    return {art, rising(disc({}, 17, white.withAlpha(0.85))), puffing};
+}
+
+Tool comb()
+{
+    return {picture("comb", toolSide + 10), rising(sparkle(11, sun)), brushing};
+}
+
+Tool scissors()
+{
+    return {picture("scissors", toolSide - 20).turned(90), rising(sparkle(11, sun), {-50, 0}), snipping};
+}
+
+Tool nailClippers()
+{
+    auto const art = layered({
+        stroke("M-72 24 q-4 14 12 16 l130 -8", steel.darker(), 16),
+        stroke("M-72 8 q-4 -14 12 -14 l130 36", steel, 18),
+        stroke("M-44 -22 v66", steel.darker(0.35), 10),
+        stroke("M-44 -20 q40 -4 108 -40", coral, 22),
+        disc({66, 31}, 6, white),
+    });
+    return {art, rising(sparkle(11, sun), {-66, 10}), snipping};
+}
+
+Art toolTray()
+{
+    return raised(circle(108), cream).moved(toolHome);
+}
+
+Clip reward()
+{
+    Clip clip;
+    clip.add(idling(plumpStar(74))).at(toolHome);
+    clip.add(twinkling({170, 170})).at(toolHome);
+    return clip;
+}
+
+Clip beacon(double radius)
+{
+    auto const ring = line(circle(radius), white, 14) + line(circle(radius), sun, 8);
+    return looping(disc({}, radius, white.withAlpha(0.3)) + ring, motion::pulse(1.14, 20));
+}
+
+Clip handHint(Point goal)
+{
+    Clip clip;
+    clip.add(dragHand())
+        .at(toolHome)
+        .turned((goal - toolHome).angle())
+        .play(motion::slideBy(goal - toolHome, 32).wait(8));
+    return clip;
+}
+
+Art tileOf(Art const& subject, Tool const& tool)
+{
+    return subject.fitted(200) + withRim(tool.art.fitted(100), 5).moved({92, 44});
+}
+
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "kit/Scene.h"
+
+namespace content::cleaning {
+
+/// Something to clean with, centred on the origin and about 170 across.
+struct Tool {
+    Art art;
+    /// What comes out of it at work.
+    Clip lather;
+    /// The path of the noise that it makes.
+    std::string sound;
+
+    /// Frame 1 rests. From frame 2 on it is held, and wobbles if it is played.
+    Clip clip() const;
+    /// The lather, in a box that takes in the middle of the tool: a small child puts the tool itself on the dirt.
+    Clip workingEnd() const;
+    /// With its lather, for an animation.
+    Clip atWork() const;
+};
+
+Tool scrubbingBrush();
+Tool soap();
+Tool sponge();
+Tool shower();
+Tool hose();
+Tool towel();
+Tool dryer();
+Tool toothbrush();
+Tool squeegee();
+Tool rake();
+Tool broom();
+Tool sprayBottle();
+Tool shampoo();
+Tool powderPuff();
+Tool comb();
+Tool scissors();
+Tool nailClippers();
+
+/// Bits that keep flying from `from` by `way`, fanning out to `spread` on either side.
+Clip stream(Art const& bit, Point from, Point way, double spread, int count = 9);
+
+inline constexpr Point toolHome{352, -50};
+
+/// The round tray at `toolHome`.
+Art toolTray();
+/// The star that takes the tool's place when the work is done.
+Clip reward();
+/// A ring that beats around the place to go to.
+Clip beacon(double radius);
+/// A hand that keeps leading from the tool to the goal, for the steps after the first.
+Clip handHint(Point goal);
+/// The tile of a game: the tool in front of what it works on.
+Art tileOf(Art const& subject, Tool const&);
+
+}

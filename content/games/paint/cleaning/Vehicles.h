@@ -1,0 +1,26 @@
+#pragma once
+
+#include "kit/Backdrops.h"
+
+#include <string>
+
+namespace content::cleaning {
+
+inline constexpr Point parkingPlace{-110, 232};
+
+/// Something to wash. It faces left and stands on `parkingPlace`.
+struct Vehicle {
+    std::string name;
+    Art art;
+    Backdrop backdrop;
+    /// The road, rails or runway under it, where the backdrop has none.
+    Art ground;
+    /// How far it rises as it leaves.
+    double climb = 0;
+};
+
+// Each number gives another, up to 18 and 6.
+Vehicle everydayVehicle(int number);
+Vehicle aeroplane(int number);
+
+}
