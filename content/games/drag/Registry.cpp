@@ -5,12 +5,28 @@ namespace content {
 Recipe shadowMatch();
 Recipe dressForWork();
 Recipe dressForCarnival();
+Recipe jigsaw();
+Recipe smallToBig();
+Recipe twoHalves();
+Recipe puppyCare();
+Recipe buildFromTray();
+Recipe buildFromPanel();
+Recipe layerCake();
+Recipe littleChef();
 
 void addDragGames(Registry& games)
 {
     games.add(List{1}, 36, shadowMatch());
     games.add(List{10}, 24, dressForWork());
     games.add(List{50}, 2, dressForCarnival());
+    games.add(List{9}, 36, jigsaw());
+    games.add(List{44}, 32, smallToBig());
+    games.add(List{8}, 26, twoHalves());
+    games.add(List{20}, 8, puppyCare());
+    games.add(List{16}, 12, buildFromTray());
+    games.add(List{16}, 12, buildFromPanel());
+    games.add(List{38}, 12, layerCake());
+    games.add(List{35}, 27, littleChef());
 }
 
 }

@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "vocabulary/Themes.h"
@@ -110,16 +111,6 @@ void addPiece(Scene& scene, Actor const& actor, Mode mode)
     scene.add(name, looks({waiting, inHand})).at(actor.home).touchTarget().apartFrom(name + "Target");
 }
 
-/// The light is out on the first frame.
-Clip lamp(Color color)
-{
-    constexpr double radius = 25;
-    Clip clip;
-    clip.add(fill(circle(radius), color.mixed(palette::ink, 0.72)));
-    clip.add(fill(circle(radius + 7), color.withAlpha(0.35)) + fill(circle(radius), color)).from(2);
-    return clip.stopAtEnd();
-}
-
 void addRoad(Scene& scene)
 {
     constexpr Rect road{-widestStage / 2, 20, widestStage, 136};
@@ -130,8 +121,8 @@ void addRoad(Scene& scene)
         + line(middleLine, palette::white.withAlpha(0.6), 6)
         + line(segment(lights, {lights.x, road.top()}), rgb(0x6f6884), 14)
         + outlined(roundedRect(Rect::around(lights, {80, 150}), 30), palette::ink, palette::sun, 7));
-    scene.add("redLight", lamp(palette::red)).at(lights - Point{0, 33});
-    scene.add("greenLight", lamp(rgb(0x4be37e))).at(lights + Point{0, 33});
+    scene.add("redLight", placing::signalLamp(palette::red)).at(lights - Point{0, 33});
+    scene.add("greenLight", placing::signalLamp(rgb(0x4be37e))).at(lights + Point{0, 33});
     scene.label(1, "lights");
 }
 

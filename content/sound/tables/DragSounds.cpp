@@ -18,6 +18,76 @@ void addInstructions(SoundTable& table)
             .es = "Ponlos sobre sus sombras, uno tras otro.",
             .pt = "Coloque nas sombras, um depois do outro.",
             .fr = "Pose les images sur leur ombre, l'une après l'autre."});
+    table.instruction("jigsaw",
+        {.en = "Put the pieces together to make the picture.",
+            .es = "Junta las piezas para formar el dibujo.",
+            .pt = "Junte as peças para formar o desenho.",
+            .fr = "Assemble les pièces pour faire l'image."});
+    table.instruction("small_to_big",
+        {.en = "Line them up, from small to big.",
+            .es = "Ordénalos de pequeño a grande.",
+            .pt = "Arrume do menor para o maior.",
+            .fr = "Range-les du plus petit au plus grand."});
+    table.instruction("big_to_small",
+        {.en = "Line them up, from big to small.",
+            .es = "Ordénalos de grande a pequeño.",
+            .pt = "Arrume do maior para o menor.",
+            .fr = "Range-les du plus grand au plus petit."});
+    table.instruction("smallest_first",
+        {.en = "Start with the smallest one. Then take the next.",
+            .es = "Empieza por el más pequeño. Luego, el siguiente.",
+            .pt = "Comece pelo menor. Depois, o próximo.",
+            .fr = "Commence par le plus petit, puis prends le suivant."});
+    table.instruction("biggest_first",
+        {.en = "Start with the biggest one. Then take the next.",
+            .es = "Empieza por el más grande. Luego, el siguiente.",
+            .pt = "Comece pelo maior. Depois, o próximo.",
+            .fr = "Commence par le plus grand, puis prends le suivant."});
+    table.instruction("two_halves",
+        {.en = "Find the two halves, and put them together.",
+            .es = "Busca las dos mitades y júntalas.",
+            .pt = "Ache as duas metades e junte-as.",
+            .fr = "Trouve les deux moitiés et assemble-les."});
+    table.instruction("build_it",
+        {.en = "Let's build! Put each part in its place.",
+            .es = "¡Vamos a construir! Pon cada pieza en su sitio.",
+            .pt = "Vamos construir! Coloque cada peça no seu lugar.",
+            .fr = "On construit ! Mets chaque pièce à sa place."});
+    table.instruction("layer_the_cake",
+        {.en = "Let's make a birthday cake, layer by layer.",
+            .es = "Hagamos un pastel de cumpleaños, capa a capa.",
+            .pt = "Vamos fazer um bolo de aniversário, camada por camada.",
+            .fr = "Faisons un gâteau d'anniversaire, étage par étage."});
+    table.instruction("top_the_pizza",
+        {.en = "Put the toppings on the pizza.",
+            .es = "Pon los ingredientes en la pizza.",
+            .pt = "Coloque os ingredientes na pizza.",
+            .fr = "Mets la garniture sur la pizza."});
+    table.instruction("decorate_cupcakes",
+        {.en = "Let's decorate the cupcakes.",
+            .es = "Vamos a decorar los pastelitos.",
+            .pt = "Vamos decorar os bolinhos.",
+            .fr = "Décorons les petits gâteaux."});
+    table.instruction("fill_the_bowls",
+        {.en = "Fill every bowl with ice cream.",
+            .es = "Llena cada tazón de helado.",
+            .pt = "Encha cada tigela com sorvete.",
+            .fr = "Remplis chaque coupe de glace."});
+    table.instruction("stack_the_burger",
+        {.en = "Stack the burger. Start at the bottom.",
+            .es = "Arma la hamburguesa. Empieza por abajo.",
+            .pt = "Monte o hambúrguer. Comece por baixo.",
+            .fr = "Prépare le burger. Commence par le bas."});
+    table.instruction("fill_the_dish",
+        {.en = "Put the yummy food in its place.",
+            .es = "Pon la comida rica en su sitio.",
+            .pt = "Coloque a comida gostosa no seu lugar.",
+            .fr = "Mets les bonnes choses à leur place."});
+    table.instruction("care_for_puppy",
+        {.en = "Bring the puppy what it needs.",
+            .es = "Dale al perrito lo que necesita.",
+            .pt = "Dê ao cachorrinho o que ele precisa.",
+            .fr = "Apporte au petit chien ce qu'il lui faut."});
 }
 
 void addPretendPlayInstructions(SoundTable& table)

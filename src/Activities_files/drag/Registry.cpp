@@ -1,9 +1,16 @@
 #include "Activities_files/drag/Registry.h"
 
+#include "Activities_files/drag/Ascending_Descending_Act.h"
 #include "Activities_files/drag/DragDrop_Act.h"
 #include "Activities_files/drag/Dressup_Act.h"
 #include "Activities_files/drag/MatchingGame_withAnimation.h"
 #include "Activities_files/drag/TappingGame_withAnimation.h"
+#include "Activities_files/drag/DragDrop_Act1.h"
+#include "Activities_files/drag/DragDrop_Act_Cooking.h"
+#include "Activities_files/drag/DragDrop_PetCare.h"
+#include "Activities_files/drag/DragDrop_Sets.h"
+#include "Activities_files/drag/MatchHalfObjects.h"
+#include "Activities_files/drag/Puzzle_Act.h"
 
 namespace plinkwood {
 
@@ -14,6 +21,13 @@ std::vector<ActivityClass> dragActivities()
         activityClass<Dressup_Act>("Dressup_Act"),
         activityClass<MatchingGame_withAnimation>("MatchingGame_withAnimation"),
         activityClass<TappingGame_withAnimation>("TappingGame_withAnimation"),
+        activityClass<DragDrop_Act1>("DragDrop_Act1"),
+        activityClass<DragDrop_PetCare>("DragDrop_PetCare"),
+        activityClass<Puzzle_Act>("Puzzle_Act"),
+        activityClass<Ascending_Descending_Act>("Ascending_Descending_Act"),
+        activityClass<DragDrop_Act_Cooking>("DragDrop_Act_Cooking"),
+        activityClass<DragDrop_Sets>("DragDrop_Sets"),
+        activityClass<MatchHalfObjects>("MatchHalfObjects"),
     };
 }
 

@@ -6,6 +6,11 @@ void playDragDrop(Player&);
 void playDressup(Player&);
 void playMatchingWithAnimation(Player&);
 void playTappingWithAnimation(Player&);
+void playAfterIntro(Player&);
+void playIntoSlots(Player&);
+void playCookingPlaces(Player&);
+void playSets(Player&);
+void playHalves(Player&);
 
 std::vector<PlayerScript> dragPlayers()
 {
@@ -14,6 +19,13 @@ std::vector<PlayerScript> dragPlayers()
         {"Dressup_Act", playDressup},
         {"MatchingGame_withAnimation", playMatchingWithAnimation},
         {"TappingGame_withAnimation", playTappingWithAnimation},
+        {"DragDrop_Act1", playAfterIntro},
+        {"DragDrop_PetCare", playDragDrop},
+        {"Puzzle_Act", playIntoSlots},
+        {"Ascending_Descending_Act", playIntoSlots},
+        {"DragDrop_Act_Cooking", playCookingPlaces},
+        {"DragDrop_Sets", playSets},
+        {"MatchHalfObjects", playHalves},
     };
 }
 

@@ -1,0 +1,229 @@
+#include "games/drag/placing/Dishes.h"
+
+#include "kit/ArtOperations.h"
+#include "kit/Containers.h"
+#include "kit/Layout.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
+#include "vocabulary/Vocabulary.h"
+
+namespace content::placing {
+
+using namespace sketch;
+
+namespace {
+
+constexpr Color crust = rgb(0xeaa954);
+constexpr Color cheese = rgb(0xffd95e);
+constexpr Color chocolate = rgb(0x8a5236);
+
+struct Flavour {
+    char const* name;
+    Color color;
+};
+
+constexpr std::array<Flavour, 6> flavours{
+    {{"strawberry cream", rgb(0xff86b3)}, {"mint cream", rgb(0x6fdcb0)}, {"chocolate cream", chocolate},
+        {"mango cream", rgb(0xffb43d)}, {"blueberry cream", rgb(0xa58af5)}, {"bubblegum cream", rgb(0x6fcdf7)}}};
+
+template<typename Items>
+auto const& nth(Items const& items, int index)
+{
+    return items[index % std::size(items)];
+}
+
+int kindsIn(int round)
+{
+    return round < 2 ? 2 : 3;
+}
+
+int portionsIn(int round)
+{
+    return round == 0 || round == 2 ? 2 : 3;
+}
+
+Ingredient fromVocabulary(std::string const& name, double side, std::vector<Point> places = {})
+{
+    return {name, picture(name, side), std::move(places)};
+}
+
+/// For art that is drawn where it belongs.
+Ingredient inPlace(std::string name, Art const& art)
+{
+    return {std::move(name), art.centred(), {art.bounds().centre()}};
+}
+
+std::vector<Point> shifted(std::vector<Point> places, Point by)
+{
+    for (auto& place : places)
+        place += by;
+    return places;
+}
+
+Art slice(double radius, Color skin, Color flesh, Color seeds)
+{
+    auto art = disc({}, radius, skin) + disc({}, radius * 0.84, flesh);
+    for (auto const place : ring(6, {}, {radius * 0.46, radius * 0.46}))
+        art += disc(place, radius * 0.13, seeds);
+    return art;
+}
+
+Art swirl(Color color)
+{
+    return box({-108, -8, 216, 66}, color.darker(0.07), 33) + box({-80, -52, 160, 62}, color, 31)
+        + shape("M-50 -40 Q-54 -84 -6 -92 Q54 -86 50 -40z", color.lighter(0.18))
+        + stroke("M-58 -22 h34 M-84 22 h40", color.lighter(0.5), 8);
+}
+
+Art scoop(Color color)
+{
+    return disc({}, 60, color) + repeated(disc({-44, 42}, 22, color), 4, {29, 0})
+        + line(arc({}, 42, 205, 255), color.lighter(0.55), 9);
+}
+
+}
+
+Dish pizza(int round)
+{
+    std::vector<Ingredient> const toppings{{"salami", slice(44, rgb(0xb8323c), rgb(0xdc4a4f), rgb(0xf7a9a0)), {}},
+        fromVocabulary("broccoli", 88), fromVocabulary("mushroom", 84),
+        {"olive", line(circle(24), rgb(0x4a3d55), 22), {}},
+        {"tomato", slice(44, palette::red, rgb(0xff7a63), rgb(0xffe2a8)), {}},
+        {"courgette", slice(42, rgb(0x2f9e55), rgb(0xd9f2a8), rgb(0x9bd26b)), {}}, fromVocabulary("shrimp", 84)};
+
+    Path melted = circle(170);
+    for (auto const place : ring(11, {}, {150, 150}))
+        melted.add(circle(place, 38));
+    Dish dish{Dish::Way::FromBowls, "top_the_pizza",
+        raised(circle(220), crust) + disc({}, 196, rgb(0xee5340)) + fill(soften(melted, 12), cheese)};
+
+    int const kinds = kindsIn(round);
+    auto const places = ring(kinds * portionsIn(round), {}, round < 3 ? Size{112, 112} : Size{134, 134});
+    for (int kind = 0; kind < kinds; ++kind) {
+        auto topping = nth(toppings, round * 2 + kind);
+        for (std::size_t index = kind; index < places.size(); index += kinds)
+            topping.places.push_back(places[index]);
+        dish.ingredients.push_back(topping);
+    }
+    return dish;
+}
+
+Dish cupcakes(int round)
+{
+    constexpr std::array fruits{"cherries", "strawberry", "blueberries", "kiwi", "orange"};
+    auto const feet = row(portionsIn(round), {0, 196}, portionsIn(round) == 2 ? 310 : 246);
+    Dish dish{Dish::Way::FromBowls, "decorate_cupcakes", {}};
+    int index = round;
+    for (auto const foot : feet) {
+        auto const paper = nth(palette::rainbow, index += 2);
+        dish.under += (groundShadow(190) + oval({0, -128}, {196, 96}, crust)
+            + fill(roundedPolygon({{-104, -124}, {104, -124}, {74, 0}, {-74, 0}}, 14), paper)
+            + mirrored(stroke("M22 -108 L16 -16 M66 -108 L48 -16", paper.lighter(0.35), 9)))
+                          .moved(foot);
+    }
+    auto const& cream = nth(flavours, round);
+    dish.ingredients = {{cream.name, swirl(cream.color).centred(), shifted(feet, {0, -204})},
+        fromVocabulary(nth(fruits, round), 88, shifted(feet, {0, -304}))};
+    if (kindsIn(round) > 2)
+        dish.ingredients.push_back({"sugar star", withRim(plumpStar(38, palette::sun), 4), shifted(feet, {0, -190})});
+    return dish;
+}
+
+Dish iceCreamBowls(int round)
+{
+    constexpr std::array toppers{"cherries", "cookie", "strawberry"};
+    auto const middles = row(portionsIn(round), {0, 116}, portionsIn(round) == 2 ? 330 : 250);
+    Dish dish{Dish::Way::FromBowls, "fill_the_bowls", {}};
+    int index = round;
+    for (auto const middle : middles) {
+        auto const cup = bowl({232, 140}, nth(palette::rainbow, index += 4)).moved(middle);
+        dish.under += groundShadow(180).moved(middle + Point{0, 76}) + cup.back;
+        dish.over += cup.front;
+    }
+    for (int const side : {-1, 1}) {
+        auto const& cream = nth(flavours, round + side + 3);
+        dish.ingredients.push_back({cream.name, scoop(cream.color).centred(), shifted(middles, {side * 48, -92})});
+    }
+    if (kindsIn(round) > 2)
+        dish.ingredients.push_back(fromVocabulary(nth(toppers, round), 88, shifted(middles, {0, -176})));
+    return dish;
+}
+
+Dish skewer(int round)
+{
+    std::vector<Names> const choices{{"strawberry", "kiwi", "banana"}, {"tomato", "cheese", "broccoli"},
+        {"watermelon", "grapes", "orange", "pear"}, {"mushroom", "pepper", "shrimp", "onion"},
+        {"pineapple", "apple", "blueberries", "lime", "peach"}};
+    auto const& names = nth(choices, round);
+    int const count = static_cast<int>(names.size());
+    Dish dish{Dish::Way::AnyOrder, "fill_the_dish",
+        raised(roundedRect({720, 280}, 90), nth(palette::rainbow, round + 4))
+            + fill(roundedRect({684, 244}, 74), palette::white) + stroke("M-316 0 H326", palette::wood, 12)
+            + disc({-316, 0}, 17, palette::coral)};
+    auto const places = row(count, {8, 0}, 580.0 / count);
+    for (int index = 0; index < count; ++index)
+        dish.ingredients.push_back(fromVocabulary(names[index], std::min(170.0, 570.0 / count), {places[index]}));
+    return dish;
+}
+
+Dish pancakeFace(int round)
+{
+    constexpr std::array noses{"strawberry", "blueberries", "tomato", "cherries"};
+    constexpr std::array ears{"kiwi", "orange", "cookie"};
+    auto const eye = disc({}, 40, rgb(0xfff3c4)) + disc({0, 3}, 21, rgb(0x4b3f9e)) + disc({-7, -5}, 6, palette::white);
+    Dish dish{Dish::Way::AnyOrder, "fill_the_dish",
+        plate({440, 430}, nth(palette::rainbow, round * 2 + 1)).whole() + raised(circle(166), rgb(0xf2c06e))
+            + disc({}, 146, rgb(0xe8a652))};
+    dish.ingredients = {inPlace("eyes", mirrored(eye.moved({60, -48}))),
+        inPlace("smile", stroke("M-80 70 Q0 150 80 70", round % 2 == 0 ? chocolate : palette::red, 26)),
+        fromVocabulary(nth(noses, round), 76, {{0, 26}})};
+    if (round > 0)
+        dish.ingredients.push_back(
+            inPlace(nth(ears, round), mirrored(picture(nth(ears, round), 104).moved({132, -132}))));
+    if (round > 2)
+        dish.ingredients.push_back(
+            inPlace("cream", swirl(nth(flavours, round + 3).color).fitted(120).moved({0, -150})));
+    dish.hops = true;
+    return dish;
+}
+
+Dish burger(int round)
+{
+    std::vector<Ingredient> const fillings{
+        {"lettuce",
+            fill(soften(unite(roundedRect({340, 30}, 15),
+                            coverage(repeated(disc({-150, 10}, 26, palette::leaf), 7, {50, 0}))),
+                     5),
+                palette::leaf),
+            {}},
+        {"cheese", shape("M-165 -22 H165 V2 H110 L60 44 L10 2 H-165z", cheese), {}},
+        {"tomato", mirrored(box({-4, -22, 164, 44}, palette::red, 20) + box({30, -7, 96, 12}, rgb(0xff8f7a), 6)), {}}};
+    Ingredient const patty{"patty",
+        box({-165, -30, 330, 60}, chocolate, 28)
+            + repeated(stroke("M-100 10 l20 -20", chocolate.darker(0.25), 7), 4, {60, 0}),
+        {}};
+    auto const top = shape("M-165 0 Q-165 -124 0 -124 Q165 -124 165 0z", crust)
+        + repeated(oval({-84, -56}, {20, 11}, palette::cream), 4, {56, 0})
+        + repeated(oval({-54, -90}, {20, 11}, palette::cream), 3, {54, 0});
+
+    Dish dish{Dish::Way::InOrder, "stack_the_burger",
+        plate({470, 84}, nth(palette::rainbow, round + 3)).whole().moved({0, 170})};
+    dish.ingredients = {{"bun", shape("M-160 0 H160 Q160 64 100 64 H-100 Q-160 64 -160 0z", crust), {}}, patty};
+    for (int index = 0; index < (round + 1) / 2; ++index)
+        dish.ingredients.push_back(nth(fillings, round + index));
+    dish.ingredients.push_back({"lid", top, {}});
+
+    // Each layer rests on the one below, and hangs over it if it is floppy.
+    constexpr double floppyThickness = 27;
+    double surface = 180;
+    for (auto& layer : dish.ingredients) {
+        bool const isFloppy = layer.name == "lettuce" || layer.name == "cheese";
+        surface -= isFloppy ? floppyThickness : layer.art.height();
+        layer.art = layer.art.centred();
+        layer.places = {{0, surface + layer.art.height() / 2}};
+    }
+    dish.hops = true;
+    return dish;
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "kit/Art.h"
+
+#include <string>
+
+// What the little chef makes.
+
+namespace content::placing {
+
+struct Ingredient {
+    std::string name;
+    /// Centred on the origin.
+    Art art;
+    /// Up to three, far enough apart that a drop on one does not touch another.
+    std::vector<Point> places;
+};
+
+/// It lies around the origin, within 720 x 440.
+struct Dish {
+    enum class Way {
+        FromBowls, ///< Each ingredient is taken from its bowl again and again.
+        AnyOrder,
+        InOrder,
+    };
+
+    Way way;
+    std::string instruction;
+    Art under;
+    /// Lowest first.
+    std::vector<Ingredient> ingredients;
+    /// What the ingredients lie behind, such as the front of a bowl.
+    Art over;
+    /// Whether it hops for joy when it is done.
+    bool hops = false;
+};
+
+// `round` counts from 0 to 4; later rounds have other ingredients and more of them.
+
+Dish pizza(int round);
+Dish cupcakes(int round);
+Dish iceCreamBowls(int round);
+Dish skewer(int round);
+Dish pancakeFace(int round);
+Dish burger(int round);
+
+}

@@ -1,0 +1,98 @@
+#include "games/drag/placing/Placing.h"
+
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+#include "kit/Random.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+namespace content::placing {
+
+double Tray::step() const
+{
+    return std::min(210.0, 660.0 / count);
+}
+
+Art Tray::art() const
+{
+    return tray({count * step() + 28, 148}).moved(centre);
+}
+
+std::vector<Point> Tray::homes() const
+{
+    return row(count, centre, step());
+}
+
+Art Tray::waiting(Art const& piece) const
+{
+    return padded(piece.fitted(room()));
+}
+
+Art ghostOf(Art const& art)
+{
+    auto const shape = coverage(art);
+    auto const color = colorsOf(art).front();
+    auto const wash = color.brightness() > 0.85 ? palette::ink.withAlpha(0.16) : color.withAlpha(0.36);
+    auto const edge = dashed(grow(shape, -3), 11, 11);
+    return fill(shape, palette::white.withAlpha(0.4)) + fill(shape, wash)
+        + line(edge, color.mixed(palette::ink, 0.35).withAlpha(0.8), 4);
+}
+
+Clip settling(Art const& art)
+{
+    return playingOnce(art, motion::dropIn(22, 9));
+}
+
+Clip risingHearts()
+{
+    Clip clip;
+    int start = 1;
+    for (auto const place : {Point{-50, -20}, Point{45, -35}, Point{0, -60}}) {
+        auto const rise = Motion({.alpha = 0}).to(4, {.at = {0, -20}}).to(18, {.at = {0, -110}, .alpha = 0});
+        clip.add(withRim(fill(heart(44), palette::coral), 4)).at(place).play(rise, start);
+        start += 4;
+    }
+    return clip.stopAtEnd();
+}
+
+Clip confetti()
+{
+    constexpr int count = 26;
+    Random random("confetti");
+    Clip clip;
+    int index = 0;
+    for (auto const place : row(count, {0, -340}, 46)) {
+        auto const color = palette::rainbow[index++ % palette::rainbow.size()];
+        auto const bit
+            = index % 3 == 0 ? plumpStar(15, color) : fill(roundedRect({12, 24}, 4), color).turned(index * 50);
+        Point const way{random.real(-60, 60), random.real(480, 680)};
+        auto const fall = Motion({.alpha = 0})
+                              .to(3, {.at = way * 0.05}, Ease::Linear)
+                              .to(38, {.at = way * 0.85}, Ease::Linear)
+                              .to(7, {.at = way, .alpha = 0}, Ease::Linear);
+        clip.add(bit).at(place).play(fall, random.between(1, 26));
+    }
+    return clip.stopAtEnd();
+}
+
+Clip signalLamp(Color color)
+{
+    constexpr double radius = 25;
+    Clip clip;
+    clip.add(fill(circle(radius), color.mixed(palette::ink, 0.72)));
+    clip.add(fill(circle(radius + 7), color.withAlpha(0.35)) + fill(circle(radius), color)).from(2);
+    return clip.stopAtEnd();
+}
+
+std::string pieceName(int number, std::string_view ending)
+{
+    return fmt::format("o{}{}", number, ending);
+}
+
+std::string stockSound(std::string_view name)
+{
+    return fmt::format("CommonSounds/Stock/{}.mp3", name);
+}
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "kit/Scene.h"
+
+// What the games share in which things are brought to their places.
+
+namespace content::placing {
+
+/// The tray along the bottom of the stage, on which the pieces wait.
+struct Tray {
+    static constexpr Point centre{0, 268};
+
+    int count;
+
+    double step() const;
+    /// What a waiting piece is fitted into.
+    Size room() const { return {step() - 14, 122}; }
+    /// It lies where it is shown, as do the homes.
+    Art art() const;
+    std::vector<Point> homes() const;
+    /// A piece as it waits, centred on the origin: shrunk to its share of the tray, but easy to hit.
+    Art waiting(Art const& piece) const;
+};
+
+/// Marks the empty place of a thing: its shape, in a wash of its main colour, with a dashed edge.
+Art ghostOf(Art const&);
+/// Drops the last little way into its place, once.
+Clip settling(Art const&);
+/// Hearts that rise from the origin and fade, once.
+Clip risingHearts();
+/// Falls over the whole stage once, in about three seconds.
+Clip confetti();
+/// One lamp of a pair of traffic lights. It is out on its first frame.
+Clip signalLamp(Color);
+
+/// Such as "o3Target".
+std::string pieceName(int number, std::string_view ending = {});
+/// The path of one of the stock sounds.
+std::string stockSound(std::string_view name);
+
+}

@@ -1,0 +1,248 @@
+#include "games/Game.h"
+#include "games/cast/Puppy.h"
+#include "games/drag/placing/Placing.h"
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <algorithm>
+
+// The puppy is brought what it needs for its dinner, its bed, its walk and so on.
+
+namespace content {
+
+using namespace placing;
+using namespace sketch;
+
+namespace {
+
+constexpr Point puppyFeet{0, 160};
+constexpr double puppyScale = 0.82;
+
+enum class Use { Worn, Beside };
+
+/// It lies where it belongs, in the puppy's own units.
+struct Need {
+    Art art;
+    Use use = Use::Beside;
+};
+
+struct Care {
+    char const* name;
+    Backdrop place;
+    Art furniture;
+    std::vector<Need> needs;
+    Mood mood = Mood::Calm;
+};
+
+Need beside(std::string_view name, double side, double x)
+{
+    return {picture(name, side, x < 0 ? Facing::Right : Facing::Left).standingOn({x, 0})};
+}
+
+Need worn(Art const& art, Point place)
+{
+    return {art.moved(place), Use::Worn};
+}
+
+Need dish(Color color, Art const& contents, double x)
+{
+    auto const body = fill(roundedPolygon({{-92, -80}, {92, -80}, {118, 0}, {-118, 0}}, 18), color)
+        + box({-100, -90, 200, 22}, color.lighter(0.3), 11) + picture("bone", 56).turned(45).moved({0, -33});
+    return {(contents + body).moved({x, 0})};
+}
+
+Art kibble()
+{
+    return repeated(disc({-66, -96}, 22, palette::brown), 5, {33, 0})
+        + repeated(disc({-36, -122}, 22, palette::brown.lighter(0.2)), 3, {36, 0});
+}
+
+Art mat(Color color)
+{
+    return oval({0, -10}, {980, 76}, color.lighter(0.55)) + oval({0, -10}, {900, 54}, color.lighter(0.72));
+}
+
+Art blanket()
+{
+    return shape("M-120 -150 Q0 -124 120 -150 Q176 -90 170 -6 Q0 16 -170 -6 Q-176 -90 -120 -150z", palette::violet)
+        + stroke("M-116 -146 Q0 -120 116 -146", palette::violet.lighter(0.5), 22)
+        + repeated(plumpStar(22).moved({-96, -58}), 3, {96, 0});
+}
+
+Art nightcap()
+{
+    return shape("M-84 0 Q-60 -110 40 -104 Q120 -96 146 -14 Q104 -52 70 -48 L84 0z", palette::sky)
+        + box({-96, -16, 192, 36}, palette::white, 18) + disc({146, -6}, 22, palette::white);
+}
+
+Art woollyHat()
+{
+    return disc({0, -98}, 24, palette::sun) + shape("M-92 0 Q-88 -88 0 -88 Q88 -88 92 0z", palette::leaf)
+        + box({-104, -14, 208, 40}, palette::sun, 18);
+}
+
+Art scarf()
+{
+    return box({26, 0, 54, 124}, palette::coral.darker(0.1), 12)
+        + repeated(box({26, 64, 54, 12}, palette::white), 2, {0, 26})
+        + stroke("M-86 -8 Q0 30 86 -8", palette::coral, 48);
+}
+
+Art boots()
+{
+    return mirrored(box({8, -52, 76, 76}, palette::sky, 26) + box({4, -62, 84, 26}, palette::white, 13));
+}
+
+std::vector<Care> allCares()
+{
+    using enum Backdrop;
+    return {
+        {"02_dinner_game", Kitchen, mat(palette::leaf),
+            {dish(palette::coral, kibble(), -330), {picture("bone", 190).turned(45).standingOn({330, -6})}}},
+        {"10_playtime_game", Meadow, {},
+            {beside("beach-ball", 190, -340), beside("teddy-bear", 230, 350),
+                worn(picture("cap", 200), Pet::crown + Point{-14, -8})}},
+        {"11_bedtime_game", Bedroom,
+            box({-230, -130, 460, 146}, palette::coral.lighter(0.2), 70) + oval({0, -40}, {390, 90}, palette::cream),
+            {worn(blanket(), {}), worn(nightcap(), Pet::crown + Point{0, 14}), beside("teddy-bear", 200, -370)}},
+        {"13_vet_game", Lab, mat(palette::sky),
+            {worn(picture("bandage", 120).turned(20), Pet::crown + Point{30, 34}), beside("first-aid-kit", 200, -340),
+                dish(palette::sky, oval({0, -90}, {176, 44}, palette::sky.lighter(0.6)), 340)},
+            Mood::Glum},
+        {"15_snow_walk_game", Snow, {},
+            {worn(woollyHat(), Pet::crown + Point{0, 16}), worn(scarf(), Pet::neck), worn(boots(), {0, -16}),
+                beside("sled", 240, -350)}},
+        {"16_beach_day_game", Beach, mat(palette::coral),
+            {worn(picture("sunglasses", 230), {0, Pet::rightEye.y}),
+                worn(picture("sun-hat", 210), Pet::crown + Point{0, -26}), beside("sandcastle", 240, -350),
+                beside("beach-ball", 160, 340)}},
+        {"17_birthday_game", Party, mat(palette::violet),
+            {worn(picture("party-hat", 130), Pet::crown + Point{0, -46}), beside("cake", 210, -330),
+                beside("gift", 180, 330), worn(picture("bow", 120), Pet::neck + Point{0, 36}),
+                {balloon(palette::sky, 130).moved({400, -400})}}},
+    };
+}
+
+Art onStage(Art const& art)
+{
+    return art.scaled(puppyScale).moved(puppyFeet);
+}
+
+/// The app holds it on its last frame but one, where its inner clips play on.
+Clip finaleOf(Clip cheers)
+{
+    Clip clip;
+    clip.add(std::move(cheers));
+    clip.add(confetti());
+    return clip.lasts(3);
+}
+
+Game gameOf(std::string const& name, Backdrop place, int count, Scene const& scene, Art tile)
+{
+    Game game{
+        .className = "DragDrop_PetCare",
+        .name = "Petcare_game" + name,
+        .n = count,
+        .instruction = "care_for_puppy",
+        .backdrop = place,
+        .hand = Hand::Drag,
+        .tile = std::move(tile),
+        .cast = {name},
+    };
+    game.setScene(scene);
+    return game;
+}
+
+Game careGame(Level& level)
+{
+    auto const care = level.cycle(allCares());
+    Tray const tray{static_cast<int>(care.needs.size())};
+    auto const homes = level.random.shuffled(tray.homes());
+
+    Art allWorn;
+    Art allBeside;
+    for (auto const& need : care.needs)
+        (need.use == Use::Worn ? allWorn : allBeside) += need.art;
+
+    Scene scene;
+    scene.add(onStage(care.furniture + groundShadow(340)));
+    Clip other;
+    other.add(tray.art());
+    other.add(puppy().idle(care.mood)).at(puppyFeet).scaled(puppyScale);
+    scene.add("other", other);
+
+    std::vector<Point> places;
+    for (int number = 1; number <= tray.count; ++number) {
+        auto const art = onStage(care.needs[number - 1].art);
+        places.push_back(art.bounds().centre());
+        scene.add(pieceName(number, "Target"), looks({ghostOf(art.centred()), risingHearts()})).at(places.back());
+    }
+    for (int number = 1; number <= tray.count; ++number) {
+        auto const art = onStage(care.needs[number - 1].art).centred();
+        scene.add(pieceName(number), looks({tray.waiting(art), withRim(art, 4)}))
+            .at(homes[number - 1])
+            .touchTarget()
+            .apartFrom(pieceName(number, "Target"));
+    }
+
+    Clip cheers;
+    cheers.add(onStage(allBeside));
+    cheers.add(puppy().joyful(allWorn)).at(puppyFeet).scaled(puppyScale);
+    scene.add("real", finaleOf(cheers)).hidden().untouchable();
+    scene.hand(homes.front(), places.front());
+
+    auto const firstBeside = std::ranges::find(care.needs, Use::Beside, &Need::use)->art;
+    return gameOf(care.name, care.place, tray.count, scene,
+        puppy().art(Mood::Happy) + allWorn + firstBeside.standingOn({-220, 0}));
+}
+
+Game shadowGame(Level& level)
+{
+    std::vector<Art> const pets{puppy().art(Mood::Happy).fitted(290), picture("cat", 200), picture("rabbit", 160),
+        picture("parrot", 170), picture("turtle", 140)};
+    constexpr std::array across{0, -235, 215, 390, -405};
+    Tray const tray{static_cast<int>(pets.size())};
+    auto const homes = level.random.shuffled(tray.homes());
+
+    Scene scene;
+    Clip cheers;
+    scene.add("other", tray.art());
+    for (int index = 0; index < tray.count; ++index) {
+        Point const place{across[index], 140 - pets[index].height() / 2};
+        scene.add(shadowUnder(pets[index].moved(place)));
+        scene
+            .add(pieceName(index + 1, "Target"),
+                looks({silhouette(pets[index], Color{0xe6665d80}), idling(pets[index], index)}))
+            .at(place);
+        cheers.add(cheering(pets[index], index * 2)).at(place);
+    }
+    for (int index = 0; index < tray.count; ++index) {
+        scene.add(pieceName(index + 1), looks({tray.waiting(pets[index]), held(pets[index], 1)}))
+            .at(homes[index])
+            .touchTarget()
+            .apartFrom(pieceName(index + 1, "Target"));
+    }
+    scene.add("real", finaleOf(cheers)).hidden().untouchable();
+    scene.hand(homes.front(), {});
+
+    auto game = gameOf("18_Shadow matching", Backdrop::Garden, tray.count, scene,
+        silhouette(pets.front().moved({110, -20})) + withRim(pets.front()));
+    game.instruction = "shadow_match";
+    return game;
+}
+
+Game makeGame(Level& level)
+{
+    return level.index + 1 < level.count ? careGame(level) : shadowGame(level);
+}
+
+}
+
+Recipe puppyCare()
+{
+    return {"puppy_care", makeGame};
+}
+
+}

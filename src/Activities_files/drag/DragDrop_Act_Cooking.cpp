@@ -1,0 +1,117 @@
+#include "Activities_files/drag/DragDrop_Act_Cooking.h"
+
+namespace plinkwood {
+
+namespace {
+
+// The start of a name says which ingredient a piece, a proxy or a place belongs to.
+constexpr std::size_t keyLength = 2;
+
+}
+
+DragDrop_Act_Cooking::DragDrop_Act_Cooking(Stage& stage, std::string voiceCode)
+    : DragToTarget(stage, std::move(voiceCode), {})
+{
+}
+
+void DragDrop_Act_Cooking::start()
+{
+    for (Clip* child : scene().clips()) {
+        if (child->name().size() > keyLength && child->name().substr(keyLength) == "Drag") {
+            child->hide();
+            m_hasProxies = true;
+        }
+    }
+    if (m_hasProxies) {
+        for (Clip* piece : pieces()) {
+            piece->gotoAndStop(1);
+            input().on(*piece, Touch::Press, [this, piece] { liftProxyOf(*piece); });
+        }
+    } else {
+        armPieces();
+    }
+    rewindTargets();
+    parkChild(scene(), "real");
+    showRedLight();
+}
+
+bool DragDrop_Act_Cooking::isPiece(const std::string& name) const
+{
+    return name != "bg" && DragToTarget::isPiece(name);
+}
+
+void DragDrop_Act_Cooking::liftProxyOf(const Clip& piece)
+{
+    Clip* proxy = scene().find(piece.name() + "Drag");
+    if (!proxy || drag().held())
+        return;
+    proxy->show();
+    drag().lift(*proxy);
+}
+
+Clip* DragDrop_Act_Cooking::targetTaking(const Clip& dragged) const
+{
+    for (auto ending : {"Target", "Target_1", "Target_2"}) {
+        Clip* place = scene().find(dragged.name().substr(0, keyLength) + ending);
+        if (place && dragged.overlaps(*place))
+            return place->currentFrame() == 1 ? place : nullptr;
+    }
+    return nullptr;
+}
+
+void DragDrop_Act_Cooking::onMissed(Clip& dragged)
+{
+    if (m_hasProxies)
+        dragged.hide();
+}
+
+void DragDrop_Act_Cooking::place(Clip& piece, Clip& target)
+{
+    target.gotoAndStop(2);
+    piece.hide();
+    drag().restorePosition();
+    if (m_hasProxies)
+        star().burstAt(target.stagePosition());
+    else
+        star().burstOn(scene().require(piece.name() + "Target"));
+}
+
+void DragDrop_Act_Cooking::end()
+{
+    input().clear();
+    scope().after(400ms, [this] { playPraise(); });
+    showGreenLight();
+    if (!m_hasProxies)
+        clearAwayPieces();
+    hideChild(scene(), "other");
+    hideButtons();
+
+    Clip* real = scene().find("real");
+    if (!real) {
+        serve();
+        return;
+    }
+    revealChild(scene(), "real");
+    scope().onceAtLastFrame(*real, [this, real] {
+        real->stop();
+        serve();
+    });
+}
+
+void DragDrop_Act_Cooking::clearAwayPieces()
+{
+    for (int number = 1; number <= num(); ++number) {
+        hideChild(scene(), numbered("o", number));
+        Clip* place = scene().find(numbered("o", number, "Target"));
+        if (place && place->find("show"))
+            place->hide();
+    }
+}
+
+void DragDrop_Act_Cooking::serve()
+{
+    feedback().final();
+    finish({.reportAfter = 2400ms});
+}
+
+}

@@ -1,0 +1,125 @@
+#include "Activities_files/drag/DragDrop_Sets.h"
+
+namespace plinkwood {
+
+void DragDrop_Sets::start()
+{
+    m_panel = &scene().require("panel");
+    placePanel();
+    for (Clip* set : m_panel->clipsContaining("set")) {
+        set->hide();
+        ++m_totalSets;
+    }
+    if (Clip* counter = scene().find("CountStar"))
+        counter->gotoAndStop(1);
+    for (Clip* target : scene().clipsContaining("target"))
+        target->gotoAndStop(1);
+
+    input().on(root(), Touch::RollOut, [this] {
+        if (Clip* piece = m_drag.held()) {
+            m_drag.letGo();
+            onUp(*piece);
+        }
+    });
+    startHint();
+    showNextSet();
+    hand().stopTween();
+}
+
+void DragDrop_Sets::placePanel()
+{
+    bool isUpright = m_panel->height() > m_panel->width();
+    m_panel->setStagePosition(isUpright ? Point{width(), height() / 2} : Point{width() / 2, height()});
+}
+
+void DragDrop_Sets::startHint()
+{
+    Clip& first = m_panel->require("set1").require("o1");
+    if (Clip* marker = scene().find("_startPt"))
+        marker->setStagePosition(first.stagePosition());
+    Point to = targetOf(first).stagePosition();
+    hand().pointAt(first.stagePosition());
+    m_hint = scope().tween(hand().pointer(),
+        {.x = to.x, .y = to.y, .duration = 1500ms, .ease = Ease::StrongInOut, .repeats = Tween::forever});
+}
+
+void DragDrop_Sets::showNextSet()
+{
+    while (m_unplaced.empty() && m_currentSetNo < m_totalSets) {
+        m_set = &m_panel->require(numbered("set", ++m_currentSetNo));
+        m_set->show();
+        for (Clip* child : m_set->clips()) {
+            if (child->name().starts_with('o'))
+                offer(*child);
+        }
+    }
+    if (m_unplaced.empty())
+        finish({.praiseAfter = 0ms, .reportAfter = 1300ms});
+}
+
+void DragDrop_Sets::offer(Clip& piece)
+{
+    Waiting waiting{piece.scaleX(), piece.scaleY(), {}};
+    piece.setScale(0);
+    waiting.zoom = scope().tween(
+        piece, {.scaleX = waiting.scaleX, .scaleY = waiting.scaleY, .duration = 200ms, .ease = Ease::Linear});
+    m_unplaced[&piece] = waiting;
+    piece.gotoAndStop(1);
+    m_drag.arm(piece);
+}
+
+Clip& DragDrop_Sets::targetOf(const Clip& piece) const
+{
+    return scene().require(piece.name() + "target");
+}
+
+void DragDrop_Sets::onDown(Clip& piece)
+{
+    // A quick finger can catch a piece that is still zooming in.
+    m_unplaced.at(&piece).zoom.cancel();
+    Clip& target = targetOf(piece);
+    scene().add(piece);
+    piece.setScale(target.scaleX(), target.scaleY());
+    piece.setStagePosition(finger());
+}
+
+void DragDrop_Sets::onUp(Clip& piece)
+{
+    Clip& target = targetOf(piece);
+    if (piece.overlaps(target))
+        place(piece, target);
+    else
+        putBack(piece);
+}
+
+void DragDrop_Sets::place(Clip& piece, Clip& target)
+{
+    feedback().right();
+    m_hint.cancel();
+    hand().hide();
+    m_drag.disarm(piece);
+    piece.hide();
+    target.nextFrame();
+    if (Clip* counter = scene().find("CountStar"))
+        counter->nextFrame();
+
+    if (contains(target.label(), "visible")) {
+        auto afterFirstPart = textAfter(target.label(), "_");
+        if (auto name = afterFirstPart.substr(0, afterFirstPart.find('_')); !name.empty())
+            hideChild(scene(), name);
+    }
+    m_unplaced.erase(&piece);
+    showNextSet();
+}
+
+void DragDrop_Sets::putBack(Clip& piece)
+{
+    feedback().wrong();
+    const Waiting& waiting = m_unplaced.at(&piece);
+    m_set->add(piece);
+    piece.gotoAndStop(1);
+    piece.setScale(waiting.scaleX, waiting.scaleY);
+    m_drag.restorePosition();
+}
+
+}

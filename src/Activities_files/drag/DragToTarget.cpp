@@ -1,0 +1,125 @@
+#include "Activities_files/drag/DragToTarget.h"
+
+namespace plinkwood {
+
+DragToTarget::DragToTarget(Stage& stage, std::string voiceCode, Variant variant)
+    : ActivityBase(stage, std::move(voiceCode))
+    , m_variant(variant)
+    , m_drag(*this,
+          {
+              .look = variant.look,
+              .onPress = [this](Clip&) { onDown(); },
+              .onRelease = [this](Clip& piece) { onUp(piece); },
+          })
+{
+}
+
+bool DragToTarget::isPiece(const std::string& name) const
+{
+    return name.size() == 2 || (name.size() > 2 && name[1] == 'o');
+}
+
+std::vector<Clip*> DragToTarget::pieces() const
+{
+    auto clips = scene().clips();
+    std::erase_if(clips, [this](const Clip* clip) { return !isPiece(clip->name()); });
+    return clips;
+}
+
+std::vector<Clip*> DragToTarget::targets() const
+{
+    auto clips = scene().clipsContaining(m_variant.targetEnding);
+    std::erase_if(clips, [this](const Clip* clip) { return isPiece(clip->name()); });
+    return clips;
+}
+
+void DragToTarget::armPieces()
+{
+    for (Clip* piece : pieces()) {
+        piece->gotoAndStop(1);
+        m_drag.arm(*piece);
+    }
+}
+
+void DragToTarget::rewindTargets()
+{
+    for (Clip* target : targets())
+        target->gotoAndStop(1);
+}
+
+void DragToTarget::onDown()
+{
+    if (m_variant.handGoes == HandGoes::AtPress)
+        hand().hide();
+    onLifted();
+}
+
+void DragToTarget::onUp(Clip& piece)
+{
+    if (!isInTurn(piece)) {
+        m_drag.restorePosition();
+        return;
+    }
+    Clip* target = targetTaking(piece);
+    if (!target) {
+        feedback().wrong();
+        m_drag.sendHome();
+        onMissed(piece);
+        return;
+    }
+    hand().hide();
+    feedback().right();
+    m_drag.disarm(piece);
+    m_drag.restoreStacking();
+    place(piece, *target);
+    if (++m_correct == num())
+        end();
+}
+
+bool DragToTarget::isInTurn(const Clip& piece) const
+{
+    return !scene().find("logo") || numberIn(piece.name().substr(1)) == m_correct + 1;
+}
+
+Clip* DragToTarget::targetTaking(const Clip& piece) const
+{
+    Clip* target = scene().find(piece.name() + std::string(m_variant.targetEnding));
+    return target && piece.overlaps(*target) ? target : nullptr;
+}
+
+void DragToTarget::replaceTarget(Clip& piece, Clip& target)
+{
+    target.hide();
+    star().burstOn(target);
+    piece.setPosition(target.position());
+}
+
+void DragToTarget::switchLights(std::string_view on, std::string_view off)
+{
+    if (scene().label() != "lights")
+        return;
+    scene().require(on).gotoAndPlay(1);
+    scene().require(off).gotoAndStop(1);
+}
+
+void DragToTarget::hidePiecesAndTargets()
+{
+    for (int number = 1; number <= num(); ++number) {
+        hideChild(scene(), numbered("o", number));
+        hideChild(scene(), numbered("o", number, m_variant.targetEnding));
+    }
+}
+
+void DragToTarget::playFinale()
+{
+    hideChild(scene(), "other");
+    revealChild(scene(), "real");
+    feedback().final();
+}
+
+void DragToTarget::finishSlowly()
+{
+    finish({.praiseAfter = 2800ms, .reportAfter = 4600ms});
+}
+
+}

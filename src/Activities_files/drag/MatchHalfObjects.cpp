@@ -1,0 +1,93 @@
+#include "Activities_files/drag/MatchHalfObjects.h"
+
+namespace plinkwood {
+
+namespace {
+
+bool isTargetHalf(const Clip& clip)
+{
+    return contains(clip.name(), "target");
+}
+
+}
+
+void MatchHalfObjects::start()
+{
+    scene().gotoAndStop(scene().totalFrames());
+    m_allObjs = &scene().require("allObjs");
+    m_startClip = &m_allObjs->require("startClip");
+    parkChild(*m_allObjs, "startClip");
+    if (Clip* decoration = m_allObjs->find("alphaMc"))
+        decoration->setTouchable(false);
+
+    for (Clip* child : m_allObjs->clips()) {
+        if (isTargetHalf(*child) || contains(child->name(), "obj")) {
+            child->gotoAndStop(1);
+            m_halves.push_back(child);
+        }
+    }
+    armHalves();
+}
+
+void MatchHalfObjects::armHalves()
+{
+    for (Clip* half : m_halves)
+        m_drag.arm(*half);
+}
+
+Clip* MatchHalfObjects::partnerOf(const Clip& half) const
+{
+    auto [ownWord, partnerWord] = isTargetHalf(half) ? std::pair{"target", "obj"} : std::pair{"obj", "target"};
+    return m_allObjs->find(partnerWord + std::string(textAfter(half.name(), ownWord).substr(0, 1)));
+}
+
+void MatchHalfObjects::onDown()
+{
+    hand().root().hide();
+    feedback().right();
+}
+
+void MatchHalfObjects::onUp(Clip& half)
+{
+    Clip* partner = partnerOf(half);
+    if (!partner || !half.overlaps(*partner)) {
+        m_wrongSound = feedback().wrong();
+        m_drag.restorePosition();
+    } else if (isTargetHalf(half)) {
+        half.setPosition(partner->position());
+        match(half, *partner);
+    } else {
+        match(*partner, half);
+    }
+}
+
+void MatchHalfObjects::match(Clip& whole, Clip& objectHalf)
+{
+    m_wrongSound.stop();
+    scope().after(800ms, [this] { feedback().final(); });
+    m_drag.disarmAll();
+    objectHalf.hide();
+    whole.gotoAndStop(2);
+    whole.raise();
+    scope().tween(whole,
+        {.x = m_startClip->x(), .y = m_startClip->y(), .duration = 1s, .onEnd = [this, &whole] { playStar(whole); }});
+}
+
+void MatchHalfObjects::playStar(Clip& whole)
+{
+    scope().tween(whole, {.scale = 0.5, .alpha = 0, .duration = 700ms});
+    scope().onceAtLastFrame(*m_startClip, [this, &whole] { endMatch(whole); });
+    revealChild(*m_allObjs, "startClip");
+}
+
+void MatchHalfObjects::endMatch(Clip& whole)
+{
+    parkChild(*m_allObjs, "startClip");
+    whole.gotoAndStop(whole.totalFrames());
+    whole.hide();
+    if (++m_correct == num())
+        finish({});
+    armHalves();
+}
+
+}
