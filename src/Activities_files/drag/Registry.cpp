@@ -2,15 +2,15 @@
 
 #include "Activities_files/drag/Ascending_Descending_Act.h"
 #include "Activities_files/drag/DragDrop_Act.h"
-#include "Activities_files/drag/Dressup_Act.h"
-#include "Activities_files/drag/MatchingGame_withAnimation.h"
-#include "Activities_files/drag/TappingGame_withAnimation.h"
 #include "Activities_files/drag/DragDrop_Act1.h"
 #include "Activities_files/drag/DragDrop_Act_Cooking.h"
 #include "Activities_files/drag/DragDrop_PetCare.h"
 #include "Activities_files/drag/DragDrop_Sets.h"
+#include "Activities_files/drag/Dressup_Act.h"
 #include "Activities_files/drag/MatchHalfObjects.h"
+#include "Activities_files/drag/MatchingGame_withAnimation.h"
 #include "Activities_files/drag/Puzzle_Act.h"
+#include "Activities_files/drag/TappingGame_withAnimation.h"
 
 namespace plinkwood {
 
