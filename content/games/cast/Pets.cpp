@@ -128,7 +128,8 @@ Pet pig()
     constexpr Color skin = rgb(0xffb6c4);
     constexpr Color deep = rgb(0xf78ba4);
     return {stroke("M20 0 q44 4 52 -22 q2 -20 -14 -16 q-12 14 10 24 q14 2 22 -10", deep, 10),
-        sittingBody(skin, skin.lighter(0.45), deep), pointedEars(skin, deep) + fill(headShape(), skin),
+        sittingBody(skin, skin.lighter(0.45), deep),
+        fill(headShape(), skin) + mirrored(shape("M52 -412 q50 -44 100 -18 q14 40 -6 84 q-60 -8 -94 -66 z", deep)),
         oval({0, -280}, {84, 58}, deep) + mirrored(oval({16, -280}, {13, 22}, deep.darker(0.35))), {0, -242}};
 }
 
@@ -144,13 +145,14 @@ Pet hippo()
 Pet elephant()
 {
     constexpr Color skin = rgb(0x9dbbdc);
-    constexpr auto trunk = "M0 -296 c-4 50 24 66 56 56 q22 -8 24 -30";
+    constexpr auto trunk = "M0 -300 c-6 66 40 84 82 70 q34 -12 36 -52";
+    auto const trunkSkin = skin.darker(0.13);
     auto const ear = oval({142, -318}, {136, 190}, skin.darker(0.08)) + oval({146, -316}, {92, 138}, rosy.lighter());
     return {tuftedTail(skin, skin.darker()).scaled(0.8), sittingBody(skin, skin.lighter(0.45), skin.lighter(0.45)),
         mirrored(ear) + fill(headShape(), skin),
-        stroke(trunk, skin.darker(0.16), 50) + stroke(trunk, skin, 42) + disc({0, -303}, 30, skin)
-            + stroke("M-10 -290 h20 M-8 -274 l20 -4", skin.darker(0.16), 4),
-        {-18, -232}};
+        stroke(trunk, trunkSkin, 44) + oval({118, -290}, {30, 18}, trunkSkin.darker())
+            + stroke("M-10 -294 h20 M-7 -274 l21 -6 M4 -252 l18 -12", trunkSkin.darker(), 4),
+        {-30, -236}};
 }
 
 Pet cow()

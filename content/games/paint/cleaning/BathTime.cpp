@@ -68,6 +68,8 @@ std::map<Chore, Setting> const settings{
 
 constexpr double mudRadius = 42;
 constexpr double foamRadius = 54;
+/// Foam that is nearly full looks full, so rubbing beside it must count too.
+constexpr double soapReach = 150;
 
 /// What lies on one spot, in the pet's units.
 struct Patch {
@@ -135,7 +137,7 @@ Game makeBath(Bath const& bath, int spotCount, Level& level)
         scene.label(1, "soap_bubbles").add(seated(all.under)).on(1);
     for (int number = 1; auto const& patch : patches) {
         auto const cover = seated(patch.cover);
-        auto const target = isSoaping ? still(withinReach(cover)) : stain(cover, seated(patch.trace));
+        auto const target = isSoaping ? still(padded(cover, soapReach)) : stain(cover, seated(patch.trace));
         scene.add(fmt::format("_target{}", number++), target).on(1);
     }
     auto const tub = isInTub ? tubFront(accentOf(level), level.random) : Art();
@@ -174,7 +176,7 @@ Bath bathOf(Level const& level)
 
 Recipe bathTime()
 {
-    return {"bath", [](Level& level) { return makeBath(bathOf(level), level.ramp(4, 9), level); }};
+    return {"bath", [](Level& level) { return makeBath(bathOf(level), level.ramp(5, 9), level); }};
 }
 
 Recipe puppyBath()

@@ -50,10 +50,12 @@ constexpr int treatedFrame = 34;
 
 Art tangle(Color hair, Random& random)
 {
+    constexpr int turns = 30;
     std::vector<Point> loops;
-    for (int index = 0; index < 22; ++index)
-        loops.push_back(polar(random.real(26, 50), index * 112));
-    return line(smoothCurve(loops), hair.lighter(0.55), 11) + line(smoothCurve(loops), hair, 6);
+    for (int index = 0; index < turns; ++index)
+        loops.push_back(polar(random.real(24, 60), index * 137 + index % 2 * 30));
+    auto const scribble = smoothCurve(loops);
+    return line(scribble, palette::white, 10) + line(scribble, hair.darker(), 4.5);
 }
 
 Art tuft(Color hair, double heading)
@@ -62,7 +64,7 @@ Art tuft(Color hair, double heading)
         = svgPath("M-26 -20 q30 -4 44 -38 q8 20 -2 36 q28 -2 50 -18 q-4 28 -30 38 q24 10 44 4 "
                   "q-14 24 -48 16 q12 18 26 26 q-28 6 -48 -12 q-2 14 2 26 q-24 -16 -38 -38 q-12 -20 0 -40 z");
     auto const strands = stroke("M-14 -8 q24 -4 40 -12 M-14 4 h40 M-14 14 l26 10", hair.lighter(0.3), 4);
-    return (outlined(locks, hair, hair.darker(0.25), 3) + strands).turned(heading);
+    return (outlined(locks, hair, hair.darker(0.4), 4) + strands).scaled(1.15).turned(heading);
 }
 
 Art untidyHair(Customer const& customer, Point place, Random& random)

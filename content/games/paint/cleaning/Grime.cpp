@@ -2,7 +2,6 @@
 
 #include "kit/ArtOperations.h"
 #include "kit/Layout.h"
-#include "kit/Scene.h"
 #include "kit/Sketch.h"
 
 #include <algorithm>
@@ -25,15 +24,14 @@ Art autumnLeaf(double length, Color color)
 
 Art splat(double radius, Random& random, Color color)
 {
-    constexpr int corners = 14;
     double const turn = random.real(0, 360);
-    std::vector<Point> edge;
-    for (int index = 0; index < corners; ++index) {
-        double const reach = index % 2 ? random.real(0.62, 0.74) : random.real(0.85, 1.08);
-        edge.push_back(polar(radius * reach, turn + 360.0 * index / corners));
+    Path lobes = circle(radius * 0.66);
+    for (double angle = 0; angle < 320; angle += random.real(52, 84)) {
+        double const size = random.real(0.2, 0.4);
+        lobes.add(circle(polar(radius * (random.real(0.9, 1.08) - size), turn + angle), radius * size));
     }
     return layered({
-        fill(blob(edge), color),
+        fill(soften(lobes, radius * 0.12), color),
         disc(polar(radius * 1.12, turn + 25), radius * 0.13, color),
         disc(polar(radius * 1.1, turn + 180), radius * 0.1, color),
         oval(Point{-0.2, -0.24} * radius, Size{0.5, 0.3} * radius, color.lighter(0.16)),
@@ -95,15 +93,10 @@ Clip stain(Art const& patch, Art const& trace)
     // Each copy fades by itself, so together they fade late.
     constexpr int copies = 10;
     Clip clip;
-    clip.add(withinReach(patch));
+    clip.add(patch);
     for (int copy = 0; copy < copies; ++copy)
         clip.add(trace);
     return clip.solid();
-}
-
-Art withinReach(Art const& art)
-{
-    return padded(art, 150);
 }
 
 std::vector<Point> spotsOn(Art const& art, int count, Random& random)

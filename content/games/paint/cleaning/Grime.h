@@ -20,8 +20,6 @@ Art leafHeap(double radius, Random&);
 /// Something that the app fades away. While `patch` fades evenly, `trace` stays plain to see until the very end, so
 /// that the child can tell where there is still work.
 Clip stain(Art const& patch, Art const& trace);
-/// On a pad that is larger than it looks, so that rubbing nearby counts too.
-Art withinReach(Art const&);
 
 /// Places that lie well inside the picture and far apart.
 std::vector<Point> spotsOn(Art const&, int count, Random&);

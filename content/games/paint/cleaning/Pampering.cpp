@@ -22,7 +22,7 @@ constexpr int showFrames = 72;
 constexpr int soundFrame = framesPerSecond;
 
 constexpr Point knob{-385, 30};
-constexpr Point showerHead{-272, -178};
+constexpr Point showerHead{-300, -186};
 
 Game pamperingGame(Scene scene, Point firstGoal, Game facts)
 {
@@ -72,7 +72,7 @@ Art showerStand()
 {
     constexpr Color steel = rgb(0xa9b2cc);
     auto const rose = shape("M-56 8 a56 50 0 0 1 112 0 z", steel) + box({-62, 2, 124, 20}, steel.darker(), 10);
-    return stroke("M-385 290 v-440 q0 -78 60 -78 q18 0 30 22", steel, 20)
+    return stroke("M-385 290 v-470 q0 -62 40 -56 q10 2 20 18", steel, 20)
         + oval({knob.x, 296}, {84, 26}, steel.darker()) + rose.turned(-42).moved(showerHead);
 }
 
@@ -121,12 +121,11 @@ Game makeShampoo(std::string const& species, Level& level)
 /// The claws of one side, -1 or 1, in the pet's units.
 std::vector<Art> claws(int side)
 {
-    auto const claw
-        = outlined(svgPath("M-9 0 q9 -8 18 0 q8 34 -4 62 q-2 -32 -14 -62 z"), rgb(0x8a8098), palette::white, 3);
+    auto const claw = outlined(
+        svgPath("M-11 4 a11 9 0 0 1 22 0 q3 28 -11 44 q-6 3 -6 -4 q2 -20 -5 -40 z"), rgb(0xa79bb5), rgb(0x6f6480), 3);
     std::vector<Art> all;
-    for (auto const root :
-        {Point{150, -14}, Point{128, -7}, Point{106, -7}, Point{66, -9}, Point{44, -5}, Point{22, -9}})
-        all.push_back(claw.turned((40 - root.x) / 4).moved(root).scaled(side, 1));
+    for (auto const root : {Point{142, -12}, Point{114, -8}, Point{58, -8}, Point{30, -8}})
+        all.push_back(claw.turned((40 - root.x) / 6).moved(root).scaled(side, 1));
     return all;
 }
 
@@ -140,20 +139,20 @@ Art allClaws(int side)
 
 Point pawsOf(int side)
 {
-    return seated(Point{side * 92, -6});
+    return seated(Point{side * 90, -10});
 }
 
 Clip awaitingClippers(Pet const& animal, int side, Art const& otherClaws)
 {
     Clip clip = seated(animal.idle());
-    clip.add(beacon(88)).at(pawsOf(side));
+    clip.add(beacon(84)).at(pawsOf(side));
     clip.add(seated(allClaws(side) + otherClaws));
     return clip;
 }
 
 Clip clipping(Pet const& animal, int side, Art const& otherClaws)
 {
-    constexpr int framesPerClaw = 8;
+    constexpr int framesPerClaw = 11;
     Clip clip = wearing(animal, Mood::Blinking, otherClaws);
     Motion way({.at = pawsOf(side)});
     int frame = 1;
@@ -195,7 +194,7 @@ Game makeManicure(std::string const& species, std::string const& name, Level& le
 
 Game makeGame(Level& level)
 {
-    constexpr std::array pets{"panda", "pig", "cat", "elephant", "cow", "monkey", "tiger", "sheep", "bear", "hippo"};
+    constexpr std::array pets{"panda", "pig", "cat", "elephant", "cow", "dog", "tiger", "sheep", "bear", "hippo"};
     std::string const species = level.cycle(pets);
     if (species == "cat")
         return makeManicure(species, "Cleaning_game17_Cat", level);

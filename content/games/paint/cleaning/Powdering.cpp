@@ -21,13 +21,16 @@ constexpr double dustRadius = 66;
 
 Art rash(Random& random)
 {
-    return sketch::disc({}, 30, palette::coral.withAlpha(0.4)) + specks(44, random, palette::red.lighter(0.1));
+    Art spots = sketch::disc({}, 38, palette::coral.lighter().withAlpha(0.6));
+    for (auto const place : ring(4, {}, {21, 21}))
+        spots += outlined(circle(place, random.real(7, 11)), palette::red, palette::pink.lighter(), 3);
+    return spots.turned(random.real(0, 90));
 }
 
 Art dusting(Random& random)
 {
     auto soft = radialGradient({}, dustRadius, palette::white, palette::white.withAlpha(0));
-    soft.stops.insert(soft.stops.begin() + 1, {0.55, palette::white});
+    soft.stops.insert(soft.stops.begin() + 1, {0.62, palette::white});
     return fill(circle(dustRadius), soft) + specks(dustRadius, random, palette::pink.lighter(0.7));
 }
 
@@ -61,7 +64,7 @@ Game makePowdering(std::string const& species, std::string const& name, int spot
     scene.add("mc", powderClip(animal, rashes, powder));
     scene.add("_animal", petCheer(animal, powder.faded(0.35)));
     scene.add("hitMC", fill(rect(seated(animal.body + animal.head).bounds()), palette::clear));
-    return rubbingGame(scene, powderPuff(), seated(spots.front()),
+    return rubbingGame(scene, powderShaker(), seated(spots.front()),
         {
             .className = "PowderThrough_Act",
             .name = name,
@@ -78,7 +81,7 @@ Recipe powdering()
 {
     static constexpr std::array pets{
         "elephant", "monkey", "hippo", "bear", "tiger", "bimble", "pig", "cat", "lion", "rabbit"};
-    return {"powder", [](Level& level) { return makePowdering(level.cycle(pets), "", level.ramp(3, 7), level); }};
+    return {"powder", [](Level& level) { return makePowdering(level.cycle(pets), "", level.ramp(4, 8), level); }};
 }
 
 Recipe puppyPowdering()

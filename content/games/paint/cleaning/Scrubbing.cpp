@@ -75,7 +75,7 @@ Game makeDishes(Level& level)
 {
     constexpr std::array dishes{"rabbit-face", "cup", "pot", "bowl", "sunflower", "teapot"};
     constexpr std::array leftovers{"broccoli", "cookie", "carrot", "blueberries", "cheese", "lemon"};
-    constexpr std::array sauces{rgb(0xb8431f), mudColor, rgb(0x7d8f2a), rgb(0x7a2f66)};
+    constexpr std::array sauces{rgb(0xb8431f), mudColor};
     std::string const name = level.cycle(dishes);
     auto const art = dish(name, accentOf(level)).standingOn({middle.x, 200});
     int const count = level.ramp(4, 7);
@@ -119,32 +119,34 @@ Game makeWindow(Level& level)
     constexpr std::array<View, 6> views{
         {{"horse", Backdrop::Farm}, {"deer", Backdrop::Forest}, {"snowman", Backdrop::Snow},
             {"giraffe", Backdrop::Savanna}, {"bus", Backdrop::Town}, {"crab", Backdrop::Beach}}};
-    constexpr std::array rooms{Backdrop::Playroom, Backdrop::Bedroom};
+    constexpr std::array wallpapers{
+        Backdrop::SunStripes, Backdrop::SkyDots, Backdrop::CoralDots, Backdrop::LeafStripes};
     constexpr Color grime = rgb(0x9d9177);
     auto const view = level.cycle(views);
     auto const pane = roundedRect({520, 410}, level.index % 2 ? 90 : 24);
     auto const outside = clipped(backdrop(view.place).scaled(0.6), pane).moved(middle);
     auto const visitor = picture(view.visitor, 270).standingOn(middle + Point{0, 175});
     auto const frame = windowFrame(pane, accentOf(level)).moved(middle);
-    int const columns = level.ramp(2, 4);
-    auto const spots = grid(2 * columns, columns, middle, {440.0 / columns, 190});
+    constexpr int rows = 3;
+    int const columns = level.ramp(3, 5);
+    auto const spots = grid(rows * columns, columns, middle, {480.0 / columns, 128});
 
     Scene scene;
     scene.add(outside);
     scene.add("real", beforeAndAfter(visitor, looping(visitor, motion::bounce().wait(4))));
     Art dirt;
     for (int number = 1; auto const spot : spots) {
-        auto const smear = splat(170 - 14 * columns, level.random, grime.darker(number % 3 * 0.06).withAlpha(0.88));
+        auto const smear = splat(128 - 9 * columns, level.random, grime.darker(number % 3 * 0.06).withAlpha(0.88));
         auto const patch = clipped(smear.moved(spot), pane.moved(middle));
-        addStain(scene, number++, patch, specks(80, level.random, grime.darker()).moved(spot));
+        addStain(scene, number++, patch, specks(60, level.random, grime.darker()).moved(spot));
         dirt += number % 2 ? patch : Art();
     }
     scene.add(frame);
     return rubbingGame(scene, squeegee(), spots.front(),
         {.className = className,
-            .n = 2 * columns,
+            .n = rows * columns,
             .instruction = "scrub_window",
-            .backdrop = level.cycle(rooms),
+            .backdrop = level.cycle(wallpapers),
             .tile = outside + visitor + dirt + frame,
             .cast = {fmt::format("view:{}", view.visitor)}});
 }
@@ -158,20 +160,25 @@ Art germ(Color color)
 
 Game makeTeeth(Level& level)
 {
-    constexpr std::array pets{"bear", "tiger", "monkey", "lion", "cat", "panda"};
+    constexpr std::array pets{"bear", "tiger", "monkey", "lion", "cat", "dog"};
     constexpr Color plaque = rgb(0xe0b93f);
     constexpr double closeUp = 1.75;
     constexpr Point feet{middle.x, 490};
-    constexpr Size toothSize{72, 64};
+    constexpr Size toothSize{67, 72};
     auto const animal = pet(level.cycle(pets));
     auto const mouthCentre = feet + Point{0, -202} * closeUp;
-    auto const opening = roundedRect(Rect::around(mouthCentre, {340, 196}), 70);
-    auto const places = grid(8, 4, mouthCentre, {77, 132});
+    auto const grin = svgPath("M-150 -100 q150 26 300 0 q30 -2 28 30 c-8 230 -348 230 -356 0 q-2 -32 28 -30 z");
+    auto const opening = grin.moved(mouthCentre);
+    std::vector<Point> places;
+    for (auto const place : {Point{111, -68}, Point{37, -60}, Point{105, 52}, Point{36, 78}}) {
+        places.push_back(mouthCentre + place);
+        places.push_back(mouthCentre + Point{-place.x, place.y});
+    }
 
     auto const toothAt
-        = [&](Point place) { return intersect(roundedRect(Rect::around(place, toothSize), 18), opening); };
-    Art mouth = line(opening, colorsOf(animal.head).front().lighter(0.35), 50) + line(opening, rgb(0xff8fa3), 18)
-        + fill(opening, rgb(0x7a2842)) + oval(mouthCentre + Point{0, 40}, {210, 100}, palette::coral);
+        = [&](Point place) { return intersect(roundedRect(Rect::around(place, toothSize), 24), opening); };
+    Art mouth = line(opening, colorsOf(animal.head).front(), 54) + line(opening, rgb(0xff8fa3), 14)
+        + fill(opening, rgb(0x8f2f4d)) + clipped(oval(mouthCentre + Point{0, 62}, {220, 130}, palette::coral), opening);
     for (auto const place : places)
         mouth += fill(toothAt(place), palette::white);
     auto const enlarged = [&](Art const& art) { return clipped(art.scaled(closeUp).moved(feet), rect(wholeStage)); };
@@ -213,8 +220,8 @@ Clip flyingHeap(Art const& heap, Point way)
 Game makeLeaves(Level& level)
 {
     constexpr int heapCount = 9;
-    constexpr std::array watchers{"hedgehog", "squirrel", "fox", "rabbit", "raccoon", "badger"};
-    constexpr std::array finds{"toadstool", "acorn", "daisy", "carrot", "apple", "snail"};
+    constexpr std::array watchers{"hedgehog", "squirrel", "hen", "rabbit", "duck", "badger"};
+    constexpr std::array finds{"toadstool", "acorn", "tulip", "carrot", "apple", "snail"};
     constexpr std::array places{Backdrop::Garden, Backdrop::Forest, Backdrop::Meadow};
     auto const hamper = basket({190, 130}).moved({-365, 60});
     auto const watcher = picture(level.cycle(watchers), 190).standingOn({20, 96});

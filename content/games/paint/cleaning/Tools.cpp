@@ -64,7 +64,7 @@ Clip Tool::clip() const
 Clip Tool::workingEnd() const
 {
     Clip end = lather;
-    end.add(fill(rect(Size{fingerSize, fingerSize}), clear));
+    end.add(fill(rect(Size{fineFingerSize, fineFingerSize}), clear));
     return end;
 }
 
@@ -125,7 +125,7 @@ Tool shower()
         box({-62, 24, 124, 20}, steel.darker(), 10),
         repeated(disc({-40, 34}, 4, white), 5, {20, 0}),
     });
-    return {art.turned(35).moved({-22, 6}), stream(droplet(), {-46, 42}, {-70, 100}, 62, 15), showering};
+    return {art.turned(35).moved({-22, 6}), stream(droplet(), {-46, 42}, {-42, 72}, 40, 13), showering};
 }
 
 Tool hose()
@@ -137,7 +137,7 @@ Tool hose()
         box({-62, -58, 112, 46}, sun, 20),
         box({-84, -66, 30, 62}, sky, 10),
     });
-    return {art, stream(droplet(), {-88, -35}, {-120, 14}, 56, 15), showering};
+    return {art, stream(droplet(), {-88, -35}, {-100, 14}, 48, 15), showering};
 }
 
 Tool towel()
@@ -201,11 +201,17 @@ Tool shampoo()
     return {withMainColor(picture("shampoo", toolSide), violet), rising(bubble(), {0, -60}), bubbling};
 }
 
-Tool powderPuff()
+Tool powderShaker()
 {
-    Random random("powder puff");
-    auto const art = foam(78, random, pink.lighter(0.55)) + picture("bow", 76).moved({0, -8});
-    return {art, rising(disc({}, 17, white.withAlpha(0.85))), puffing};
+    auto const art = layered({
+        box({-34, -78, 68, 44}, coral, 16),
+        repeated(disc({-17, -62}, 4.5, white), 3, {17, 0}),
+        box({-48, -46, 96, 122}, pink.lighter(0.3), 26),
+        disc({0, 16}, 33, white),
+        fill(heart(38).moved({0, 18}), coral),
+    });
+    auto const cloud = outlined(circle(16), white, pink.lighter(0.6), 2);
+    return {art.turned(-40), stream(cloud, {-52, -58}, {-70, 50}, 50, 11), puffing};
 }
 
 Tool comb()
@@ -246,7 +252,7 @@ Clip reward()
 Clip beacon(double radius)
 {
     auto const ring = line(circle(radius), white, 14) + line(circle(radius), sun, 8);
-    return looping(disc({}, radius, white.withAlpha(0.3)) + ring, motion::pulse(1.14, 20));
+    return looping(ring, motion::pulse(1.14, 20));
 }
 
 Clip handHint(Point goal)

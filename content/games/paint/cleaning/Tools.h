@@ -33,7 +33,7 @@ Tool rake();
 Tool broom();
 Tool sprayBottle();
 Tool shampoo();
-Tool powderPuff();
+Tool powderShaker();
 Tool comb();
 Tool scissors();
 Tool nailClippers();

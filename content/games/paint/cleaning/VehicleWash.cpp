@@ -36,8 +36,8 @@ constexpr int gamesPerPlan = 4;
 /// On this frame the app sounds a blower, unless it knows the game for one with a shower.
 constexpr int blowerFrame = 2;
 constexpr int barFramesPerSquirt = 23;
-constexpr double mudRadius = 54;
-constexpr double foamRadius = 84;
+constexpr double mudRadius = 62;
+constexpr double foamRadius = 90;
 constexpr Point binPlace{352, 130};
 
 std::string targetName(int number)
@@ -164,7 +164,7 @@ private:
         carrier.add("Hitarea", fill(rect(dustbin.whole().bounds()), palette::clear));
         m_scene.add("carrier", carrier).at(binPlace).on(m_frame);
         for (int index = 0; index < count; ++index) {
-            m_scene.add(targetName(index + 1), idling(padded(withRim(pieces[index].fitted(96), 5), 110), index))
+            m_scene.add(targetName(index + 1), still(idling(padded(withRim(pieces[index].fitted(96), 5), 110), index)))
                 .on(m_frame)
                 .at(homes[index])
                 .touchTarget()
