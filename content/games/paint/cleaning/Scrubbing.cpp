@@ -220,7 +220,7 @@ Clip flyingHeap(Art const& heap, Point way)
 Game makeLeaves(Level& level)
 {
     constexpr int heapCount = 9;
-    constexpr std::array watchers{"hedgehog", "squirrel", "hen", "rabbit", "duck", "badger"};
+    constexpr std::array watchers{"hedgehog", "squirrel", "rooster", "rabbit", "duck", "badger"};
     constexpr std::array finds{"toadstool", "acorn", "tulip", "carrot", "apple", "snail"};
     constexpr std::array places{Backdrop::Garden, Backdrop::Forest, Backdrop::Meadow};
     auto const hamper = basket({190, 130}).moved({-365, 60});
