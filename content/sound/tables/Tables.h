@@ -19,6 +19,7 @@ void addStockSounds(SoundTable&);
 void addCleaningSounds(SoundTable&);
 void addDragSounds(SoundTable&);
 void addPuzzleSounds(SoundTable&);
+void addColoringSounds(SoundTable&);
 void addPaintSounds(SoundTable&);
 void addTapSounds(SoundTable&);
 void addTraceSounds(SoundTable&);

@@ -1,6 +1,7 @@
 #include "core/activities_MainDoc.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/players/Players.h"
+#include "playtest/players/paint/Coloring.h"
 #include "runtime/render/Renderer.h"
 
 #include <cstring>
@@ -14,6 +15,7 @@ namespace {
 // The plain redraw is slow, and is timed on only one frame in so many.
 constexpr std::size_t plainRedrawInterval = 25;
 constexpr std::size_t openedGames = 200;
+constexpr int earlierStrokes = 500;
 
 // In milliseconds of this thread's processor time, which other work on the machine does not add to.
 double timeOf(const Callback& work)
@@ -56,6 +58,7 @@ public:
         measureScreen(
             "list", [&] { app.addSubSelectionScreen("btn1%2"); }, [&] { swipeToAndFro(); });
         measureGame("drag", "DragDrop_Act", [&](Player& player) { dragAbout(player); });
+        measureGame("stroke", "ColoringPages", [&](Player& player) { paintOnAFullPage(player); });
         measureGame("victory", "DragDrop_Act", [&](Player& player) { win(player); });
 
         rusage usage{};
@@ -143,6 +146,23 @@ private:
         for (int leg = 0; leg < 12; ++leg)
             player.moveTo({player.random().between(100, 860), player.random().between(100, 620)}, 8);
         player.release();
+    }
+
+    void paintOnAFullPage(Player& player)
+    {
+        Callback drawing = std::exchange(player.afterStep, nullptr);
+        coverWithStrokes(player, earlierStrokes);
+        player.afterStep = drawing;
+        startTiming();
+        Rect page = player.child("mc").stageBounds();
+        for (int stroke = 0; stroke < 4; ++stroke) {
+            player.press(blankSpotOnPage(player));
+            for (int leg = 0; leg < 6; ++leg)
+                player.moveTo(
+                    {player.random().between(page.x, page.right()), player.random().between(page.y, page.centre().y)},
+                    12);
+            player.release();
+        }
     }
 
     void win(Player& player)

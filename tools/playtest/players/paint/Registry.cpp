@@ -5,6 +5,12 @@ namespace plinkwood {
 void playBrushThrough(Player&);
 void playPowderThrough(Player&);
 void playWashing(Player&);
+void playColoringPages(Player&);
+void playFlagColoring(Player&);
+void playColorByNumber(Player&);
+void playPixelArt(Player&);
+void playColouringAct(Player&);
+void playColouringNew(Player&);
 
 std::vector<PlayerScript> paintPlayers()
 {
@@ -12,6 +18,12 @@ std::vector<PlayerScript> paintPlayers()
         {"BrushThrough_Act", playBrushThrough},
         {"PowderThrough_Act", playPowderThrough},
         {"WashingAct", playWashing},
+        {"ColoringPages", playColoringPages, PlayerScript::Goal::FreePlay},
+        {"FlagColoring", playFlagColoring},
+        {"ColorByNumber", playColorByNumber},
+        {"PixelArt", playPixelArt},
+        {"Colouring_Act", playColouringAct},
+        {"Colouring_New", playColouringNew},
     };
 }
 

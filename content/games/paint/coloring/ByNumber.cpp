@@ -1,0 +1,168 @@
+#include "games/Game.h"
+#include "games/paint/coloring/Easel.h"
+#include "kit/ArtOperations.h"
+#include "kit/Lettering.h"
+#include "kit/Props.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+// A page of the colouring book with a number in each region. What has none of the palette's colours is done already.
+
+namespace content {
+
+using namespace sketch;
+
+namespace {
+
+struct Layout {
+    Rect sheet;
+    /// The share of the stage's height to which the app scales a side palette; 0 for one along the bottom.
+    double sideHeight = 0;
+};
+
+constexpr Layout bottomLayout{Rect::around({}, {760, 496})};
+constexpr Rect tallSheet = Rect::around({}, {676, 600});
+/// More of them would reach under the Next button.
+constexpr int mostChipsAtTheBottom = 4;
+constexpr double bottomPaletteHeight = 108;
+/// The flood fill stops this far inside a region, under the outline that lies over it.
+constexpr double fillInset = 1.5;
+
+Color inkOn(Color color)
+{
+    return color.brightness() > 0.66 ? palette::ink : palette::white;
+}
+
+/// Its origin is its top-left corner, so that (25, 25) is on plain paint.
+Clip chip(int number, Color color, int regions)
+{
+    constexpr Rect pad{0, 0, fingerSize, fingerSize};
+    auto const paint = box(pad.grown(-8), color.darker(0.2), 24) + box({8, 8, 80, 74}, color, 24)
+        + lettering(std::to_string(number), 38, inkOn(color)).moved(pad.centre());
+    auto const plain = box(pad, palette::clear) + paint;
+    auto const ring = outlined(roundedRect(pad.grown(-3), 29), palette::white, palette::ink, 5);
+    return looks({plain, ring + plain}).label(1, std::to_string(regions));
+}
+
+/// A side palette hangs from its top-right corner, and a bottom one stands on the middle of its lower edge.
+Clip paletteOf(std::vector<Clip> const& chips, Layout const& layout)
+{
+    int const count = static_cast<int>(chips.size());
+    double const height = layout.sideHeight * stageHeight;
+    Clip colors;
+    std::vector<Point> places;
+    if (layout.sideHeight > 0) {
+        double const step = std::min(114.0, (height - 30) / count);
+        Point const middle{-70, std::max(height / 2, std::min(stageHeight / 2, height - 14 - step * count / 2))};
+        colors.framedBy({-140, 0, 140, height});
+        colors.add(tray({124, step * count + 12})).at(middle + Point{3, 0});
+        places = column(count, middle, step);
+    } else {
+        Rect const shelf{-count * 49 - 14, -bottomPaletteHeight + 2, count * 98 + 28, 200};
+        colors.framedBy({shelf.x, -bottomPaletteHeight, shelf.width, bottomPaletteHeight}).label(1, "down");
+        colors.add(clipped(box(shelf, palette::cream, 32), rect({shelf.x, shelf.y, shelf.width, -shelf.y})));
+        places = row(count, {0, -56}, 98);
+    }
+    for (int index = 0; index < count; ++index)
+        colors.add(fmt::format("color{}", index + 1), chips[index]).centredOn(places[index]);
+    return colors;
+}
+
+Art numberSpot(int number, Color color)
+{
+    return disc({}, 21, color) + lettering(std::to_string(number), 23, inkOn(color));
+}
+
+Game makeGame(Subject const& subject, int mostColors, Layout const& layout)
+{
+    Rect const& sheet = layout.sheet;
+    auto const drawn = placedOn(subject, sheet);
+    auto const page = takeApart(surroundings(drawn.setting, sheet) + drawn.parts, drawn.details);
+    auto const paints = paintsFor(page.patches, mostColors);
+
+    Art blank = box(sheet, palette::ink);
+    Art answers = blank;
+    Art done = fill(subtract(rect(sheet.grown(1)), sheetOutline(sheet)), palette::white);
+    Clip numbers;
+    std::vector<int> regionsOf(paints.size());
+    for (auto const& patch : page.patches) {
+        auto const index = std::ranges::find(paints, patch.color) - paints.begin();
+        if (index == std::ssize(paints)) {
+            done += fill(patch.whole(), patch.color);
+            continue;
+        }
+        auto const inside = grow(patch.path, -fillInset);
+        blank += fill(inside, palette::white);
+        answers += fill(inside, patch.color);
+        done += fill(patch.scraps, patch.color);
+        numbers.add(fmt::format("txt{}", index + 1), numberSpot(index + 1, patch.color)).at(patch.inner.point);
+        ++regionsOf[index];
+    }
+
+    Point const corner = sheet.at(0, 0);
+    Scene picture;
+    picture.add(board(sheet));
+    picture.add("mc", blank.moved(-corner)).at(corner);
+    picture.add("mc1", answers.moved(-corner)).at(corner);
+    picture.add("dummy", done + page.lines);
+    picture.add("numbers", numbers);
+
+    std::vector<Clip> chips;
+    for (size_t index = 0; index < paints.size(); ++index)
+        chips.push_back(chip(index + 1, paints[index], regionsOf[index]));
+
+    Game game{.className = "ColorByNumber", .instruction = "color_by_number", .cast = {subject.name}};
+    game.tile = tileOf(subject).fitted(200) + numberBadge(1, paints.front(), 30).moved({80, 74});
+    game.root.add("actMc", picture);
+    // Off the widest stage, for the one game whose palette slides in from where the movie has it.
+    game.root.add("colors", paletteOf(chips, layout)).at(widestStage + 140, 0);
+    return game;
+}
+
+Game makeListGame(Level& level)
+{
+    // In strides through the book, so that this list does not run like the free pages.
+    constexpr int stride = 3;
+    int const colors = level.ramp(3, 6);
+    bool const isAtTheBottom = colors <= mostChipsAtTheBottom && level.index % 2 == 1;
+    auto game = makeGame(
+        allSubjects()[(level.index * stride + 4) % 40], colors, isAtTheBottom ? bottomLayout : Layout{tallSheet, 1.01});
+    game.backdrop = easelBackdrop(level.index + 2);
+    return game;
+}
+
+Game makeCarnivalGame(Level& level)
+{
+    auto game = makeGame(subject(level.cycle(std::array{"circus-tent", "clown"})), 4 + level.index, {tallSheet, 0.85});
+    game.name = fmt::format("Carnival_colorbynum_{}", level.index + 1);
+    game.backdrop = Backdrop::Fair;
+    return game;
+}
+
+Game makePuppyGame(Level&)
+{
+    auto game = makeGame(subject("puppy"), 4, {Rect::around({}, {560, 600}), 0.75});
+    game.name = "Petcare_game1_coloring_final";
+    game.backdrop = Backdrop::Playroom;
+    return game;
+}
+
+}
+
+Recipe colorByNumber()
+{
+    return {"by_number", makeListGame};
+}
+
+Recipe carnivalColorByNumber()
+{
+    return {"carnival_by_number", makeCarnivalGame};
+}
+
+Recipe puppyColorByNumber()
+{
+    return {"puppy_by_number", makePuppyGame};
+}
+
+}

@@ -1,0 +1,77 @@
+#include "games/paint/coloring/Easel.h"
+
+#include "kit/Props.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+#include <ranges>
+
+namespace content {
+
+using namespace sketch;
+
+Backdrop easelBackdrop(int index)
+{
+    constexpr std::array backdrops{Backdrop::VioletDots, Backdrop::SunStripes, Backdrop::CoralDots,
+        Backdrop::LeafStripes, Backdrop::WoodTable, Backdrop::SkyDots, Backdrop::SunRays};
+    return backdrops[index % backdrops.size()];
+}
+
+Art board(Rect const& sheet)
+{
+    return raised(roundedRect(sheet.grown(12), 36), palette::white);
+}
+
+Art paintBlob(Color color, bool isChosen)
+{
+    auto const ring = isChosen ? outlined(circle(45), palette::white, palette::ink, 6) : Art();
+    double const radius = isChosen ? 36 : 40;
+    auto const gloss = oval({}, {20, 11}, palette::white.withAlpha(0.6)).turned(-35).moved({-15, -20});
+    return box(Rect::around({}, {fingerSize, fingerSize}), palette::clear) + ring + disc({}, radius, color.darker(0.2))
+        + disc({0, -1.5}, radius - 3.5, color) + gloss;
+}
+
+Clip paintChip(Color color)
+{
+    return looks({paintBlob(color), paintBlob(color, true)});
+}
+
+std::string chipName(Color color)
+{
+    return fmt::format("x{:06X}", color.rgb());
+}
+
+std::vector<Point> chipPlaces(int count, double top)
+{
+    constexpr double bottom = 224;
+    double const step = std::min(112.0, (bottom - top - fingerSize) / std::max(1, count - 1));
+    double const reach = (step * (count - 1) + fingerSize) / 2;
+    return column(count, {paintColumn, std::min(0.0, bottom - reach)}, step);
+}
+
+Art paintTray(std::vector<Point> const& places)
+{
+    double const height = places.back().y - places.front().y + 104;
+    return tray({paintTrayWidth, height}).moved(between(places.front(), places.back()));
+}
+
+Clip brushRegion(Path const& outline, Color blank)
+{
+    Clip area;
+    area.add(fill(outline, blank));
+    Clip region;
+    region.add("area", area);
+    return region.mask(outline);
+}
+
+std::vector<Color> paintsFor(std::vector<Patch> const& patches, int most)
+{
+    std::vector<Color> paints;
+    for (auto const& patch : patches | std::views::reverse) {
+        if (std::ssize(paints) < most && patch.color != palette::white && std::ranges::count(paints, patch.color) == 0)
+            paints.push_back(patch.color);
+    }
+    return paints;
+}
+
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "games/paint/coloring/Page.h"
+#include "kit/Backdrops.h"
+#include "kit/Scene.h"
+
+// The layout that the colouring games share: a sheet in the middle, and a tray of paints on its right.
+
+namespace content {
+
+/// Clear of the banner and of both buttons.
+inline constexpr Rect easelSheet{-352, -270, 684, 604};
+inline constexpr double paintColumn = 412;
+inline constexpr double paintTrayWidth = 116;
+inline constexpr int mostPaints = 6;
+
+/// A plain one, different from its neighbours'.
+Backdrop easelBackdrop(int index);
+/// The white board that shows as a border round the sheet.
+Art board(Rect const& sheet);
+
+/// A glossy blob of paint, centred on the origin; a chosen one has a ring.
+Art paintBlob(Color, bool isChosen = false);
+/// Plain on frame 1 and chosen on frame 2.
+Clip paintChip(Color);
+/// "x" and the colour in six hexadecimal digits.
+std::string chipName(Color);
+
+/// The middles of that many chips in the paint column, the highest no higher than `top`.
+std::vector<Point> chipPlaces(int count, double top = -350);
+Art paintTray(std::vector<Point> const& places);
+
+/// A region to paint with a brush: masked to the outline, around a clip `area` of the blank colour.
+Clip brushRegion(Path const& outline, Color blank);
+
+/// The different colours of the patches, white left out; those of the last patches come first.
+std::vector<Color> paintsFor(std::vector<Patch> const&, int most);
+
+}

@@ -1,0 +1,87 @@
+#include "games/Game.h"
+#include "games/paint/coloring/Easel.h"
+#include "kit/Buttons.h"
+#include "kit/Props.h"
+
+#include <fmt/core.h>
+
+// A page of the colouring book, a scrolling box of crayon colours and an Undo button.
+
+namespace content {
+
+namespace {
+
+constexpr std::array paints{crayon::red, crayon::yellow, crayon::green, crayon::blue, crayon::pink, crayon::orange,
+    crayon::purple, crayon::paleBlue, crayon::lime, crayon::brown, crayon::beige, crayon::grey};
+constexpr double chipStep = 98;
+/// Half a chip shows at its foot, to say that there are more.
+constexpr Rect paletteWindow{paintColumn - paintTrayWidth / 2, -334, paintTrayWidth, 5.55 * chipStep};
+constexpr int fewestRegions = 5;
+constexpr int mostRegions = 20;
+
+Clip scrollingPalette()
+{
+    Clip colors;
+    colors.add(fill(rect({0, 0, paletteWindow.width, paletteWindow.height}), palette::clear)).on(1);
+    colors.add(fill(rect({0, 0, paletteWindow.width, chipStep * paints.size()}), palette::clear)).on(2);
+    for (size_t index = 0; index < paints.size(); ++index)
+        colors.add(chipName(paints[index]), paintChip(paints[index]))
+            .at(paintTrayWidth / 2, (index + 0.5) * chipStep)
+            .on(2);
+
+    Clip panel;
+    panel.add(tray({paletteWindow.width, paletteWindow.height + 16})).at(paletteWindow.centre());
+    panel.add("colors", colors.stopAt(1)).at(paletteWindow.at(0, 0));
+    return panel;
+}
+
+Art undoButton()
+{
+    auto const arrow = sketch::stroke("M-12 -9 H5 a14 14 0 0 1 0 28 H-8", palette::white, 9)
+        + fill(roundedPolygon({{-28, -9}, {-7, -26}, {-7, 8}}, 3), palette::white);
+    return roundButton(arrow.centred(), palette::violet, fingerSize);
+}
+
+Clip paintable(Page const& page)
+{
+    if (std::ssize(page.patches) < fewestRegions || std::ssize(page.patches) > mostRegions)
+        throw std::runtime_error(fmt::format("the page has {} regions", page.patches.size()));
+    Clip picture;
+    int number = 0;
+    for (auto const& patch : page.patches)
+        picture.add(fmt::format("region{}", ++number), brushRegion(patch.whole(), palette::white));
+    picture.add(page.lines).untouchable();
+    return picture;
+}
+
+Game makeGame(Level& level)
+{
+    auto const drawn = placedOn(level.cycle(allSubjects()), easelSheet);
+
+    Scene scene;
+    scene.add(board(easelSheet));
+    scene.add("mc", paintable(takeApart(surroundings(drawn.setting, easelSheet) + drawn.parts, drawn.details)));
+    scene.add("pallete", scrollingPalette());
+    scene.add("undo", undoButton()).at(-420, 272).touchTarget();
+    scene.mark("cameraButton");
+    scene.hand({paintColumn, paletteWindow.top() + 1.5 * chipStep});
+
+    Game game{
+        .className = "ColoringPages",
+        .instruction = "color_the_page",
+        .backdrop = easelBackdrop(level.index),
+        .tile = tileOf(drawn),
+        .cast = {drawn.name},
+    };
+    game.setScene(scene);
+    return game;
+}
+
+}
+
+Recipe coloringPages()
+{
+    return {"coloring_page", makeGame};
+}
+
+}

@@ -1,0 +1,251 @@
+#include "games/paint/coloring/TapScene.h"
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+
+#include <fmt/core.h>
+
+// Nails that are tinted by taps, and nails and eggs that take the pattern of the brush that is dragged over them.
+
+namespace content {
+
+using namespace sketch;
+
+namespace {
+
+enum class Pattern { Dots, Hearts, Stars, Stripes };
+
+struct Polish {
+    Color color;
+    Pattern pattern;
+};
+
+/// Blank shapes to paint, between what is under and over them.
+struct Model {
+    Art under;
+    std::vector<Path> blanks;
+    Art over;
+};
+
+constexpr std::array skins{rgb(0xffd3ae), rgb(0xb97a4e), rgb(0xe8ac7a)};
+constexpr std::array polishes{Polish{crayon::red, Pattern::Dots}, Polish{crayon::purple, Pattern::Stars},
+    Polish{crayon::pink, Pattern::Hearts}, Polish{crayon::blue, Pattern::Stripes}, Polish{crayon::green, Pattern::Dots},
+    Polish{crayon::orange, Pattern::Stars}};
+
+Model handOf(Color skin)
+{
+    struct Finger {
+        Point knuckle;
+        Point tip;
+    };
+    constexpr std::array fingers{Finger{{-110, 250}, {-268, 92}}, Finger{{-84, 110}, {-146, -136}},
+        Finger{{6, 90}, {-6, -176}}, Finger{{92, 110}, {128, -140}}, Finger{{150, 180}, {246, -34}}};
+
+    Model hand;
+    Path outline = blob({{-128, 80}, {10, 40}, {170, 110}, {186, 250}, {130, 400}, {-90, 400}, {-160, 250}});
+    Art creases;
+    for (auto const& [knuckle, tip] : fingers) {
+        outline = unite(outline, thicken(segment(knuckle, tip), 104));
+        auto const along = Transform::turn((tip - knuckle).angle() + 90).then(Transform::move(tip));
+        hand.blanks.push_back(roundedRect(Rect::around({0, 4}, {70, 86}), 32).transformed(along));
+        creases += stroke("M-18 92 q18 -7 36 0 M-13 104 q13 -5 26 0", skin.darker(0.18), 4).transformed(along);
+    }
+    outline = intersect(soften(outline, 6), sheetOutline(easelSheet));
+    hand.under = outlined(outline, skin, skin.darker(0.3), 5) + creases;
+    for (auto const& nail : hand.blanks)
+        hand.over += line(nail, skin.darker(0.4), 4);
+    return hand;
+}
+
+Model eggsOf(int count)
+{
+    Model eggs;
+    auto const shell = svgPath("M0 -104 C52 -104 80 -10 80 30 C80 126 -80 126 -80 30 C-80 -10 -52 -104 0 -104 Z");
+    for (auto const place : grid(count, 3, easelSheet.centre() - Point{0, 10}, {216, 280})) {
+        eggs.blanks.push_back(shell.moved(place));
+        eggs.over += line(eggs.blanks.back(), palette::ink, 5);
+        eggs.over += (shape("M-92 70 Q0 104 92 70 Q84 130 0 130 Q-84 130 -92 70 Z", palette::wood)
+            + stroke("M-70 94 q40 18 80 10 M-10 118 q50 0 76 -24", palette::brown, 4))
+                         .moved(place);
+    }
+    return eggs;
+}
+
+Art motifOf(Pattern pattern, double size)
+{
+    switch (pattern) {
+    case Pattern::Dots:
+        return disc({}, size * 0.3, palette::white);
+    case Pattern::Hearts:
+        return fill(heart(size * 0.85), palette::white);
+    case Pattern::Stars:
+        return fill(star(size * 0.48), crayon::yellow);
+    case Pattern::Stripes:
+        return box(Rect::around({}, {size * 3, size * 0.4}), palette::white);
+    }
+    return {};
+}
+
+Art painted(Path const& blank, Polish const& polish)
+{
+    auto const bounds = blank.bounds();
+    double const step = bounds.width / 3;
+    Art motifs;
+    for (int row = -2; row <= 2; ++row) {
+        Point const first{(row % 2 ? -1.5 : -1) * step * 1.2, row * step};
+        motifs += repeated(motifOf(polish.pattern, step * 0.85), 4, {step * 1.2, 0}).moved(bounds.centre() + first);
+    }
+    return fill(blank, polish.color) + clipped(motifs, blank);
+}
+
+Clip brushOf(Polish const& polish)
+{
+    constexpr Point tip{-44, 44};
+    auto const bristles = svgPath("M-11 22 H11 Q16 48 0 66 Q-16 48 -11 22 Z");
+    auto const handle = roundedRect({-23, -56, 46, 70}, 16);
+    auto const brush = outlined(bristles, polish.color, polish.color.darker(), 2)
+        + box({-13, 8, 26, 18}, palette::grey, 3) + painted(handle, polish) + line(handle, polish.color.darker(), 3);
+    Clip clip;
+    clip.add(padded(withRim(brush.turned(45), 3)));
+    clip.add("_end", disc({}, 12, palette::clear)).at(tip * 0.85);
+    return clip.solid();
+}
+
+Clip targetOf(Path const& blank, std::vector<Polish> const& chosen)
+{
+    Clip target;
+    target.add(fill(blank, palette::white)).on(1);
+    for (int index = 0; index < std::ssize(chosen); ++index) {
+        target.add(painted(blank, chosen[index])).on(index + 2);
+        target.add(playingOnce(sparkle(16), motion::popIn().then(motion::popOut())))
+            .at(blank.bounds().at(0.7, 0.3))
+            .on(index + 2);
+        target.label(index + 2, fmt::format("obj{}", index + 1));
+    }
+    return target.stopAt(1);
+}
+
+Art tileOf(Model const& model, std::vector<Polish> const& chosen)
+{
+    Art tile = model.under;
+    for (size_t index = 0; index < model.blanks.size(); ++index)
+        tile += painted(model.blanks[index], chosen[index % chosen.size()]);
+    return tile + model.over;
+}
+
+Art salon(int index)
+{
+    constexpr std::array cloths{rgb(0xffe0ee), rgb(0xe2f4ff), rgb(0xece4ff)};
+    return board(easelSheet) + fill(sheetOutline(easelSheet), cloths[index % cloths.size()])
+        + sparkle(26).moved({-290, -200}) + sparkle(18).moved({270, -210}) + sparkle(22).moved({276, 250});
+}
+
+std::vector<Polish> polishesFrom(int first, int count)
+{
+    std::vector<Polish> chosen;
+    for (int index = first; index < first + count; ++index)
+        chosen.push_back(polishes[index % polishes.size()]);
+    return chosen;
+}
+
+Game brushGame(Art const& setting, Model const& model, std::vector<Polish> const& chosen, Level const& level)
+{
+    auto const homes = chipPlaces(static_cast<int>(chosen.size()));
+    Scene scene;
+    scene.add(setting + model.under + paintTray(homes));
+    for (size_t index = 0; index < model.blanks.size(); ++index)
+        scene.add(fmt::format("target{}", index + 1), targetOf(model.blanks[index], chosen));
+    scene.add(model.over);
+    for (size_t index = 0; index < chosen.size(); ++index)
+        scene.add(fmt::format("obj{}", index + 1), brushOf(chosen[index])).at(homes[index]).touchTarget();
+    scene.add("tapArrow", tapArrow()).at(homes.front() - Point{0, 56}).untouchable();
+    scene.mark("real");
+    scene.hand(homes.front(), model.blanks[2].bounds().centre());
+
+    Game game{
+        .className = "Colouring_Act",
+        .backdrop = easelBackdrop(level.index * 2),
+        .hand = Hand::Drag,
+        .tile = tileOf(model, chosen),
+    };
+    game.setScene(scene);
+    return game;
+}
+
+Game makeBrushedNails(Level& level)
+{
+    auto const chosen = polishesFrom(level.index * 2, level.ramp(2, 4));
+    auto game = brushGame(salon(level.index + 1), handOf(skins[(level.index + 1) % skins.size()]), chosen, level);
+    game.name = fmt::format("NailArt_brush_{}", level.index + 1);
+    game.instruction = "brush_the_nails";
+    game.cast = {fmt::format("hand-and-{}-brushes", chosen.size())};
+    return game;
+}
+
+Game makeEggs(Level& level)
+{
+    int const count = 3 + 2 * level.index;
+    auto const lawn = board(easelSheet) + fill(sheetOutline(easelSheet), rgb(0xd5f2b8));
+    auto game = brushGame(lawn, eggsOf(count), polishesFrom(1 + level.index * 2, 3 + level.index), level);
+    game.instruction = "brush_them_all";
+    game.cast = {fmt::format("{}-eggs", count)};
+    return game;
+}
+
+Game makeTappedNails(Level& level)
+{
+    auto const hand = handOf(level.cycle(skins));
+    std::vector<Color> paints;
+    for (auto const& polish : polishesFrom(level.index * 2, level.ramp(3, 5)))
+        paints.push_back(polish.color);
+
+    Page page{.lines = hand.over};
+    Art jewels;
+    for (auto const& nail : hand.blanks) {
+        page.patches.push_back({nail, {}, paints[page.patches.size() % paints.size()]});
+        jewels += sparkle(15).moved(nail.bounds().centre());
+    }
+
+    Scene scene;
+    scene.add(salon(level.index));
+    scene.add("other", hand.under);
+    addNumberedRegions(scene, page.patches);
+    scene.add("borderColoring", page.lines).untouchable();
+    addSwatches(scene, paints);
+    scene.mark("multiTapArrow");
+    int number = 0;
+    for (auto const& nail : hand.blanks)
+        scene.add(fmt::format("tapArrow{}", ++number), tapArrow()).at(nail.bounds().at(0.5, 0)).hidden().untouchable();
+    page.lines += jewels;
+    scene.add("real", finaleOf(page, motion::shake(10, 20), hand.under)).hidden().untouchable();
+
+    Game game{
+        .className = "Colouring_Act",
+        .name = fmt::format("NailArt_tap_{}", level.index + 1),
+        .n = static_cast<int>(hand.blanks.size()),
+        .instruction = "tap_the_nails",
+        .backdrop = easelBackdrop(level.index + 2),
+        .tile = hand.under + page.colored(),
+        .cast = {fmt::format("hand-and-{}-polishes", paints.size())},
+    };
+    game.setScene(scene);
+    return game;
+}
+
+}
+
+Recipe tappedNails()
+{
+    return {"tapped_nails", makeTappedNails};
+}
+
+Recipe brushedNails()
+{
+    return {"brushed_nails", makeBrushedNails};
+}
+
+Recipe paintedEggs()
+{
+    return {"painted_eggs", makeEggs};
+}
+
+}

@@ -1,0 +1,154 @@
+#include "games/paint/coloring/Page.h"
+
+#include "games/paint/coloring/Features.h"
+#include "kit/ArtOperations.h"
+#include "kit/Clip.h"
+#include "kit/Polygons.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace content {
+
+using namespace sketch;
+
+namespace {
+
+/// Half the width under which a neck is closed by the outlines on its two sides.
+constexpr double neck = 2.5;
+constexpr double sheetRounding = 26;
+
+Art ground(Rect const& sheet, Color color, double swell)
+{
+    auto const edge = [&](double across, double lift) { return sheet.at(across, 0.78) - Point{0, lift * swell}; };
+    auto path = smoothCurve({edge(-0.05, 0), edge(0.22, 1), edge(0.55, 0.2), edge(0.82, 0.8), edge(1.05, 0.3)});
+    return fill(path.lineTo(sheet.at(1.05, 1.05)).lineTo(sheet.at(-0.05, 1.05)).close(), color);
+}
+
+Art waves(Rect const& sheet)
+{
+    constexpr int crests = 7;
+    auto path = Path().moveTo(sheet.at(0, 0.72));
+    for (int crest = 0; crest < crests; ++crest)
+        path.quadTo(sheet.at((crest + 0.5) / crests, 0.8), sheet.at((crest + 1.0) / crests, 0.72));
+    return fill(path.lineTo(sheet.at(1, 1)).lineTo(sheet.at(0, 1)).close(), crayon::blue);
+}
+
+Art unclippedSurroundings(Setting setting, Rect const& sheet)
+{
+    auto const topLeft = sheet.at(0, 0) + Point{72, 68};
+    auto const topRight = sheet.at(1, 0) + Point{-88, 66};
+    auto const sky = box(sheet, crayon::paleBlue);
+    auto const cloud = fill(cloudPath(topRight, 136), crayon::white);
+    auto const sunnySky = sky + fill(star(58, 10, 0.74, 7).moved(topLeft), crayon::yellow) + cloud;
+    switch (setting) {
+    case Setting::Grass:
+        return sunnySky + ground(sheet, crayon::lime, 26);
+    case Setting::Air:
+        return sunnySky + fill(cloudPath(sheet.at(0, 1) + Point{96, -62}, 150), crayon::white);
+    case Setting::OnWater:
+        return sunnySky + waves(sheet);
+    case Setting::Snow:
+        return sunnySky + ground(sheet, crayon::white, 30);
+    case Setting::UnderWater:
+        return sky + ground(sheet.moved({0, 40}), crayon::beige, 22) + disc(topLeft, 38, crayon::blue)
+            + disc(topLeft + Point{-22, 76}, 17, crayon::white) + disc(topRight + Point{20, -6}, 33, crayon::blue);
+    case Setting::Table:
+        return sky + ground(sheet, crayon::lime, 0) + fill(heart(92).moved(topLeft), crayon::pink)
+            + fill(star(58, 5, 0.58, 8).moved(topRight + Point{14, 6}), crayon::yellow);
+    case Setting::Space:
+        return box(sheet, crayon::purple) + fill(star(62, 5, 0.56, 8).moved(topLeft + Point{26, 30}), crayon::yellow)
+            + disc(topRight + Point{-10, 50}, 62, crayon::lime)
+            + fill(star(56, 5, 0.58, 8).moved(sheet.at(0.14, 0.76)), crayon::yellow);
+    }
+    return {};
+}
+
+/// Lowest part first; false if no piece of it is wide enough for a finger.
+bool addPatches(std::vector<Patch>& patches, Polygons const& visible, Color color)
+{
+    auto const first = patches.size();
+    Polygons scraps = visible;
+    for (auto const& core : visible.grown(-neck).islands()) {
+        auto const piece = core.grown(neck);
+        if (auto const inner = piece.innerPoint(); 2 * inner.clearance >= fineFingerSize) {
+            patches.push_back({piece.toPath(), {}, color, inner});
+            scraps = scraps.without(piece.grown(0.5));
+        }
+    }
+    if (patches.size() == first)
+        return false;
+    patches[first].scraps = scraps.grown(-1).grown(1).toPath();
+    return true;
+}
+
+}
+
+Art Page::colored() const
+{
+    Art art;
+    for (auto const& patch : patches)
+        art += fill(patch.whole(), patch.color);
+    return art + lines;
+}
+
+Art Page::halfColored() const
+{
+    Page page = *this;
+    for (size_t index = 1; index < patches.size(); index += 2)
+        page.patches[index].color = palette::white;
+    return page.colored();
+}
+
+Page takeApart(Art const& parts, Art const& details)
+{
+    Page page;
+    Art edges;
+    Polygons hidden;
+    for (auto const& part : parts.layers() | std::views::reverse) {
+        Polygons const painted(part);
+        auto const visible = painted.without(hidden).grown(-0.6).grown(0.6);
+        hidden = hidden.united(painted);
+        auto const outline = visible.toPath();
+        edges += line(outline, palette::ink, pageLineWidth);
+        if (!addPatches(page.patches, visible, part.paint.color))
+            page.lines += fill(outline, part.paint.color);
+    }
+    std::ranges::reverse(page.patches);
+    page.lines += edges + details;
+    return page;
+}
+
+Subject placedOn(Subject subject, Rect const& sheet)
+{
+    auto const room = Rect::around(sheet.centre() + Point{0, 6}, {sheet.width - 130, sheet.height - 62});
+    auto const bounds = (subject.parts + subject.details).bounds();
+    auto placing = Transform::fit(bounds, room);
+    bool const floats = subject.setting == Setting::Air || subject.setting == Setting::UnderWater
+        || subject.setting == Setting::Space;
+    if (!floats) {
+        double const spare = room.bottom() - placing.apply(bounds).bottom();
+        placing = placing.then(Transform::move({0, spare - std::min(spare, 36.0)}));
+    }
+    subject.parts = subject.parts.transformed(placing);
+    subject.details = subject.details.transformed(placing);
+    return subject;
+}
+
+Art surroundings(Setting setting, Rect const& sheet)
+{
+    return clipped(unclippedSurroundings(setting, sheet), sheetOutline(sheet));
+}
+
+Path sheetOutline(Rect const& sheet)
+{
+    return roundedRect(sheet, sheetRounding);
+}
+
+Art tileOf(Subject const& subject)
+{
+    auto const placed = placedOn(subject, Rect::around({}, {640, 570}));
+    return withRim(takeApart(placed.parts, placed.details).halfColored(), 14);
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "games/paint/coloring/Subjects.h"
+#include "kit/PathOperations.h"
+
+// A subject of the colouring book laid out on a sheet, and taken apart into the regions that a child colours.
+
+namespace content {
+
+inline constexpr double pageLineWidth = 6;
+
+struct Patch {
+    /// In one piece, and wide enough for a finger.
+    Path path;
+    /// Scraps of the same part that peep out elsewhere, such as the sky between two legs.
+    Path scraps;
+    Color color;
+    InnerPoint inner;
+
+    Path whole() const { return Path(path).add(scraps); }
+};
+
+struct Page {
+    /// In the order in which they were drawn.
+    std::vector<Patch> patches;
+    /// The parts that are too small to touch, already coloured, and above them all outlines and details.
+    Art lines;
+
+    /// The finished picture.
+    Art colored() const;
+    /// With every second patch still white: for a tile.
+    Art halfColored() const;
+};
+
+/// Each layer of `parts` is outlined, and what is seen of it becomes patches.
+Page takeApart(Art const& parts, Art const& details = {});
+
+/// As large as fits the sheet, and standing on the ground if its setting has one.
+Subject placedOn(Subject, Rect const& sheet);
+/// The parts of the surroundings, which fill the sheet.
+Art surroundings(Setting, Rect const& sheet);
+Path sheetOutline(Rect const& sheet);
+/// The subject by itself, half coloured.
+Art tileOf(Subject const&);
+
+}

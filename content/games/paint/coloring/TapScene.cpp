@@ -1,0 +1,55 @@
+#include "games/paint/coloring/TapScene.h"
+
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+
+#include <fmt/core.h>
+
+namespace content {
+
+Clip blankRegion(Path const& outline)
+{
+    return still(fill(outline.moved(-outline.bounds().at(0, 0)), palette::white));
+}
+
+void addRegion(Clip& parent, std::string name, Path const& outline, Clip region)
+{
+    parent.add(std::move(name), std::move(region)).at(outline.bounds().at(0, 0));
+}
+
+void addNumberedRegions(Clip& parent, std::vector<Patch> const& patches)
+{
+    int number = 0;
+    for (auto const& patch : patches)
+        addRegion(parent, fmt::format("color_{}", ++number), patch.whole(), blankRegion(patch.whole()));
+}
+
+void addSwatches(Scene& scene, std::vector<Color> const& paints)
+{
+    auto const places = chipPlaces(static_cast<int>(paints.size()));
+    scene.add(paintTray(places)).during(1, 1);
+    for (size_t index = 0; index < paints.size(); ++index)
+        scene.add(chipName(paints[index]), paintChip(paints[index])).at(places[index]).on(1).touchTarget();
+    scene.hand(places.front());
+}
+
+Clip finaleOf(Page const& page, Motion const& motion, Art const& under)
+{
+    Clip likeness;
+    likeness.add(under);
+    addNumberedRegions(likeness, page.patches);
+    likeness.add(page.lines);
+
+    Clip finale;
+    finale.add("realInner", likeness).play(motion);
+    finale.add(twinkling(easelSheet.size() * 0.8, 9)).at(easelSheet.centre());
+    return finale;
+}
+
+Clip tapArrow()
+{
+    auto const pointer = withRim(arrow(58, palette::coral).turned(90), 4).standingOn({});
+    return playingOnce(pointer, motion::bounce(18, 12).repeated(5).then(motion::fadeOut()));
+}
+
+}

@@ -1,0 +1,199 @@
+#include "games/paint/coloring/Features.h"
+#include "games/paint/coloring/TapScene.h"
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+// Subjects of the colouring book that are tinted by taps: freely, or each region in the colour of its dot.
+
+namespace content {
+
+using namespace sketch;
+
+namespace {
+
+struct Picture {
+    Subject subject;
+    Page page;
+    Art scenery;
+};
+
+/// Only the subject is coloured, in front of pale scenery. What is white stays white.
+Picture pictureOf(std::string_view name)
+{
+    auto const drawn = placedOn(subject(name), easelSheet);
+    auto page = takeApart(drawn.parts, drawn.details);
+    std::erase_if(page.patches, [&](Patch const& patch) {
+        if (patch.color == palette::white)
+            page.lines = fill(patch.whole(), palette::white) + page.lines;
+        return patch.color == palette::white;
+    });
+    return {drawn, page, tinted(surroundings(drawn.setting, easelSheet), palette::white, 0.25)};
+}
+
+Art dotsOf(Page const& page)
+{
+    Art dots;
+    for (auto const& patch : page.patches)
+        dots += disc(patch.inner.point, 18, patch.color);
+    return dots;
+}
+
+Game gameOf(Picture const& picture, Scene const& scene, Level const& level, std::string className, std::string saying)
+{
+    Game game{
+        .className = std::move(className),
+        .n = static_cast<int>(picture.page.patches.size()),
+        .instruction = std::move(saying),
+        .backdrop = easelBackdrop(level.index * 3 + static_cast<int>(picture.subject.name.size())),
+        .tile = tileOf(picture.subject),
+        .cast = {picture.subject.name},
+    };
+    game.setScene(scene);
+    return game;
+}
+
+/// It rinses the brush, which then has no colour.
+Clip waterGlass()
+{
+    auto const glass = roundedPolygon({{-31, -36}, {31, -36}, {24, 38}, {-24, 38}}, 8);
+    auto const water = clipped(fill(glass, crayon::paleBlue), rect({-40, -14, 80, 60}));
+    return still(padded(fill(glass, palette::white) + water + line(glass, palette::sky, 4)));
+}
+
+Game makeFreeGame(Level& level)
+{
+    constexpr std::array subjects{"fish", "house", "car", "ice-cream", "butterfly", "train"};
+    auto const picture = pictureOf(level.cycle(subjects));
+    bool const hasWater = level.index >= 4;
+    std::vector const paints{crayon::red, crayon::yellow, crayon::green, crayon::blue, crayon::purple, crayon::orange};
+
+    Scene scene;
+    scene.add(board(easelSheet) + picture.scenery);
+    for (auto const& layer : picture.scenery.layers()) {
+        if (layer.paint.color == palette::white)
+            addRegion(scene, "colorWrong", layer.path, blankRegion(layer.path));
+    }
+    addNumberedRegions(scene, picture.page.patches);
+    scene.add("borderColoring", picture.page.lines).untouchable();
+    if (hasWater) {
+        scene.add(tray({108, 104})).at(-422, 272);
+        scene.add("xwrong", waterGlass()).at(-422, 272).touchTarget();
+    }
+    addSwatches(scene, paints);
+    scene.add("real", finaleOf(picture.page, motion::cheer(26))).hidden().untouchable();
+    return gameOf(picture, scene, level, "Colouring_Act", "tap_to_color");
+}
+
+Game makeMatchingGame(Level& level)
+{
+    constexpr std::array subjects{"toadstool", "turtle", "castle", "owl"};
+    auto const picture = pictureOf(level.cycle(subjects));
+
+    Scene scene;
+    scene.add(board(easelSheet) + picture.scenery);
+    scene.mark("noColor");
+    int number = 0;
+    for (auto const& patch : picture.page.patches) {
+        auto region = blankRegion(patch.whole());
+        region.mark(chipName(patch.color));
+        addRegion(scene, fmt::format("color_{}", ++number), patch.whole(), region);
+    }
+    scene.add("borderColoring", picture.page.lines + dotsOf(picture.page)).untouchable();
+    addSwatches(scene, paintsFor(picture.page.patches, mostPaints));
+    scene.add("real", finaleOf(picture.page, motion::cheer(26))).hidden().untouchable();
+    return gameOf(picture, scene, level, "Colouring_Act", "tap_same_color");
+}
+
+Game makeSwatchGame(Level& level)
+{
+    constexpr std::array subjects{
+        "umbrella", "duck", "sailboat", "snail", "rocket", "ladybug", "cupcake", "dinosaur", "lion"};
+    auto const picture = pictureOf(level.cycle(subjects));
+
+    Scene scene;
+    scene.add(board(easelSheet) + picture.scenery);
+    int number = 0;
+    for (auto const& patch : picture.page.patches) {
+        auto const name = fmt::format("{}_target{}", chipName(patch.color), ++number);
+        scene.add(name, fill(patch.whole().moved(-patch.inner.point), palette::white)).at(patch.inner.point).on(1);
+    }
+    scene.add("borderColoring", picture.page.lines).untouchable();
+    scene.add("other", dotsOf(picture.page)).untouchable();
+    addSwatches(scene, paintsFor(picture.page.patches, mostPaints));
+    scene.mark("_endPt", picture.page.patches.back().inner.point);
+
+    if (level.index % 3 == 2)
+        scene.add(idling(picture.page.colored())).on(2);
+    else
+        scene.add("real", playingOnce(picture.page.colored(), motion::cheer(26))).on(2);
+    scene.add(twinkling(easelSheet.size() * 0.8, 9)).at(easelSheet.centre()).on(2).untouchable();
+    scene.stopAt(1);
+    return gameOf(picture, scene, level, "Colouring_New", "tap_same_color");
+}
+
+/// Each cloud that is coloured drifts off a second later, and shows who was behind it.
+Game makeHidingGame(Level& level)
+{
+    std::array<Names, 2> const casts{
+        Names{"airplane", "bird", "kite"}, Names{"butterfly", "helicopter", "bee", "hot-air-balloon"}};
+    auto const names = level.cycle(casts);
+    auto const places = grid(static_cast<int>(names.size()), 2, easelSheet.centre(), {334, 280});
+
+    std::vector<Patch> clouds;
+    Art hiding;
+    Clip finale;
+    for (size_t index = 0; index < names.size(); ++index) {
+        auto const cloud = cloudPath(places[index], 316);
+        auto const flyer = picture(names[index], 150).moved(places[index] + Point{0, 10});
+        clouds.push_back({cloud});
+        hiding += clipped(flyer, grow(cloud, -2));
+        finale.add(cheering(withRim(flyer.fitted(190), 6), 3 * index)).at(places[index]);
+    }
+
+    Scene scene;
+    scene.add(board(easelSheet) + fill(sheetOutline(easelSheet), rgb(0x8fd6fb)));
+    scene.mark("removecolor");
+    scene.add("other", hiding).untouchable();
+    addNumberedRegions(scene, clouds);
+    addSwatches(scene, {crayon::pink, crayon::yellow, crayon::green, crayon::purple, crayon::orange});
+    scene.add("real", finale).hidden().untouchable();
+
+    Game game{
+        .className = "Colouring_Act",
+        .n = static_cast<int>(names.size()),
+        .instruction = "color_to_find",
+        .backdrop = easelBackdrop(level.index + 1),
+        .tile = picture(names.front(), 130).moved({26, -44}) + withRim(fill(cloudPath({}, 170), crayon::pink), 5),
+        .cast = names,
+    };
+    game.setScene(scene);
+    return game;
+}
+
+}
+
+Recipe freeTapColoring()
+{
+    return {"tap_color", makeFreeGame};
+}
+
+Recipe matchingTapColoring()
+{
+    return {"match_color", makeMatchingGame};
+}
+
+Recipe swatchColoring()
+{
+    return {"swatch_color", makeSwatchGame};
+}
+
+Recipe cloudColoring()
+{
+    return {"cloud_color", makeHidingGame};
+}
+
+}

@@ -1,0 +1,95 @@
+#include "Activities_files/paint/BrushColoring.h"
+
+#include "Activities_files/paint/Swatches.h"
+
+namespace plinkwood {
+
+namespace {
+
+constexpr double strokeWidth = 30;
+constexpr Millis longestTap = 200ms;
+constexpr int strokeSoundRepeats = 99;
+
+bool isChip(const Clip& clip)
+{
+    return clip.name().size() == 7 && clip.name().starts_with('x');
+}
+
+}
+
+void BrushColoring::armBrush(Container& palette, Clip& picture)
+{
+    for (Clip* chip : palette.clips()) {
+        if (!isChip(*chip))
+            continue;
+        chip->gotoAndStop(1);
+        chip->show();
+        input().on(*chip, Touch::Tap, [this, chip] { colorSelector(*chip); });
+        m_chips.push_back(chip);
+    }
+    input().on(picture, Touch::Press, [this](TouchEvent& event) { characterDown(event); });
+    input().on(picture, Touch::Tap, [this](TouchEvent& event) { characterTap(event); });
+    input().on(stage(), Touch::Move, [this](TouchEvent& event) { characterMove(event.point); });
+    input().on(stage(), Touch::Release, [this] { characterUp(); });
+}
+
+Rgb BrushColoring::color() const
+{
+    return colorOfSwatch(m_chosenChip->name());
+}
+
+void BrushColoring::colorSelector(Clip& chip)
+{
+    for (Clip* other : m_chips)
+        other->gotoAndStop(other == &chip ? 2 : 1);
+    m_chosenChip = &chip;
+    hand().hide();
+    playEffect("CommonSounds/other sounds/BubblesBoiling3.mp3");
+}
+
+bool BrushColoring::canPaint(const Container& target) const
+{
+    return target.name() == "area" && accepts(*target.parent());
+}
+
+void BrushColoring::characterDown(TouchEvent& event)
+{
+    if (!m_chosenChip)
+        return;
+    pictureTouched();
+    m_wasQuick = false;
+    if (!canPaint(event.target))
+        return;
+
+    m_pressTime = now();
+    m_stroke = make<Shape>();
+    event.target.parent()->add(m_stroke);
+    m_stroke->graphics().beginLine(strokeWidth, {color()}, m_stroke->fromStage(event.point));
+    m_strokeSound = playEffect("CommonSounds/Plinkwood_UI_Sound/Coloring.mp3", {.times = strokeSoundRepeats});
+    strokeBegan(*m_stroke);
+}
+
+void BrushColoring::characterMove(Point point)
+{
+    if (!m_stroke)
+        return;
+    m_stroke->graphics().lineTo(m_stroke->fromStage(point));
+    strokeMoved(point);
+}
+
+void BrushColoring::characterUp()
+{
+    if (!m_stroke)
+        return;
+    m_stroke = nullptr;
+    m_wasQuick = now() - m_pressTime <= longestTap;
+    stopEffect(m_strokeSound);
+}
+
+void BrushColoring::characterTap(TouchEvent& event)
+{
+    if (m_wasQuick && canPaint(event.target))
+        fill(event.target, event.point);
+}
+
+}

@@ -1,0 +1,62 @@
+#include "Activities_files/paint/FlagColoring.h"
+
+#include "core/activities_MainDoc.h"
+
+namespace plinkwood {
+
+namespace {
+
+// The spot of paint starts at this share of its region's longer side.
+constexpr double spotRadius = 1.0 / 20;
+constexpr double spotGrowth = 25;
+
+}
+
+void FlagColoring::start()
+{
+    scene().gotoAndStop(1);
+    armBrush(scene(), scene().require("flagMc"));
+}
+
+void FlagColoring::leave()
+{
+    activities_MainDoc::getInstance().removeActTick();
+}
+
+bool FlagColoring::accepts(const Container& region) const
+{
+    std::string_view wanted = textAfter(region.name(), "$");
+    return wanted.substr(0, wanted.find('$')) == chosenChip().name();
+}
+
+void FlagColoring::strokeBegan(Shape&)
+{
+    auto& app = activities_MainDoc::getInstance();
+    if (app.actTick)
+        return;
+    app.addActTick();
+    playEffect(popSound);
+    input().on(*app.actTick, Touch::Tap, [this] { playConfity(); });
+}
+
+void FlagColoring::fill(Container& area, Point stagePoint)
+{
+    const Container& region = *area.parent();
+    double radius = std::max(region.width(), region.height()) * spotRadius;
+    auto& spot = area.addNew<Container>();
+    spot.setStagePosition(stagePoint);
+    spot.graphics().fill(Path::circle({}, radius), {color()});
+    scope().tween(spot, {.scale = spotGrowth, .duration = 2s, .ease = Ease::Linear});
+}
+
+void FlagColoring::playConfity()
+{
+    activities_MainDoc::getInstance().removeActTick();
+    for (Clip* chip : chips()) {
+        chip->gotoAndStop(1);
+        chip->hide();
+    }
+    finish(Ending::whenPraised(200ms));
+}
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Activities_files/paint/BrushColoring.h"
+
+namespace plinkwood {
+
+// The child paints a flag, each region of which takes one colour only, and taps the Tick when it is good enough.
+//
+// The scene holds the chips and `flagMc`, whose regions name their chip after a "$", as in "stripe$xFF0000".
+class FlagColoring final : public BrushColoring {
+public:
+    using BrushColoring::BrushColoring;
+
+private:
+    void start() override;
+    void leave() override;
+    void playConfity();
+
+    bool accepts(const Container& region) const override;
+    void strokeBegan(Shape&) override;
+    void fill(Container& area, Point) override;
+};
+
+}

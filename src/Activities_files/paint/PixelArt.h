@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Activities_files/skeleton/ActivityBase.h"
+
+namespace plinkwood {
+
+// The child taps a swatch, which marks the empty pixels of its colour, and fills them by sliding over them.
+//
+// The scene holds the swatches "color_<K>" and their pixels, all named "mc_<K>". A pixel is empty on frame 1, marked on
+// frame 2, and fills from frame 3 to its last.
+class PixelArt final : public ActivityBase {
+public:
+    using ActivityBase::ActivityBase;
+
+private:
+    void start() override;
+    void colorSelector(Clip& swatch);
+    void colorFunction(Clip& pixel);
+
+    std::vector<Clip*> m_pixels;
+    std::vector<Clip*> m_marked;
+    // Those whose colour is not complete.
+    std::vector<Clip*> m_swatches;
+    Clip* m_chosenSwatch = nullptr;
+};
+
+}

@@ -1,0 +1,152 @@
+#include "playtest/players/paint/Coloring.h"
+
+#include "Activities_files/paint/Swatches.h"
+#include "core/activities_MainDoc.h"
+#include "games/OpenedGame.h"
+
+namespace plinkwood {
+
+namespace {
+
+void holdFor(Player& player, Point spot, Millis length)
+{
+    player.session().press(spot);
+    player.session().wait(length);
+    player.session().release(spot);
+    player.wait(100ms);
+}
+
+}
+
+TEST(Coloring, EachClassPraisesAndReportsOnTime)
+{
+    const ExpectedEnd ends[] = {
+        {{.className = "FlagColoring"}, 200ms, {}},
+        {{.className = "PixelArt"}, 200ms, {}},
+        {{.className = "ColorByNumber"}, 0ms, 1700ms},
+        {{.game = "tap_color_40_1"}, 800ms, 3500ms},
+        // Without a closing animation, and with one of a second.
+        {{.game = "swatch_color_40_3"}, 800ms, 3500ms},
+        {{.game = "swatch_color_40_1"}, 1780ms, 4480ms},
+    };
+    for (const auto& end : ends)
+        expectEnd(end);
+}
+
+TEST(Coloring, ASwatchIsNamedAfterItsColour)
+{
+    for (auto [name, color] : {std::pair{"xFF8000", 0xff8000u}, {"x00ff7f", 0x00ff7fu}, {"xFF80ZZ", 0u}, {"x", 0u}})
+        EXPECT_EQ(colorOfSwatch(name), color) << name;
+}
+
+TEST(ColoringPages, OnlyAQuickTapWithAChipFillsAndUndoTakesBackOneShapeAtATime)
+{
+    OpenedGame game({.className = "ColoringPages"});
+    Player& player = game.player;
+    Clip& chip = *chipsOnShow(player).at(0);
+    Clip& region = player.child("mc").require("region1");
+    Point spot = player.touchPoint(region);
+    auto shapes = [&] { return region.childCount() - 1; };
+
+    player.tap(spot);
+    EXPECT_EQ(shapes(), 0);
+    player.tap(chip);
+    holdFor(player, spot, 201ms);
+    EXPECT_EQ(shapes(), 1);
+    holdFor(player, spot, 200ms);
+    EXPECT_EQ(shapes(), 3);
+
+    player.press(spot);
+    EXPECT_FALSE(player.child("undo").isVisible());
+    player.release();
+    EXPECT_EQ(shapes(), 3);
+    for (int left : {2, 1, 0, 0}) {
+        player.tap(player.child("undo"));
+        EXPECT_EQ(shapes(), left);
+    }
+    EXPECT_EQ(player.timesHeard("BubbleBurst1"), 3);
+}
+
+TEST(FlagColoring, ARegionTakesOnlyItsOwnChipAndTheFirstPaintBringsTheTick)
+{
+    OpenedGame game({.className = "FlagColoring"});
+    Player& player = game.player;
+    auto regions = player.child("flagMc").clipsContaining("$");
+    player.tap(player.child(textAfter(regions.at(0)->name(), "$")));
+
+    player.tap(*regions.at(1));
+    EXPECT_EQ(regions[1]->childCount(), 1);
+    EXPECT_FALSE(activities_MainDoc::getInstance().actTick);
+    player.tap(*regions[0]);
+    EXPECT_TRUE(activities_MainDoc::getInstance().actTick);
+    EXPECT_FALSE(player.isEnding());
+}
+
+TEST(ColorByNumber, AnotherColoursRegionIsWrongAndAFilledOneCountsOnce)
+{
+    OpenedGame game({.className = "ColorByNumber"});
+    Player& player = game.player;
+    player.wait(600ms);
+    Clip& numbers = player.root().require("actMc").require("numbers");
+    player.tap(player.root().require("colors").require("color1"));
+
+    player.makeMistake([&] { player.tap(numbers.require("txt2").stagePosition()); });
+    for (int tap = 0; tap < 20; ++tap)
+        player.tap(numbers.require("txt1").stagePosition());
+    EXPECT_EQ(player.timesHeard("ToungueClickDown"), 1);
+    EXPECT_FALSE(player.isEnding());
+}
+
+TEST(PixelArt, OnlyMarkedPixelsFillAndAnotherSwatchUnmarksTheRest)
+{
+    OpenedGame game({.game = "pixels_39_2"});
+    Player& player = game.player;
+    auto reds = player.scene().clipsContaining("mc_R");
+    player.tap(*reds.at(0));
+    EXPECT_EQ(reds[0]->currentFrame(), 1);
+
+    player.tap(player.child("color_R"));
+    player.tap(*reds[0]);
+    EXPECT_EQ(reds.at(1)->currentFrame(), 2);
+    player.tap(*player.scene().clipsContaining("color_").back());
+    player.tap(*reds[1]);
+    EXPECT_TRUE(reds[0]->isOnLastFrame());
+    EXPECT_EQ(reds[1]->currentFrame(), 1);
+}
+
+TEST(ColouringAct, AColouredCloudGoesAfterASecondButTheLastOneStays)
+{
+    OpenedGame game({.game = "cloud_color_40_1"});
+    Player& player = game.player;
+    player.tap(player.child("color_1"));
+    EXPECT_TRUE(player.child("color_1").isVisible());
+    player.wait(900ms);
+    EXPECT_FALSE(player.child("color_1").isVisible());
+
+    for (int number = 2; number <= player.n(); ++number)
+        player.tap(player.child(numbered("color_", number)));
+    player.wait(1500ms);
+    EXPECT_TRUE(player.child(numbered("color_", player.n())).isVisible());
+}
+
+TEST(ColouringAct, BrushingEndsAtTheReleaseAndLeavesTheButtons)
+{
+    OpenedGame game({.game = "NailArt_brush_1"});
+    Player& player = game.player;
+    Clip& brush = player.child("obj1");
+    player.press(brush);
+    for (Clip* nail : player.scene().clipsContaining("target"))
+        player.carry(brush.require("_end"), Player::centreOf(*nail));
+    player.wait(5s);
+    EXPECT_FALSE(game.timeOf("/yoWords/"));
+
+    Millis release = game.session.now();
+    player.release();
+    player.wait(3s);
+    EXPECT_FALSE(player.isEnding());
+    player.waitUntil("the report", [&] { return player.hasReported(); });
+    EXPECT_NEAR((*game.timeOf("/yoWords/") - release).count(), 1000, 20);
+    EXPECT_NEAR((*game.timeOf("backFromAct") - release).count(), 3700, 20);
+}
+
+}

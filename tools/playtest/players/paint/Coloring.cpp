@@ -1,0 +1,230 @@
+#include "playtest/players/paint/Coloring.h"
+
+#include "Activities_files/paint/Swatches.h"
+#include "core/activities_MainDoc.h"
+
+namespace plinkwood {
+
+namespace {
+
+// Row by row, a little further apart than a stroke reaches.
+std::vector<Point> spotsOnPage(Player& player)
+{
+    constexpr double step = 19;
+    Rect page = player.child("mc").stageBounds();
+    std::vector<Point> spots;
+    for (double y = page.y + step; y < page.bottom(); y += step) {
+        for (double x = page.x + step; x < page.right(); x += step)
+            spots.push_back({x, y});
+    }
+    return spots;
+}
+
+bool isBlank(Player& player, Point spot)
+{
+    Container* target = player.stage().targetAt(spot);
+    return target && target->name() == "area";
+}
+
+void tintByTap(Player& player, Clip& swatch, Clip& region)
+{
+    player.tap(swatch);
+    player.tap(region);
+    player.expect(region.colorTransform() == ColorTransform::tint(colorOfSwatch(swatch.name())),
+        region.name() + " does not take its colour");
+}
+
+// In the matching mode, the swatch that the region names; otherwise one after the other.
+Clip& swatchFor(Player& player, const Clip& region, int turn)
+{
+    if (player.scene().find("noColor"))
+        return player.child(clipsStartingWith(region, "x").at(0)->name());
+    auto swatches = clipsStartingWith(player.scene(), "x");
+    std::erase(swatches, player.scene().find("xwrong"));
+    return *swatches.at(turn % swatches.size());
+}
+
+void tapWithAnotherSwatch(Player& player, const Clip& rightSwatch, Clip& region)
+{
+    auto swatches = clipsStartingWith(player.scene(), "x");
+    std::erase_if(swatches, [&](Clip* swatch) { return swatch == &rightSwatch || contains(swatch->name(), "target"); });
+    player.tap(*swatches.at(0));
+    player.makeMistake([&] { player.tap(region); });
+}
+
+void makeTapMistakes(Player& player)
+{
+    Clip& first = player.child("color_1");
+    if (player.scene().find("noColor"))
+        tapWithAnotherSwatch(player, swatchFor(player, first, 0), first);
+    if (Clip* refusing = player.scene().find("colorWrong"))
+        player.makeMistake([&] { player.tap(*refusing); });
+    if (Clip* water = player.scene().find("xwrong")) {
+        player.tap(*water);
+        player.makeMistake([&] { player.tap(first); });
+    }
+}
+
+void brushOverTargets(Player& player)
+{
+    auto brushes = player.scene().clipsContaining("obj");
+    auto targets = player.scene().clipsContaining("target");
+    int done = 0;
+    for (Clip* target : targets) {
+        if (target->currentFrame() > 1)
+            continue;
+        Clip& brush = *brushes.at(done % brushes.size());
+        player.press(brush);
+        player.carry(brush.require("_end"), Player::centreOf(*target));
+        player.expect(target->label() == brush.name(), "a brush leaves no paint");
+        player.progress(++done, static_cast<int>(targets.size()));
+        player.release();
+    }
+}
+
+}
+
+std::vector<Clip*> clipsStartingWith(const Container& parent, std::string_view prefix)
+{
+    auto clips = parent.clips();
+    std::erase_if(clips, [&](const Clip* clip) { return !clip->name().starts_with(prefix); });
+    return clips;
+}
+
+std::vector<Clip*> chipsOnShow(Player& player)
+{
+    player.waitUntil("the Undo button", [&] { return player.child("undo").isVisible(); });
+    Clip& palette = player.child("pallete");
+    auto& window = *palette.childAt(palette.childCount() - 1).as<Container>();
+    auto chips = clipsStartingWith(window.require("colors"), "x");
+    std::erase_if(chips, [&](Clip* chip) { return !player.reaches(Player::centreOf(*chip), *chip); });
+    return chips;
+}
+
+Point blankSpotOnPage(Player& player)
+{
+    auto spots = spotsOnPage(player);
+    auto blank = std::ranges::find_if(spots, [&](Point spot) { return isBlank(player, spot); });
+    player.expect(blank != spots.end(), "the page is full");
+    return *blank;
+}
+
+void coverWithStrokes(Player& player, int count)
+{
+    auto chips = chipsOnShow(player);
+    for (Point spot : spotsOnPage(player)) {
+        if (!isBlank(player, spot))
+            continue;
+        player.tap(Player::centreOf(*player.random().pick(chips)));
+        player.press(spot);
+        player.moveTo(spot - Point{player.random().between(40, 120), player.random().between(20, 80)}, 8);
+        player.release();
+        if (--count == 0)
+            return;
+    }
+    throw PlayFailure("the page is full");
+}
+
+void playColoringPages(Player& player)
+{
+    auto chips = chipsOnShow(player);
+    auto regions = player.child("mc").clipsContaining("region");
+    int done = 0;
+    for (Clip* region : regions) {
+        Clip& area = region->require("area");
+        Point spot = player.touchPoint(area);
+        player.tap(*chips.at((done + 4) % chips.size()));
+        player.press(spot);
+        player.moveTo(spot + Point{50, 20}, 8);
+        player.progress(++done, static_cast<int>(regions.size()));
+        player.release();
+        player.expect(!player.reaches(spot, area), "a stroke leaves no paint");
+        player.tap(player.child("undo"));
+        player.tap(spot);
+        player.expect(!player.findTouchPoint(area), "a tap does not fill its region");
+    }
+}
+
+void playFlagColoring(Player& player)
+{
+    auto regions = player.child("flagMc").clipsContaining("$");
+    int done = 0;
+    for (Clip* region : regions) {
+        Clip& area = region->require("area");
+        Point spot = player.touchPoint(area);
+        player.tap(player.child(textAfter(region->name(), "$")));
+        player.tap(spot);
+        player.expect(player.stage().targetAt(spot) != &area, "a tap leaves no paint");
+        player.wait(300ms);
+        player.progress(++done, static_cast<int>(regions.size()));
+    }
+    player.wait(1500ms);
+    Ref<Container> tick = activities_MainDoc::getInstance().actTick;
+    player.expect(tick != nullptr, "there is no Tick");
+    player.tap(*tick);
+}
+
+void playColorByNumber(Player& player)
+{
+    Clip& picture = player.root().require("actMc");
+    auto numbers = picture.require("numbers").clips();
+    player.makeMistake([&] { player.tap(numbers.at(0)->stagePosition()); });
+
+    int done = 0;
+    for (int number = 1; Clip* chip = player.root().require("colors").find(numbered("color", number)); ++number) {
+        player.tap(*chip);
+        for (Clip* label : picture.require("numbers").clipsContaining(numbered("txt", number))) {
+            player.expect(chip->isVisible(), "a chip goes before its last region is filled");
+            player.tap(label->stagePosition());
+            player.progress(++done, static_cast<int>(numbers.size()));
+        }
+        player.expect(!chip->isVisible(), "a chip stays after its last region is filled");
+    }
+}
+
+void playPixelArt(Player& player)
+{
+    int total = static_cast<int>(player.scene().clipsContaining("mc_").size());
+    int done = 0;
+    for (Clip* swatch : player.scene().clipsContaining("color_")) {
+        player.tap(*swatch);
+        auto pixels = player.scene().clipsContaining("mc_" + std::string(textAfter(swatch->name(), "_")));
+        player.press(*pixels.at(0));
+        for (Clip* pixel : pixels) {
+            player.moveTo(Player::centreOf(*pixel), 60);
+            player.progress(++done, total);
+        }
+        player.release();
+        player.expect(!swatch->isVisible(), "a swatch stays after its last pixel is filled");
+    }
+}
+
+void playColouringAct(Player& player)
+{
+    if (player.scene().find("obj1")) {
+        brushOverTargets(player);
+        return;
+    }
+    makeTapMistakes(player);
+    for (int number = 1; number <= player.n(); ++number) {
+        Clip& region = player.child(numbered("color_", number));
+        tintByTap(player, swatchFor(player, region, number - 1), region);
+        player.wait(300ms);
+        player.progress(number, player.n());
+    }
+}
+
+void playColouringNew(Player& player)
+{
+    auto regions = player.scene().clipsContaining("_target");
+    int done = 0;
+    for (Clip* region : regions) {
+        Clip& swatch = player.child(region->name().substr(0, region->name().find('_')));
+        if (done == 0)
+            tapWithAnotherSwatch(player, swatch, *region);
+        tintByTap(player, swatch, *region);
+        player.progress(++done, static_cast<int>(regions.size()));
+    }
+}
+
+}
