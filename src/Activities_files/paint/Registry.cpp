@@ -1,14 +1,14 @@
 #include "Activities_files/paint/Registry.h"
 
 #include "Activities_files/paint/BrushThrough_Act.h"
-#include "Activities_files/paint/PowderThrough_Act.h"
-#include "Activities_files/paint/WashingAct.h"
 #include "Activities_files/paint/ColorByNumber.h"
 #include "Activities_files/paint/ColoringPages.h"
 #include "Activities_files/paint/Colouring_Act.h"
 #include "Activities_files/paint/Colouring_New.h"
 #include "Activities_files/paint/FlagColoring.h"
 #include "Activities_files/paint/PixelArt.h"
+#include "Activities_files/paint/PowderThrough_Act.h"
+#include "Activities_files/paint/WashingAct.h"
 
 namespace plinkwood {
 
