@@ -90,8 +90,7 @@ Clip finale(Model const& model, Onlooker const& foreman)
     Clip clip;
     clip.add(foreman.cheering);
     clip.add(built).at(siteAboveTray).play(model.motion);
-    clip.add(confetti());
-    return clip.stopAtEnd();
+    return finaleOf(clip.stopAtEnd());
 }
 
 Game fromTray(Level& level)

@@ -97,10 +97,17 @@ Dish pizza(int round)
     Dish dish{Dish::Way::FromBowls, "top_the_pizza",
         raised(circle(220), crust) + disc({}, 196, rgb(0xee5340)) + fill(soften(melted, 12), cheese)};
 
+    for (auto const place : ring(14, {}, {164, 164}))
+        dish.under += fill(ellipse({16, 8}).turned(place.x).moved(place), palette::leaf);
+
+    for (auto const place : ring(3, {}, {20, 20}))
+        dish.under += fill(ellipse({40, 20}).turned(place.angle()).moved(place), palette::leaf);
+
     int const kinds = kindsIn(round);
     auto const places = ring(kinds * portionsIn(round), {}, round < 3 ? Size{112, 112} : Size{134, 134});
     for (int kind = 0; kind < kinds; ++kind) {
         auto topping = nth(toppings, round * 2 + kind);
+        topping.art = topping.art.scaled(round == 0 ? 1.35 : round < 3 ? 1.15 : 1);
         for (std::size_t index = kind; index < places.size(); index += kinds)
             topping.places.push_back(places[index]);
         dish.ingredients.push_back(topping);
@@ -125,7 +132,8 @@ Dish cupcakes(int round)
     dish.ingredients = {{cream.name, swirl(cream.color).centred(), shifted(feet, {0, -204})},
         fromVocabulary(nth(fruits, round), 88, shifted(feet, {0, -304}))};
     if (kindsIn(round) > 2)
-        dish.ingredients.push_back({"sugar star", withRim(plumpStar(38, palette::sun), 4), shifted(feet, {0, -190})});
+        dish.ingredients.push_back(
+            {"sugar heart", withRim(fill(heart(70), palette::coral), 4), shifted(feet, {0, -190})});
     return dish;
 }
 
@@ -168,7 +176,7 @@ Dish skewer(int round)
 
 Dish pancakeFace(int round)
 {
-    constexpr std::array noses{"strawberry", "blueberries", "tomato", "cherries"};
+    constexpr std::array noses{"strawberry", "blueberries", "peach", "cherries"};
     constexpr std::array ears{"kiwi", "orange", "cookie"};
     auto const eye = disc({}, 40, rgb(0xfff3c4)) + disc({0, 3}, 21, rgb(0x4b3f9e)) + disc({-7, -5}, 6, palette::white);
     Dish dish{Dish::Way::AnyOrder, "fill_the_dish",

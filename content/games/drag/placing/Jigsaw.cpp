@@ -5,6 +5,8 @@
 #include "kit/Props.h"
 #include "vocabulary/Vocabulary.h"
 
+#include <algorithm>
+
 // A picture is cut into interlocking pieces, which lie around its frame.
 
 namespace content {
@@ -27,7 +29,7 @@ struct Subject {
 using enum Backdrop;
 constexpr Subject subjects[]{
     {Farm, "cow", "chick", "sunflower", "sun", "cow"},
-    {Sea, "whale", "crab", "coral", "tropical-fish", "splash"},
+    {Sea, "whale", "crab", "coral", "pufferfish", "splash"},
     {Town, "fire-engine", "traffic-cone", "dog", "helicopter", "siren"},
     {Savanna, "elephant", "grass", "snake", "parrot", "elephant"},
     {Playroom, "teddy-bear", "block", "beach-ball", "balloon", "giggle"},
@@ -69,8 +71,8 @@ struct Cut {
     int rows;
 };
 
-constexpr Cut cuts[]{{2, 1}, {3, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 2}, {4, 2}, {3, 3}};
-constexpr std::array tables{WoodTable, SkyDots, SunStripes, VioletDots, LeafStripes};
+constexpr Cut cuts[]{{2, 1}, {3, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 2}, {3, 2}, {3, 3}, {3, 3}};
+constexpr std::array cloths{WoodTable, SkyDots, SunStripes, VioletDots, LeafStripes};
 constexpr double cornerRadius = 24;
 constexpr int mostAtTheSides = 6;
 
@@ -98,24 +100,58 @@ Painting paint(Subject const& subject, Rect const& frame)
     return {clipped(setting, roundedRect(frame, cornerRadius)), hero, heroPlace};
 }
 
-/// Left and right of the frame, and the rest below it.
-std::vector<Point> homesFor(int count)
+struct Table {
+    Rect frame;
+    std::vector<Point> homes;
+    /// What a waiting piece must fit into.
+    Size room;
+};
+
+Table tableFor(int count)
 {
-    int const atTheSides = std::min(count, mostAtTheSides);
-    double const step = count > 4 ? 158 : 236;
-    auto homes = column((atTheSides + 1) / 2, {-384, -10}, step);
-    for (auto const home : column(atTheSides / 2, {384, -10}, step))
+    // Three strips are too tall to lie above each other.
+    if (count == 3)
+        return {Rect::around({-196, 26}, {510, 480}), row(count, {278, -10}, 128), {122, 400}};
+
+    int const perSide = std::min(count, mostAtTheSides) / 2;
+    double const step = 474.0 / perSide;
+    auto homes = column(perSide, {-384, -10}, step);
+    for (auto const home : column(perSide, {384, -10}, step))
         homes.push_back(home);
-    for (auto const home : row(count - atTheSides, {0, 282}, 200))
+    if (count <= mostAtTheSides)
+        return {Rect::around({0, 14}, {530, 490}), homes, {180, step - 8}};
+
+    for (auto const home : row(count - mostAtTheSides, {0, 282}, 200))
         homes.push_back(home);
-    return homes;
+    return {Rect::around({0, -38}, {540, 456}), homes, {176, 140}};
 }
 
-Size waitingRoom(int count)
+/// One for all, so that waiting pieces still look as if they fit together.
+double waitingScale(std::vector<CutPiece> const& pieces, Size room)
 {
-    if (count > mostAtTheSides)
-        return {150, 136};
-    return {168, count == 2 ? 330 : count > 4 ? 148 : 222};
+    constexpr double thickness = 18;
+    double scale = 1;
+    for (auto const& cut : pieces) {
+        auto const box = cut.outline.bounds().grown(thickness / 2);
+        scale = std::min({scale, room.width / box.width, room.height / box.height});
+    }
+    return scale;
+}
+
+/// A piece grows to its full size in the hand, and must not then touch its slot before it has been moved.
+std::vector<Point> dealHomes(std::vector<CutPiece> const& pieces, std::vector<Point> homes, Random& random)
+{
+    constexpr int mostTries = 500;
+    auto const isClear = [](CutPiece const& cut, Point home) {
+        auto const slot = cut.outline.bounds().grown(12);
+        return !Rect::around(home, slot.size()).intersects(slot);
+    };
+    for (int tries = 0; tries < mostTries; ++tries) {
+        homes = random.shuffled(homes);
+        if (std::ranges::equal(pieces, homes, isClear))
+            return homes;
+    }
+    throw std::runtime_error("the pieces cannot all lie clear of their slots");
 }
 
 /// As thick as cardboard, and with the middle of its box on the origin.
@@ -128,7 +164,7 @@ Art loosePiece(CutPiece const& cut)
 
 Clip slotFor(CutPiece const& cut)
 {
-    auto const empty = tinted(cut.art, palette::cream, 0.74) + line(cut.outline, rgb(0xcdb48c), 3);
+    auto const empty = tinted(cut.art, palette::cream, 0.7) + line(cut.outline, rgb(0xcdb48c), 3);
     return looks({empty, cut.art + line(cut.outline, palette::ink.withAlpha(0.3), 2.5)});
 }
 
@@ -138,8 +174,7 @@ Clip finale(Painting const& painting, Rect const& frame)
     clip.add(painting.setting);
     clip.add(cheering(painting.hero, 6)).at(painting.heroPlace);
     clip.add(twinkling(frame.size() * 1.15, 9)).at(frame.centre());
-    clip.add(confetti());
-    return clip;
+    return finaleOf(clip);
 }
 
 Art tileOf(std::vector<CutPiece> const& pieces)
@@ -157,10 +192,12 @@ Game makeGame(Level& level)
     auto const subject = level.cycle(subjects);
     auto const [columns, rows] = cuts[level.ramp(0, std::ssize(cuts) - 1)];
     int const count = columns * rows;
-    auto const frame = count > mostAtTheSides ? Rect::around({0, -38}, {540, 456}) : Rect::around({0, 14}, {540, 500});
+    auto const table = tableFor(count);
+    auto const& frame = table.frame;
     auto const painting = paint(subject, frame);
     auto const pieces = cutJigsaw(painting.whole(), frame, columns, rows, level.index, cornerRadius);
-    auto const homes = level.random.shuffled(homesFor(count));
+    auto const homes = dealHomes(pieces, table.homes, level.random);
+    double const scale = waitingScale(pieces, table.room);
 
     Scene scene;
     auto const frameColor = level.cycle(palette::rainbow);
@@ -169,7 +206,7 @@ Game makeGame(Level& level)
         scene.add(pieceName(index + 1, "target"), slotFor(pieces[index]));
     for (int index = 0; index < count; ++index) {
         auto const loose = loosePiece(pieces[index]);
-        scene.add(pieceName(index + 1), looks({padded(loose.fitted(waitingRoom(count))), loose}))
+        scene.add(pieceName(index + 1), looks({padded(loose.scaled(scale)), loose}))
             .at(homes[index])
             .touchTarget()
             .apartFrom(pieceName(index + 1, "target"));
@@ -181,7 +218,7 @@ Game makeGame(Level& level)
         .className = "Puzzle_Act",
         .n = count,
         .instruction = "jigsaw",
-        .backdrop = level.cycle(tables),
+        .backdrop = level.cycle(cloths),
         .hand = Hand::Drag,
         .tile = tileOf(cutJigsaw(painting.whole(), frame, 2, 2, level.index, cornerRadius)),
         .cast = {subject.hero},

@@ -15,7 +15,7 @@ using namespace placing;
 namespace {
 
 constexpr Point dishCentre{64, -44};
-constexpr Point chefFeet{-398, 170};
+constexpr Point chefFeet{-388, 170};
 constexpr int finaleFrames = 26;
 constexpr std::array placeEndings{"Target", "Target_1", "Target_2"};
 
@@ -60,7 +60,7 @@ void addPlaces(Scene& scene, Dish const& dish)
 
 Art bowlOf(Art const& ingredient)
 {
-    auto const cup = bowl({168, 70}, palette::sky.lighter(0.25)).moved({0, 28});
+    auto const cup = bowl({168, 70}, rgb(0xb9b1dc)).moved({0, 28});
     auto const one = ingredient.fitted(72);
     return cup.back + one.moved({0, -30}) + one.turned(-14).moved({-40, -8}) + one.turned(14).moved({40, -8})
         + cup.front;
@@ -86,7 +86,7 @@ void addPiece(Scene& scene, Dish const& dish, int number, Tray const& tray, Poin
     case Dish::Way::InOrder: {
         // A piece dropped out of turn goes home in its held look, so that must fit on the tray too.
         auto const badge = badgeOf(number).moved({0, -48});
-        auto const small = art.fitted(tray.room()).moved({0, 14});
+        auto const small = packed(art, tray.room()).moved({0, 14});
         add(looks({padded(small) + badge, padded(withRim(small.scaled(1.1), 5)) + badge}));
         break;
     }
@@ -113,8 +113,7 @@ Clip finale(Dish const& dish, Onlooker const& chef)
         clip.add(looping(foodOf(dish), motion::bounce(26, 12).wait(6))).at(dishCentre);
     clip.add(twinkling((dish.under + foodOf(dish)).bounds().size(), 8)).at(dishCentre);
     clip.add(risingHearts()).at(chefFeet - Point{0, 230});
-    clip.add(confetti()).from(2);
-    return clip.lasts(finaleFrames);
+    return finaleOf(clip, finaleFrames);
 }
 
 Game makeGame(Level& level)

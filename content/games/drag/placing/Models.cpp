@@ -137,7 +137,9 @@ Model steamer(Paints const& paints)
         + box({-100, -386, 100, 32}, palette::ink, 10);
     auto const flag = stroke("M206 -138 V-290", palette::brown, 10)
         + plate({{200, -296}, {200, -216}, {120, -262}}, palette::red, 8).flipped().moved({412, 0});
-    return {"steamer", Backdrop::Pond, {hull, cabin, funnel, flag}, "train_whistle", {}, smokeFrom({-50, -392}),
+    auto const jetty = repeated(box({-860, 20, 24, 56}, palette::brown, 6), 4, {174, 0})
+        + box({-900, -10, 606, 44}, palette::wood, 8);
+    return {"steamer", Backdrop::Pond, {hull, cabin, funnel, flag}, "train_whistle", jetty, smokeFrom({-50, -392}),
         drivingOff()};
 }
 
@@ -214,7 +216,7 @@ Model locomotive(Paints const& paints)
         + box({88, -340, 114, 30}, palette::sun, 12);
     auto const wheels = wheel(-140, 72, palette::red) + wheel(16, 46, palette::red) + wheel(126, 46, palette::red);
     auto const rails
-        = repeated(box({-840, 8, 40, 16}, palette::brown, 4), 24, {71, 0}) + box({-900, -2, 1800, 12}, steel);
+        = repeated(box({-264, 8, 40, 16}, palette::brown, 4), 17, {71, 0}) + box({-280, -2, 1180, 12}, steel, 6);
     return {"locomotive", Backdrop::Farm, {boiler, cab, wheels, roof, chimney}, "train_whistle", rails,
         smokeFrom({145, -346}), drivingOff()};
 }

@@ -3,6 +3,7 @@
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/Random.h"
+#include "kit/Snapshot.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -26,17 +27,38 @@ std::vector<Point> Tray::homes() const
 
 Art Tray::waiting(Art const& piece) const
 {
-    return padded(piece.fitted(room()));
+    return padded(packed(piece, room()));
+}
+
+Art packed(Art const& piece, Size room)
+{
+    constexpr double gap = 8;
+    constexpr double nearby = 3;
+    auto things = islands(grow(coverage(piece), nearby));
+    std::ranges::sort(things, {}, [](Path const& thing) { return thing.bounds().left(); });
+    auto const isAbove = [](Path const& one, Path const& next) { return next.bounds().left() < one.bounds().right(); };
+
+    Art close = piece;
+    if (things.size() > 1 && std::ranges::adjacent_find(things, isAbove) == things.end()) {
+        close = {};
+        for (auto const& thing : things)
+            close += clipped(piece, thing).moved({close.bounds().right() + gap - thing.bounds().left(), 0});
+    }
+    return withRim(close.fitted(room), 2, rgb(0xd9c7a3));
 }
 
 Art ghostOf(Art const& art)
 {
     auto const shape = coverage(art);
     auto const color = colorsOf(art).front();
-    auto const wash = color.brightness() > 0.85 ? palette::ink.withAlpha(0.16) : color.withAlpha(0.36);
-    auto const edge = dashed(grow(shape, -3), 11, 11);
-    return fill(shape, palette::white.withAlpha(0.4)) + fill(shape, wash)
-        + line(edge, color.mixed(palette::ink, 0.35).withAlpha(0.8), 4);
+    Path dashes;
+    for (auto const& island : islands(grow(shape, -2)))
+        dashes.add(dashed(withoutHoles(island), 11, 11));
+
+    Art ghost = fill(shape, (color.brightness() > 0.85 ? palette::grey : palette::white).withAlpha(0.5));
+    for (auto const& region : visibleRegions(art))
+        ghost += fill(region.path, region.color.withAlpha(0.3));
+    return ghost + line(dashes, color.mixed(palette::ink, 0.5), 4);
 }
 
 Clip settling(Art const& art)
@@ -74,6 +96,15 @@ Clip confetti()
         clip.add(bit).at(place).play(fall, random.between(1, 26));
     }
     return clip.stopAtEnd();
+}
+
+Clip finaleOf(Clip const& show, int frames)
+{
+    Clip clip;
+    clip.add(snapshot(show)).on(1);
+    clip.add(show).from(2);
+    clip.add(confetti()).from(2);
+    return clip.lasts(frames).stopAtEnd();
 }
 
 Clip signalLamp(Color color)

@@ -22,7 +22,10 @@ struct Tray {
     Art waiting(Art const& piece) const;
 };
 
-/// Marks the empty place of a thing: its shape, in a wash of its main colour, with a dashed edge.
+/// A piece shrunk into the room and centred on the origin, with an edge that shows on cream. If it is several things in
+/// a row, such as wheels, they move close together.
+Art packed(Art const& piece, Size room);
+/// Marks the empty place of a thing: a faint picture of it with a dashed edge.
 Art ghostOf(Art const&);
 /// Drops the last little way into its place, once.
 Clip settling(Art const&);
@@ -30,6 +33,9 @@ Clip settling(Art const&);
 Clip risingHearts();
 /// Falls over the whole stage once, in about three seconds.
 Clip confetti();
+/// For a clip that the app keeps hidden on its first frame, and plays at the end: the show and the confetti only begin
+/// then. It stops after that many frames, but what is inside plays on.
+Clip finaleOf(Clip const& show, int frames = 3);
 /// One lamp of a pair of traffic lights. It is out on its first frame.
 Clip signalLamp(Color);
 

@@ -66,9 +66,12 @@ Art mat(Color color)
 
 Art blanket()
 {
-    return shape("M-120 -150 Q0 -124 120 -150 Q176 -90 170 -6 Q0 16 -170 -6 Q-176 -90 -120 -150z", palette::violet)
-        + stroke("M-116 -146 Q0 -120 116 -146", palette::violet.lighter(0.5), 22)
-        + repeated(plumpStar(22).moved({-96, -58}), 3, {96, 0});
+    auto const cloth = svgPath("M-92 -186 Q0 -150 92 -186 Q150 -130 196 -10 Q150 22 100 4 Q50 30 0 10 Q-50 30 -100 4 "
+                               "Q-150 22 -196 -10 Q-150 -130 -92 -186z");
+    Art stars;
+    for (auto const place : {Point{-120, -40}, Point{-58, -104}, Point{0, -40}, Point{58, -104}, Point{120, -40}})
+        stars += plumpStar(19).moved(place);
+    return fill(cloth, palette::violet) + stars + stroke("M-90 -180 Q0 -144 90 -180", palette::violet.lighter(0.5), 24);
 }
 
 Art nightcap()
@@ -81,6 +84,13 @@ Art woollyHat()
 {
     return disc({0, -98}, 24, palette::sun) + shape("M-92 0 Q-88 -88 0 -88 Q88 -88 92 0z", palette::leaf)
         + box({-104, -14, 208, 40}, palette::sun, 18);
+}
+
+Art strawHat()
+{
+    constexpr Color straw = rgb(0xffd873);
+    return oval({}, {310, 56}, straw.darker(0.08)) + shape("M-80 -4 Q-84 -92 0 -92 Q84 -92 80 -4 Q0 16 -80 -4z", straw)
+        + stroke("M-72 -18 Q0 0 72 -18", palette::sky, 22);
 }
 
 Art scarf()
@@ -115,9 +125,8 @@ std::vector<Care> allCares()
             {worn(woollyHat(), Pet::crown + Point{0, 16}), worn(scarf(), Pet::neck), worn(boots(), {0, -16}),
                 beside("sled", 240, -350)}},
         {"16_beach_day_game", Beach, mat(palette::coral),
-            {worn(picture("sunglasses", 230), {0, Pet::rightEye.y}),
-                worn(picture("sun-hat", 210), Pet::crown + Point{0, -26}), beside("sandcastle", 240, -350),
-                beside("beach-ball", 160, 340)}},
+            {worn(picture("sunglasses", 230), {0, Pet::rightEye.y}), worn(strawHat(), Pet::crown + Point{0, 20}),
+                beside("sandcastle", 240, -350), beside("beach-ball", 160, 340)}},
         {"17_birthday_game", Party, mat(palette::violet),
             {worn(picture("party-hat", 130), Pet::crown + Point{0, -46}), beside("cake", 210, -330),
                 beside("gift", 180, 330), worn(picture("bow", 120), Pet::neck + Point{0, 36}),
@@ -128,15 +137,6 @@ std::vector<Care> allCares()
 Art onStage(Art const& art)
 {
     return art.scaled(puppyScale).moved(puppyFeet);
-}
-
-/// The app holds it on its last frame but one, where its inner clips play on.
-Clip finaleOf(Clip cheers)
-{
-    Clip clip;
-    clip.add(std::move(cheers));
-    clip.add(confetti());
-    return clip.lasts(3);
 }
 
 Game gameOf(std::string const& name, Backdrop place, int count, Scene const& scene, Art tile)
@@ -202,7 +202,7 @@ Game shadowGame(Level& level)
 {
     std::vector<Art> const pets{puppy().art(Mood::Happy).fitted(290), picture("cat", 200), picture("rabbit", 160),
         picture("parrot", 170), picture("turtle", 140)};
-    constexpr std::array across{0, -235, 215, 390, -405};
+    constexpr std::array across{0, -222, 205, 378, -396};
     Tray const tray{static_cast<int>(pets.size())};
     auto const homes = level.random.shuffled(tray.homes());
 

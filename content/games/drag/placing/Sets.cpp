@@ -38,7 +38,7 @@ Clip panelOf(Assembly const& assembly, PanelLayout const& layout)
         Clip set;
         Point home = layout.middle + layout.firstToLast * ((std::ssize(parts) - 1) / 2.0);
         for (auto const& part : parts) {
-            auto const waiting = withRim(part.art.fitted(layout.room), 2, palette::ink.withAlpha(0.25));
+            auto const waiting = packed(part.art, layout.room);
             set.add(pieceName(part.target), looks({padded(waiting), held(part.art.centred(), 1)}))
                 .at(home)
                 .touchTarget();
@@ -139,7 +139,8 @@ Scene sceneOf(Assembly const& assembly)
             .at(assembly.panelPlace == PanelPlace::Bottom ? 420 : -415, -125);
     addTargets(scene, assembly);
     scene.add("panel", panelOf(assembly, layout)).at(layout.origin);
-    scene.hand(layout.origin + layout.middle);
+    // The game leads the hand itself, but it is these two points that turn it the right way.
+    scene.hand(layout.origin + layout.middle, assembly.sets.front().front().art.bounds().centre());
     return scene;
 }
 

@@ -115,8 +115,7 @@ Clip finale(std::vector<Member> const& members)
             .from(start)
             .play(motion::popIn(), start);
     }
-    clip.add(confetti());
-    return clip.stopAtEnd();
+    return finaleOf(clip.stopAtEnd());
 }
 
 Game makeGame(Level& level)

@@ -14,8 +14,8 @@ namespace content {
 
 namespace {
 
-constexpr double upperRow = -126;
-constexpr double lowerRow = 116;
+constexpr double boardTop = -251;
+
 constexpr int starFrames = 22;
 
 /// No two are of the same main colour, since half a picture has little else to go by.
@@ -65,20 +65,12 @@ Card cutCard(std::string const& name, Size size, Halves halves, Color edge, unsi
         cardboard(cuts[1].art, cuts[1].outline, edge)};
 }
 
+/// Its burst is made on frame 2, so that it starts anew with every match.
 Clip star()
 {
     Clip clip;
-    clip.add(starBurst(260, starFrames));
-    clip.add(withRim(plumpStar(90), 8))
-        .play(Motion({.scale = 0.05}).wait(4).then(motion::popIn(9)).then(motion::popOut(7)));
-    return clip.lasts(starFrames);
-}
-
-/// The burst must start with the star, and not with the game.
-Clip starOnCue()
-{
-    Clip clip;
-    clip.add(star()).from(2);
+    clip.add(starBurst(260, starFrames - 1)).from(2);
+    clip.add(withRim(plumpStar(90), 8)).play(motion::popIn(9).delayed(4).then(motion::popOut(7)));
     return clip.lasts(starFrames);
 }
 
@@ -87,17 +79,21 @@ Game makeGame(Level& level)
     auto const setting = level.cycle(allThemes());
     int const count = level.ramp(2, 5);
     auto const names = unlikeThings(setting, count, level.random);
-    auto const halves = level.index % 3 == 2 && count < 5 ? Halves::TopAndBottom : Halves::LeftAndRight;
-    auto const size = halves == Halves::TopAndBottom ? Size{190, 230} : Size{count < 4 ? 270 : 226, 200};
+    auto const halves = level.index % 3 == 2 && count < 4 ? Halves::TopAndBottom : Halves::LeftAndRight;
+    // Two pairs are narrow enough to reach down beside the Next button.
+    double const rowHeight = count == 2 ? 290 : 242;
+    auto const size
+        = halves == Halves::TopAndBottom ? Size{260, 290} : Size{rowHeight * (count < 5 ? 1.08 : 0.94), rowHeight - 32};
     auto const edge = level.cycle(palette::rainbow);
     double const step = std::min(290.0, 900.0 / count);
-    auto const uppers = row(count, {0, upperRow}, step);
-    auto const lowers = row(count, {0, lowerRow}, step);
+    auto const uppers = row(count, {0, boardTop + 4 + rowHeight / 2}, step);
+    auto const lowers = row(count, {0, boardTop + rowHeight * 1.5}, step);
     auto const lowerOf = level.random.derangement(count);
 
     Clip all;
     all.add("alphaMc",
-        fill(roundedRect(Rect::around({0, -3}, {count * step + 30, 496}), 44), palette::white.withAlpha(0.45)));
+        fill(roundedRect(Rect(count * step / -2 - 15, boardTop, count * step + 30, 2 * rowHeight + 12), 44),
+            palette::white.withAlpha(0.45)));
     Art tile;
     for (int index = 0; index < count; ++index) {
         auto const card = cutCard(names[index], size, halves, edge, level.random.below(100));
@@ -108,7 +104,7 @@ Game makeGame(Level& level)
         if (index == 0)
             tile = card.first + card.second.moved(halves == Halves::LeftAndRight ? Point{34, 14} : Point{14, 34});
     }
-    all.add("startClip", starOnCue()).hidden().untouchable();
+    all.add("startClip", star()).hidden().untouchable();
 
     Scene scene;
     scene.add("allObjs", all);
