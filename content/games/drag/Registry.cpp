@@ -2,6 +2,15 @@
 
 namespace content {
 
+Recipe sortByColor();
+Recipe sortByKind();
+Recipe sortByPlace();
+Recipe sortByShape();
+Recipe whereDoesItGo();
+Recipe toolsOfTheTrade();
+Recipe tidyUp();
+Recipe recycling();
+Recipe oneForEach();
 Recipe shadowMatch();
 Recipe dressForWork();
 Recipe dressForCarnival();
@@ -16,6 +25,15 @@ Recipe littleChef();
 
 void addDragGames(Registry& games)
 {
+    games.add(List{26}, 44, sortByColor());
+    games.add(List{41}, 22, sortByKind());
+    games.add(List{41}, 22, sortByPlace());
+    games.add(List{42}, 34, sortByShape());
+    games.add(List{43}, 34, whereDoesItGo());
+    games.add(List{15}, 24, toolsOfTheTrade());
+    games.add(List{49}, 12, tidyUp());
+    games.add(List{49}, 12, recycling());
+    games.add(List{18}, 14, oneForEach());
     games.add(List{1}, 36, shadowMatch());
     games.add(List{10}, 24, dressForWork());
     games.add(List{50}, 2, dressForCarnival());

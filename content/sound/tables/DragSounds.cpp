@@ -152,6 +152,7 @@ void addDragSounds(SoundTable& table)
     addInstructions(table);
     addPretendPlayInstructions(table);
     addEffects(table);
+    addSortingSounds(table);
 }
 
 }

@@ -1,6 +1,12 @@
 #include "Activities_files/drag/Registry.h"
 
 #include "Activities_files/drag/Ascending_Descending_Act.h"
+#include "Activities_files/drag/CollectAllObjectsInOne_Act.h"
+#include "Activities_files/drag/CollectObjectsSoringWithPanel_Act.h"
+#include "Activities_files/drag/CollectObjectsSoring_Act.h"
+#include "Activities_files/drag/CollectObjects_Act.h"
+#include "Activities_files/drag/CollectObjects_Act1.h"
+#include "Activities_files/drag/CollectObjects_Act_New.h"
 #include "Activities_files/drag/DragDrop_Act.h"
 #include "Activities_files/drag/DragDrop_Act1.h"
 #include "Activities_files/drag/DragDrop_Act_Cooking.h"
@@ -11,12 +17,20 @@
 #include "Activities_files/drag/MatchingGame_withAnimation.h"
 #include "Activities_files/drag/Puzzle_Act.h"
 #include "Activities_files/drag/TappingGame_withAnimation.h"
+#include "Activities_files/drag/OneToOne_Act.h"
 
 namespace plinkwood {
 
 std::vector<ActivityClass> dragActivities()
 {
     return {
+        activityClass<CollectObjects_Act>("CollectObjects_Act"),
+        activityClass<CollectObjects_Act1>("CollectObjects_Act1"),
+        activityClass<CollectObjects_Act_New>("CollectObjects_Act_New"),
+        activityClass<CollectObjectsSoring_Act>("CollectObjectsSoring_Act"),
+        activityClass<CollectObjectsSoringWithPanel_Act>("CollectObjectsSoringWithPanel_Act"),
+        activityClass<OneToOne_Act>("OneToOne_Act"),
+        activityClass<CollectAllObjectsInOne_Act>("CollectAllObjectsInOne_Act"),
         activityClass<DragDrop_Act>("DragDrop_Act"),
         activityClass<Dressup_Act>("Dressup_Act"),
         activityClass<MatchingGame_withAnimation>("MatchingGame_withAnimation"),

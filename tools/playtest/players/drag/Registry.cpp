@@ -2,6 +2,9 @@
 
 namespace plinkwood {
 
+void playCollectObjects(Player&);
+void playOneToOne(Player&);
+void playCollectAllInOne(Player&);
 void playDragDrop(Player&);
 void playDressup(Player&);
 void playMatchingWithAnimation(Player&);
@@ -15,6 +18,13 @@ void playHalves(Player&);
 std::vector<PlayerScript> dragPlayers()
 {
     return {
+        {"CollectObjects_Act", playCollectObjects},
+        {"CollectObjects_Act1", playCollectObjects},
+        {"CollectObjects_Act_New", playCollectObjects},
+        {"CollectObjectsSoring_Act", playCollectObjects},
+        {"CollectObjectsSoringWithPanel_Act", playCollectObjects},
+        {"OneToOne_Act", playOneToOne},
+        {"CollectAllObjectsInOne_Act", playCollectAllInOne},
         {"DragDrop_Act", playDragDrop},
         {"Dressup_Act", playDressup},
         {"MatchingGame_withAnimation", playMatchingWithAnimation},

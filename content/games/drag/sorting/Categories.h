@@ -1,0 +1,27 @@
+#pragma once
+
+#include "games/drag/sorting/Sorting.h"
+
+namespace content {
+
+/// Things of one kind, and what they are kept in: a vessel, or else a window onto the place where they live.
+struct Category {
+    MakeVessel vessel = nullptr;
+    std::optional<Backdrop> place;
+    Color color;
+    /// The best known first. Those go on its sign.
+    std::vector<std::string> things;
+};
+
+/// Throws std::out_of_range on an unknown name.
+Category const& category(std::string const& name);
+
+/// That many things of the category, none of them on its sign as long as there are enough others.
+Items itemsOf(Category const&, int count, Random&);
+/// The category's vessel, with a sign that shows what belongs in it.
+Container signedVessel(Category const&, Size);
+
+/// Adds a row of containers, one for each of the categories, with `each` items for every one.
+void addCategories(Sorting&, std::vector<std::string> const& names, int each, Random&);
+
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "kit/Backdrops.h"
+#include "kit/Clip.h"
+#include "kit/Containers.h"
+
+namespace content {
+
+/// Something to put away.
+struct Item {
+    /// For the cast, and for its sound if it has one.
+    std::string name;
+    /// Centred on the origin.
+    Art look;
+    /// Where and how it lies once it is put away, in its group's units.
+    Art seated;
+};
+using Items = std::vector<Item>;
+
+/// From the vocabulary, or else from the litter.
+Item itemNamed(std::string const& name);
+Items itemsNamed(std::vector<std::string> const& names);
+
+/// A container with the items that belong in it. They are shown between `back` and `front`.
+struct Group {
+    /// Of its origin, in the scene.
+    Point place;
+    Art back;
+    Clip front;
+    Items items;
+
+    /// Holding all its items.
+    Art full() const;
+    /// With a transparent pad as large as it is when full, so that its box does not change as it fills.
+    Art paddedBack() const;
+};
+
+using MakeVessel = Container (*)(Size, Color);
+
+/// The items peep out of the vessel, side by side. It is centred on its origin and stands on `foot`.
+Group inVessel(Container const&, Point foot, Items);
+/// The items stand, swim or fly in a window onto that place.
+Group inWindow(Backdrop, Color frame, Rect const& box, Items);
+
+/// A cream sign that fills `box` and shows the pictures in a row.
+Art sign(std::vector<std::string> const& names, Rect const& box);
+/// A smile under eyes that blink now and then, out of step with other `variant`s.
+Clip smilingFace(double width, int variant = 0);
+/// How an item falls into its seat.
+Motion settling();
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "kit/Backdrops.h"
+
+#include <string>
+
+namespace content {
+
+/// Where something lives or is kept. It stands on the origin, and is at most `homeSide` wide and high.
+struct Dwelling {
+    Art back;
+    Art front;
+    /// Whoever comes home stands in this box, between `back` and `front`.
+    Rect seat;
+    /// Any one of these is at home here, and in no other dwelling of the same neighbourhood.
+    std::vector<std::string> residents;
+};
+
+inline constexpr double homeSide = 300;
+
+/// Dwellings that look right side by side.
+struct Neighbourhood {
+    Backdrop backdrop;
+    std::vector<Dwelling> dwellings;
+};
+
+std::vector<Neighbourhood> const& neighbourhoods();
+
+}

@@ -1,0 +1,181 @@
+#include "games/drag/sorting/Gathering.h"
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <fmt/core.h>
+
+// On the farm everyone gets one: a meal for each animal, a seedling for each bed, an egg for each nest.
+
+namespace content {
+
+namespace {
+
+using namespace sketch;
+
+enum class Task { Feed, Plant, Hatch };
+
+struct Round {
+    Task task;
+    Backdrop backdrop;
+    /// What the child gives.
+    char const* gift;
+    /// Who eats it or what comes of it; they take turns along the row.
+    Names takers;
+    char const* sound;
+};
+
+std::vector<Round> const rounds{
+    {Task::Feed, Backdrop::Meadow, "carrot", {"rabbit"}, "chew"},
+    {Task::Plant, Backdrop::Garden, "seedling", {"sunflower"}, "slide_up"},
+    {Task::Feed, Backdrop::Farm, "corn", {"pig"}, "pig"},
+    {Task::Hatch, Backdrop::Meadow, "egg", {"chick"}, "chick"},
+    {Task::Feed, Backdrop::Farm, "apple", {"horse"}, "horse"},
+    {Task::Plant, Backdrop::Meadow, "seedling", {"carrot", "corn", "broccoli"}, "slide_up"},
+    {Task::Feed, Backdrop::Garden, "bone", {"dog", "poodle"}, "dog"},
+    {Task::Plant, Backdrop::Farm, "seedling", {"tulip", "rose", "daisy"}, "magic"},
+    {Task::Feed, Backdrop::Meadow, "grass", {"cow", "sheep", "goat"}, "chew"},
+    {Task::Hatch, Backdrop::Farm, "egg", {"chick", "duck", "goose"}, "crack"},
+    {Task::Plant, Backdrop::Garden, "seedling", {"pumpkin", "lettuce", "tomato", "eggplant"}, "slide_up"},
+    {Task::Feed, Backdrop::Farm, "corn", {"rooster", "chick", "turkey"}, "hen"},
+    {Task::Plant, Backdrop::Meadow, "seedling", {"strawberry", "sunflower", "pineapple"}, "magic"},
+    {Task::Feed, Backdrop::Garden, "milk", {"cat"}, "cat"},
+};
+
+// Each place is drawn 200 wide and stands on the origin. It is free on frame 1 and filled on frame 2.
+
+Art paleShape(Art const& gift)
+{
+    return silhouette(gift, palette::white.withAlpha(0.7));
+}
+
+Clip hungryAnimal(Art const& animal, Art const& meal, int index)
+{
+    constexpr Point wish{-10, -286};
+    auto const dish = bowl({124, 56}, palette::rainbow[index * 4 % palette::rainbow.size()]).moved({-36, -28});
+    auto const body = animal.fitted(176).standingOn({10, -34});
+    auto const hearts
+        = fill(heart(46).moved({-26, 6}), palette::coral) + fill(heart(30).moved({24, -14}), palette::pink);
+
+    Clip clip;
+    clip.add(shadowUnder(body));
+    clip.add(idling(body, index)).on(1);
+    clip.add(looping(body, motion::bounce(22, 10).repeated(2).wait(14))).on(2);
+    clip.add(thoughtBubble({132, 108}, {-20, 78}) + meal.fitted(66)).at(wish).on(1);
+    clip.add(idling(hearts, index)).at(wish + Point{0, 30}).on(2);
+    clip.add(dish.back);
+    clip.add(playingOnce(withRim(meal.fitted(78), 3), settling())).at(dish.mouth - Point{0, 18}).on(2);
+    clip.add(dish.front);
+    return clip;
+}
+
+/// `gift` waits a moment, and gives way to what comes of it. Both stand on the origin.
+Clip turningInto(Art const& gift, Motion const& waiting, Art const& outcome)
+{
+    int const change = waiting.frames();
+    Clip clip;
+    clip.add(gift).during(1, change).play(waiting);
+    clip.add(outcome).from(change + 1).play(Motion({.scale = 0.4}).to(12, {}, Ease::Back), change + 1);
+    return clip.stopAtEnd();
+}
+
+Clip gardenBed(Art const& crop, Art const& seedling)
+{
+    constexpr Point soil{0, -66};
+    auto const bed = crate({190, 84}).moved({0, -42});
+    auto const young = seedling.fitted(104).standingOn({});
+    auto const leaves = mirrored(shape("M0 0 q10 -56 84 -52 q-14 52 -84 52 z", palette::leaf.darker(0.15)));
+    auto const grown = leaves + withRim(crop.fitted(Size{160, 200}), 3).standingOn({0, -8});
+
+    Clip clip;
+    clip.add(shadowUnder(bed.front) + bed.back);
+    clip.add(paleShape(young)).at(soil).on(1);
+    clip.add(turningInto(young, motion::squash(0.15, 8), grown)).at(soil).on(2);
+    clip.add(oval(soil, {170, 50}, palette::brown.darker(0.25)) + bed.front);
+    return clip;
+}
+
+Clip strawNest(Art const& hatchling, Art const& egg)
+{
+    constexpr Point hollow{0, -44};
+    constexpr Color straw = rgb(0xf0c060);
+    auto const laid = egg.fitted(118).standingOn({});
+    auto const wall = shape("M-96 -72 q96 34 192 0 q-4 72 -96 72 t-96 -72 z", straw)
+        + stroke("M-98 -70 q98 34 196 0 M-78 -42 q50 20 104 10 M-20 -14 q50 4 92 -26", straw.darker(0.22), 6);
+
+    Clip clip;
+    clip.add(shadowUnder(wall) + oval({0, -70}, {190, 50}, straw.darker(0.35)));
+    clip.add(paleShape(laid)).at(hollow).on(1);
+    clip.add(turningInto(laid, motion::wiggle(12, 12), hatchling.fitted(156).standingOn({}))).at(hollow).on(2);
+    clip.add(wall);
+    return clip;
+}
+
+Clip placeOf(Round const& round, int index)
+{
+    auto const taker = picture(round.takers[index % round.takers.size()]);
+    auto const gift = picture(round.gift);
+    auto clip = round.task == Task::Feed ? hungryAnimal(taker, gift, index)
+        : round.task == Task::Plant      ? gardenBed(taker, gift)
+                                         : strawNest(taker, gift);
+    return clip.stopAt(1).stopAt(2).solid();
+}
+
+/// Points down at the origin.
+Clip bobbingArrow()
+{
+    return looping(withRim(arrow(70, palette::coral).turned(90), 5).standingOn({}), motion::bob(16, 20));
+}
+
+Game makeGame(Level& level)
+{
+    constexpr std::array instructions{"one_meal_each", "one_seedling_each", "one_egg_each"};
+    auto const& round = level.cycle(rounds);
+    int const count = level.ramp(2, 5);
+    double const step = std::min(330.0, 930.0 / count);
+    double const scale = std::min(step / 212, round.task == Task::Feed ? 1.2 : 1.4);
+
+    // The later games have one thing too many: a gift to spare, or something that nobody wants.
+    bool const hasExtra = level.index >= 4;
+    bool const hasSpare = hasExtra && level.index % 3 == 0;
+    Items const gifts(count + hasSpare, itemNamed(round.gift));
+    Items strangers;
+    if (hasExtra && !hasSpare)
+        strangers.push_back(itemNamed(level.random.pick(Names{"boot", "soccer-ball", "teddy-bear", "sun-hat"})));
+    auto const waiting = onTray(count + hasExtra);
+
+    Scene scene;
+    Names places;
+    auto const feet = row(count, {0, waiting.footLine + 8}, step);
+    for (int index = 0; index < count; ++index) {
+        places.push_back(fmt::format("container_{}", index + 1));
+        scene.add(places.back(), placeOf(round, index)).at(feet[index]).scaled(scale);
+    }
+    if (round.task != Task::Feed)
+        scene.add("feedArrow", bobbingArrow()).at(feet.front() - Point{0, 186 * scale}).untouchable();
+
+    auto const hero = picture(round.takers.front(), 100);
+    Game game{
+        .className = "OneToOne_Act",
+        .n = count,
+        .instruction = instructions.at(static_cast<size_t>(round.task)),
+        .backdrop = round.backdrop,
+        .hand = Hand::Drag,
+        .sounds = {.right = fmt::format("CommonSounds/Stock/{}.mp3", round.sound)},
+        .tile = hero + withRim(picture(round.gift, 56), 3).moved({-50, 28}),
+        .cast = addObjects(scene, gifts, strangers, waiting, places, feet.front() - Point{0, 90}, level.random),
+    };
+    game.cast.insert(game.cast.end(), round.takers.begin(), round.takers.end());
+    game.setScene(scene);
+    return game;
+}
+
+}
+
+Recipe oneForEach()
+{
+    return {"one_each", makeGame};
+}
+
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kit/Backdrops.h"
+
+namespace content {
+
+/// Something with a row of shaped holes in it.
+struct ShapeBoard {
+    Backdrop backdrop;
+    /// Of the wall that the holes are cut into.
+    Color color;
+    /// Draws it around that wall, which is centred on x = 0.
+    Art (*draw)(Rect const& wall, Color);
+};
+
+std::vector<ShapeBoard> const& shapeBoards();
+
+}

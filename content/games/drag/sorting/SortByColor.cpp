@@ -1,0 +1,147 @@
+#include "games/drag/sorting/Sorting.h"
+#include "kit/ArtOperations.h"
+#include "kit/Sketch.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+// Things go into the smiling container of their colour: in one game the same thing in several colours, in the next
+// different things that each have a colour of their own.
+
+namespace content {
+
+namespace {
+
+using enum Hue;
+
+Container wagon(Size size, Color color)
+{
+    double const radius = size.height * 0.15;
+    auto cart = crate({size.width, size.height - radius}, color).moved({0, -radius / 2});
+    Point const axle{size.width * 0.33, size.height / 2 - radius};
+    cart.front += sketch::mirrored(
+        sketch::disc(axle, radius, palette::ink) + sketch::disc(axle, radius * 0.5, color.lighter(0.6)));
+    return cart;
+}
+
+struct Setting {
+    Backdrop backdrop;
+    MakeVessel vessel;
+};
+
+struct Subject {
+    char const* name;
+    Setting setting;
+};
+
+std::vector<Subject> const subjects{
+    {"fish", {Backdrop::Beach, bucket}},
+    {"car", {Backdrop::Playroom, box}},
+    {"t-shirt", {Backdrop::Bedroom, basket}},
+    {"balloon", {Backdrop::Party, box}},
+    {"tulip", {Backdrop::Garden, bucket}},
+    {"star", {Backdrop::Night, chest}},
+    {"cup", {Backdrop::Kitchen, crate}},
+    {"dinosaur", {Backdrop::Jungle, wagon}},
+    {"rubber-duck", {Backdrop::Bathroom, bowl}},
+    {"gloves", {Backdrop::Snow, basket}},
+    {"crayon", {Backdrop::Playroom, bin}},
+    {"heart", {Backdrop::Party, chest}},
+    {"egg", {Backdrop::Farm, basket}},
+    {"yarn", {Backdrop::Bedroom, bowl}},
+    {"starfish", {Backdrop::Beach, bucket}},
+    {"puzzle-piece", {Backdrop::Playroom, box}},
+    {"umbrella", {Backdrop::Town, bin}},
+    {"teapot", {Backdrop::Shop, crate}},
+    {"dress", {Backdrop::Bedroom, chest}},
+    {"bell", {Backdrop::Snow, wagon}},
+    {"backpack", {Backdrop::Shop, box}},
+    {"blossom", {Backdrop::Meadow, basket}},
+};
+
+std::vector<Setting> const settings{
+    {Backdrop::Meadow, basket},
+    {Backdrop::Fair, wagon},
+    {Backdrop::Shop, crate},
+    {Backdrop::Forest, bucket},
+    {Backdrop::Playroom, chest},
+    {Backdrop::Farm, wagon},
+    {Backdrop::Workshop, bin},
+};
+
+/// Only pictures whose colour nobody would argue about.
+std::map<Hue, Names> const thingsOfHue{
+    {Red, {"apple", "strawberry", "cherries", "tomato", "ladybug", "crab", "heart", "balloon", "car", "teapot"}},
+    {Yellow, {"banana", "lemon", "chick", "rubber-duck", "star", "cheese", "bell", "cup", "moon"}},
+    {Green, {"broccoli", "turtle", "cucumber", "clover", "dinosaur", "t-shirt", "peas", "caterpillar", "lettuce"}},
+    {Blue, {"fish", "whale", "dolphin", "jeans", "dress", "gem", "raindrop", "yarn", "snowflake"}},
+    {Orange, {"orange", "carrot", "pumpkin", "basketball", "starfish", "peach", "comb"}},
+    {Purple, {"grapes", "eggplant", "blueberries", "umbrella", "gloves", "yo-yo", "towel"}},
+    {Pink, {"pig", "flamingo", "blossom", "soap", "blouse", "tulip", "ballet-shoes"}},
+};
+
+bool areEasilyConfused(Hue one, Hue other)
+{
+    constexpr std::array<std::pair<Hue, Hue>, 4> pairs{{{Red, Orange}, {Red, Pink}, {Orange, Yellow}, {Purple, Pink}}};
+    return std::ranges::count(pairs, std::pair{std::min(one, other), std::max(one, other)});
+}
+
+/// The first games keep to the four colours that children learn first.
+std::vector<Hue> huesOf(Level& level, int count)
+{
+    std::vector<Hue> known{Red, Yellow, Green, Blue};
+    if (level.index >= level.count / 7)
+        known.insert(known.end(), {Orange, Purple, Pink});
+
+    std::vector<Hue> hues;
+    for (auto const hue : level.random.shuffled(known)) {
+        if (std::ranges::none_of(hues, [&](Hue other) { return areEasilyConfused(hue, other); }))
+            hues.push_back(hue);
+    }
+    hues.resize(count);
+    return hues;
+}
+
+Items painted(std::string const& name, Hue hue, int count)
+{
+    auto const role = fmt::format("{}:{}", static_cast<int>(hue), name);
+    return Items(count, {role, withMainColor(picture(name), colorOf(hue)), {}});
+}
+
+Game makeGame(Level& level)
+{
+    // Containers, and the items for each.
+    constexpr std::array<std::pair<int, int>, 6> steps{{{2, 2}, {2, 3}, {3, 2}, {3, 2}, {2, 4}, {4, 2}}};
+    auto const [count, each] = steps[level.ramp(0, steps.size() - 1)];
+    bool const isOneThing = level.index % 2 == 0;
+    auto const& subject = subjects[level.index / 2 % subjects.size()];
+    auto const& setting = isOneThing ? subject.setting : settings[level.index / 2 % settings.size()];
+
+    Sorting sorting{
+        .filling = isOneThing ? Filling::Frames : Filling::Copies,
+        .instruction = "sort_by_color",
+        .backdrop = setting.backdrop,
+        .waiting = onTray(count * each),
+    };
+    auto const feet = feetInRow(count, sorting.waiting.footLine);
+    int index = 0;
+    for (auto const hue : huesOf(level, count)) {
+        auto const items = isOneThing ? painted(subject.name, hue, each)
+                                      : itemsNamed(level.random.sample(thingsOfHue.at(hue), each));
+        auto const vessel = setting.vessel(vesselSize(count), colorOf(hue));
+        auto group = inVessel(vessel, feet[index], items);
+        group.front.add(smilingFace(std::min(vessel.face.width * 0.9, 135.0), index++)).at(vessel.face.at(0.5, 0.45));
+        sorting.groups.push_back(group);
+    }
+    return sortingGame(sorting, level.random);
+}
+
+}
+
+Recipe sortByColor()
+{
+    return {"sort_colors", makeGame};
+}
+
+}

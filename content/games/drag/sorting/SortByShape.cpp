@@ -1,0 +1,104 @@
+#include "games/drag/sorting/ShapeBoards.h"
+#include "games/drag/sorting/Sorting.h"
+#include "kit/ArtOperations.h"
+#include "kit/Snapshot.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+// Each shape goes into the hole that it fits: plain shapes with faces at first, then things of those shapes.
+
+namespace content {
+
+namespace {
+
+using enum Form;
+
+constexpr double wallBottom = 104;
+
+/// Only pictures whose outline is the plain shape, the same way up.
+std::map<Form, Names> const thingsOfForm{
+    {Circle, {"cookie", "beach-ball", "soccer-ball", "doughnut", "earth", "basketball", "wheel", "tennis-ball"}},
+    {Square, {"block", "window", "painting", "abacus", "bricks"}},
+    {Triangle, {"party-hat", "traffic-cone", "stacking-rings", "rice-ball"}},
+    {Star, {"star", "starfish"}},
+    {Heart, {"heart"}},
+    {Rectangle, {"letter", "banknote", "bank-card", "pillow", "ticket"}},
+    {Oval, {"egg", "mirror"}},
+};
+
+/// Ovals and rectangles, which are close to circles and squares, come in the later games of each half of the list.
+std::vector<Form> formsOf(Level& level, int count)
+{
+    std::vector<Form> known{Circle, Square, Triangle, Star, Heart};
+    if (count > 3)
+        known.insert(known.end(), {Rectangle, Oval});
+    std::ranges::rotate(known, known.begin() + level.index * 2 % std::ssize(known));
+    known.resize(count);
+    return level.random.shuffled(known);
+}
+
+Item smilingShape(Form form, Color color)
+{
+    auto const outline = pathOf(form, pictureSide);
+    auto const middle = innerPoint(outline);
+    auto const face = snapshot(smilingFace(std::min(middle.clearance * 1.6, 112.0)));
+    Point const place = form == Rectangle ? Point{} : Point{0, middle.point.y};
+    auto const art = fill(outline, color.darker(0.15)) + fill(grow(outline, -8), color) + face.moved(place);
+    return {fmt::format("{}:{:x}", static_cast<int>(form), color.rgb()), art, {}};
+}
+
+Group holeFor(Form form, Item item, Point place, double side, Color wall)
+{
+    auto const outline = pathOf(form, side);
+    auto const depth = wall.mixed(palette::ink, 0.62);
+    item.seated = withRim(item.look.fitted(side * 0.97), 5);
+    return {place,
+        fill(grow(outline, 6), palette::white) + fill(outline, depth.darker(0.3))
+            + fill(intersect(outline, outline.moved({0, 12})), depth),
+        {}, {item}};
+}
+
+Game makeGame(Level& level)
+{
+    int const half = level.count / 2;
+    bool const isPlain = level.index < half;
+    int const count = 2 + (level.index % half * 4 + half / 2) / (half + half / 3);
+    auto const& board = level.cycle(shapeBoards());
+
+    double const side = 236 - count * 22;
+    double const step = side + 26;
+    Rect const wall{-(count * step + 36) / 2, wallBottom - side - 60, count * step + 36, side + 60};
+    Sorting sorting{
+        .sorter = Sorter::OneEach,
+        .filling = level.index % 4 == 3 ? Filling::Copies : Filling::Frames,
+        .instruction = isPlain ? "sort_by_shape" : "sort_things_by_shape",
+        .backdrop = board.backdrop,
+        .scenery = board.draw(wall, board.color),
+        .waiting = onTray(count),
+    };
+    auto const colors = level.random.shuffled(palette::rainbow);
+    auto const forms = formsOf(level, count);
+    auto const places = row(count, wall.centre(), step);
+    for (int index = 0; index < count; ++index) {
+        auto const item = isPlain ? smilingShape(forms[index], colors[index])
+                                  : itemNamed(level.random.pick(thingsOfForm.at(forms[index])));
+        sorting.groups.push_back(holeFor(forms[index], item, places[index], side, board.color));
+    }
+
+    auto game = sortingGame(sorting, level.random);
+    auto const& first = sorting.groups[0];
+    auto const& second = sorting.groups[1];
+    game.tile = collage({first.back, second.items[0].seated, first.items[0].seated, second.back});
+    return game;
+}
+
+}
+
+Recipe sortByShape()
+{
+    return {"sort_shapes", makeGame};
+}
+
+}

@@ -1,0 +1,97 @@
+#include "games/drag/sorting/Categories.h"
+#include "games/drag/sorting/Gathering.h"
+
+// What lies about is cleared away: all into one container, or each piece of rubbish into its own bin.
+
+namespace content {
+
+namespace {
+
+struct Chore {
+    Backdrop backdrop;
+    char const* category;
+    /// Someone who has strayed among the things and is not to be packed away.
+    char const* stray = nullptr;
+};
+
+std::vector<Chore> const chores{
+    {Backdrop::Playroom, "toys"},
+    {Backdrop::Meadow, "rubbish"},
+    {Backdrop::Bedroom, "clothes"},
+    {Backdrop::Forest, "leaves"},
+    {Backdrop::Kitchen, "dishes"},
+    {Backdrop::Garden, "balls", "hedgehog"},
+    {Backdrop::Bathroom, "washing"},
+    {Backdrop::Beach, "beach", "crab"},
+    {Backdrop::Workshop, "tools", "mouse"},
+    {Backdrop::Party, "party", "dog"},
+    {Backdrop::Stage, "instruments", "cat"},
+    {Backdrop::Playroom, "toys", "cat"},
+};
+
+/// On the floor all round a container in the middle.
+Waiting strewnAround(int count)
+{
+    std::vector<Point> places{{-350, 120}, {350, 120}, {-90, 272}, {100, 282}, {-275, 280}, {276, 262}, {-412, 262}};
+    places.resize(count);
+    return {{}, places, 124, 170};
+}
+
+Game makeChore(Level& level)
+{
+    auto const& chore = level.cycle(chores);
+    auto const& kind = category(chore.category);
+    int const count = level.ramp(3, 6);
+    auto const strays = chore.stray ? Items{itemNamed(chore.stray)} : Items{};
+    auto const waiting = strewnAround(count + static_cast<int>(strays.size()));
+
+    auto const vessel = signedVessel(kind, {400, 260});
+    return gatheringGame(
+        {
+            .instruction = "tidy_up",
+            .backdrop = chore.backdrop,
+            .group = inVessel(vessel, {0, waiting.footLine}, itemsOf(kind, count, level.random)),
+            .strangers = strays,
+            .waiting = waiting,
+            .counter = count > 3 ? std::optional(Point{0, 106}) : std::nullopt,
+        },
+        level.random);
+}
+
+Game makeRecycling(Level& level)
+{
+    constexpr std::array places{Backdrop::Town, Backdrop::Beach, Backdrop::Garden, Backdrop::Fair, Backdrop::Farm};
+    constexpr std::array<std::pair<int, int>, 3> binsAndItems{{{2, 2}, {2, 3}, {3, 2}}};
+    std::vector<std::vector<std::string>> const mixes{
+        {"paper", "scraps", "glass"},
+        {"glass", "cans", "paper"},
+        {"scraps", "glass", "cans"},
+        {"cans", "paper", "scraps"},
+    };
+    auto const [count, each] = binsAndItems[level.ramp(0, binsAndItems.size() - 1)];
+    auto bins = level.cycle(mixes);
+    bins.resize(count);
+
+    Sorting sorting{
+        .filling = level.index < 2 ? Filling::Frames : Filling::Copies,
+        .instruction = "sort_rubbish",
+        .backdrop = level.cycle(places),
+        .waiting = onFloor(count * each),
+    };
+    addCategories(sorting, bins, each, level.random);
+    return sortingGame(sorting, level.random);
+}
+
+}
+
+Recipe tidyUp()
+{
+    return {"tidy", makeChore};
+}
+
+Recipe recycling()
+{
+    return {"recycling", makeRecycling};
+}
+
+}

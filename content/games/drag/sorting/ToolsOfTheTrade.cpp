@@ -1,0 +1,124 @@
+#include "games/drag/sorting/Gathering.h"
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
+#include "vocabulary/Vocabulary.h"
+
+// A worker waits behind a counter for the bag to be packed. On a first visit the pale shapes of the tools stick out of
+// it; on the second the child must know them.
+
+namespace content {
+
+namespace {
+
+using namespace palette;
+
+struct Worker {
+    char const* name;
+    Backdrop backdrop;
+    Color color;
+    /// The best known first.
+    Names tools;
+    /// Of other trades, and of no use in this one.
+    Names strangers;
+};
+
+std::vector<Worker> const workers{
+    {"doctor", Backdrop::Lab, coral, {"stethoscope", "bandage", "thermometer", "syringe", "first-aid-kit"},
+        {"saw", "trumpet", "rake"}},
+    {"builder", Backdrop::BuildingSite, sky, {"hammer", "saw", "hard-hat", "bricks", "safety-vest"},
+        {"chef-hat", "violin", "stethoscope"}},
+    {"cook", Backdrop::Kitchen, leaf, {"pot", "whisk", "chef-hat", "rolling-pin", "pan"},
+        {"hammer", "police-cap", "guitar"}},
+    {"firefighter", Backdrop::Town, red, {"fire-extinguisher", "hose", "helmet", "ladder", "siren"},
+        {"palette", "whisk", "drum"}},
+    {"artist", Backdrop::Meadow, violet, {"palette", "paintbrush", "crayon", "painting", "pencil"},
+        {"wrench", "stethoscope", "pan"}},
+    {"farmer", Backdrop::Farm, orange, {"watering-can", "shovel", "rake", "seedling", "wheelbarrow"},
+        {"microphone", "police-cap", "microscope"}},
+    {"singer", Backdrop::Stage, pink, {"microphone", "guitar", "drum", "trumpet", "maracas"},
+        {"shovel", "pot", "fire-extinguisher"}},
+    {"police-officer", Backdrop::Town, sky, {"police-cap", "whistle", "traffic-cone", "flashlight", "siren"},
+        {"rolling-pin", "watering-can", "palette"}},
+    {"mechanic", Backdrop::Workshop, red, {"wrench", "screwdriver", "bolt", "gear", "wheel"},
+        {"violin", "chef-hat", "seedling"}},
+    {"teacher", Backdrop::Playroom, leaf, {"book", "pencil", "abacus", "ruler", "open-book"},
+        {"hose", "pan", "hard-hat"}},
+    {"astronaut", Backdrop::Space, orange, {"rocket", "telescope", "satellite", "planet", "earth"},
+        {"rake", "rolling-pin", "traffic-cone"}},
+    {"scientist", Backdrop::Lab, violet, {"flask", "microscope", "magnet", "test-tube", "magnifying-glass"},
+        {"drum", "wheelbarrow", "chef-hat"}},
+};
+
+constexpr double counterTop = 104;
+constexpr Point bagFoot{178, 138};
+constexpr Size bagSize{440, 200};
+
+Container workBag(Color color)
+{
+    auto const body = Rect::around({}, bagSize);
+    auto const dark = color.darker(0.25);
+    auto const handle = line(roundedRect({-110, body.top() - 118, 220, 170}, 60), dark, 18);
+    auto const strap = sketch::box({body.right() - 70, body.top() + 10, 26, body.height - 10}, dark)
+        + outlined(roundedRect({body.right() - 75, body.top() + 56, 36, 32}, 7), dark, sun, 6);
+    return {handle + sketch::box({body.x + 16, body.top() - 22, body.width - 32, 60}, color.darker(0.45), 22),
+        sketch::box(body, color, 34) + sketch::mirrored(strap)
+            + sketch::box({body.x - 6, body.top() - 2, body.width + 12, 24}, color.lighter(0.3), 12),
+        body.at(0.5, -0.08), Rect::around({0, -16}, {108, 108})};
+}
+
+Art counterOf(Color color)
+{
+    constexpr double width = 900;
+    return sketch::box({-width / 2 + 20, counterTop, width - 40, stageHeight / 2 - counterTop}, color.lighter(0.62))
+        + raised(roundedRect({-width / 2, counterTop, width, 54}, 18), rgb(0xf2cf9f));
+}
+
+/// The portrait ends at the waist, which the counter hides even at the top of a hop.
+Clip behindCounter(Worker const& worker, Motion const& movement)
+{
+    Clip clip;
+    auto const portrait = withRim(picture(worker.name, 370), 6).standingOn({-250, counterTop + 40});
+    clip.add(looping(portrait, movement));
+    clip.add(counterOf(worker.color));
+    return clip;
+}
+
+Game makeGame(Level& level)
+{
+    auto const& worker = level.cycle(workers);
+    bool const isFirstVisit = level.lap(workers) == 0;
+    int const count = level.ramp(2, 4);
+    int const strangers = isFirstVisit ? 1 : 2;
+    auto const tools = isFirstVisit ? Names(worker.tools.begin(), worker.tools.begin() + count)
+                                    : level.random.sample(worker.tools, count);
+
+    auto group = inVessel(workBag(worker.color).labelled(picture(worker.tools.front())), bagFoot, itemsNamed(tools));
+    if (isFirstVisit) {
+        for (auto const& item : group.items)
+            group.back += silhouette(item.seated, white.withAlpha(0.8));
+    }
+    auto game = gatheringGame(
+        {
+            .instruction = "pack_the_bag",
+            .backdrop = worker.backdrop,
+            .group = group,
+            .strangers = itemsNamed(level.random.sample(worker.strangers, strangers)),
+            .waiting = onTray(count + strangers),
+            .counter = Point{0, 68},
+            .onlooker = behindCounter(worker, motion::bob(7, 60)),
+            .cheeringOnlooker = behindCounter(worker, motion::bounce(30)),
+        },
+        level.random);
+    game.tile = picture(worker.name, 100) + withRim(picture(tools.front(), 58), 3).moved({48, 26});
+    return game;
+}
+
+}
+
+Recipe toolsOfTheTrade()
+{
+    return {"trade_tools", makeGame};
+}
+
+}

@@ -1,0 +1,24 @@
+#include "Activities_files/drag/CollectObjects_Act1.h"
+
+namespace plinkwood {
+
+void CollectObjects_Act1::start()
+{
+    CollectObjects_Act::start();
+    if (!containers().empty())
+        scope().everyFrame([this] { onEnter(); });
+}
+
+void CollectObjects_Act1::onStepped(Clip& container)
+{
+    container.require("obj").gotoAndPlay(1);
+}
+
+void CollectObjects_Act1::onEnter()
+{
+    Clip* receiving = containers().front()->find("obj");
+    if (receiving && receiving->currentFrame() == receiving->totalFrames() - 1)
+        receiving->nextFrame();
+}
+
+}

@@ -1,0 +1,23 @@
+#include "Activities_files/drag/CollectObjects_Act_New.h"
+
+namespace plinkwood {
+
+void CollectObjects_Act_New::start()
+{
+    CollectObjects_Act::start();
+    for (Clip* container : containers())
+        container->gotoAndStop(1);
+    for (Clip* piece : pieces()) {
+        piece->play();
+        scope().atFrame(*piece, piece->totalFrames() - 1, [piece] { piece->stop(); });
+    }
+}
+
+void CollectObjects_Act_New::end()
+{
+    for (Clip* container : containers())
+        container->gotoAndStop(container->totalFrames());
+    CollectObjects_Act::end();
+}
+
+}

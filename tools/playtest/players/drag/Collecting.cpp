@@ -1,0 +1,75 @@
+#include "playtest/Player.h"
+
+namespace plinkwood {
+
+namespace {
+
+void missWith(Player& player, Clip& piece, const std::vector<Clip*>& targets)
+{
+    Point home = piece.position();
+    player.makeMistake([&] { player.drag(piece, player.placeAwayFrom(piece, targets)); });
+    player.expect(piece.position() == home, "a missed piece does not go home");
+}
+
+// With a distractor if the scene has one, and otherwise by missing.
+void giveWrongly(Player& player, const std::vector<Clip*>& targets)
+{
+    if (Clip* distractor = player.scene().find("objwrong1"))
+        player.makeMistake([&] { player.drag(*distractor, *targets.front()); });
+    else
+        missWith(player, player.child("obj1"), targets);
+}
+
+void give(Player& player, Clip& piece, Clip& container)
+{
+    player.drag(piece, container);
+    player.expect(!piece.isVisible(), piece.name() + " is not taken");
+    player.wait(500ms);
+}
+
+}
+
+void playCollectObjects(Player& player)
+{
+    Clip* panel = player.scene().find("panel");
+    Clip& parent = panel ? *panel : player.scene();
+    auto pieces = parent.clipsContaining("container");
+    std::erase_if(pieces, [](const Clip* clip) { return numberIn(textAfter(clip->name(), "container")); });
+
+    missWith(player, parent.require("container1t1"), {&player.child("container1")});
+    int done = 0;
+    for (Clip* piece : pieces) {
+        Clip& container = player.child(piece->name().substr(0, piece->name().rfind('t')));
+        int frame = container.currentFrame();
+        give(player, *piece, container);
+        Clip* copy = container.find(piece->name());
+        player.expect(copy ? copy->isVisible() : container.currentFrame() == frame + 1, "a container does not fill");
+        player.progress(++done, static_cast<int>(pieces.size()));
+    }
+}
+
+void playOneToOne(Player& player)
+{
+    giveWrongly(player, player.scene().clipsContaining("container_"));
+    for (int number = 1; number <= player.n(); ++number) {
+        Clip& container = player.child(numbered("container_", number));
+        give(player, player.child(numbered("obj", number)), container);
+        player.expect(container.currentFrame() == 2, "a container does not fill");
+        player.progress(number, player.n());
+    }
+}
+
+void playCollectAllInOne(Player& player)
+{
+    Clip& container = player.child("container");
+    giveWrongly(player, {&container});
+    for (int number = 1; number <= player.n(); ++number) {
+        give(player, player.child(numbered("obj", number)), container);
+        player.expect(container.require(numbered("obj", number, "Copy")).isVisible(), "a copy does not show");
+        if (Clip* counter = container.find("CollectPlay"))
+            player.expect(counter->currentFrame() == number + 1, "the counter does not step on");
+        player.progress(number, player.n());
+    }
+}
+
+}
