@@ -15,9 +15,9 @@
 #include "Activities_files/drag/Dressup_Act.h"
 #include "Activities_files/drag/MatchHalfObjects.h"
 #include "Activities_files/drag/MatchingGame_withAnimation.h"
+#include "Activities_files/drag/OneToOne_Act.h"
 #include "Activities_files/drag/Puzzle_Act.h"
 #include "Activities_files/drag/TappingGame_withAnimation.h"
-#include "Activities_files/drag/OneToOne_Act.h"
 
 namespace plinkwood {
 
