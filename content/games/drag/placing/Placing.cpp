@@ -55,7 +55,7 @@ Art ghostOf(Art const& art)
     for (auto const& island : islands(grow(shape, -2)))
         dashes.add(dashed(withoutHoles(island), 11, 11));
 
-    Art ghost = fill(shape, (color.brightness() > 0.85 ? palette::grey : palette::white).withAlpha(0.5));
+    Art ghost = fill(shape, (color.brightness() > 0.93 ? palette::grey : palette::white).withAlpha(0.5));
     for (auto const& region : visibleRegions(art))
         ghost += fill(region.path, region.color.withAlpha(0.3));
     return ghost + line(dashes, color.mixed(palette::ink, 0.5), 4);
