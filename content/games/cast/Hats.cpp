@@ -12,7 +12,7 @@ using namespace sketch;
 
 namespace {
 
-constexpr Color glass{0x40bfe9ff};
+constexpr Color glass{0x24bfe9ff};
 constexpr Color night = rgb(0x3d3654);
 
 Art felt(Path const& path, Color color)

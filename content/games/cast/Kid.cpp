@@ -11,6 +11,7 @@ using namespace sketch;
 namespace {
 
 constexpr Color lips = rgb(0x8f2d45);
+constexpr Color underShorts = rgb(0x7f8fc4);
 
 Art curls(double radius, double fromDegrees, double toDegrees, int count, double size, Color color)
 {
@@ -109,7 +110,7 @@ Art trunk(Kid const& kid)
     return layered({
         hairBehind(kid).moved(headCentre),
         mirrored(leg),
-        shape("M-60 -170 H60 L61 -108 H6 L0 -126 L-6 -108 H-61 z", kid.shirt.darker(0.15)),
+        shape("M-60 -170 H60 L61 -108 H6 L0 -126 L-6 -108 H-61 z", underShorts),
         shape("M-30 -288 H30 Q62 -286 62 -250 V-156 H-62 V-250 Q-62 -286 -30 -288 z", kid.shirt),
         oval({0, -292}, {54, 44}, kid.skin.darker(0.08)),
     });
@@ -165,7 +166,7 @@ Kid number(int index)
     constexpr std::array fairHair{rgb(0xe8b13f), rgb(0x6b4226), rgb(0xd2622a), rgb(0x2f2633)};
     constexpr std::array darkHair{rgb(0x2f2633), rgb(0x3f281e)};
     constexpr std::array shirts{
-        rgb(0xbfe6ff), rgb(0xffd3e0), rgb(0xfff0b0), rgb(0xcdf0d2), rgb(0xe0d6ff), rgb(0xffe0c2)};
+        rgb(0x7fd0f7), rgb(0xff9cc4), rgb(0x86dc9c), rgb(0xb7a2fa), rgb(0x6fdcd2), rgb(0xff8f8f)};
     constexpr int hairStyles = 8;
 
     auto const skin = skins[index % skins.size()];

@@ -45,10 +45,15 @@ Clip wagging(Art const& tail, int frames)
 
 }
 
-Art Pet::face(Mood mood) const
+Art Pet::mouthless(Mood mood) const
 {
     auto const cheeks = mirrored(oval({94, -276}, {42, 28}, palette::coral.withAlpha(0.35)));
-    return head + cheeks + eyes(mood) + lips(mood).moved(mouth) + nose;
+    return head + cheeks + eyes(mood);
+}
+
+Art Pet::face(Mood mood) const
+{
+    return mouthless(mood) + lips(mood).moved(mouth) + nose;
 }
 
 Art Pet::art(Mood mood) const

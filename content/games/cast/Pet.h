@@ -30,6 +30,8 @@ struct Pet {
 
     /// The whole head.
     Art face(Mood = Mood::Calm) const;
+    /// The head with its eyes, for a mouth of one's own. The nose goes on last.
+    Art mouthless(Mood = Mood::Calm) const;
     Art art(Mood = Mood::Calm) const;
     /// Wags its tail and blinks, for ever. Head and body keep still, so things can be laid on them.
     Clip idle(Mood = Mood::Calm) const;

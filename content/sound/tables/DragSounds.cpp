@@ -137,6 +137,9 @@ void addEffects(SoundTable& table)
     table.effect(
         "CommonSounds/Brushing&Cleaning/Bubble Drop Effect.mp3", mix({plop(320), bubbling(8, 0.7).after(0.12)}));
 
+    table.effect("CommonSounds/CashMachine/payOut.mp3",
+        mix({click(700).repeated(12, 0.07).gain(0.5), rustle(0.8), chime("E6 G6 C7:3").after(0.9)}));
+
     std::string const mixing = "CommonSounds/MysticalMixing/MysticalMixing_";
     table.effect(mixing + "Water Flow Pour.mp3", pour(1.5));
     table.effect(mixing + "Bubble Popv1 Rise.mp3",

@@ -1,6 +1,7 @@
 #include "Activities_files/drag/Registry.h"
 
 #include "Activities_files/drag/Ascending_Descending_Act.h"
+#include "Activities_files/drag/AtmPayments.h"
 #include "Activities_files/drag/CollectAllObjectsInOne_Act.h"
 #include "Activities_files/drag/CollectObjectsSoringWithPanel_Act.h"
 #include "Activities_files/drag/CollectObjectsSoring_Act.h"
@@ -13,8 +14,10 @@
 #include "Activities_files/drag/DragDrop_PetCare.h"
 #include "Activities_files/drag/DragDrop_Sets.h"
 #include "Activities_files/drag/Dressup_Act.h"
+#include "Activities_files/drag/FeedAnim_Act.h"
 #include "Activities_files/drag/MatchHalfObjects.h"
 #include "Activities_files/drag/MatchingGame_withAnimation.h"
+#include "Activities_files/drag/MysticalMixing.h"
 #include "Activities_files/drag/OneToOne_Act.h"
 #include "Activities_files/drag/Puzzle_Act.h"
 #include "Activities_files/drag/TappingGame_withAnimation.h"
@@ -32,6 +35,9 @@ std::vector<ActivityClass> dragActivities()
         activityClass<OneToOne_Act>("OneToOne_Act"),
         activityClass<CollectAllObjectsInOne_Act>("CollectAllObjectsInOne_Act"),
         activityClass<DragDrop_Act>("DragDrop_Act"),
+        activityClass<FeedAnim_Act>("FeedAnim_Act"),
+        activityClass<AtmPayments>("AtmPayments"),
+        activityClass<MysticalMixing>("MysticalMixing"),
         activityClass<Dressup_Act>("Dressup_Act"),
         activityClass<MatchingGame_withAnimation>("MatchingGame_withAnimation"),
         activityClass<TappingGame_withAnimation>("TappingGame_withAnimation"),

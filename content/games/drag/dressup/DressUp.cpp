@@ -80,7 +80,7 @@ Game gameOf(Scene const& scene, kid::Kid const& child, kid::Role const& role, in
 Game makeWorkGame(Level& level)
 {
     auto const role = level.cycle(kid::trades());
-    auto const child = kid::number(level.index);
+    auto const child = kid::number(level.index + 1);
     int const offered = std::min(level.ramp(3, 6), static_cast<int>(role.outfit.size()));
     Scene scene;
     addDressingRoom(scene, dressingFor(child, role, offered, level.cycle(palette::rainbow)));

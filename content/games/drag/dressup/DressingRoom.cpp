@@ -1,5 +1,6 @@
 #include "games/drag/dressup/DressingRoom.h"
 
+#include "kit/ArtOperations.h"
 #include "kit/Props.h"
 
 #include <fmt/core.h>
@@ -17,7 +18,7 @@ constexpr Point dreamPlace{-335, -130};
 Art shelves(Color color)
 {
     Rect const box{0, 0, panelBox.width, panelBox.height};
-    return outlined(roundedRect(box.grown(-4), 34), palette::cream.mixed(color, 0.12), color, 8);
+    return outlined(roundedRect(box.grown(-4), 34), color.lighter(0.66), color, 8);
 }
 
 /// Small things are shown larger than they are worn, but not so much that they seem to shrink when picked up.
@@ -27,7 +28,7 @@ Clip offer(Art const& garment)
     auto const worn = garment.centred();
     auto const fitted = worn.fitted(offerSize);
     auto const waiting = fitted.width() > worn.width() * mostGrowth ? worn.scaled(mostGrowth) : fitted;
-    return looks({fill(rect(offerSize), palette::clear) + waiting, held(worn, 1.05)});
+    return looks({fill(rect(offerSize), palette::clear) + withRim(waiting, 4), held(worn, 1.05)});
 }
 
 void addSets(Scene& scene, Dressing const& dressing, int frame)

@@ -12,11 +12,12 @@ void playDressup(Player& player)
 
     int worn = 0;
     for (Clip* set : player.scene().clipsContaining("set_")) {
-        for (Clip* item : set->clips()) {
-            Clip& copy = container.require(item->name() + "Copy");
+        for (int left = set->childCount(); left > 0; --left) {
+            Clip& item = set->require(numbered("obj", worn + 1));
+            Clip& copy = container.require(item.name() + "Copy");
             player.expect(!copy.isVisible(), "a garment is worn before it has been given");
-            player.drag(*item, copy);
-            player.expect(copy.isVisible() && !item->isVisible(), "a garment that has been given is not worn");
+            player.drag(item, copy);
+            player.expect(copy.isVisible() && !item.isVisible(), "a garment that has been given is not worn");
             player.wait(600ms);
             player.progress(++worn, player.n());
         }

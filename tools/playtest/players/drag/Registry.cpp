@@ -6,6 +6,9 @@ void playCollectObjects(Player&);
 void playOneToOne(Player&);
 void playCollectAllInOne(Player&);
 void playDragDrop(Player&);
+void playFeedAnim(Player&);
+void playAtmPayments(Player&);
+void playMysticalMixing(Player&);
 void playDressup(Player&);
 void playMatchingWithAnimation(Player&);
 void playTappingWithAnimation(Player&);
@@ -26,6 +29,9 @@ std::vector<PlayerScript> dragPlayers()
         {"OneToOne_Act", playOneToOne},
         {"CollectAllObjectsInOne_Act", playCollectAllInOne},
         {"DragDrop_Act", playDragDrop},
+        {"FeedAnim_Act", playFeedAnim},
+        {"AtmPayments", playAtmPayments},
+        {"MysticalMixing", playMysticalMixing},
         {"Dressup_Act", playDressup},
         {"MatchingGame_withAnimation", playMatchingWithAnimation},
         {"TappingGame_withAnimation", playTappingWithAnimation},

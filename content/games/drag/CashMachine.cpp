@@ -1,0 +1,233 @@
+#include "games/Game.h"
+#include "games/cast/Outfits.h"
+#include "games/cast/Wardrobe.h"
+#include "kit/ArtOperations.h"
+#include "kit/Lettering.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+// A child puts a card into a cash machine, the keys that its screen shows are pressed, and it pays out.
+
+namespace content {
+
+namespace {
+
+using namespace sketch;
+
+constexpr int cardInFrame = 20;
+constexpr int stopFrame = 32;
+constexpr int noteCount = 4;
+constexpr int framesBetweenNotes = 9;
+constexpr int noteOutFrames = 10;
+constexpr int noteFlightFrames = 12;
+constexpr int paidFrame = stopFrame + 2 + (noteCount - 1) * framesBetweenNotes + noteOutFrames + noteFlightFrames;
+
+constexpr Rect cabinet{-140, -284, 590, 620};
+constexpr Rect screenBox{-100, -250, 510, 196};
+constexpr Rect keypad{-112, -36, 400, 262};
+constexpr Size keySize{112, 108};
+constexpr Point cardSlot{366, 20};
+constexpr Point cashSlot{88, 262};
+constexpr Point customerFeet{-338, 326};
+constexpr double customerScale = 0.92;
+constexpr Point customerHand = customerFeet + kid::palm * customerScale;
+
+struct Machine {
+    /// Pictures, or digits.
+    Names keys;
+    /// How many of them the screen asks for.
+    int turns;
+    Color color;
+    Backdrop place;
+    char const* customer;
+};
+
+std::vector<Machine> machines()
+{
+    using enum Backdrop;
+    return {
+        {{"star", "heart", "raindrop"}, 2, palette::sky, Shop, "shopkeeper"},
+        {{"apple", "banana", "grapes", "pear"}, 3, palette::coral, Town, "farmer"},
+        {{"pig-face", "frog", "lion", "panda"}, 4, palette::leaf, Fair, "ranger"},
+        {{"car", "sailboat", "rocket", "train", "helicopter", "tractor"}, 4, palette::violet, Town, "mail-carrier"},
+        {{"sun", "rainbow", "tulip", "snowflake", "tree", "butterfly"}, 5, palette::orange, Beach, "captain"},
+        {{"1", "2", "3", "4", "5", "6"}, 5, rgb(0x35c4b5), Shop, "cook"},
+    };
+}
+
+Art banknote(double width)
+{
+    constexpr Color paper = rgb(0xa5e6a0);
+    auto const note = outlined(roundedRect({160, 84}, 10), paper, palette::leaf.darker(), 5) + disc({}, 29, palette::leaf)
+        + plumpStar(21, palette::cream) + mirrored(disc({56, 0}, 9, palette::leaf));
+    return note.fitted(width);
+}
+
+Art symbolOf(std::string const& key)
+{
+    return isInVocabulary(key) ? picture(key, 82)
+                               : lettering(key, 66, palette::rainbow.at(std::stoi(key) - 1).darker(0.1));
+}
+
+Art keyUp(std::string const& key)
+{
+    return raised(roundedRect(keySize, 24), palette::white) + symbolOf(key);
+}
+
+Clip keyOf(std::string const& key)
+{
+    auto const down = fill(roundedRect(keySize, 24), palette::leaf.lighter(0.55)) + symbolOf(key).scaled(0.85);
+    Clip pressed;
+    pressed.add(down).at(0, lipHeight);
+    pressed.add(starBurst(100));
+    return looks({keyUp(key), pressed});
+}
+
+Art cabinetOf(Color color)
+{
+    auto const dark = color.darker(0.3);
+    auto const slit = [&](Point centre, double width) {
+        return box(Rect::around(centre, {width + 24, 40}), dark, 16)
+            + box(Rect::around(centre, {width, 14}), palette::ink, 7);
+    };
+    return layered({
+        groundShadow(660).moved(cabinet.at(0.5, 1)),
+        raised(roundedRect(cabinet, 44), color),
+        box(screenBox.grown(14), dark, 32),
+        box(screenBox, rgb(0xe3f7ff), 20),
+        box(keypad, color.darker(0.16), 28),
+        slit(cardSlot, 96),
+        slit(cashSlot, 220),
+        disc(cardSlot + Point{0, 134}, 54, color.lighter(0.5)),
+        picture("coin", 84).moved(cardSlot + Point{0, 134}),
+    });
+}
+
+/// A row of lamps, of which the first `lit` are on.
+Art lamps(int count, int lit)
+{
+    Art art;
+    for (auto const place : row(count, {0, 78}, 36))
+        art += lit-- > 0 ? plumpStar(16).moved(place) : disc(place, 9, palette::sky.lighter(0.5));
+    return art;
+}
+
+Clip screenOf(Names const& asked)
+{
+    int const count = static_cast<int>(asked.size());
+    std::vector<Symbol> pages{picture("bank-card", 150)};
+    for (int turn = 0; turn <= count; ++turn) {
+        auto const shown = turn < count ? panel(keySize) + symbolOf(asked[turn]) : banknote(130);
+        Clip page;
+        page.add(lamps(count, turn));
+        if (turn < count)
+            page.add(looping(mirrored(arrow(72, palette::orange).turned(90).moved({-130, 0})), motion::blink())).at(0, -20);
+        page.add(shown).at(0, -20).scaled(1.2).play(motion::popIn(6));
+        pages.emplace_back(page.stopAtEnd());
+    }
+    return looks(pages);
+}
+
+/// The art sliding down out of a slot at the origin, or up into it.
+Clip throughSlot(Art const& art, Motion const& motion)
+{
+    Clip clip;
+    clip.add(art.centred({0, art.height() / 2})).play(motion);
+    return clip.mask(rect({-150, 0, 300, 200})).stopAtEnd();
+}
+
+void addCard(Scene& scene)
+{
+    auto const card = picture("bank-card", 110).turned(90);
+    Point const atSlot = cardSlot + Point{0, card.height() / 2};
+    scene.add(card).at(customerHand).during(1, cardInFrame - 1).play(motion::leapBy(atSlot - customerHand, 130, 13), 6);
+    scene.add(throughSlot(card, motion::slideBy({0, 30 - card.height()}, 9))).at(cardSlot).from(cardInFrame);
+}
+
+void addNotes(Scene& scene)
+{
+    auto const note = banknote(170);
+    Point const out = cashSlot + Point{0, note.height() / 2};
+    for (int index = 0; index < noteCount; ++index) {
+        int const first = stopFrame + 2 + index * framesBetweenNotes;
+        int const loose = first + noteOutFrames;
+        scene.add(throughSlot(note, motion::slideIn({0, -note.height()}, noteOutFrames - 1)))
+            .at(cashSlot)
+            .during(first, loose - 1);
+        scene.add(note)
+            .at(out)
+            .during(loose, paidFrame)
+            .play(Motion()
+                      .to(noteFlightFrames / 2, {.at = (customerHand - out) / 2 - Point{0, 130}, .scale = 0.85},
+                          Ease::Linear)
+                      .to(noteFlightFrames / 2, {.at = customerHand - out, .scale = 0.65, .turn = -15.0 * index},
+                          Ease::Out),
+                loose);
+    }
+}
+
+void addCustomer(Scene& scene, kid::Kid const& child, kid::Outfit outfit)
+{
+    std::erase_if(outfit, [](auto const& garment) { return garment.worn == kid::Worn::InHand; });
+    scene.add(groundShadow(220)).at(customerFeet);
+    scene.add(kid::waiting(child, outfit)).at(customerFeet).scaled(customerScale).during(1, paidFrame);
+
+    Art fan;
+    for (int index = 0; index < noteCount; ++index)
+        fan += banknote(120).moved({40, 0}).turned(-20.0 * (index + 1));
+    outfit.push_back(kid::holding(fan, {0.3, 0.8}));
+    scene.add(kid::rejoicing(child, outfit)).at(customerFeet).scaled(customerScale).from(paidFrame + 1);
+    scene.add(twinkling({300, 480}, 7)).at(customerFeet - Point{0, 260}).from(paidFrame + 1);
+}
+
+void addKeys(Scene& scene, Names const& keys, Names const& asked)
+{
+    int const count = static_cast<int>(keys.size());
+    auto const places = grid(count, count == 4 ? 2 : 3, keypad.centre() - Point{0, 4}, {count == 4 ? 150 : 126, 124});
+    for (int index = 0; index < count; ++index) {
+        auto const turn = std::ranges::find(asked, keys[index]);
+        auto const name = fmt::format("obj_{}", turn == asked.end() ? 0 : turn - asked.begin() + 1);
+        scene.add(name, keyOf(keys[index])).at(places[index]).touchTarget();
+    }
+}
+
+Game makeGame(Level& level)
+{
+    auto const machine = level.cycle(machines());
+    auto const asked = level.random.sample(machine.keys, machine.turns);
+
+    Scene scene;
+    scene.add(cabinetOf(machine.color));
+    scene.add("AtmScreen", screenOf(asked)).at(screenBox.centre());
+    addKeys(scene, machine.keys, asked);
+    addCustomer(scene, kid::number(level.index * 3 + 2), kid::outfitOf(machine.customer));
+    addCard(scene);
+    addNotes(scene);
+    scene.label(stopFrame, "stop").lasts(paidFrame + 8);
+
+    Game game{
+        .className = "AtmPayments",
+        .n = machine.turns,
+        .instruction = "cash_machine",
+        .backdrop = machine.place,
+        .sounds = {.final = "CommonSounds/CashMachine/payOut.mp3"},
+        .tile = cabinetOf(machine.color) + symbolOf(asked.front()).scaled(2).moved(screenBox.centre())
+            + banknote(340).moved(keypad.centre()),
+        .cast = machine.keys,
+    };
+    game.setScene(scene);
+    return game;
+}
+
+}
+
+Recipe cashMachine()
+{
+    return {"cash_machine", makeGame};
+}
+
+}
