@@ -62,8 +62,8 @@ std::vector<Machine> machines()
 Art banknote(double width)
 {
     constexpr Color paper = rgb(0xa5e6a0);
-    auto const note = outlined(roundedRect({160, 84}, 10), paper, palette::leaf.darker(), 5) + disc({}, 29, palette::leaf)
-        + plumpStar(21, palette::cream) + mirrored(disc({56, 0}, 9, palette::leaf));
+    auto const note = outlined(roundedRect({160, 84}, 10), paper, palette::leaf.darker(), 5)
+        + disc({}, 29, palette::leaf) + plumpStar(21, palette::cream) + mirrored(disc({56, 0}, 9, palette::leaf));
     return note.fitted(width);
 }
 
@@ -125,7 +125,8 @@ Clip screenOf(Names const& asked)
         Clip page;
         page.add(lamps(count, turn));
         if (turn < count)
-            page.add(looping(mirrored(arrow(72, palette::orange).turned(90).moved({-130, 0})), motion::blink())).at(0, -20);
+            page.add(looping(mirrored(arrow(72, palette::orange).turned(90).moved({-130, 0})), motion::blink()))
+                .at(0, -20);
         page.add(shown).at(0, -20).scaled(1.2).play(motion::popIn(6));
         pages.emplace_back(page.stopAtEnd());
     }

@@ -160,7 +160,8 @@ void addSpoon(Scene& scene, Color color)
 {
     // The class stops the scene's own children, so what is to keep moving lies one clip deeper.
     auto const spoon = still(looping(padded(withRim(woodenSpoon().turned(10), 5), 130), motion::wiggle(5).wait(40)));
-    scene.add(raised(ellipse({150, 46}), color.lighter(0.3)) + oval({}, {110, 28}, color.lighter(0.65))).at(spoonHome + Point{0, 42});
+    scene.add(raised(ellipse({150, 46}), color.lighter(0.3)) + oval({}, {110, 28}, color.lighter(0.65)))
+        .at(spoonHome + Point{0, 42});
     scene.add("spoon", spoon).at(spoonHome).touchTarget().apartFrom("mixture");
 }
 
