@@ -20,12 +20,13 @@
 #include "Activities_files/drag/MysticalMixing.h"
 <<<<<<< HEAD
 #include "Activities_files/drag/OneToOne_Act.h"
-    =======
+    == == ==
+    =
 >>>>>>> 192b6da (x)
 #include "Activities_files/drag/Puzzle_Act.h"
 #include "Activities_files/drag/TappingGame_withAnimation.h"
 
-    namespace plinkwood
+        namespace plinkwood
 {
 
     std::vector<ActivityClass> dragActivities()
