@@ -18,6 +18,7 @@ SoundTable collectSounds()
     addCleaningSounds(table);
     addDragSounds(table);
     addPuzzleSounds(table);
+    addBoardSounds(table);
     addColoringSounds(table);
     addPaintSounds(table);
     addTapSounds(table);

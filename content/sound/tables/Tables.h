@@ -20,6 +20,7 @@ void addCleaningSounds(SoundTable&);
 void addDragSounds(SoundTable&);
 void addSortingSounds(SoundTable&);
 void addPuzzleSounds(SoundTable&);
+void addBoardSounds(SoundTable&);
 void addColoringSounds(SoundTable&);
 void addPaintSounds(SoundTable&);
 void addTapSounds(SoundTable&);

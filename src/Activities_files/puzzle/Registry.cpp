@@ -1,11 +1,25 @@
 #include "Activities_files/puzzle/Registry.h"
 
+#include "Activities_files/puzzle/CubicPuzzle_Act.h"
+#include "Activities_files/puzzle/FindTheDifference.h"
+#include "Activities_files/puzzle/MatchObjects_Act.h"
+#include "Activities_files/puzzle/MatchObjects_Act1.h"
+#include "Activities_files/puzzle/MatrixGame.h"
+#include "Activities_files/puzzle/MemoryCards.h"
+#include "Activities_files/puzzle/SlidingPuzzle_Act.h"
+
 namespace plinkwood {
 
 std::vector<ActivityClass> puzzleActivities()
 {
     return {
-
+        activityClass<CubicPuzzle_Act>("CubicPuzzle_Act"),
+        activityClass<FindTheDifference>("FindTheDifference"),
+        activityClass<MatchObjects_Act>("MatchObjects_Act"),
+        activityClass<MatchObjects_Act1>("MatchObjects_Act1"),
+        activityClass<MatrixGame>("MatrixGame"),
+        activityClass<MemoryCards>("MemoryCards"),
+        activityClass<SlidingPuzzle_Act>("SlidingPuzzle_Act"),
     };
 }
 

@@ -1,0 +1,135 @@
+#include "games/Game.h"
+#include "games/puzzle/boards/GridBoard.h"
+#include "games/puzzle/boards/GridTutorial.h"
+#include "games/puzzle/boards/Places.h"
+#include "kit/ArtOperations.h"
+
+#include <fmt/core.h>
+
+// Three things in four colours, each to be dropped where its row and its column meet.
+
+namespace content {
+
+using namespace boards;
+using namespace boards::matrix;
+
+namespace {
+
+using Things = std::array<char const*, rowCount>;
+
+/// All are mostly of one colour. The early ones have nothing in common, the later ones are more and more alike.
+constexpr Things rounds[]{
+    {"car", "fish", "star"},
+    {"t-shirt", "balloon", "rubber-duck"},
+    {"heart", "umbrella", "dinosaur"},
+    {"teapot", "whale", "bell"},
+    {"apple", "cap", "crab"},
+    {"cup", "bow", "submarine"},
+    {"puzzle-piece", "chick", "bucket"},
+    {"raindrop", "pig", "telephone"},
+    {"moon", "dress", "ladybug"},
+    {"watering-can", "starfish", "backpack"},
+    {"pot", "cup", "teapot"},
+    {"t-shirt", "socks", "shorts"},
+    {"octopus", "dolphin", "crab"},
+    {"star", "moon", "heart"},
+    {"car", "helicopter", "submarine"},
+    {"caterpillar", "ladybug", "snail"},
+    {"dress", "jeans", "blouse"},
+    {"cat", "pig", "camel"},
+    {"fish", "whale", "dolphin"},
+    {"dinosaur", "t-rex", "lizard"},
+};
+
+/// The app judges the first cell whose box the piece's box touches. With an empty cell this small, that is the cell
+/// over which the middle of the piece lies.
+constexpr double emptyCellSide = 52;
+
+Clip inEveryColor(std::string_view thing, Colors const& colors)
+{
+    std::vector<Symbol> frames;
+    for (auto const color : colors)
+        frames.emplace_back(painted(thing, color));
+    return looks(frames);
+}
+
+Clip cellOf(std::vector<Clip> const& paintedThings)
+{
+    Clip cell;
+    cell.add(fill(rect(Size{emptyCellSide, emptyCellSide}), palette::clear));
+    for (int object = 1; object <= rowCount; ++object)
+        cell.add(fmt::format("obj_col_{}", object), paintedThings[object - 1]).on(object + 1);
+    return cell.stopAt(1);
+}
+
+Clip piecesOf(std::vector<Clip> const& paintedThings)
+{
+    Clip piece;
+    piece.add(fill(rect(Size{thingSide, thingSide}), palette::clear));
+    for (int object = 1; object <= rowCount; ++object)
+        piece.add(fmt::format("obj_{}", object), paintedThings[object - 1]).on(object);
+    piece.stopAt(1).solid();
+
+    Clip pieces;
+    for (int index = 0; index < rowCount; ++index)
+        pieces.add(fmt::format("obj{}_drag", index), piece).at(homeOf(index)).touchTarget();
+    return pieces;
+}
+
+void addHeads(Scene& scene, Things const& things, Colors const& colors)
+{
+    std::vector<Symbol> rowLooks;
+    for (auto const* name : things)
+        rowLooks.emplace_back(rowHead(name));
+    for (int row = 0; row < rowCount; ++row)
+        scene.add(fmt::format("obj_{}", row), looks(rowLooks)).at(rowHeadCentre(row));
+
+    std::vector<Symbol> columnLooks;
+    for (auto const color : colors)
+        columnLooks.emplace_back(columnHead(color));
+    for (int column = 0; column < columnCount; ++column)
+        scene.add(fmt::format("color_{}", column), looks(columnLooks)).at(columnHeadCentre(column));
+}
+
+Game makeGame(Level& level)
+{
+    auto const things = level.cycle(rounds);
+    auto const colors = colorSet(level.index);
+    std::vector<Clip> paintedThings;
+    for (auto const* name : things)
+        paintedThings.push_back(inEveryColor(name, colors));
+
+    Scene scene;
+    scene.add(emptyBoard());
+    addHeads(scene, things, colors);
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < columnCount; ++column)
+            scene.add(fmt::format("obj_{}_{}", row, column), cellOf(paintedThings)).at(cellCentre(row, column));
+    }
+    scene.add("objects", piecesOf(paintedThings));
+    scene.add("hand_exp1", guideHand()).at(homeOf(0)).untouchable();
+    scene.hand(homeOf(0));
+
+    Game game{
+        .className = "MatrixGame",
+        .n = rowCount * columnCount,
+        .instruction = "color_grid",
+        .backdrop = tableCloth(level.index),
+        .sounds = {.right = "CommonSounds/Sfx/Sfx pick.mp3", .others = {"CommonSounds/other sounds/BubbleBurst1.mp3"}},
+        .extraMovies = {{tutorialPath, tutorial()}},
+        .tile = collage({painted(things[0], colors[1]), painted(things[0], colors[2]), painted(things[1], colors[1]),
+            painted(things[1], colors[2])}),
+        .cast = {things.begin(), things.end()},
+    };
+    game.setScene(scene);
+    return game;
+}
+
+}
+
+Recipe colorGrid()
+{
+    return {"color_grid", makeGame};
+}
+
+}

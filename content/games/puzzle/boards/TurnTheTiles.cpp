@@ -1,0 +1,133 @@
+#include "games/Game.h"
+#include "games/puzzle/boards/Postcard.h"
+#include "kit/ArtOperations.h"
+#include "kit/Cutting.h"
+#include "kit/Props.h"
+
+#include <algorithm>
+
+// A picture is cut into square tiles, which the child turns upright.
+
+namespace content {
+
+using namespace boards;
+
+namespace {
+
+struct Cut {
+    int columns;
+    int rows;
+    double side;
+    /// Moved aside where the snapshot needs the room.
+    Point centre;
+};
+
+constexpr Cut cuts[]{{2, 2, 276, {0, 20}}, {3, 2, 220, {92, -6}}, {3, 3, 184, {0, 20}}};
+constexpr double cornerRadius = 14;
+constexpr double leastUnlikenessWhenTurned = 0.12;
+
+/// A turned tile must not pass for an upright one.
+void checkFairness(CutPiece const& piece)
+{
+    auto const upright = piece.aroundOrigin();
+    for (int const angle : {90, 180, 270}) {
+        if (unlikeness(upright, upright.turned(angle), Rect::around({}, piece.cell.size())) < leastUnlikenessWhenTurned)
+            throw std::runtime_error("a tile looks the same when it is turned");
+    }
+}
+
+/// A little larger than its cell, so that no seam shows in the finished picture.
+Art tileOf(Postcard const& card, Rect const& cell)
+{
+    return clipped(card.whole(), rect(cell.grown(0.7))).moved(-cell.centre());
+}
+
+Art gridLines(std::vector<CutPiece> const& pieces)
+{
+    Art lines;
+    for (auto const& piece : pieces)
+        lines += line(rect(piece.cell), palette::cream, 6)
+            + line(roundedRect(piece.cell, cornerRadius), palette::cream, 7);
+    return lines;
+}
+
+Path frameBand(Size size)
+{
+    auto const box = Rect::around({}, size);
+    return subtract(roundedRect(box.grown(20), 34), roundedRect(box.grown(-1), cornerRadius));
+}
+
+/// Hidden under the outline until the picture is whole.
+Clip fairyLights(Size size)
+{
+    constexpr int bulbCount = 42;
+    auto const bulbs = evenlySpaced(roundedRect(Rect::around({}, size).grown(10), 24), bulbCount);
+    Art lights = fill(frameBand(size), palette::white);
+    for (int index = 0; index < bulbCount; ++index)
+        lights += plumpStar(10, palette::rainbow[index % palette::rainbow.size()]).moved(bulbs[index]);
+    return still(lights);
+}
+
+/// Tells what a tap does.
+Art turnSign(Color color)
+{
+    constexpr double radius = 25;
+    constexpr double headAngle = 30;
+    auto const head = fill(regularPolygon(3, 17, 4), color).turned(headAngle + 180).moved(polar(radius, headAngle));
+    return raised(circle(48), palette::white) + line(arc({}, radius, 100, 360 + headAngle), color, 10) + head;
+}
+
+Art listTile(std::vector<CutPiece> const& pieces)
+{
+    Art tile;
+    for (auto const& piece : pieces) {
+        auto const edged = piece.aroundOrigin() + line(rect(piece.cell.size()), palette::white, 12);
+        tile += edged.turned(&piece == &pieces.back() ? 18 : 0).moved(piece.cell.centre());
+    }
+    return tile;
+}
+
+Game makeGame(Level& level)
+{
+    auto const cut = cuts[level.ramp(0, std::size(cuts) - 1)];
+    auto const card = postcard(level.index, {cut.columns * cut.side, cut.rows * cut.side}, level.random);
+    auto const pieces = cutGrid(card.whole(), card.box(), cut.columns, cut.rows);
+    auto const color = frameColor(level.index);
+
+    Scene scene;
+    double const sideColumn = std::max(cut.centre.x - card.size.width / 2 - 112, -384.0);
+    scene.add(pictureFrame(card.size, color).moved(cut.centre)
+        + card.snapshot(cut.centre.x > 0 ? 156 : 140).turned(-4).moved({sideColumn, -70})
+        + turnSign(color).moved({sideColumn, 86}));
+    int number = 0;
+    for (auto const& piece : pieces) {
+        checkFairness(piece);
+        scene.add("p" + std::to_string(++number), tileOf(card, piece.cell))
+            .at(cut.centre + piece.cell.centre())
+            .touchTarget();
+    }
+    scene.add(fairyLights(card.size)).at(cut.centre).untouchable();
+    scene.add("outline", gridLines(pieces) + fill(frameBand(card.size), color)).at(cut.centre).untouchable();
+    scene.hand(cut.centre + pieces.front().cell.centre());
+
+    Game game{
+        .className = "CubicPuzzle_Act",
+        .n = number,
+        .instruction = "turn_the_tiles",
+        .backdrop = tableCloth(level.index),
+        .sounds = {.right = "CommonSounds/Boards/turn.mp3"},
+        .tile = listTile(pieces),
+        .cast = card.cast,
+    };
+    game.setScene(scene);
+    return game;
+}
+
+}
+
+Recipe turnTheTiles()
+{
+    return {"tiles", makeGame};
+}
+
+}
