@@ -74,12 +74,61 @@ Art marked(Color fur, Art const& markings)
     return fill(headShape(), fur) + clipped(markings, headShape());
 }
 
-Pet bear()
+Pet bearOf(Color fur, Color light)
 {
-    constexpr Color fur = rgb(0xbd8354);
-    constexpr Color light = rgb(0xf3d6ad);
     return {stubTail(fur), sittingBody(fur, light, light),
         roundEars({96, -402}, 46, fur, light) + fill(headShape(), fur) + muzzle(light), buttonNose(ink)};
+}
+
+Pet bear()
+{
+    return bearOf(rgb(0xbd8354), rgb(0xf3d6ad));
+}
+
+Pet polarBear()
+{
+    // White on snow needs an edge.
+    constexpr Color edge = rgb(0xa9b9d9);
+    auto bear = bearOf(rgb(0xf4f6fd), rgb(0xdbe4f5));
+    bear.body = withRim(bear.body, 4, edge);
+    bear.head = withRim(bear.head, 4, edge);
+    return bear;
+}
+
+Pet koala()
+{
+    constexpr Color fur = rgb(0xaeb0c4);
+    auto const ear = puffs({126, -380}, {46, 46}, 9, 20, fur.darker(0.06)) + disc({128, -378}, 38, rgb(0xf6e3ea));
+    return {stubTail(fur), sittingBody(fur, palette::white, fur.lighter()),
+        mirrored(ear) + fill(headShape(), fur) + oval({0, -232}, {120, 72}, fur.lighter(0.55)),
+        box({-25, -340, 50, 72}, ink.lighter(0.15), 25)};
+}
+
+Pet mouse()
+{
+    constexpr Color fur = rgb(0xc4b8c9);
+    return {longTail(rosy, 11), sittingBody(fur, palette::white, rosy),
+        roundEars({110, -412}, 70, fur.darker(0.06), rosy) + fill(headShape(), fur) + muzzle(fur.lighter(0.6)),
+        buttonNose(palette::coral) + whiskers()};
+}
+
+Pet fox()
+{
+    constexpr Color fur = rgb(0xf5793a);
+    auto const brush = svgPath("M-6 24 C70 34 116 -40 84 -140 C30 -110 20 -60 -6 -30 z");
+    auto const cheeks = mirrored(shape("M-1 -280 C30 -270 70 -320 140 -300 V-180 H-1 z", pale));
+    return {fill(brush, fur) + clipped(disc({86, -132}, 50, pale), brush), sittingBody(fur, pale, ink.lighter(0.15)),
+        pointedEars(fur, pale) + marked(fur, cheeks), buttonNose(ink)};
+}
+
+Pet frog()
+{
+    constexpr Color skin = rgb(0x6fcf58);
+    constexpr Color belly = rgb(0xe4f7b0);
+    return {{}, sittingBody(skin, belly, skin.lighter(0.2)),
+        mirrored(disc({62, -332}, 60, skin)) + oval({0, -266}, {304, 156}, skin) + oval({0, -228}, {210, 76}, belly)
+            + mirrored(disc({58, -326}, 39, palette::white)),
+        mirrored(disc({12, -282}, 4, skin.darker(0.4)))};
 }
 
 Pet panda()
@@ -215,8 +264,9 @@ Pet greyDog()
 Pet pet(std::string const& species)
 {
     static std::map<std::string, Pet (*)()> const makers{{"bear", bear}, {"bimble", bimble}, {"cat", cat}, {"cow", cow},
-        {"dog", greyDog}, {"elephant", elephant}, {"hippo", hippo}, {"lion", lion}, {"monkey", monkey},
-        {"panda", panda}, {"pig", pig}, {"puppy", puppy}, {"rabbit", rabbit}, {"sheep", sheep}, {"tiger", tiger}};
+        {"dog", greyDog}, {"elephant", elephant}, {"fox", fox}, {"frog", frog}, {"hippo", hippo}, {"koala", koala},
+        {"lion", lion}, {"monkey", monkey}, {"mouse", mouse}, {"panda", panda}, {"pig", pig}, {"polar-bear", polarBear},
+        {"puppy", puppy}, {"rabbit", rabbit}, {"sheep", sheep}, {"tiger", tiger}};
     return makers.at(species)();
 }
 

@@ -25,8 +25,7 @@ Art openMouth(double height)
 
 Art fullMouth()
 {
-    return mirrored(stroke("M0 10 q9 9 18 2 t14 -2", palette::ink, 6)
-        + stroke("M46 -8 q-16 18 0 38", palette::ink.withAlpha(0.6), 5));
+    return mirrored(stroke("M0 20 q22 0 36 -14", palette::ink, 6) + stroke("M30 -4 q13 3 15 17", palette::ink, 5));
 }
 
 Art bibOf(Color color)
@@ -67,7 +66,7 @@ Art Eater::headWith(Mood mood, Art const& mouth) const
 
 Art Eater::gaping() const
 {
-    return headWith(Mood::Calm, openMouth(72));
+    return headWith(Mood::Calm, openMouth(68));
 }
 
 Clip Eater::headless() const
@@ -97,7 +96,7 @@ Clip Eater::mouthful(Art const& food) const
     constexpr int bite = 1 + biteOffset;
     constexpr int swallow = bite + chewCount * chewFrames;
     auto const chewing
-        = flipbook({headWith(Mood::Blinking, fullMouth()), headWith(Mood::Blinking, openMouth(30))}, chewFrames / 2);
+        = flipbook({headWith(Mood::Happy, fullMouth()), headWith(Mood::Happy, openMouth(30))}, chewFrames / 2);
     auto const intoMouth = Motion({.at = {70, 20}}).to(4, {.scale = 0.8}, Ease::Out).to(3, {.scale = 0.35}, Ease::In);
 
     auto clip = headless();

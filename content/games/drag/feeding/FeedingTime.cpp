@@ -1,6 +1,5 @@
 #include "games/Game.h"
-#include "games/cast/Puppy.h"
-#include "games/cast/Zoo.h"
+#include "games/cast/Pets.h"
 #include "games/drag/feeding/Eater.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -23,36 +22,38 @@ constexpr std::array meals{Meal::Favourite, Meal::Mixed, Meal::Asked};
 
 struct Diner {
     std::string name;
-    Pet (*pet)();
     Backdrop home;
     /// The stock sound of its thanks.
     std::string call;
-    /// The favourite first.
+    /// The favourite first. One is enough for an animal that gets no other kind of meal.
     Names likes;
 };
 
-/// Sixteen, so that an animal that comes again has another kind of meal.
+/// Their number is no multiple of three, so that an animal that comes again has another kind of meal.
 std::vector<Diner> diners()
 {
     using enum Backdrop;
     return {
-        {"monkey", zoo::monkey, Jungle, "monkey", {"banana", "mango", "pineapple", "grapes", "coconut"}},
-        {"pig", zoo::pig, Farm, "pig", {"corn", "apple", "carrot", "pumpkin", "potato"}},
-        {"bear", zoo::bear, Forest, "bear", {"honey", "fish", "strawberry", "blueberries", "pear"}},
-        {"mouse", zoo::mouse, Kitchen, "mouse", {"cheese", "bread", "peanut", "strawberry", "corn"}},
-        {"cow", zoo::cow, Meadow, "cow", {"grass", "apple", "corn", "carrot", "clover"}},
-        {"hippo", zoo::hippo, Savanna, "giggle", {"watermelon", "grass", "pumpkin", "banana", "lettuce"}},
-        {"panda", zoo::panda, Jungle, "giggle", {"bamboo", "apple", "carrot", "pear", "sweet-potato"}},
-        {"puppy", puppy, Garden, "dog", {"bone", "meat", "drumstick", "cheese", "carrot"}},
-        {"sheep", zoo::sheep, Farm, "sheep", {"grass", "carrot", "apple", "corn", "lettuce"}},
-        {"polar-bear", zoo::polarBear, Snow, "bear", {"fish", "shrimp", "meat", "egg", "blueberries"}},
-        {"lion", zoo::lion, Savanna, "lion", {"meat", "drumstick", "fish", "bone", "egg"}},
-        {"fox", zoo::fox, Forest, "giggle", {"drumstick", "egg", "strawberry", "blueberries", "fish"}},
-        {"frog", zoo::frog, Garden, "frog", {"fly", "worm", "beetle", "ant", "grasshopper"}},
-        {"tiger", zoo::tiger, Jungle, "lion", {"meat", "fish", "drumstick", "egg", "bone"}},
-        {"brown-dog", [] { return dog(rgb(0xc98d5c), rgb(0x5d4030), palette::sky); }, Playroom, "dog",
-            {"bone", "drumstick", "apple", "meat", "cheese"}},
-        {"koala", zoo::koala, Forest, "giggle", {"leaves"}},
+        {"monkey", Jungle, "monkey", {"banana", "mango", "pineapple", "grapes", "coconut"}},
+        {"pig", Farm, "pig", {"corn", "apple", "carrot", "pumpkin", "potato"}},
+        {"bear", Forest, "bear", {"honey", "fish", "strawberry", "blueberries", "pear"}},
+        {"mouse", Kitchen, "mouse", {"cheese", "bread", "peanut", "strawberry", "corn"}},
+        {"cow", Meadow, "cow", {"grass", "apple", "corn", "carrot", "clover"}},
+        {"hippo", Savanna, "giggle", {"watermelon", "grass", "pumpkin", "banana", "lettuce"}},
+        {"panda", Jungle, "giggle", {"bamboo", "apple", "carrot", "pear", "sweet-potato"}},
+        {"puppy", Garden, "dog", {"bone", "meat", "drumstick", "cheese", "carrot"}},
+        {"sheep", Farm, "sheep", {"grass", "carrot", "apple", "corn", "lettuce"}},
+        {"polar-bear", Snow, "bear", {"fish", "shrimp", "meat", "egg", "blueberries"}},
+        {"lion", Savanna, "lion", {"meat", "drumstick", "fish", "bone", "egg"}},
+        {"fox", Forest, "giggle", {"drumstick", "egg", "strawberry", "blueberries", "fish"}},
+        {"frog", Garden, "frog", {"fly", "worm", "beetle", "ant", "grasshopper"}},
+        {"tiger", Jungle, "lion", {"meat", "fish", "drumstick", "egg", "bone"}},
+        {"cat", Playroom, "cat", {"fish", "milk", "shrimp", "drumstick", "meat"}},
+        {"koala", Forest, "giggle", {"leaves"}},
+        {"rabbit", Garden, "giggle", {"carrot", "lettuce", "apple", "broccoli", "strawberry"}},
+        {"elephant", Savanna, "elephant", {"peanut", "banana", "watermelon", "leaves", "orange"}},
+        {"dog", Kitchen, "dog", {"bone", "drumstick", "apple", "meat", "cheese"}},
+        {"bimble", Space, "giggle", {"cookie", "doughnut", "cupcake", "ice-cream", "pizza"}},
     };
 }
 
@@ -165,7 +166,7 @@ Game makeGame(Level& level)
     auto const diner = level.cycle(diners());
     auto const meal = level.cycle(meals);
     auto const color = palette::rainbow[level.index * 5 % palette::rainbow.size()];
-    Eater const eater(diner.pet(), color);
+    Eater const eater(pet(diner.name), color);
 
     int const count = level.ramp(2, 5);
     Names foods;

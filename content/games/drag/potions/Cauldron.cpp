@@ -63,8 +63,10 @@ Clip firstBrew(Color brew)
     Clip clip;
     clip.add(oval({0, 5}, surface, brew));
     clip.add(bubbling(brew, 5, 90));
-    auto const outline = outerOutline(woodenSpoon().turned(38));
-    clip.add(looping(slot(outline), motion::blink(0.25, 36))).at(50, -8);
+    auto const spoon = woodenSpoon().turned(24);
+    auto const ghost = silhouette(spoon, palette::wood.withAlpha(0.6))
+        + line(dashed(outerOutline(spoon), 12, 12), palette::ink.withAlpha(0.6), 4);
+    clip.add(looping(ghost, motion::blink(0.35, 36))).at(70, -8);
     return clip;
 }
 
@@ -114,11 +116,10 @@ Clip stirringSpoon()
     return clip.solid();
 }
 
-/// Arrows that go round the cauldron.
-Clip stirringArrows()
+/// Says where to put the finger.
+Clip halo()
 {
-    auto const half = stroke("M-206 -30 Q-200 -78 -120 -92 M-146 -110 L-120 -92 L-140 -68", palette::white, 11);
-    return looping(half + half.flipped().scaled(1, -1).moved({0, -116}), motion::blink(0.3, 24));
+    return looping(line(ellipse({376, 134}), palette::white, 9), motion::blink(0.15, 24));
 }
 
 Art foam(Color color)
@@ -202,7 +203,7 @@ Clip brewing(Potion const& potion)
     flattened(clip.add("mixing", swirl(potion.brew))).on(2);
     clip.add(bubbling(potion.brew, 6, 130)).on(2);
     clip.add(potFront(potion.pot)).during(1, 2);
-    clip.add("spoon", stirringArrows()).on(2).untouchable();
+    clip.add("spoon", halo()).on(2).untouchable();
     clip.add("spoon1", stirringSpoon()).on(2).touchTarget();
     clip.add("ready", ready(potion)).on(3);
     return clip.stopAt(1);
