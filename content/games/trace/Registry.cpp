@@ -2,6 +2,23 @@
 
 namespace content {
 
-void addTraceGames(Registry&) {}
+Recipe dotToDot();
+Recipe joinTheDots();
+Recipe joinThePuppysDots();
+Recipe traceTheShape();
+Recipe mazes();
+Recipe carnivalMazes();
+Recipe lineMatching();
+
+void addTraceGames(Registry& games)
+{
+    games.add(List{23}, 30, dotToDot());
+    games.add(List{24}, 26, joinTheDots());
+    games.add(List{20}, 1, joinThePuppysDots());
+    games.add(List{25}, 30, traceTheShape());
+    games.add(List{27}, 32, mazes());
+    games.add(List{50}, 2, carnivalMazes());
+    games.add(List{28}, 26, lineMatching());
+}
 
 }

@@ -2,10 +2,20 @@
 
 namespace plinkwood {
 
+void playDots(Player&);
+void playLineMatching(Player&);
+void playTraceTheLine(Player&);
+void playMaze(Player&);
+
 std::vector<PlayerScript> tracePlayers()
 {
     return {
-
+        {"DotToDot_Act", playDots},
+        {"JoinTheDots_Act", playDots},
+        {"MatchObjectsUsingLine", playLineMatching},
+        {"TraceTheLine_Act", playTraceTheLine},
+        {"maze_Act", playMaze},
+        {"maze_PathTracing", playMaze},
     };
 }
 

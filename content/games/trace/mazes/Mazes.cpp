@@ -1,0 +1,236 @@
+#include "games/Game.h"
+#include "games/trace/mazes/Runner.h"
+#include "games/trace/mazes/Terrain.h"
+#include "kit/ArtOperations.h"
+#include "kit/Buttons.h"
+#include "kit/Props.h"
+
+#include <cmath>
+#include <fmt/core.h>
+
+// The child draws the way, and an animal runs along it to its food, or at the carnival to a prize.
+
+namespace content {
+
+namespace {
+
+using enum Backdrop;
+
+/// What a wrong goal does, and with that which class plays the maze.
+enum class WrongGoal { WipesTheTrace, OnlySounds };
+
+struct Outing {
+    char const* animal;
+    Backdrop place;
+};
+
+constexpr Outing outings[]{
+    {"rabbit", Meadow},
+    {"monkey", Jungle},
+    {"penguin", Snow},
+    {"mouse", Playroom},
+    {"horse", Farm},
+    {"dolphin", Sea},
+    {"squirrel", Forest},
+    {"elephant", Savanna},
+    {"dog", Garden},
+    {"otter", Pond},
+    {"pig", Farm},
+    {"hedgehog", Forest},
+    {"cat", Playroom},
+    {"hippo", Savanna},
+    {"bee", Garden},
+    {"whale", Sea},
+    {"parrot", Jungle},
+    {"polar-bear", Snow},
+    {"donkey", Meadow},
+    {"turtle", Pond},
+    {"rooster", Farm},
+    {"bear", Forest},
+    {"giraffe", Savanna},
+    {"shark", Sea},
+    {"snail", Garden},
+    {"panda", Jungle},
+    {"hamster", Playroom},
+    {"flamingo", Pond},
+    {"cow", Farm},
+    {"seal", Snow},
+    {"chick", Meadow},
+    {"gorilla", Jungle},
+};
+
+constexpr MazeSize sizes[]{
+    {4, 2, 5, 0},
+    {4, 2, 6, 0},
+    {4, 2, 8, 0},
+    {5, 3, 9, 0},
+    {5, 3, 11, 0},
+    {4, 2, 6, 1},
+    {5, 3, 7, 1},
+    {5, 3, 8, 2},
+    {5, 3, 9, 2},
+    {6, 3, 10, 2},
+    {6, 3, 11, 3},
+    {6, 3, 12, 3},
+    {6, 4, 11, 3},
+    {6, 4, 12, 3},
+    {6, 4, 13, 4},
+    {6, 4, 14, 4},
+};
+
+constexpr double trailWidth = 40;
+/// Short enough for a piece's line to stay inside its reach, and for a quick finger to skip a piece or two.
+constexpr double longestPiece = pieceReach / 2 - trailWidth / 2;
+constexpr double animalSide = 132;
+constexpr double goalSide = 96;
+
+Child& addPiece(Clip& traces, std::string name, Art const& art, Point place)
+{
+    return traces.add(std::move(name), still(fill(rect({pieceReach, pieceReach}), palette::clear) + art)).at(place);
+}
+
+/// Covers the corridor, but for its first cell. Only the last piece has a name.
+void addPieces(Clip& traces, Corridor const& corridor, Color trail, std::string const& lastName)
+{
+    for (size_t index = 1; index < corridor.size(); ++index) {
+        auto const way = corridor[index] - corridor[index - 1];
+        int const pieces = static_cast<int>(std::ceil(way.length() / longestPiece));
+        for (int piece = 1; piece <= pieces; ++piece) {
+            bool const isLast = piece == pieces && index + 1 == corridor.size();
+            auto const stroke = line(segment(-way / pieces, {}), trail, trailWidth);
+            addPiece(traces, isLast ? lastName : "", stroke, corridor[index - 1] + way * piece / pieces).touchTarget();
+        }
+    }
+}
+
+struct Maze {
+    MazePlan plan;
+    Terrain terrain;
+    WrongGoal wrongGoal;
+
+    /// Any further dead ends are simply empty.
+    size_t wrongGoals() const { return std::min(plan.deadEnds.size(), terrain.obstacles.size()); }
+    Point wrongGoalAt(size_t index) const { return plan.deadEnds[index].back(); }
+    Art obstacle(size_t index) const { return picture(terrain.obstacles[index], 70).moved(wrongGoalAt(index)); }
+};
+
+Clip tracesOf(Maze const& maze)
+{
+    auto const& route = maze.plan.route;
+    auto const trail = maze.terrain.trail;
+    Clip traces;
+    addPiece(traces, "startTrace", fill(circle(trailWidth / 2), trail), route.front()).touchTarget();
+    for (size_t index = 0; index < maze.plan.deadEnds.size(); ++index)
+        addPieces(traces, maze.plan.deadEnds[index], trail, index < maze.wrongGoals() ? "lastObjWrong" : "");
+    addPieces(traces, route, trail, "lastObj");
+    // Stars tell the child that this is the right way.
+    for (size_t index = 1; index + 1 < route.size(); ++index)
+        addPiece(traces, "victoryPath", plumpStar(16, palette::white), route[index]);
+
+    int goalFrame = 2;
+    if (maze.wrongGoal == WrongGoal::WipesTheTrace) {
+        for (size_t index = 0; index < maze.wrongGoals(); ++index) {
+            auto const cross = playingOnce(roundButton(Glyph::Cross, palette::coral, 54), motion::popIn(6));
+            traces.add(cross).on(2).at(maze.wrongGoalAt(index) + Point{44, -44});
+        }
+        goalFrame = 3;
+    }
+    Art goldenWay
+        = line(polyline(route), palette::white, trailWidth + 14) + line(polyline(route), palette::sun, trailWidth + 2);
+    for (auto const cell : route)
+        goldenWay += plumpStar(16, palette::white).moved(cell);
+    traces.add(goldenWay).on(goalFrame);
+    return traces.stopAt(1);
+}
+
+Art tileOf(Maze const& maze, Art const& animal, Art const& goal)
+{
+    auto const way = svgPath("M-62 -46 h70 a23 23 0 0 1 0 46 h-16 a23 23 0 0 0 0 46 h70");
+    return line(way, palette::white, 30) + line(dashed(way, 1, 15), maze.terrain.trail, 9)
+        + withRim(animal.fitted(92), 4).moved({-70, -38}) + withRim(goal.fitted(66), 4).moved({72, 40});
+}
+
+Game gameOf(Maze const& maze, Runner const& runner, Random& random)
+{
+    auto const& route = maze.plan.route;
+    Art obstacles;
+    for (size_t index = 0; index < maze.wrongGoals(); ++index)
+        obstacles += withRim(maze.obstacle(index), 4);
+
+    Clip bound;
+    bound.add("traces", tracesOf(maze));
+    bound.add(obstacles).untouchable();
+    bound.add(twinkling({goalSide + 24, goalSide + 24})).at(route.back()).untouchable();
+    bound.add("runChar", runner.clip());
+
+    Scene scene;
+    scene.add(landscape(maze.plan, maze.terrain, random));
+    scene.add("tracebound", bound);
+    bool const goesOnStraight = route[2] - route[1] == route[1] - route[0];
+    scene.hand(route[0], route[goesOnStraight ? 2 : 1]);
+
+    Game game{
+        .className = maze.wrongGoal == WrongGoal::WipesTheTrace ? "maze_Act" : "maze_PathTracing",
+        .backdrop = maze.terrain.backdrop,
+        .hand = Hand::Drag,
+        .sounds = {.right = "CommonSounds/Tracing/step.mp3"},
+    };
+    game.setScene(scene);
+    return game;
+}
+
+Game makeGame(Level& level)
+{
+    auto const outing = level.cycle(outings);
+    auto const size = sizes[level.ramp(0, std::ssize(sizes) - 1)];
+    // Each size is met first in the more forgiving form.
+    auto const wrongGoal = level.index % 2 == 0 ? WrongGoal::OnlySounds : WrongGoal::WipesTheTrace;
+    Maze const maze{planMaze(size, level.random), terrainOf(outing.place), wrongGoal};
+    auto const animal = picture(outing.animal, animalSide, Facing::Right);
+    auto const food = picture(thing(outing.animal).food, goalSide);
+
+    Runner runner(animal, maze.plan.route);
+    runner.addFood(food);
+    if (outing.place == Playroom || outing.place == Meadow)
+        runner.addBalloon(level.cycle(palette::rainbow));
+
+    auto game = gameOf(maze, runner, level.random);
+    game.instruction = "maze_to_the_food";
+    game.tile = tileOf(maze, animal, food);
+    game.cast = {outing.animal};
+    return game;
+}
+
+Game makeCarnivalGame(Level& level)
+{
+    constexpr std::array prizes{"teddy-bear", "crown", "magic-wand", "trophy"};
+    constexpr std::array visitors{"carousel-horse", "pinata"};
+    constexpr std::array carnivalSizes{MazeSize{5, 3, 8, 1}, MazeSize{6, 3, 11, 2}};
+    Maze const maze{planMaze(level.cycle(carnivalSizes), level.random), terrainOf(Fair), WrongGoal::OnlySounds};
+    auto const animal = picture(level.cycle(visitors), animalSide, Facing::Right);
+
+    Runner runner(animal, maze.plan.route);
+    for (int number = 1; auto const* prize : prizes)
+        runner.addPrize(fmt::format("obj_{}", number++), picture(prize, goalSide));
+
+    auto game = gameOf(maze, runner, level.random);
+    game.name = fmt::format("Carnival-games_maze_{}", level.index + 1);
+    game.instruction = "maze_to_the_prize";
+    game.tile = tileOf(maze, animal, picture(level.cycle(prizes)));
+    game.cast = {level.cycle(visitors)};
+    return game;
+}
+
+}
+
+Recipe mazes()
+{
+    return {"maze", makeGame};
+}
+
+Recipe carnivalMazes()
+{
+    return {"carnival_maze", makeCarnivalGame};
+}
+
+}

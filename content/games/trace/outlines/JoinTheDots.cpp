@@ -1,0 +1,190 @@
+#include "games/Game.h"
+#include "games/cast/Puppy.h"
+#include "games/trace/outlines/Figure.h"
+#include "kit/ArtOperations.h"
+#include "kit/Contours.h"
+#include "kit/Props.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+// A pale picture waits in its home. From dot to dot a coloured line runs round it, and then it comes alive.
+
+namespace content {
+
+namespace {
+
+struct Subject {
+    char const* name;
+    Backdrop home;
+    /// The way in which it sets off for a lap round the stage, if it does.
+    std::optional<Point> heading = {};
+};
+
+using enum Backdrop;
+
+constexpr Point leftwards{-1200, 0};
+
+constexpr Subject subjects[]{
+    {"beach-ball", Beach},
+    {"apple", Garden},
+    {"moon", Night},
+    {"fish", Sea, leftwards},
+    {"pear", Kitchen},
+    {"turtle", Beach},
+    {"hot-air-balloon", Sky, Point{0, -760}},
+    {"toadstool", Forest},
+    {"planet", Space},
+    {"chick", Farm},
+    {"car", Town, leftwards},
+    {"cupcake", Party},
+    {"snail", Garden},
+    {"owl", Night},
+    {"duck", Pond, leftwards},
+    {"whale", Sea},
+    {"teapot", Kitchen},
+    {"snowman", Snow},
+    {"rocket", Space, Point{800, -800}},
+    {"hedgehog", Forest},
+    {"elephant", Savanna},
+    {"teddy-bear", Bedroom},
+    {"shark", Sea, leftwards},
+    {"butterfly", Meadow},
+    {"pig", Farm},
+    {"dinosaur", Jungle},
+};
+
+constexpr double crayonWidth = 16;
+
+/// The outline cut at the dots: from each to the next, and from the last to the first.
+std::vector<Path> curvesBetween(Path const& outline, std::vector<Point> const& places)
+{
+    auto samples = evenlySpaced(outline, 720);
+    auto const nearest = [&](Point place) {
+        return std::ranges::min_element(samples, {}, [&](Point sample) { return distance(sample, place); });
+    };
+    std::ranges::rotate(samples, nearest(places.front()));
+
+    std::vector<Path> curves;
+    for (size_t index = 0; index < places.size(); ++index) {
+        auto const end = index + 1 < places.size() ? nearest(places[index + 1]) : samples.end();
+        curves.push_back(fitCurves({.points = {nearest(places[index]), end}}));
+    }
+    return curves;
+}
+
+Art crayonLine(Path const& curve, int number)
+{
+    return line(curve, palette::white, crayonWidth + 8) + line(curve, dotColor(number), crayonWidth);
+}
+
+/// It is complete on its last frame but one.
+Clip growingLine(Path const& curve, int number)
+{
+    int const frames = std::clamp(static_cast<int>(length(curve) / 36), 5, 14);
+    Clip clip;
+    for (int frame = 1; frame < frames; ++frame) {
+        double const drawn = static_cast<double>(frame) / frames;
+        clip.add(crayonLine(stretch(curve, 0, drawn), number) + plumpStar(22).moved(pointAlong(curve, drawn)))
+            .on(frame);
+    }
+    clip.add(crayonLine(curve, number)).during(frames, frames + 1);
+    return clip;
+}
+
+Art paleSketch(Art const& placed, Path const& outline, Backdrop home)
+{
+    auto const paper = isDark(home) ? rgb(0x6f62b8) : palette::white;
+    auto const guide = isDark(home) ? palette::white : palette::ink.lighter(0.35);
+    return fill(grow(outline, 16), paper) + tinted(placed, paper, 0.68) + line(dashed(outline, 12, 16), guide, 6);
+}
+
+/// It leaves the stage, and comes back from the other side.
+Clip lapOfHonour(Art const& drawing, Point heading)
+{
+    auto const lap = Motion()
+                         .wait(10)
+                         .to(6, {.at = heading * -0.04})
+                         .to(18, {.at = heading}, Ease::In)
+                         .to(1, {.at = -heading}, Ease::Hold)
+                         .to(20, {}, Ease::Out);
+    Clip clip;
+    clip.add(withRim(drawing, 9)).during(1, lap.frames()).play(lap);
+    clip.add(comingAlive(drawing)).from(lap.frames() + 1);
+    return clip.label(1, "playAfter").stopAtEnd();
+}
+
+Game gameOf(Art const& drawing, Clip const& finale, Backdrop home, int dots)
+{
+    auto const placed = drawing.moved(figureCentre);
+    auto const outline = outerOutline(placed, 12);
+    auto const places = dotPlaces(outline, dots);
+    auto const curves = curvesBetween(outline, places);
+
+    // The closing curve is there from the start and goes at the end, so the sketch is part of it.
+    auto closing = still(paleSketch(placed, outline, home) + crayonLine(curves.back(), dots));
+    Scene scene;
+    scene.add(fmt::format("tar{}", dots), closing.lasts(2));
+    Art tile = withRim(placed, 14);
+    for (int number = 1; number < dots; ++number) {
+        scene.add(fmt::format("tar{}", number), growingLine(curves[number - 1], number)).hidden();
+        tile += crayonLine(curves[number - 1], number);
+    }
+    scene.add("done", finale).at(figureCentre).untouchable();
+    addDots(scene, places);
+    if (isDark(home))
+        scene.label(1, "white");
+
+    Game game{
+        .className = "JoinTheDots_Act",
+        .n = dots,
+        .instruction = "join_the_dots",
+        .backdrop = home,
+        .hand = Hand::Drag,
+        // It follows every stroke, good ones too, so it must not sound like a mistake.
+        .sounds = {.wrong = "CommonSounds/Tracing/lift.mp3"},
+        .tile = dottedTile(tile, places),
+    };
+    game.setScene(scene);
+    return game;
+}
+
+Game makeGame(Level& level)
+{
+    auto const subject = level.cycle(subjects);
+    auto const drawing = picture(subject.name, dottedSide);
+    auto const finale = subject.heading ? lapOfHonour(drawing, *subject.heading) : comingAlive(drawing);
+    auto game = gameOf(drawing, finale, subject.home, level.ramp(4, 10));
+    game.cast = {subject.name};
+    return game;
+}
+
+Game makePuppyGame(Level&)
+{
+    auto const drawing = puppy().art(Mood::Happy);
+    auto const fit = Transform::fit(drawing.bounds(), Rect::around({}, {dottedSide, dottedSide}));
+    Clip finale;
+    finale.add(puppy().joyful()).from(2).at(fit.apply(Point{})).scaled(fit.magnification());
+    finale.add(twinkling({dottedSide, dottedSide}, 8)).from(2);
+
+    auto game = gameOf(drawing.transformed(fit), finale.stopAtEnd(), Garden, 8);
+    game.name = "Petcare_game14_connect the dots";
+    game.cast = {"puppy"};
+    game.sounds.others = {"CommonSounds/Brushing&Cleaning/Short Cute Puppy Bark- Edited.mp3"};
+    return game;
+}
+
+}
+
+Recipe joinTheDots()
+{
+    return {"join_the_dots", makeGame};
+}
+
+Recipe joinThePuppysDots()
+{
+    return {"puppy_dots", makePuppyGame};
+}
+
+}

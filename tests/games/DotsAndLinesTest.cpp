@@ -1,0 +1,133 @@
+#include "games/OpenedGame.h"
+#include "playtest/players/Players.h"
+#include "playtest/players/trace/TraceTheLine.h"
+
+namespace plinkwood {
+
+namespace {
+
+constexpr double frameInMillis = 45;
+
+Clip& dot(Player& player, int number)
+{
+    return player.child(numbered("btn", number));
+}
+
+double millisBetween(const OpenedGame& game, std::string_view first, std::string_view second)
+{
+    return static_cast<double>((game.timeOf(second).value() - game.timeOf(first).value()).count());
+}
+
+}
+
+TEST(DotsAndLines, PraiseAndReportOnTime)
+{
+    expectEnd({{.className = "DotToDot_Act"}, 1200ms, 3190ms});
+    expectEnd({{.className = "TraceTheLine_Act"}, 2690ms, 4690ms});
+    expectEnd({{.className = "MatchObjectsUsingLine"}, std::nullopt, 0ms});
+}
+
+TEST(JoinTheDots, EndsFromTheMomentThatThePictureAppears)
+{
+    struct Case {
+        const char* game;
+        double praise;
+        double report;
+    };
+    constexpr double lapFrames = 56;
+    for (auto [name, praise, report] :
+        {Case{"join_the_dots_24_1", 1200, 3208}, Case{"join_the_dots_24_4", 0, 3000 + lapFrames * 1000 / 24}}) {
+        SCOPED_TRACE(name);
+        OpenedGame game({.game = name});
+        Player& player = game.player;
+        scriptFor("JoinTheDots_Act").play(player);
+        EXPECT_EQ(player.child("done").alpha(), 0) << "the last segment is still being drawn";
+        player.waitUntil("the report", [&] { return player.hasReported(); });
+        EXPECT_NEAR(millisBetween(game, player.entry().final_sound, "/yoWords/"), praise, frameInMillis);
+        EXPECT_NEAR(millisBetween(game, player.entry().final_sound, "backFromAct"), report, frameInMillis);
+    }
+}
+
+TEST(JoinTheDots, ThePuppyBarksBeforeThePraise)
+{
+    OpenedGame game({.game = "Petcare_game14_connect the dots"});
+    scriptFor("JoinTheDots_Act").play(game.player);
+    game.player.waitUntil("the report", [&] { return game.player.hasReported(); });
+    EXPECT_GT(millisBetween(game, "Puppy Bark", "/yoWords/"), 0);
+}
+
+TEST(Dots, OneStrokeCountsTheDotsInTurnInTheLanguagesThatTheGameSpeaks)
+{
+    struct Case {
+        const char* className;
+        const char* language;
+        int timesSaid;
+    };
+    for (auto [className, language, timesSaid] :
+        {Case{"DotToDot_Act", "fr-FR", 1}, Case{"JoinTheDots_Act", "en-US", 1}, Case{"JoinTheDots_Act", "fr-FR", 0}}) {
+        SCOPED_TRACE(std::string(className) + " in " + language);
+        OpenedGame game({.className = className}, {.language = language});
+        Player& player = game.player;
+        player.press(dot(player, 1));
+        player.moveTo(Player::centreOf(dot(player, 3)));
+        EXPECT_EQ(player.timesHeard("/Three.mp3"), 0);
+        player.moveTo(Player::centreOf(dot(player, 2)));
+        player.moveTo(Player::centreOf(dot(player, 3)));
+        for (auto word : {"/One.mp3", "/Two.mp3", "/Three.mp3"})
+            EXPECT_EQ(player.timesHeard(word), timesSaid) << word;
+    }
+}
+
+TEST(LineMatching, OnlyThePartnerCountsAndNoPressIsTakenDuringAMatch)
+{
+    OpenedGame game({.className = "MatchObjectsUsingLine"});
+    Player& player = game.player;
+    Clip& board = player.child("allObjs");
+    auto drawLine = [&](std::string_view from, std::string_view to) {
+        player.press(board.require(from));
+        player.moveTo(Player::centreOf(board.require(to)), 200);
+        player.release();
+    };
+
+    player.makeMistake([&] { drawLine("obj1", "target2"); });
+    drawLine("target1", "obj1");
+    drawLine("obj2", "target2");
+    player.wait(3s);
+    EXPECT_FALSE(board.require("target1").isVisible());
+    EXPECT_TRUE(board.require("obj2").isVisible());
+    EXPECT_EQ(player.timesHeard(player.entry().final_sound), 1);
+}
+
+TEST(TraceTheLine, OnlyAWholeRoundInOneStrokeWins)
+{
+    OpenedGame game({.className = "TraceTheLine_Act"});
+    Player& player = game.player;
+    Clip& marker = player.child("startPoint");
+    auto points = pointsOnTheBand(player);
+    auto traceUpTo = [&](std::size_t count) {
+        for (std::size_t index = 0; index < count; ++index)
+            player.moveTo(points[index]);
+    };
+
+    player.press(points.front());
+    traceUpTo(4);
+    player.moveTo(points.front());
+    EXPECT_FALSE(player.isEnding()) << "it came back too early";
+    EXPECT_TRUE(marker.isVisible());
+
+    traceUpTo(points.size() - 3);
+    player.release();
+    EXPECT_FALSE(player.isEnding()) << "it stopped short";
+    EXPECT_FALSE(marker.isVisible());
+
+    // The flag now stands right on a checkpoint, which must still count.
+    Point checkpoint = player.child("_chk1").stagePosition();
+    std::ranges::rotate(
+        points, std::ranges::min_element(points, {}, [&](Point point) { return point.distanceTo(checkpoint); }));
+    player.press(checkpoint);
+    traceUpTo(points.size());
+    player.moveTo(checkpoint);
+    EXPECT_TRUE(player.isEnding());
+}
+
+}

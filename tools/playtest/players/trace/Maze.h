@@ -1,0 +1,11 @@
+#pragma once
+
+#include "playtest/Player.h"
+
+namespace plinkwood {
+
+Clip& mazeTraces(Player&);
+// The stage points of the pieces from the start to the first piece of that name, along the corridors.
+std::vector<Point> wayThroughMaze(Player&, std::string_view goal);
+
+}
