@@ -1,6 +1,7 @@
 #include "playtest/players/paint/Coloring.h"
 
 #include "Activities_files/paint/Swatches.h"
+#include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
 #include "games/OpenedGame.h"
 
@@ -65,6 +66,15 @@ TEST(ColoringPages, OnlyAQuickTapWithAChipFillsAndUndoTakesBackOneShapeAtATime)
         EXPECT_EQ(shapes(), left);
     }
     EXPECT_EQ(player.timesHeard("BubbleBurst1"), 3);
+}
+
+TEST(ColoringPages, CountsOnceAsCompletedAfterTenSeconds)
+{
+    OpenedGame game({.className = "ColoringPages"});
+    for (auto [wait, completed] : {std::pair{9500ms, 0}, {600ms, 1}, {20000ms, 1}}) {
+        game.player.wait(wait);
+        EXPECT_EQ(storedObject("UserDetails").integer("gamesPlayed").value_or(0), completed);
+    }
 }
 
 TEST(FlagColoring, ARegionTakesOnlyItsOwnChipAndTheFirstPaintBringsTheTick)

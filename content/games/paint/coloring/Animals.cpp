@@ -39,7 +39,7 @@ Subject whale()
     auto const parts = layered({
         shape("M-17 -18 Q-18 -30 -34 -30 C-38 -48 -18 -48 -15 -34 C-10 -48 10 -48 4 -30 "
               "Q-12 -30 -13 -18 Z",
-            purple),
+            blue),
         shape("M-50 10 C-50 -28 8 -30 20 2 Q30 10 33 -6 Q20 -12 22 -26 Q34 -26 38 -17 "
               "Q44 -26 56 -24 Q56 -10 45 -5 C46 26 20 38 -12 38 Q-50 38 -50 10 Z",
             grey),
@@ -76,7 +76,7 @@ Subject turtle()
         disc({27, -4}, 8, orange),
         box({-33, 8, 80, 13}, yellow, 6.5),
     });
-    return {"turtle", Setting::Grass, parts, eye({-46, -6}) + inkLine("M-53 2 q6 6 12 2")};
+    return {"turtle", Setting::UnderWater, parts, eye({-46, -6}) + inkLine("M-53 2 q6 6 12 2")};
 }
 
 Subject ladybug()
@@ -114,7 +114,8 @@ Subject duck()
         shape("M-22 -4 Q10 6 30 -2 L46 -14 C58 24 34 40 2 40 C-44 40 -44 4 -22 -4 Z", yellow),
         disc({-17, -22}, 21, yellow),
         shape("M-10 14 Q8 6 32 10 Q26 34 4 31 Q-12 28 -10 14 Z", orange),
-        shape("M-30 -38 Q-22 -62 0 -50 Q6 -44 2 -32 Q-14 -40 -30 -38 Z", red),
+        shape("M-26 -40 L-2 -62 L2 -30 Q-10 -40 -26 -40 Z", red),
+        disc({-2, -62}, 4, green),
     });
     return {"duck", Setting::OnWater, parts, eye({-23, -25}, 3.2)};
 }
@@ -136,7 +137,7 @@ Subject cat()
 Subject frog()
 {
     auto const parts = layered({
-        mirrored(oval({33, 26}, {30, 36}, lime)),
+        mirrored(oval({33, 26}, {30, 36}, green)),
         oval({0, 18}, {56, 52}, green),
         oval({0, 22}, {30, 32}, yellow),
         mirrored(oval({26, 42}, {30, 14}, orange)),
@@ -178,7 +179,7 @@ Subject pig()
     auto const parts = layered({
         mirrored(box({6, 28, 17, 21}, pink, 6)),
         oval({0, 16}, {66, 48}, blue),
-        mirrored(shape("M10 -38 Q26 -56 40 -48 Q44 -32 30 -20 Z", red)),
+        mirrored(shape("M10 -38 Q26 -56 40 -48 Q44 -32 30 -20 Z", pink)),
         oval({0, -14}, {70, 58}, pink),
         oval({0, -5}, {30, 20}, beige),
     });
@@ -206,13 +207,14 @@ Subject rabbit()
 {
     auto const parts = layered({
         disc({29, 34}, 11, pink),
-        mirrored(oval({13, -40}, {22, 46}, grey) + oval({13, -39}, {9, 30}, pink)),
+        mirrored(oval({13, -40}, {22, 46}, grey)),
         oval({0, 26}, {50, 46}, grey),
         oval({0, 29}, {26, 28}, beige),
         mirrored(oval({18, 46}, {26, 15}, pink)),
         oval({0, -7}, {56, 44}, grey),
     });
-    return {"rabbit", Setting::Grass, parts, face({0, -9}, 11) + oval({0, -5.5}, {5, 3.6}, palette::ink)};
+    return {"rabbit", Setting::Grass, parts,
+        face({0, -9}, 11) + mirrored(inkLine("M13 -50 v16")) + oval({0, -5.5}, {5, 3.6}, palette::ink)};
 }
 
 Subject octopus()
@@ -256,8 +258,8 @@ Subject dinosaur()
         shape("M-16 -2 Q-14 -26 0 -22 Q6 -20 6 -4 Z", orange),
         shape("M4 -4 Q10 -26 22 -20 Q28 -14 24 2 Z", orange),
         shape("M22 2 Q32 -16 41 -8 Q44 -2 37 12 Z", orange),
-        box({-20, 24, 16, 23}, lime, 6),
-        box({12, 24, 16, 23}, lime, 6),
+        box({-20, 24, 16, 23}, yellow, 6),
+        box({12, 24, 16, 23}, yellow, 6),
         shape("M-34 -22 C-62 -20 -58 -48 -34 -48 C-14 -48 -18 -20 -14 -4 Q20 -12 36 10 Q46 16 56 8 "
               "Q52 36 6 36 C-34 36 -34 10 -34 -22 Z",
             green),

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <utility>
 
 // A page of the colouring book with a number in each region. What has none of the palette's colours is done already.
 
@@ -34,15 +35,18 @@ Color inkOn(Color color)
     return color.brightness() > 0.66 ? palette::ink : palette::white;
 }
 
-/// Its origin is its top-left corner, so that (25, 25) is on plain paint.
+/// The app reads its colour at (25, 25), where it must be plain paint.
 Clip chip(int number, Color color, int regions)
 {
-    constexpr Rect pad{0, 0, fingerSize, fingerSize};
-    auto const paint = box(pad.grown(-8), color.darker(0.2), 24) + box({8, 8, 80, 74}, color, 24)
-        + lettering(std::to_string(number), 38, inkOn(color)).moved(pad.centre());
-    auto const plain = box(pad, palette::clear) + paint;
-    auto const ring = outlined(roundedRect(pad.grown(-3), 29), palette::white, palette::ink, 5);
-    return looks({plain, ring + plain}).label(1, std::to_string(regions));
+    constexpr Rect pad = Rect::around({}, {fingerSize, fingerSize});
+    auto const paint = box(pad.grown(-8), color.darker(0.2), 24) + box({-40, -40, 80, 74}, color, 24)
+        + lettering(std::to_string(number), 38, inkOn(color)).moved({0, -3});
+    Clip clip;
+    clip.add(box(pad, palette::clear));
+    // The app ignores a tap on a child of this name, and the ring is there only when the chip is chosen already.
+    clip.add("hitarea", outlined(roundedRect(pad.grown(-3), 29), palette::white, palette::ink, 5)).on(2);
+    clip.add(paint);
+    return clip.stopAt(1).label(1, std::to_string(regions));
 }
 
 /// A side palette hangs from its top-right corner, and a bottom one stands on the middle of its lower edge.
@@ -64,8 +68,9 @@ Clip paletteOf(std::vector<Clip> const& chips, Layout const& layout)
         colors.add(clipped(box(shelf, palette::cream, 32), rect({shelf.x, shelf.y, shelf.width, -shelf.y})));
         places = row(count, {0, -56}, 98);
     }
+    colors.add(starsUnder(places));
     for (int index = 0; index < count; ++index)
-        colors.add(fmt::format("color{}", index + 1), chips[index]).centredOn(places[index]);
+        colors.add(fmt::format("color{}", index + 1), chips[index]).at(places[index]);
     return colors;
 }
 
@@ -74,11 +79,28 @@ Art numberSpot(int number, Color color)
     return disc({}, 21, color) + lettering(std::to_string(number), 23, inkOn(color));
 }
 
+/// On a narrow stage Next lies on the sheet. Numbers make way for it, and what it would hide is coloured already.
+Page clearOfNextButton(Page page)
+{
+    constexpr Rect sweptByNext{186, 218, 400, 200};
+    for (auto const& patch : std::exchange(page.patches, {})) {
+        auto const free = innerPoint(subtract(patch.path, rect(sweptByNext)));
+        if (2 * free.clearance < fineFingerSize) {
+            page.lines = fill(patch.whole(), patch.color) + page.lines;
+            continue;
+        }
+        page.patches.push_back(patch);
+        if (sweptByNext.grown(fineFingerSize / 2).contains(patch.mark))
+            page.patches.back().mark = free.point;
+    }
+    return page;
+}
+
 Game makeGame(Subject const& subject, int mostColors, Layout const& layout)
 {
     Rect const& sheet = layout.sheet;
     auto const drawn = placedOn(subject, sheet);
-    auto const page = takeApart(surroundings(drawn.setting, sheet) + drawn.parts, drawn.details);
+    auto const page = clearOfNextButton(takeApart(surroundings(drawn.setting, sheet) + drawn.parts, drawn.details));
     auto const paints = paintsFor(page.patches, mostColors);
 
     Art blank = box(sheet, palette::ink);
@@ -96,7 +118,7 @@ Game makeGame(Subject const& subject, int mostColors, Layout const& layout)
         blank += fill(inside, palette::white);
         answers += fill(inside, patch.color);
         done += fill(patch.scraps, patch.color);
-        numbers.add(fmt::format("txt{}", index + 1), numberSpot(index + 1, patch.color)).at(patch.inner.point);
+        numbers.add(fmt::format("txt{}", index + 1), numberSpot(index + 1, patch.color)).at(patch.mark);
         ++regionsOf[index];
     }
 
@@ -122,12 +144,13 @@ Game makeGame(Subject const& subject, int mostColors, Layout const& layout)
 
 Game makeListGame(Level& level)
 {
-    // In strides through the book, so that this list does not run like the free pages.
-    constexpr int stride = 3;
+    constexpr std::array subjects{"whale", "toadstool", "cat", "tree", "crab", "apple", "ladybug", "duck", "fish",
+        "house", "penguin", "airplane", "elephant", "castle", "snail", "car", "bee", "rocket", "frog", "cake", "pig",
+        "hot-air-balloon", "chick", "submarine", "teddy-bear", "flower", "lion", "truck", "owl", "train"};
     int const colors = level.ramp(3, 6);
     bool const isAtTheBottom = colors <= mostChipsAtTheBottom && level.index % 2 == 1;
-    auto game = makeGame(
-        allSubjects()[(level.index * stride + 4) % 40], colors, isAtTheBottom ? bottomLayout : Layout{tallSheet, 1.01});
+    auto game
+        = makeGame(subject(level.cycle(subjects)), colors, isAtTheBottom ? bottomLayout : Layout{tallSheet, 1.01});
     game.backdrop = easelBackdrop(level.index + 2);
     return game;
 }

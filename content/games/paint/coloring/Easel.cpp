@@ -22,18 +22,12 @@ Art board(Rect const& sheet)
     return raised(roundedRect(sheet.grown(12), 36), palette::white);
 }
 
-Art paintBlob(Color color, bool isChosen)
-{
-    auto const ring = isChosen ? outlined(circle(45), palette::white, palette::ink, 6) : Art();
-    double const radius = isChosen ? 36 : 40;
-    auto const gloss = oval({}, {20, 11}, palette::white.withAlpha(0.6)).turned(-35).moved({-15, -20});
-    return box(Rect::around({}, {fingerSize, fingerSize}), palette::clear) + ring + disc({}, radius, color.darker(0.2))
-        + disc({0, -1.5}, radius - 3.5, color) + gloss;
-}
-
 Clip paintChip(Color color)
 {
-    return looks({paintBlob(color), paintBlob(color, true)});
+    auto const pad = box(Rect::around({}, {fingerSize, fingerSize}), palette::clear);
+    auto const gloss = oval({}, {20, 11}, palette::white.withAlpha(0.6)).turned(-35).moved({-15, -20});
+    auto const blob = disc({}, 40, color.darker(0.2)) + disc({0, -1.5}, 36.5, color) + gloss;
+    return looks({pad + blob, pad + outlined(circle(45), palette::white, palette::ink, 6) + blob.scaled(0.9)});
 }
 
 std::string chipName(Color color)
@@ -55,10 +49,18 @@ Art paintTray(std::vector<Point> const& places)
     return tray({paintTrayWidth, height}).moved(between(places.front(), places.back()));
 }
 
-Clip brushRegion(Path const& outline, Color blank)
+Art starsUnder(std::vector<Point> const& places)
+{
+    Art stars;
+    for (auto const place : places)
+        stars += plumpStar(28).moved(place);
+    return stars;
+}
+
+Clip brushRegion(Path const& outline, Art const& blank)
 {
     Clip area;
-    area.add(fill(outline, blank));
+    area.add(blank);
     Clip region;
     region.add("area", area);
     return region.mask(outline);

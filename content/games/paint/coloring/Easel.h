@@ -19,9 +19,7 @@ Backdrop easelBackdrop(int index);
 /// The white board that shows as a border round the sheet.
 Art board(Rect const& sheet);
 
-/// A glossy blob of paint, centred on the origin; a chosen one has a ring.
-Art paintBlob(Color, bool isChosen = false);
-/// Plain on frame 1 and chosen on frame 2.
+/// A glossy blob of paint: plain on frame 1, and in a ring on frame 2.
 Clip paintChip(Color);
 /// "x" and the colour in six hexadecimal digits.
 std::string chipName(Color);
@@ -29,9 +27,11 @@ std::string chipName(Color);
 /// The middles of that many chips in the paint column, the highest no higher than `top`.
 std::vector<Point> chipPlaces(int count, double top = -350);
 Art paintTray(std::vector<Point> const& places);
+/// What is left when a chip has been used up.
+Art starsUnder(std::vector<Point> const& places);
 
-/// A region to paint with a brush: masked to the outline, around a clip `area` of the blank colour.
-Clip brushRegion(Path const& outline, Color blank);
+/// A region to paint with a brush: masked to the outline, around a clip `area` that shows its blank look.
+Clip brushRegion(Path const& outline, Art const& blank);
 
 /// The different colours of the patches, white left out; those of the last patches come first.
 std::vector<Color> paintsFor(std::vector<Patch> const&, int most);

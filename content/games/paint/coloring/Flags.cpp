@@ -1,7 +1,7 @@
 #include "games/Game.h"
 #include "games/paint/coloring/Easel.h"
+#include "games/paint/coloring/Features.h"
 #include "kit/ArtOperations.h"
-#include "kit/Icons.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -109,10 +109,11 @@ Art onAPole(Flag const& flag, Size room)
         + line(segment(top, top + Point{0, cloth.height() + 36}), palette::brown, 9) + disc(top, 9, palette::sun);
 }
 
-/// A hint of the colour that belongs there.
-Color unpainted(Color color)
+/// Pale, with a dot of the colour that belongs there.
+Art unpainted(Region const& region)
 {
-    return color == white ? rgb(0xe4e1ec) : color.lighter(0.84);
+    return fill(region.path, region.color == white ? rgb(0xdedbe6) : region.color.lighter(0.86))
+        + disc(region.inner.point, 20, region.color);
 }
 
 Game makeGame(Level& level)
@@ -126,7 +127,7 @@ Game makeGame(Level& level)
     std::vector<Color> paints;
     for (auto const& region : page.regions) {
         auto const name = fmt::format("part{}${}", cloth.children().size() + 1, chipName(region.color));
-        cloth.add(name, brushRegion(region.path, unpainted(region.color))).touchTarget(fineFingerSize);
+        cloth.add(name, brushRegion(region.path, unpainted(region))).touchTarget(fineFingerSize);
         if (std::ranges::count(paints, region.color) == 0)
             paints.push_back(region.color);
     }
@@ -134,8 +135,8 @@ Game makeGame(Level& level)
 
     auto const places = chipPlaces(static_cast<int>(paints.size()), belowTheTick);
     Scene scene;
-    scene.add(board(easelSheet) + fill(sheetOutline(easelSheet), rgb(0xe3f5ff)) + paintTray(places)
-        + icon("cloud", 120).moved({-230, -196}) + icon("sun", 104).moved({220, -196})
+    scene.add(board(easelSheet) + fill(sheetOutline(easelSheet), crayon::paleBlue) + paintTray(places)
+        + starsUnder(places) + fill(cloudPath({-230, -196}, 130), white) + fill(cloudPath({220, -180}, 104), white)
         + onAPole(flag, {190, 108}).centred({room.centre().x, -187}));
     scene.add("flagMc", cloth);
     for (size_t index = 0; index < paints.size(); ++index)

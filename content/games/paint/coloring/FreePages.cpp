@@ -49,7 +49,7 @@ Clip paintable(Page const& page)
     Clip picture;
     int number = 0;
     for (auto const& patch : page.patches)
-        picture.add(fmt::format("region{}", ++number), brushRegion(patch.whole(), palette::white));
+        picture.add(fmt::format("region{}", ++number), brushRegion(patch.whole(), fill(patch.whole(), palette::white)));
     picture.add(page.lines).untouchable();
     return picture;
 }

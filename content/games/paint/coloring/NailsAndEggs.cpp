@@ -37,11 +37,11 @@ Model handOf(Color skin)
         Point knuckle;
         Point tip;
     };
-    constexpr std::array fingers{Finger{{-110, 250}, {-268, 92}}, Finger{{-84, 110}, {-146, -136}},
-        Finger{{6, 90}, {-6, -176}}, Finger{{92, 110}, {128, -140}}, Finger{{150, 180}, {246, -34}}};
+    constexpr std::array fingers{Finger{{-70, 250}, {-268, 112}}, Finger{{-68, 190}, {-146, -136}},
+        Finger{{6, 90}, {-6, -176}}, Finger{{92, 110}, {128, -140}}, Finger{{138, 190}, {246, -34}}};
 
     Model hand;
-    Path outline = blob({{-128, 80}, {10, 40}, {170, 110}, {186, 250}, {130, 400}, {-90, 400}, {-160, 250}});
+    Path outline = blob({{-112, 100}, {10, 40}, {170, 100}, {190, 210}, {130, 340}, {-70, 340}, {-124, 230}});
     Art creases;
     for (auto const& [knuckle, tip] : fingers) {
         outline = unite(outline, thicken(segment(knuckle, tip), 104));
@@ -49,8 +49,9 @@ Model handOf(Color skin)
         hand.blanks.push_back(roundedRect(Rect::around({0, 4}, {70, 86}), 32).transformed(along));
         creases += stroke("M-18 92 q18 -7 36 0 M-13 104 q13 -5 26 0", skin.darker(0.18), 4).transformed(along);
     }
-    outline = intersect(soften(outline, 6), sheetOutline(easelSheet));
-    hand.under = outlined(outline, skin, skin.darker(0.3), 5) + creases;
+    outline = soften(outline, 6);
+    auto const beads = repeated(outlined(circle(19), palette::sun, palette::orange, 3), 8, {37, 0}).centred({22, 306});
+    hand.under = clipped(outlined(outline, skin, skin.darker(0.3), 5), sheetOutline(easelSheet)) + creases + beads;
     for (auto const& nail : hand.blanks)
         hand.over += line(nail, skin.darker(0.4), 4);
     return hand;
@@ -60,12 +61,15 @@ Model eggsOf(int count)
 {
     Model eggs;
     auto const shell = svgPath("M0 -104 C52 -104 80 -10 80 30 C80 126 -80 126 -80 30 C-80 -10 -52 -104 0 -104 Z");
-    for (auto const place : grid(count, 3, easelSheet.centre() - Point{0, 10}, {216, 280})) {
-        eggs.blanks.push_back(shell.moved(place));
+    double const step = std::min(216.0, (easelSheet.width - 16) / count);
+    for (auto const foot : row(count, easelSheet.at(0.5, 0.88), step)) {
+        auto const place
+            = Transform::move({0, -130}).then(Transform::scale(step / 192, step / 192)).then(Transform::move(foot));
+        eggs.blanks.push_back(shell.transformed(place));
         eggs.over += line(eggs.blanks.back(), palette::ink, 5);
         eggs.over += (shape("M-92 70 Q0 104 92 70 Q84 130 0 130 Q-84 130 -92 70 Z", palette::wood)
             + stroke("M-70 94 q40 18 80 10 M-10 118 q50 0 76 -24", palette::brown, 4))
-                         .moved(place);
+                         .transformed(place);
     }
     return eggs;
 }
@@ -99,14 +103,14 @@ Art painted(Path const& blank, Polish const& polish)
 
 Clip brushOf(Polish const& polish)
 {
-    constexpr Point tip{-44, 44};
+    constexpr Point tip{-34, 34};
     auto const bristles = svgPath("M-11 22 H11 Q16 48 0 66 Q-16 48 -11 22 Z");
     auto const handle = roundedRect({-23, -56, 46, 70}, 16);
     auto const brush = outlined(bristles, polish.color, polish.color.darker(), 2)
         + box({-13, 8, 26, 18}, palette::grey, 3) + painted(handle, polish) + line(handle, polish.color.darker(), 3);
     Clip clip;
-    clip.add(padded(withRim(brush.turned(45), 3)));
-    clip.add("_end", disc({}, 12, palette::clear)).at(tip * 0.85);
+    clip.add(padded(withRim(brush.turned(45).scaled(0.9), 3)));
+    clip.add("_end", disc({}, 12, palette::clear)).at(tip);
     return clip.solid();
 }
 
@@ -147,7 +151,7 @@ std::vector<Polish> polishesFrom(int first, int count)
     return chosen;
 }
 
-Game brushGame(Art const& setting, Model const& model, std::vector<Polish> const& chosen, Level const& level)
+Game brushGame(Art const& setting, Model const& model, std::vector<Polish> const& chosen)
 {
     auto const homes = chipPlaces(static_cast<int>(chosen.size()));
     Scene scene;
@@ -163,7 +167,7 @@ Game brushGame(Art const& setting, Model const& model, std::vector<Polish> const
 
     Game game{
         .className = "Colouring_Act",
-        .backdrop = easelBackdrop(level.index * 2),
+        .backdrop = Backdrop::SkyDots,
         .hand = Hand::Drag,
         .tile = tileOf(model, chosen),
     };
@@ -174,7 +178,7 @@ Game brushGame(Art const& setting, Model const& model, std::vector<Polish> const
 Game makeBrushedNails(Level& level)
 {
     auto const chosen = polishesFrom(level.index * 2, level.ramp(2, 4));
-    auto game = brushGame(salon(level.index + 1), handOf(skins[(level.index + 1) % skins.size()]), chosen, level);
+    auto game = brushGame(salon(level.index + 1), handOf(skins[(level.index + 1) % skins.size()]), chosen);
     game.name = fmt::format("NailArt_brush_{}", level.index + 1);
     game.instruction = "brush_the_nails";
     game.cast = {fmt::format("hand-and-{}-brushes", chosen.size())};
@@ -183,9 +187,9 @@ Game makeBrushedNails(Level& level)
 
 Game makeEggs(Level& level)
 {
-    int const count = 3 + 2 * level.index;
-    auto const lawn = board(easelSheet) + fill(sheetOutline(easelSheet), rgb(0xd5f2b8));
-    auto game = brushGame(lawn, eggsOf(count), polishesFrom(1 + level.index * 2, 3 + level.index), level);
+    int const count = 3 + level.index;
+    auto const lawn = board(easelSheet) + tinted(surroundings(Setting::Grass, easelSheet), palette::white, 0.25);
+    auto game = brushGame(lawn, eggsOf(count), polishesFrom(1 + level.index * 2, 3 + level.index));
     game.instruction = "brush_them_all";
     game.cast = {fmt::format("{}-eggs", count)};
     return game;
@@ -223,7 +227,7 @@ Game makeTappedNails(Level& level)
         .name = fmt::format("NailArt_tap_{}", level.index + 1),
         .n = static_cast<int>(hand.blanks.size()),
         .instruction = "tap_the_nails",
-        .backdrop = easelBackdrop(level.index + 2),
+        .backdrop = Backdrop::CoralDots,
         .tile = hand.under + page.colored(),
         .cast = {fmt::format("hand-and-{}-polishes", paints.size())},
     };

@@ -28,9 +28,9 @@ Art ground(Rect const& sheet, Color color, double swell)
 Art waves(Rect const& sheet)
 {
     constexpr int crests = 7;
-    auto path = Path().moveTo(sheet.at(0, 0.72));
+    auto path = Path().moveTo(sheet.at(0, 0.62));
     for (int crest = 0; crest < crests; ++crest)
-        path.quadTo(sheet.at((crest + 0.5) / crests, 0.8), sheet.at((crest + 1.0) / crests, 0.72));
+        path.quadTo(sheet.at((crest + 0.5) / crests, 0.7), sheet.at((crest + 1.0) / crests, 0.62));
     return fill(path.lineTo(sheet.at(1, 1)).lineTo(sheet.at(0, 1)).close(), crayon::blue);
 }
 
@@ -54,7 +54,7 @@ Art unclippedSurroundings(Setting setting, Rect const& sheet)
         return sky + ground(sheet.moved({0, 40}), crayon::beige, 22) + disc(topLeft, 38, crayon::blue)
             + disc(topLeft + Point{-22, 76}, 17, crayon::white) + disc(topRight + Point{20, -6}, 33, crayon::blue);
     case Setting::Table:
-        return sky + ground(sheet, crayon::lime, 0) + fill(heart(92).moved(topLeft), crayon::pink)
+        return sky + ground(sheet, crayon::purple, 0) + fill(heart(92).moved(topLeft), crayon::pink)
             + fill(star(58, 5, 0.58, 8).moved(topRight + Point{14, 6}), crayon::yellow);
     case Setting::Space:
         return box(sheet, crayon::purple) + fill(star(62, 5, 0.56, 8).moved(topLeft + Point{26, 30}), crayon::yellow)
@@ -64,15 +64,23 @@ Art unclippedSurroundings(Setting setting, Rect const& sheet)
     return {};
 }
 
-/// Lowest part first; false if no piece of it is wide enough for a finger.
-bool addPatches(std::vector<Patch>& patches, Polygons const& visible, Color color)
+/// Where a number or a dot goes: clear of the face, if there is room.
+Point markPlace(Polygons const& piece, Polygons const& details)
+{
+    constexpr double markRadius = 20;
+    auto const free = piece.without(details).innerPoint();
+    return free.clearance >= markRadius ? free.point : piece.innerPoint().point;
+}
+
+/// False if no piece of the part is wide enough for a finger.
+bool addPatches(std::vector<Patch>& patches, Polygons const& visible, Color color, Polygons const& details)
 {
     auto const first = patches.size();
     Polygons scraps = visible;
     for (auto const& core : visible.grown(-neck).islands()) {
         auto const piece = core.grown(neck);
-        if (auto const inner = piece.innerPoint(); 2 * inner.clearance >= fineFingerSize) {
-            patches.push_back({piece.toPath(), {}, color, inner});
+        if (2 * piece.innerPoint().clearance >= fineFingerSize) {
+            patches.push_back({piece.toPath(), {}, color, markPlace(piece, details)});
             scraps = scraps.without(piece.grown(0.5));
         }
     }
@@ -105,13 +113,15 @@ Page takeApart(Art const& parts, Art const& details)
     Page page;
     Art edges;
     Polygons hidden;
+    // Grown and shrunk, the eyes and the mouth of a face become one blot.
+    auto const features = Polygons(coverage(details)).grown(40).grown(-40);
     for (auto const& part : parts.layers() | std::views::reverse) {
         Polygons const painted(part);
         auto const visible = painted.without(hidden).grown(-0.6).grown(0.6);
         hidden = hidden.united(painted);
         auto const outline = visible.toPath();
         edges += line(outline, palette::ink, pageLineWidth);
-        if (!addPatches(page.patches, visible, part.paint.color))
+        if (!addPatches(page.patches, visible, part.paint.color, features))
             page.lines += fill(outline, part.paint.color);
     }
     std::ranges::reverse(page.patches);
@@ -121,7 +131,9 @@ Page takeApart(Art const& parts, Art const& details)
 
 Subject placedOn(Subject subject, Rect const& sheet)
 {
-    auto const room = Rect::around(sheet.centre() + Point{0, 6}, {sheet.width - 130, sheet.height - 62});
+    auto room = Rect::around(sheet.centre() + Point{0, 6}, {sheet.width - 130, sheet.height - 62});
+    if (subject.setting == Setting::OnWater)
+        room.height -= 36;
     auto const bounds = (subject.parts + subject.details).bounds();
     auto placing = Transform::fit(bounds, room);
     bool const floats = subject.setting == Setting::Air || subject.setting == Setting::UnderWater

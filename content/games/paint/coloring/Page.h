@@ -15,7 +15,8 @@ struct Patch {
     /// Scraps of the same part that peep out elsewhere, such as the sky between two legs.
     Path scraps;
     Color color;
-    InnerPoint inner;
+    /// The place for its number or its dot.
+    Point mark;
 
     Path whole() const { return Path(path).add(scraps); }
 };

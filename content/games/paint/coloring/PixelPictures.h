@@ -13,7 +13,7 @@ struct PixelPicture {
     std::vector<std::string_view> rows;
 };
 
-/// From the fewest pixels to the most.
+/// The smallest first.
 std::vector<PixelPicture> pixelPictures();
 Color pixelColor(char key);
 

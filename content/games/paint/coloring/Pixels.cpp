@@ -34,7 +34,7 @@ Clip pixel(Color color, double side)
     auto const hollow = roundedRect(cellOf(side).grown(-3), side * 0.14);
     Clip clip;
     clip.add(box(cellOf(side), palette::clear));
-    clip.add(outlined(hollow, color.lighter(0.86), color.lighter(0.5), 2)).on(1);
+    clip.add(outlined(hollow, color.lighter(0.8), color.lighter(0.3), 2.5)).on(1);
     clip.add(outlined(hollow, palette::white, palette::ink, 3.5) + disc({}, side * 0.2, color)).during(2, 5);
     clip.add(bead(color, side))
         .from(firstFillFrame)
@@ -68,7 +68,7 @@ Game makeGame(Level& level)
 
     auto const places = chipPlaces(static_cast<int>(keys.size()));
     Scene scene;
-    scene.add(board(easelSheet) + pegs + paintTray(places));
+    scene.add(board(easelSheet) + pegs + paintTray(places) + starsUnder(places));
     for (int index = 0; index < count; ++index) {
         if (char const key = rows[index / columns][index % columns]; key != '.')
             scene.add(fmt::format("mc_{}", key), pixels.at(key)).at(cells[index]).touchTarget(fineFingerSize);

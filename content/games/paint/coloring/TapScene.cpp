@@ -49,7 +49,7 @@ Clip finaleOf(Page const& page, Motion const& motion, Art const& under)
 Clip tapArrow()
 {
     auto const pointer = withRim(arrow(58, palette::coral).turned(90), 4).standingOn({});
-    return playingOnce(pointer, motion::bounce(18, 12).repeated(5).then(motion::fadeOut()));
+    return playingOnce(pointer, motion::bounce(18, 12).repeated(3).then(motion::fadeOut()));
 }
 
 }

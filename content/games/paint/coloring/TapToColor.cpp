@@ -38,17 +38,17 @@ Art dotsOf(Page const& page)
 {
     Art dots;
     for (auto const& patch : page.patches)
-        dots += disc(patch.inner.point, 18, patch.color);
+        dots += disc(patch.mark, 18, patch.color);
     return dots;
 }
 
-Game gameOf(Picture const& picture, Scene const& scene, Level const& level, std::string className, std::string saying)
+Game gameOf(Picture const& picture, Scene const& scene, Backdrop backdrop, std::string className, std::string saying)
 {
     Game game{
         .className = std::move(className),
         .n = static_cast<int>(picture.page.patches.size()),
         .instruction = std::move(saying),
-        .backdrop = easelBackdrop(level.index * 3 + static_cast<int>(picture.subject.name.size())),
+        .backdrop = backdrop,
         .tile = tileOf(picture.subject),
         .cast = {picture.subject.name},
     };
@@ -69,7 +69,8 @@ Game makeFreeGame(Level& level)
     constexpr std::array subjects{"fish", "house", "car", "ice-cream", "butterfly", "train"};
     auto const picture = pictureOf(level.cycle(subjects));
     bool const hasWater = level.index >= 4;
-    std::vector const paints{crayon::red, crayon::yellow, crayon::green, crayon::blue, crayon::purple, crayon::orange};
+    std::vector const paints{crayon::red, crayon::yellow, crayon::green, crayon::blue,
+        level.cycle(std::array{crayon::orange, crayon::purple, crayon::pink})};
 
     Scene scene;
     scene.add(board(easelSheet) + picture.scenery);
@@ -85,12 +86,12 @@ Game makeFreeGame(Level& level)
     }
     addSwatches(scene, paints);
     scene.add("real", finaleOf(picture.page, motion::cheer(26))).hidden().untouchable();
-    return gameOf(picture, scene, level, "Colouring_Act", "tap_to_color");
+    return gameOf(picture, scene, Backdrop::SunStripes, "Colouring_Act", "tap_to_color");
 }
 
 Game makeMatchingGame(Level& level)
 {
-    constexpr std::array subjects{"toadstool", "turtle", "castle", "owl"};
+    constexpr std::array subjects{"turtle", "rainbow", "castle", "owl"};
     auto const picture = pictureOf(level.cycle(subjects));
 
     Scene scene;
@@ -105,13 +106,13 @@ Game makeMatchingGame(Level& level)
     scene.add("borderColoring", picture.page.lines + dotsOf(picture.page)).untouchable();
     addSwatches(scene, paintsFor(picture.page.patches, mostPaints));
     scene.add("real", finaleOf(picture.page, motion::cheer(26))).hidden().untouchable();
-    return gameOf(picture, scene, level, "Colouring_Act", "tap_same_color");
+    return gameOf(picture, scene, Backdrop::LeafStripes, "Colouring_Act", "tap_same_color");
 }
 
 Game makeSwatchGame(Level& level)
 {
     constexpr std::array subjects{
-        "umbrella", "duck", "sailboat", "snail", "rocket", "ladybug", "cupcake", "dinosaur", "lion"};
+        "umbrella", "duck", "sailboat", "snail", "rocket", "octopus", "cupcake", "dinosaur", "lion"};
     auto const picture = pictureOf(level.cycle(subjects));
 
     Scene scene;
@@ -119,12 +120,12 @@ Game makeSwatchGame(Level& level)
     int number = 0;
     for (auto const& patch : picture.page.patches) {
         auto const name = fmt::format("{}_target{}", chipName(patch.color), ++number);
-        scene.add(name, fill(patch.whole().moved(-patch.inner.point), palette::white)).at(patch.inner.point).on(1);
+        scene.add(name, fill(patch.whole().moved(-patch.mark), palette::white)).at(patch.mark).on(1);
     }
     scene.add("borderColoring", picture.page.lines).untouchable();
     scene.add("other", dotsOf(picture.page)).untouchable();
     addSwatches(scene, paintsFor(picture.page.patches, mostPaints));
-    scene.mark("_endPt", picture.page.patches.back().inner.point);
+    scene.mark("_endPt", picture.page.patches.back().mark);
 
     if (level.index % 3 == 2)
         scene.add(idling(picture.page.colored())).on(2);
@@ -132,14 +133,15 @@ Game makeSwatchGame(Level& level)
         scene.add("real", playingOnce(picture.page.colored(), motion::cheer(26))).on(2);
     scene.add(twinkling(easelSheet.size() * 0.8, 9)).at(easelSheet.centre()).on(2).untouchable();
     scene.stopAt(1);
-    return gameOf(picture, scene, level, "Colouring_New", "tap_same_color");
+    auto const backdrop = level.cycle(std::array{Backdrop::VioletDots, Backdrop::WoodTable});
+    return gameOf(picture, scene, backdrop, "Colouring_New", "tap_same_color");
 }
 
 /// Each cloud that is coloured drifts off a second later, and shows who was behind it.
 Game makeHidingGame(Level& level)
 {
     std::array<Names, 2> const casts{
-        Names{"airplane", "bird", "kite"}, Names{"butterfly", "helicopter", "bee", "hot-air-balloon"}};
+        Names{"airplane", "parrot", "kite"}, Names{"butterfly", "helicopter", "bee", "hot-air-balloon"}};
     auto const names = level.cycle(casts);
     auto const places = grid(static_cast<int>(names.size()), 2, easelSheet.centre(), {334, 280});
 
@@ -166,7 +168,7 @@ Game makeHidingGame(Level& level)
         .className = "Colouring_Act",
         .n = static_cast<int>(names.size()),
         .instruction = "color_to_find",
-        .backdrop = easelBackdrop(level.index + 1),
+        .backdrop = Backdrop::SunRays,
         .tile = picture(names.front(), 130).moved({26, -44}) + withRim(fill(cloudPath({}, 170), crayon::pink), 5),
         .cast = names,
     };

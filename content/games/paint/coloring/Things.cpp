@@ -147,7 +147,7 @@ Subject umbrella()
     auto const parts = layered({
         stroke("M0 0 V38 a9 9 0 0 1 -18 0", brown, 6),
         disc({0, -43}, 4, brown),
-        shape("M-52 6 C-50 -56 50 -56 52 6 Q40 -4 27 6 H-27 Q-40 -4 -52 6 Z", red),
+        shape("M-52 6 C-50 -56 50 -56 52 6 Q40 -4 28 6 Q14 -4 0 6 Q-14 -4 -28 6 Q-40 -4 -52 6 Z", red),
         shape("M0 -40.5 Q-28 -28 -28 6 Q-14 -4 0 6 Z", yellow),
         shape("M0 -40.5 Q28 -28 28 6 Q14 -4 0 6 Z", purple),
     });
