@@ -24,16 +24,16 @@ constexpr Things rounds[]{
     {"heart", "umbrella", "dinosaur"},
     {"teapot", "whale", "bell"},
     {"apple", "cap", "crab"},
-    {"cup", "bow", "submarine"},
+    {"cup", "bow", "turtle"},
     {"puzzle-piece", "chick", "bucket"},
     {"raindrop", "pig", "telephone"},
     {"moon", "dress", "ladybug"},
     {"watering-can", "starfish", "backpack"},
     {"pot", "cup", "teapot"},
-    {"t-shirt", "socks", "shorts"},
+    {"t-shirt", "cap", "shorts"},
     {"octopus", "dolphin", "crab"},
     {"star", "moon", "heart"},
-    {"car", "helicopter", "submarine"},
+    {"car", "helicopter", "tractor"},
     {"caterpillar", "ladybug", "snail"},
     {"dress", "jeans", "blouse"},
     {"cat", "pig", "camel"},
@@ -45,8 +45,20 @@ constexpr Things rounds[]{
 /// over which the middle of the piece lies.
 constexpr double emptyCellSide = 52;
 
+/// The colour must be that of the thing itself, not that of a detail.
+void checkPaintwork(std::string_view thing, Colors const& colors)
+{
+    constexpr double leastPaintedShare = 0.45;
+    auto const lightest = painted(thing, colors.front());
+    auto const box = lightest.bounds();
+    double const paintedArea = unlikeness(lightest, painted(thing, colors.back()), box) * box.width * box.height;
+    if (paintedArea < leastPaintedShare * area(coverage(lightest)))
+        throw std::runtime_error(fmt::format("too little of the {} takes the colour", thing));
+}
+
 Clip inEveryColor(std::string_view thing, Colors const& colors)
 {
+    checkPaintwork(thing, colors);
     std::vector<Symbol> frames;
     for (auto const color : colors)
         frames.emplace_back(painted(thing, color));

@@ -41,7 +41,7 @@ Colors colorSet(int number)
         {yellow, rgb(0x4fd06a), palette::red, deepBlue},
         {yellow, rgb(0x4cc4f7), palette::red, deepPurple},
         {yellow, palette::pink, rgb(0x1ea654), deepBlue},
-        {rgb(0xa5e4ff), rgb(0xff962e), rgb(0x1ea654), deepPurple},
+        {rgb(0x86d8ff), rgb(0xff962e), rgb(0x1ea654), deepPurple},
     };
     return sets[number % std::size(sets)];
 }

@@ -14,7 +14,7 @@ inline constexpr double thingSide = 108;
 
 using Colors = std::array<Color, columnCount>;
 
-/// Within a set, the colours differ in lightness as well as in hue.
+/// The colours of a set differ in lightness as well as in hue, and run from light to dark.
 Colors colorSet(int number);
 
 Point cellCentre(int row, int column);

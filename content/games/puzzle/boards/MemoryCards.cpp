@@ -42,7 +42,7 @@ Art cardBack(Color color, Path const& emblem)
 
 Art cardFace(std::string const& name, Color color)
 {
-    return card(cardSize, color.lighter(0.9)) + picture(name).fitted(Size{132, 156});
+    return card(cardSize, palette::white, color) + picture(name).fitted(Size{132, 156});
 }
 
 /// The side that shows first narrows to its edge, and the other widens from there.

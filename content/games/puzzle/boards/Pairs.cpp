@@ -34,7 +34,7 @@ std::vector<Round> const& partnerRounds()
         {Farm, {{"cow", "milk"}, {"hen", "egg"}, {"bee", "honey"}}},
         {Bathroom, {{"toothbrush", "tooth"}, {"bathtub", "rubber-duck"}, {"toilet", "toilet-paper"}}},
         {Sky, {{"rain", "umbrella"}, {"sun", "sunglasses"}, {"snowflake", "snowman"}}},
-        {Forest, {{"squirrel", "acorn"}, {"bird", "nest"}, {"spider", "web"}, {"bear", "honey"}}},
+        {Forest, {{"squirrel", "acorn"}, {"bird", "nest"}, {"spider", "web"}, {"beaver", "log"}}},
         {Kitchen, {{"teapot", "cup"}, {"cake", "candle"}, {"bread", "butter"}, {"spaghetti", "fork"}}},
         {Bedroom, {{"bed", "pillow"}, {"socks", "sneaker"}, {"door", "key"}, {"baby", "baby-bottle"}}},
         {Jungle, {{"panda", "bamboo"}, {"monkey", "banana"}, {"mouse", "cheese"}, {"cat", "fish"}}},

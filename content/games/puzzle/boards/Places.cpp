@@ -40,11 +40,11 @@ std::vector<Place> const& allPlaces()
             {"traffic-light", "mailbox", "tree"}, {"traffic-cone", "moped", "taxi", "bicycle"}},
         {Savanna, {"elephant", "zebra", "leopard"}, {"hot-air-balloon", "butterfly", "small-airplane", "dove"},
             {"giraffe", "palm-tree", "flamingo"}, {"turtle", "snake", "grass", "monkey"}},
-        {Playroom, {"teddy-bear", "train", "pinata"}, {"balloon", "kite", "painting", "lantern"},
+        {Playroom, {"teddy-bear", "pinata", "train"}, {"balloon", "kite", "painting", "star"},
             {"stacking-rings", "doll", "potted-plant"}, {"beach-ball", "block", "drum", "car"}},
         {Pond, {"duck", "swan", "toy-boat"}, {"butterfly", "sun", "bee", "hot-air-balloon"},
             {"flamingo", "grass", "goose"}, {"water-lily", "rubber-duck", "turtle", "life-ring"}},
-        {Space, {"flying-saucer", "rocket", "planet"}, {"star", "moon", "comet", "sun"},
+        {Space, {"flying-saucer", "planet", "rocket"}, {"star", "moon", "comet", "sun"},
             {"earth", "satellite", "full-moon"}, {"alien", "telescope", "gem", "robot"}},
         {Garden, {"snail", "cat", "rabbit"}, {"bee", "butterfly", "sun", "kite"}, {"sunflower", "tulip", "rose"},
             {"ladybug", "strawberry", "toadstool", "pumpkin"}},
@@ -56,10 +56,10 @@ std::vector<Place> const& allPlaces()
             {"palm-tree", "flamingo", "life-ring"}, {"bucket", "starfish", "beach-ball", "watermelon"}},
         {Forest, {"owl", "hedgehog", "squirrel"}, {"butterfly", "maple-leaf", "bee", "sun"},
             {"fir-tree", "deer", "log"}, {"toadstool", "acorn", "rabbit", "snail"}},
-        {Party, {"cake", "gift", "cupcake"}, {"balloon", "lantern", "star", "heart"},
+        {Party, {"cake", "gift", "cupcake"}, {"balloon", "notes", "star", "party-popper"},
             {"party-hat", "milkshake", "juice"}, {"candy", "doughnut", "strawberry", "lollipop"}},
         {Meadow, {"dog", "sheep", "tractor"}, {"hot-air-balloon", "sun", "kite", "butterfly"},
-            {"house", "tree", "doghouse"}, {"tulip", "soccer-ball", "hedgehog", "chick"}},
+            {"house", "tree", "sunflower"}, {"tulip", "soccer-ball", "hedgehog", "chick"}},
     };
     return places;
 }

@@ -23,7 +23,7 @@ Postcard postcard(int number, Size size, Random& random)
     double const small = size.height * 0.2;
     auto const corners = box.grown(-small * 0.16);
     auto const inset = Point{small / 2, 0};
-    auto const hero = picture(heroName).fitted(Size{size.width * 0.7, size.height * 0.7});
+    auto const hero = picture(heroName).fitted(Size{size.width * 0.7, size.height * 0.8});
     auto const placedHero = place.hasGround() ? hero.moved({0, small * 0.2}) : hero;
 
     auto setting = place.scenery(size);

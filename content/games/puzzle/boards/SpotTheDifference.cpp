@@ -4,8 +4,8 @@
 #include "kit/Buttons.h"
 #include "kit/Props.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <ranges>
 
 // Two pictures of one place, in which some things are missing, of another colour, or something else.
 
@@ -23,7 +23,7 @@ constexpr double smallSide = 100;
 constexpr double heroSide = 176;
 /// Of the square around a thing.
 constexpr double leastChange = 0.22;
-constexpr std::array newColors{palette::red, palette::violet, palette::sun, palette::pink, palette::sky};
+constexpr std::array newColors{palette::red, palette::violet, palette::sun, palette::sky};
 
 enum class Change { Missing, Recolored, Replaced };
 constexpr std::array changes{Change::Missing, Change::Recolored, Change::Replaced};
@@ -114,11 +114,14 @@ private:
     std::optional<Art> recoloredClearly(Item const& item)
     {
         constexpr double leastColorStep = 0.36;
-        auto const thing = picture(item.name, item.spot.side, facingOf(item.spot));
-        auto const main = colorsOf(thing).front();
+        if (thing(item.name).hue == Hue::Mixed)
+            return std::nullopt;
+        auto const original = picture(item.name, item.spot.side, facingOf(item.spot));
+        auto const main = colorsOf(original).front();
         for (auto const color : m_random.shuffled(newColors)) {
-            auto const repainted = posed(withMainColor(thing, color), item.spot);
-            if (difference(color, main) > leastColorStep && standsOut(repainted, {}, item.spot))
+            auto const repainted = posed(withMainColor(original, color), item.spot);
+            if (difference(color, main) > leastColorStep && standsOut(repainted, {}, item.spot)
+                && standsOut(repainted, item.plain, item.spot))
                 return repainted;
         }
         return std::nullopt;
@@ -139,7 +142,7 @@ private:
 void makeDifferences(std::vector<Item>& items, int count, Composer& composer, Level& level)
 {
     int made = 0;
-    for (int const index : level.random.derangement(static_cast<int>(items.size()))) {
+    for (int const index : level.random.shuffled(std::views::iota(0, static_cast<int>(items.size())))) {
         auto wanted = changes[(made + level.index) % changes.size()];
         // Without its hero a picture would look unfinished.
         if (wanted == Change::Missing && items[index].spot.stock == &Place::heroes)
@@ -168,12 +171,9 @@ Art foundMark(double side)
 void addDifference(Scene& scene, Item const& item, int number)
 {
     auto const pad = fill(rect(Size{item.spot.side + 24, item.spot.side + 24}), palette::clear);
-    scene.add(fmt::format("obj_{}", number), looks({pad + item.plain, pad + *item.changed}))
-        .at(leftCentre + item.spot.centre)
-        .touchTarget();
-    scene.add(fmt::format("obj_{}_diff", number), looks({pad + item.plain, pad + *item.changed}))
-        .at(rightCentre + item.spot.centre)
-        .touchTarget();
+    auto const piece = looks({pad + item.plain, pad + *item.changed});
+    scene.add(fmt::format("obj_{}", number), piece).at(leftCentre + item.spot.centre).touchTarget();
+    scene.add(fmt::format("obj_{}_diff", number), piece).at(rightCentre + item.spot.centre).touchTarget();
 }
 
 void addMarks(Scene& scene, Item const& item, int number)

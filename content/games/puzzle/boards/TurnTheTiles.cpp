@@ -4,8 +4,6 @@
 #include "kit/Cutting.h"
 #include "kit/Props.h"
 
-#include <algorithm>
-
 // A picture is cut into square tiles, which the child turns upright.
 
 namespace content {
@@ -22,7 +20,9 @@ struct Cut {
     Point centre;
 };
 
-constexpr Cut cuts[]{{2, 2, 276, {0, 20}}, {3, 2, 220, {92, -6}}, {3, 3, 184, {0, 20}}};
+constexpr Cut cuts[]{{2, 2, 276, {0, 20}}, {3, 2, 220, {54, -24}}, {3, 3, 184, {0, 20}}};
+constexpr double snapshotWidth = 146;
+constexpr double snapshotX = -386;
 constexpr double cornerRadius = 14;
 constexpr double leastUnlikenessWhenTurned = 0.12;
 
@@ -68,15 +68,6 @@ Clip fairyLights(Size size)
     return still(lights);
 }
 
-/// Tells what a tap does.
-Art turnSign(Color color)
-{
-    constexpr double radius = 25;
-    constexpr double headAngle = 30;
-    auto const head = fill(regularPolygon(3, 17, 4), color).turned(headAngle + 180).moved(polar(radius, headAngle));
-    return raised(circle(48), palette::white) + line(arc({}, radius, 100, 360 + headAngle), color, 10) + head;
-}
-
 Art listTile(std::vector<CutPiece> const& pieces)
 {
     Art tile;
@@ -95,10 +86,8 @@ Game makeGame(Level& level)
     auto const color = frameColor(level.index);
 
     Scene scene;
-    double const sideColumn = std::max(cut.centre.x - card.size.width / 2 - 112, -384.0);
-    scene.add(pictureFrame(card.size, color).moved(cut.centre)
-        + card.snapshot(cut.centre.x > 0 ? 156 : 140).turned(-4).moved({sideColumn, -70})
-        + turnSign(color).moved({sideColumn, 86}));
+    scene.add(pictureFrame(card.size, color).moved(cut.centre));
+    scene.add(card.snapshot(snapshotWidth)).at(snapshotX, cut.centre.y).turned(-4);
     int number = 0;
     for (auto const& piece : pieces) {
         checkFairness(piece);
