@@ -31,7 +31,7 @@ Group groupInWindow(Category const& kind, Point foot, double width, Items const&
     // Under a tray there is less room.
     double const height = foot.y > 200 ? 296 : tallest;
     auto group = inWindow(*kind.place, kind.color, {foot.x - width / 2, foot.y - height, width, height}, items);
-    auto const box = Rect::around({0, 22 - height / 2}, {width * 0.64, 84});
+    auto const box = Rect::around({0, 26 - height / 2}, {width * 0.72, 92});
     group.back += sign(examplesOf(kind, box.width), box);
     return group;
 }
@@ -59,8 +59,7 @@ Category const& category(std::string const& name)
         {"clothes",
             keptIn(basket, violet,
                 {"t-shirt", "jeans", "socks", "dress", "shorts", "coat", "blouse", "scarf", "gloves", "cap"})},
-        {"shoes",
-            keptIn(box, sky, {"sneaker", "boot", "shoe", "ballet-shoes", "flip-flop", "roller-skate", "ice-skate"})},
+        {"shoes", keptIn(box, sky, {"sneaker", "boot", "shoe", "ballet-shoes", "flip-flop"})},
         {"instruments",
             keptIn(box, violet,
                 {"drum", "guitar", "trumpet", "xylophone", "violin", "flute", "maracas", "saxophone", "piano"})},
@@ -72,7 +71,7 @@ Category const& category(std::string const& name)
             keptIn(basket, wood, {"maple-leaf", "acorn", "leaves", "fallen-leaves", "chestnut", "clover", "log"})},
         {"washing",
             keptIn(bucket, leaf,
-                {"soap", "toothbrush", "sponge", "shampoo", "toothpaste", "comb", "hairbrush", "towel", "hair-dryer"})},
+                {"soap", "toothbrush", "sponge", "shampoo", "toothpaste", "comb", "hairbrush", "hair-dryer"})},
         {"school",
             keptIn(box, sun, {"pencil", "book", "scissors", "crayon", "ruler", "paintbrush", "notebook", "pen"})},
         {"party",
@@ -97,7 +96,7 @@ Category const& category(std::string const& name)
         {"wild",
             livingIn(Backdrop::Savanna, orange,
                 {"giraffe", "tiger", "zebra", "elephant", "hippo", "rhino", "leopard", "monkey"})},
-        {"birds", livingIn(Backdrop::Sky, violet, {"bird", "dove", "parrot", "owl", "crow", "eagle", "duck", "goose"})},
+        {"birds", livingIn(Backdrop::Sky, violet, {"parrot", "dove", "owl", "crow", "eagle", "bird"})},
         {"bugs",
             livingIn(Backdrop::Garden, leaf,
                 {"ladybug", "caterpillar", "ant", "snail", "beetle", "grasshopper", "worm", "spider"})},
@@ -112,7 +111,7 @@ Category const& category(std::string const& name)
             livingIn(Backdrop::Snow, sky, {"snowman", "gloves", "snowflake", "sled", "scarf", "ice-skate", "ski"})},
         {"summer",
             livingIn(Backdrop::Beach, sun,
-                {"sun", "beach-ball", "sandcastle", "sun-hat", "swimsuit", "flip-flop", "sunglasses", "ice-cream"})},
+                {"beach-ball", "sandcastle", "sun", "sun-hat", "swimsuit", "flip-flop", "sunglasses", "ice-cream"})},
         {"space",
             livingIn(
                 Backdrop::Space, violet, {"planet", "moon", "star", "rocket", "flying-saucer", "satellite", "comet"})},

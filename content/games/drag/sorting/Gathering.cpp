@@ -96,7 +96,7 @@ Game gatheringGame(Gathering const& gathering, Random& random)
     scene.add("container", containerOf(gathering)).at(group.place);
     scene.add("real", finale(gathering)).hidden().untouchable();
 
-    Point const mouth = group.place + Point{0, group.items.front().seated.bounds().bottom()};
+    Point const mouth = group.place + Point{0, group.items.back().seated.bounds().bottom()};
     Game game{
         .className = "CollectAllObjectsInOne_Act",
         .n = static_cast<int>(group.items.size()),

@@ -16,7 +16,16 @@ using namespace sketch;
 
 namespace {
 
-/// The left end of the backdrop, where its landmarks are, or its middle for those that have none.
+/// Every other seat is raised. Those come first, so that they are drawn behind their neighbours.
+std::vector<Point> staggered(std::vector<Point> seats, double rise)
+{
+    for (size_t index = 1; index < seats.size(); index += 2)
+        seats[index].y -= rise;
+    std::ranges::stable_sort(seats, {}, &Point::y);
+    return seats;
+}
+
+/// The left end of the backdrop, where its landmarks are.
 Art viewOf(Backdrop place, Rect const& box, Path const& window)
 {
     auto const whole = backdrop(place).scaled(box.height / backdropHeight);
@@ -48,22 +57,27 @@ Art Group::full() const
 
 Art Group::paddedBack() const
 {
-    return fill(rect(full().bounds()), palette::clear) + back;
+    Art art = fill(rect(full().bounds()), palette::clear) + back;
+    for (auto const& item : items)
+        art += showsShadows ? awaiting(item.seated) : Art();
+    return art;
 }
 
 Group inVessel(Container const& vessel, Point foot, Items items)
 {
     constexpr double largestItem = 140;
     constexpr double lean = 20;
+    constexpr int mostInRow = 4;
     int const count = static_cast<int>(items.size());
     auto const body = vessel.front.bounds();
-    double const side = std::min({largestItem, body.width * 0.58, body.width * 1.25 / count});
+    double const side = std::min({largestItem, body.width * 0.58, body.width * 1.3 / std::min(count, mostInRow)});
     double const step = std::min(side, (body.width * 0.92 - side) / std::max(count - 1, 1));
 
+    Point const middle = between(vessel.mouth, vessel.face.at(0.5, 0));
     auto item = items.begin();
-    for (auto const seat : row(count, vessel.mouth, step)) {
+    for (auto const seat : staggered(row(count, middle, step), count > mostInRow ? side * 0.26 : 0)) {
         auto const art = item->look.fitted(side).turned(lean * seat.x / body.width);
-        (item++)->seated = withRim(art, 3).moved(seat - Point{0, art.height() * 0.2});
+        (item++)->seated = withRim(art, 4).moved(seat - Point{0, art.height() * 0.31});
     }
     return {foot - Point{0, body.bottom()}, shadowUnder(vessel.front) + vessel.back, still(vessel.front), items};
 }
@@ -73,14 +87,13 @@ Group inWindow(Backdrop place, Color frame, Rect const& box, Items items)
     constexpr double border = 9;
     auto const inside = Rect::around({}, box.size()).grown(-border);
     int const count = static_cast<int>(items.size());
-    double const side = std::min(150.0, inside.width * 1.12 / std::max(count, 2));
+    double const side = std::min(150.0, inside.width * 1.06 / std::max(count, 2));
     double const step = std::min(side * 1.2, (inside.width - side - 16) / std::max(count - 1, 1));
 
-    int index = 0;
-    for (auto const seat : row(count, inside.at(0.5, 0.94), step)) {
-        double const further = count > 2 && index % 2 ? side * 0.55 : 0;
-        items[index].seated = items[index].look.fitted(side).standingOn(seat - Point{0, further});
-        ++index;
+    auto item = items.begin();
+    for (auto const seat : staggered(row(count, inside.at(0.5, 0.95), step), step < side ? side * 0.4 : 0)) {
+        item->seated = withRim(item->look.fitted(side), 3).standingOn(seat);
+        ++item;
     }
     auto const view = raised(roundedRect(box.size(), 34), frame) + viewOf(place, inside, roundedRect(inside, 26));
     return {box.centre(), view, {}, items};
@@ -112,6 +125,12 @@ Clip smilingFace(double width, int variant)
     face.add(open.scaled(scale)).during(1, awake);
     face.add(mirrored(stroke("M14 -6 q11 -12 22 0", palette::ink, 5)).scaled(scale)).from(awake + 1);
     return face.lasts(awake + blinkFrames).solid();
+}
+
+Art awaiting(Art const& art)
+{
+    auto const outline = coverage(art);
+    return fill(outline, palette::white) + fill(grow(outline, -3), rgb(0xaaa2c6));
 }
 
 Motion settling()

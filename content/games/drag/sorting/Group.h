@@ -28,16 +28,18 @@ struct Group {
     Art back;
     Clip front;
     Items items;
+    /// Whether the shadow of each item keeps its seat for it.
+    bool showsShadows = false;
 
     /// Holding all its items.
     Art full() const;
-    /// With a transparent pad as large as it is when full, so that its box does not change as it fills.
+    /// With the shadows, and a transparent pad that keeps its box the same as it fills.
     Art paddedBack() const;
 };
 
 using MakeVessel = Container (*)(Size, Color);
 
-/// The items peep out of the vessel, side by side. It is centred on its origin and stands on `foot`.
+/// The items peep out of the vessel, side by side or in a heap. It is centred on its origin and stands on `foot`.
 Group inVessel(Container const&, Point foot, Items);
 /// The items stand, swim or fly in a window onto that place.
 Group inWindow(Backdrop, Color frame, Rect const& box, Items);
@@ -46,6 +48,8 @@ Group inWindow(Backdrop, Color frame, Rect const& box, Items);
 Art sign(std::vector<std::string> const& names, Rect const& box);
 /// A smile under eyes that blink now and then, out of step with other `variant`s.
 Clip smilingFace(double width, int variant = 0);
+/// Shows where the art belongs, on light and dark grounds alike.
+Art awaiting(Art const&);
 /// How an item falls into its seat.
 Motion settling();
 

@@ -239,7 +239,43 @@ Dwelling pencilPot()
 {
     auto const pencils
         = picture("pen", 130).turned(-55).moved({-16, 0}) + picture("pencil", 130).turned(-45).moved({22, 0});
-    return keptWith(bin({190, 150}, sun), pencils, {"crayon", "paintbrush"});
+    return keptWith(bin({220, 150}, sun), pencils, {"crayon", "paintbrush"});
+}
+
+Dwelling toothMug()
+{
+    auto const mug = bin({236, 170}, leaf).labelled(picture("tooth"));
+    return keptWith(mug, picture("toothpaste", 120).turned(-55), {"toothbrush"});
+}
+
+Dwelling washingMachine()
+{
+    constexpr Point drum{0, -112};
+    return {layered({
+                outlined(roundedRect(Rect{-118, -268, 236, 266}, 20), white, metal, 5),
+                block({-96, -250, 84, 28}, water) + disc({36, -236}, 13, coral) + disc({78, -236}, 13, sun),
+                disc(drum, 84, water) + picture("shorts", 70).turned(-25).moved(drum + Point{-34, 34}),
+            }),
+        line(circle(drum, 88), metal, 15), Rect::around(drum + Point{12, -8}, {108, 108}),
+        {"socks", "jeans", "t-shirt"}};
+}
+
+Dwelling toilet()
+{
+    return {layered({
+                withRim(picture("toilet", 230), 4).standingOn({-34, 0}),
+                stroke("M112 -4 V-196 h-60 M84 -4 h56", metal, 9),
+            }),
+        {}, {22, -244, 96, 96}, {"toilet-paper"}};
+}
+
+Dwelling towelRail()
+{
+    return {layered({
+                stroke("M-132 -6 V-222 h264 V-6 M-132 -50 h264", wood, 15),
+                block({-112, -234, 96, 140}, coral, 12) + repeated(stroke("M-109 -130 h90", white, 6), 2, {0, 14}),
+            }),
+        {}, {-10, -236, 134, 138}, {"towel"}};
 }
 
 Dwelling cookieJar()
@@ -310,12 +346,12 @@ Dwelling railway()
 std::vector<Neighbourhood> const& neighbourhoods()
 {
     static std::vector<Neighbourhood> const all{
-        {Backdrop::Farm, {kennel(), barn(), hive(), pond(), nest()}},
-        {Backdrop::Bedroom, {bed(), wardrobe(), bookshelf(), fishBowl(), vase()}},
-        {Backdrop::Meadow, {garage(), fireStation(), hospital(), railway(), postbox()}},
+        {Backdrop::Meadow, {kennel(), barn(), hive(), pond(), nest()}},
+        {Backdrop::Bedroom, {bed(), wardrobe(), bookshelf(), fishBowl(), pencilPot()}},
+        {Backdrop::BuildingSite, {garage(), fireStation(), hospital(), railway(), postbox()}},
         {Backdrop::Kitchen, {fridge(), stove(), fruitBowl(), cookieJar(), vase()}},
         {Backdrop::Forest, {hollowTree(), burrow(), web(), hive(), pond()}},
-        {Backdrop::Playroom, {bathtub(), pencilPot(), bookshelf(), fridge(), wardrobe()}},
+        {Backdrop::Bathroom, {bathtub(), toothMug(), washingMachine(), toilet(), towelRail()}},
         {Backdrop::Garden, {goal(), kennel(), postbox(), nest(), garage(), burrow()}},
     };
     return all;

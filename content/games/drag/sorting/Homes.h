@@ -6,7 +6,7 @@
 
 namespace content {
 
-/// Where something lives or is kept. It stands on the origin, and is at most `homeSide` wide and high.
+/// Where something lives or is kept. It stands on the origin, and is at most 300 wide and high.
 struct Dwelling {
     Art back;
     Art front;
@@ -15,8 +15,6 @@ struct Dwelling {
     /// Any one of these is at home here, and in no other dwelling of the same neighbourhood.
     std::vector<std::string> residents;
 };
-
-inline constexpr double homeSide = 300;
 
 /// Dwellings that look right side by side.
 struct Neighbourhood {

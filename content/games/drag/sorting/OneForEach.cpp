@@ -28,8 +28,8 @@ struct Round {
 
 std::vector<Round> const rounds{
     {Task::Feed, Backdrop::Meadow, "carrot", {"rabbit"}, "chew"},
-    {Task::Plant, Backdrop::Garden, "seedling", {"sunflower"}, "slide_up"},
-    {Task::Feed, Backdrop::Farm, "corn", {"pig"}, "pig"},
+    {Task::Plant, Backdrop::Farm, "seedling", {"sunflower"}, "slide_up"},
+    {Task::Feed, Backdrop::Garden, "corn", {"pig"}, "pig"},
     {Task::Hatch, Backdrop::Meadow, "egg", {"chick"}, "chick"},
     {Task::Feed, Backdrop::Farm, "apple", {"horse"}, "horse"},
     {Task::Plant, Backdrop::Meadow, "seedling", {"carrot", "corn", "broccoli"}, "slide_up"},
@@ -40,15 +40,10 @@ std::vector<Round> const rounds{
     {Task::Plant, Backdrop::Garden, "seedling", {"pumpkin", "lettuce", "tomato", "eggplant"}, "slide_up"},
     {Task::Feed, Backdrop::Farm, "corn", {"rooster", "chick", "turkey"}, "hen"},
     {Task::Plant, Backdrop::Meadow, "seedling", {"strawberry", "sunflower", "pineapple"}, "magic"},
-    {Task::Feed, Backdrop::Garden, "milk", {"cat"}, "cat"},
+    {Task::Feed, Backdrop::Garden, "fish", {"cat"}, "cat"},
 };
 
 // Each place is drawn 200 wide and stands on the origin. It is free on frame 1 and filled on frame 2.
-
-Art paleShape(Art const& gift)
-{
-    return silhouette(gift, palette::white.withAlpha(0.7));
-}
 
 Clip hungryAnimal(Art const& animal, Art const& meal, int index)
 {
@@ -90,7 +85,7 @@ Clip gardenBed(Art const& crop, Art const& seedling)
 
     Clip clip;
     clip.add(shadowUnder(bed.front) + bed.back);
-    clip.add(paleShape(young)).at(soil).on(1);
+    clip.add(awaiting(withRim(young, 3))).at(soil).on(1);
     clip.add(turningInto(young, motion::squash(0.15, 8), grown)).at(soil).on(2);
     clip.add(oval(soil, {170, 50}, palette::brown.darker(0.25)) + bed.front);
     return clip;
@@ -106,7 +101,7 @@ Clip strawNest(Art const& hatchling, Art const& egg)
 
     Clip clip;
     clip.add(shadowUnder(wall) + oval({0, -70}, {190, 50}, straw.darker(0.35)));
-    clip.add(paleShape(laid)).at(hollow).on(1);
+    clip.add(awaiting(laid)).at(hollow).on(1);
     clip.add(turningInto(laid, motion::wiggle(12, 12), hatchling.fitted(156).standingOn({}))).at(hollow).on(2);
     clip.add(wall);
     return clip;

@@ -47,7 +47,7 @@ Game makeGame(Level& level, Sorter sorter, std::vector<Contrast> const& contrast
         std::tie(count, each) = std::pair{2, 4};
 
     // Items that are all the same and are shown on the sign make the easiest games.
-    bool const isEasy = step == 0 || level.index % 5 == 0;
+    bool const isEasy = level.index % 3 == 0;
     auto contrast = level.cycle(contrasts);
     contrast.categories.resize(count);
     Sorting sorting{

@@ -24,11 +24,11 @@ std::map<Form, Names> const thingsOfForm{
     {Triangle, {"party-hat", "traffic-cone", "stacking-rings", "rice-ball"}},
     {Star, {"star", "starfish"}},
     {Heart, {"heart"}},
-    {Rectangle, {"letter", "banknote", "bank-card", "pillow", "ticket"}},
+    {Rectangle, {"letter", "bank-card", "pillow", "ticket"}},
     {Oval, {"egg", "mirror"}},
 };
 
-/// Ovals and rectangles, which are close to circles and squares, come in the later games of each half of the list.
+/// Ovals and rectangles, which are close to circles and squares, come only in the larger games.
 std::vector<Form> formsOf(Level& level, int count)
 {
     std::vector<Form> known{Circle, Square, Triangle, Star, Heart};
@@ -64,7 +64,8 @@ Game makeGame(Level& level)
 {
     int const half = level.count / 2;
     bool const isPlain = level.index < half;
-    int const count = 2 + (level.index % half * 4 + half / 2) / (half + half / 3);
+    // Each half of the list grows from two shapes to five.
+    int const count = 2 + level.index % half * 4 / half;
     auto const& board = level.cycle(shapeBoards());
 
     double const side = 236 - count * 22;

@@ -1,5 +1,6 @@
 #include "games/drag/sorting/Categories.h"
 #include "games/drag/sorting/Gathering.h"
+#include "kit/ArtOperations.h"
 
 // What lies about is cleared away: all into one container, or each piece of rubbish into its own bin.
 
@@ -37,6 +38,13 @@ Waiting strewnAround(int count)
     return {{}, places, 124, 170};
 }
 
+/// As if they had been dropped. The rim sets them off from the ground.
+void tumble(Items& items, Random& random)
+{
+    for (auto& item : items)
+        item.look = withRim(item.look.turned(random.real(-28, 28)), 7);
+}
+
 Game makeChore(Level& level)
 {
     auto const& chore = level.cycle(chores);
@@ -45,12 +53,13 @@ Game makeChore(Level& level)
     auto const strays = chore.stray ? Items{itemNamed(chore.stray)} : Items{};
     auto const waiting = strewnAround(count + static_cast<int>(strays.size()));
 
-    auto const vessel = signedVessel(kind, {400, 260});
+    auto group = inVessel(signedVessel(kind, {400, 260}), {0, waiting.footLine}, itemsOf(kind, count, level.random));
+    tumble(group.items, level.random);
     return gatheringGame(
         {
             .instruction = "tidy_up",
             .backdrop = chore.backdrop,
-            .group = inVessel(vessel, {0, waiting.footLine}, itemsOf(kind, count, level.random)),
+            .group = group,
             .strangers = strays,
             .waiting = waiting,
             .counter = count > 3 ? std::optional(Point{0, 106}) : std::nullopt,
@@ -60,7 +69,7 @@ Game makeChore(Level& level)
 
 Game makeRecycling(Level& level)
 {
-    constexpr std::array places{Backdrop::Town, Backdrop::Beach, Backdrop::Garden, Backdrop::Fair, Backdrop::Farm};
+    constexpr std::array places{Backdrop::Meadow, Backdrop::Beach, Backdrop::Garden, Backdrop::Fair, Backdrop::Farm};
     constexpr std::array<std::pair<int, int>, 3> binsAndItems{{{2, 2}, {2, 3}, {3, 2}}};
     std::vector<std::vector<std::string>> const mixes{
         {"paper", "scraps", "glass"},
@@ -79,6 +88,8 @@ Game makeRecycling(Level& level)
         .waiting = onFloor(count * each),
     };
     addCategories(sorting, bins, each, level.random);
+    for (auto& bin : sorting.groups)
+        tumble(bin.items, level.random);
     return sortingGame(sorting, level.random);
 }
 

@@ -4,7 +4,7 @@
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
-// A worker waits behind a counter for the bag to be packed. On a first visit the pale shapes of the tools stick out of
+// A worker waits behind a counter for the bag to be packed. On a first visit the shadows of the tools stick out of
 // it; on the second the child must know them.
 
 namespace content {
@@ -58,27 +58,30 @@ Container workBag(Color color)
 {
     auto const body = Rect::around({}, bagSize);
     auto const dark = color.darker(0.25);
-    auto const handle = line(roundedRect({-110, body.top() - 118, 220, 170}, 60), dark, 18);
+    auto const lid = line(roundedRect({-70, body.top() - 196, 140, 80}, 28), dark, 16)
+        + outlined(
+            roundedRect({body.x + 14, body.top() - 156, body.width - 28, 170}, 36), color.lighter(0.75), color, 16);
     auto const strap = sketch::box({body.right() - 70, body.top() + 10, 26, body.height - 10}, dark)
         + outlined(roundedRect({body.right() - 75, body.top() + 56, 36, 32}, 7), dark, sun, 6);
-    return {handle + sketch::box({body.x + 16, body.top() - 22, body.width - 32, 60}, color.darker(0.45), 22),
+    return {lid + sketch::box({body.x + 16, body.top() - 22, body.width - 32, 60}, color.darker(0.45), 22),
         sketch::box(body, color, 34) + sketch::mirrored(strap)
             + sketch::box({body.x - 6, body.top() - 2, body.width + 12, 24}, color.lighter(0.3), 12),
-        body.at(0.5, -0.08), Rect::around({0, -16}, {108, 108})};
+        body.at(0.5, -0.22), Rect::around({0, -16}, {108, 108})};
 }
 
 Art counterOf(Color color)
 {
     constexpr double width = 900;
     return sketch::box({-width / 2 + 20, counterTop, width - 40, stageHeight / 2 - counterTop}, color.lighter(0.62))
-        + raised(roundedRect({-width / 2, counterTop, width, 54}, 18), rgb(0xf2cf9f));
+        + raised(roundedRect({-width / 2, counterTop, width, 54}, 18), rgb(0xc98f5a));
 }
 
 /// The portrait ends at the waist, which the counter hides even at the top of a hop.
 Clip behindCounter(Worker const& worker, Motion const& movement)
 {
     Clip clip;
-    auto const portrait = withRim(picture(worker.name, 370), 6).standingOn({-250, counterTop + 40});
+    auto const figure = withRim(picture(worker.name, 380), 6);
+    auto const portrait = figure.moved(Point{-256, counterTop + 42} - coverage(figure).bounds().at(0.5, 1));
     clip.add(looping(portrait, movement));
     clip.add(counterOf(worker.color));
     return clip;
@@ -94,10 +97,7 @@ Game makeGame(Level& level)
                                     : level.random.sample(worker.tools, count);
 
     auto group = inVessel(workBag(worker.color).labelled(picture(worker.tools.front())), bagFoot, itemsNamed(tools));
-    if (isFirstVisit) {
-        for (auto const& item : group.items)
-            group.back += silhouette(item.seated, white.withAlpha(0.8));
-    }
+    group.showsShadows = isFirstVisit;
     auto game = gatheringGame(
         {
             .instruction = "pack_the_bag",

@@ -3,7 +3,7 @@
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 
-// Each thing leaves the panel at the side for its home. In the first games its pale shape waits there.
+// Each thing leaves the panel at the side for its home. In the first games its shadow waits there.
 
 namespace content {
 
@@ -19,8 +19,9 @@ Waiting inPanel(int count)
     double const step = std::min(160.0, 540.0 / count);
     // The lowest place stays above the line of the Next button.
     Point const centre{-width / 2, std::min(0.0, 232 - count * step / 2)};
-    auto const board = tray({width + hiddenEdge, count * step + 30}).moved(centre + Point{hiddenEdge / 2, 0});
-    return {board, column(count, centre, step), 120, 0};
+    auto const board = card({width + hiddenEdge, count * step + 36}, palette::cream, palette::sun)
+                           .moved(centre + Point{hiddenEdge / 2, 0});
+    return {board, column(count, centre + Point{4, 0}, step), 120, 0};
 }
 
 struct Plots {
@@ -35,20 +36,17 @@ Plots plotsFor(int count)
         return {1.18, row(2, {sceneMiddle, 200}, 385)};
     if (count == 3)
         return {0.9, {{-335, 130}, {sceneMiddle, 300}, {170, 130}}};
-    return {0.8, {{-150, 70}, {180, 70}, {-345, 322}, {10, 332}}};
+    return {0.8, {{-165, 92}, {185, 92}, {-345, 334}, {10, 338}}};
 }
 
-enum class Hint { PaleShape, None };
-
-Group homeOf(Dwelling const& dwelling, Item item, Point foot, double scale, Hint hint)
+Group homeOf(Dwelling const& dwelling, Item item, Point foot, double scale)
 {
     auto const& seat = dwelling.seat;
     auto const toGroup = Transform::move(-seat.centre()).then(Transform::scale(scale, scale));
     item.seated = withRim(item.look.fitted(seat.size()).standingOn(seat.at(0.5, 1)).transformed(toGroup), 3);
 
-    auto back = (shadowUnder(dwelling.back + dwelling.front) + dwelling.back).transformed(toGroup);
-    if (hint == Hint::PaleShape)
-        back += silhouette(item.seated, palette::white.withAlpha(0.6));
+    auto const back = (shadowUnder(dwelling.back + dwelling.front) + dwelling.back).transformed(toGroup);
+
     return {foot + seat.centre() * scale, back, still(dwelling.front.transformed(toGroup)), {item}};
 }
 
@@ -56,7 +54,7 @@ Game makeGame(Level& level)
 {
     int const count = level.ramp(2, 4);
     auto const& neighbourhood = level.cycle(neighbourhoods());
-    auto const hint = level.index < level.count / 2 ? Hint::PaleShape : Hint::None;
+
     Sorting sorting{
         .sorter = Sorter::OneEachFromPanel,
         .filling = level.index % 4 == 3 ? Filling::Copies : Filling::Frames,
@@ -72,7 +70,8 @@ Game makeGame(Level& level)
     for (auto const foot : plots.feet) {
         auto const& dwelling = dwellings[next++ % dwellings.size()];
         auto const item = itemNamed(level.random.pick(dwelling.residents));
-        sorting.groups.push_back(homeOf(dwelling, item, foot, plots.scale, hint));
+        sorting.groups.push_back(homeOf(dwelling, item, foot, plots.scale));
+        sorting.groups.back().showsShadows = level.index < level.count / 2;
     }
     auto game = sortingGame(sorting, level.random);
     game.tile = sorting.groups.front().full();
