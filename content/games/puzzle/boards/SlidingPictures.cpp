@@ -24,7 +24,7 @@ constexpr double firstHome = stripSize.width / 2 - 8;
 constexpr double cornerRadius = 14;
 constexpr double leastUnlikeness = 0.2;
 constexpr int fixedStartCount = 8;
-/// Other heroes than those that the first tile puzzles show.
+/// The two lists share no hero.
 constexpr int firstGuidedPostcard = 30;
 constexpr int firstFreePostcard = 4;
 
