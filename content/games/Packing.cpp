@@ -36,23 +36,28 @@ nlohmann::json entryOf(Game const& game, Level const& level)
     };
 }
 
-void collectLabelSounds(Clip const& clip, std::vector<std::string>& sounds)
+std::string labelSoundFolder(Game const& game)
+{
+    return game.className == "TapToPlay_Act" ? "CommonSounds/TapToPlay/Music/" : "CommonSounds/";
+}
+
+void collectLabelSounds(Clip const& clip, std::string const& folder, std::vector<std::string>& sounds)
 {
     constexpr std::string_view prefix = "PS_";
     for (auto const& [frame, label] : clip.traits().labels) {
         if (label.starts_with(prefix))
-            sounds.push_back("CommonSounds/" + label.substr(prefix.size()) + (label.ends_with(".mp3") ? "" : ".mp3"));
+            sounds.push_back(folder + label.substr(prefix.size()) + (label.ends_with(".mp3") ? "" : ".mp3"));
     }
     for (auto const& child : clip.children()) {
         if (auto const* inner = child.symbol().clip())
-            collectLabelSounds(*inner, sounds);
+            collectLabelSounds(*inner, folder, sounds);
     }
 }
 
 std::vector<std::string> soundsOf(Game const& game, nlohmann::json const& entry)
 {
     auto sounds = game.sounds.others;
-    collectLabelSounds(game.root, sounds);
+    collectLabelSounds(game.root, labelSoundFolder(game), sounds);
     for (auto const* key : {"right_sound", "wrong_sound", "final_sound", "end_star_sound"})
         sounds.push_back(entry.at(key));
     if (!game.instruction.empty()) {

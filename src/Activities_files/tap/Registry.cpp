@@ -1,11 +1,23 @@
 #include "Activities_files/tap/Registry.h"
 
+#include "Activities_files/tap/GiftBox.h"
+#include "Activities_files/tap/SurpriseEgg.h"
+#include "Activities_files/tap/TapToPlay_Act.h"
+#include "Activities_files/tap/TapToProgress_Act.h"
+#include "Activities_files/tap/TappingGame.h"
+#include "Activities_files/tap/WhackAMole_Act.h"
+
 namespace plinkwood {
 
 std::vector<ActivityClass> tapActivities()
 {
     return {
-
+        activityClass<GiftBox>("GiftBox"),
+        activityClass<SurpriseEgg>("SurpriseEgg"),
+        activityClass<TappingGame>("TappingGame"),
+        activityClass<WhackAMole_Act>("WhackAMole_Act"),
+        activityClass<TapToPlay_Act>("TapToPlay_Act"),
+        activityClass<TapToProgress_Act>("TapToProgress_Act"),
     };
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "games/Game.h"
+#include "games/StockSound.h"
+#include "games/tap/Flight.h"
+
+namespace content {
+
+/// The timeline of a thing that taps take through steps.
+class Steps {
+public:
+    /// The frame on which a step waits for its tap, and the one on which it ends and the next waits.
+    struct Span {
+        int tap;
+        int end;
+    };
+
+    /// Taps count anywhere in the box.
+    explicit Steps(Rect const& touchBox);
+
+    Span step(int frames);
+    /// Shows the look from that frame until the next call's, with a little bounce unless it is the first.
+    void become(Symbol look, int frame);
+    /// Above the looks, while the step plays.
+    Child& addDuring(Span, Symbol);
+    Child& add(Symbol symbol) { return m_extras.add(std::move(symbol)); }
+
+    Clip clip() const;
+
+private:
+    Rect m_touchBox;
+    std::vector<std::pair<int, Symbol>> m_looks;
+    Clip m_extras;
+    std::vector<int> m_taps;
+    int m_end = 1;
+};
+
+/// A thing of one frame for each look, so that it follows every tap at once, however fast they come.
+Clip stepwise(std::vector<Art> const& looks, Symbol finished);
+
+/// Something that tilts above `spout` and lets `bits` fall from there by `drop`. It plays once, for `pouringFrames`.
+Clip pouring(Art const& vessel, Point spout, Art const& bit, double drop);
+inline constexpr int pouringFrames = 22;
+
+struct Placed {
+    Clip clip;
+    Point place;
+};
+
+/// Adds the things to the scene, points the hand at the first, and makes the game of it.
+Game progressGame(Scene, std::vector<Placed> things, Game);
+
+}

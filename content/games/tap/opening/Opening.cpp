@@ -1,0 +1,150 @@
+#include "games/tap/opening/Opening.h"
+
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+
+#include <fmt/core.h>
+
+namespace content {
+
+namespace {
+
+Clip objectOf(Opening const& opening)
+{
+    Clip object;
+    if (!opening.shadow.isEmpty())
+        object.add("shadow", opening.shadow);
+    auto& inner = object.add("innerMostChild", opening.inner);
+    auto const pad = fill(rect(opening.touchBox), palette::clear);
+    if (opening.stepFrames) {
+        inner.untouchable();
+        object.add("hitarea", pad).touchTarget();
+        return object.label(1, fmt::format("{}_{}", opening.stepFrames->first, opening.stepFrames->second));
+    }
+    if (opening.manner == Opening::Manner::Lively)
+        inner.play(motion::wiggle(3.5, 16), 26);
+    object.add(pad).touchTarget();
+    return object.solid();
+}
+
+Motion entryOf(Opening::Manner manner)
+{
+    if (manner == Opening::Manner::Rooted)
+        return motion::fadeIn(10);
+    return Motion({.at = {0, -260}, .scale = 0.02})
+        .to(5, {.at = {0, -150}}, Ease::Out)
+        .to(4, {}, Ease::In)
+        .then(motion::squash(0.14, 6));
+}
+
+/// The app sizes it by its first frame, which is a tenth of the stage high.
+Clip tapEffect()
+{
+    Clip effect;
+    effect.add(line(circle(32), palette::white, 8)).play(Motion().to(11, {.scale = 2.4, .alpha = 0}, Ease::Out));
+    for (int index = 0; index < 6; ++index) {
+        effect.add(plumpStar(15, palette::rainbow[index]))
+            .play(Motion().to(8, {.at = polar(95, index * 60)}, Ease::Out).to(3, {polar(105, index * 60), 0.1}));
+    }
+    return effect;
+}
+
+Path motifOf(Pattern pattern)
+{
+    if (pattern == Pattern::Stars)
+        return star(23, 5, 0.52, 4);
+    if (pattern == Pattern::Hearts)
+        return heart(40);
+    if (pattern == Pattern::Dots)
+        return circle(18);
+    Path petals;
+    for (auto const place : ring(5, {}, {13, 13}))
+        petals.add(circle(place, 9));
+    return petals;
+}
+
+Path printOver(Rect const& box, Pattern pattern)
+{
+    constexpr double step = 76;
+    Path print;
+    int line = 0;
+    for (double y = box.top() - box.width; y < box.bottom() + step; y += step, ++line) {
+        std::vector<Point> teeth;
+        for (double x = box.left() - step; x < box.right() + step; x += step / 2)
+            teeth.push_back({x, y + teeth.size() % 2 * 26});
+
+        if (pattern == Pattern::Stripes) {
+            print.add(thicken(segment({box.left(), y}, {box.right(), y + box.width / 2}), 28));
+        } else if (pattern == Pattern::Zigzags) {
+            print.add(thicken(polyline(teeth), 18));
+        } else {
+            for (size_t tooth = line % 2; tooth < teeth.size(); tooth += 2)
+                print.add(motifOf(pattern).moved({teeth[tooth].x, y}));
+        }
+    }
+    return print;
+}
+
+}
+
+void setOpening(Game& game, Opening const& opening)
+{
+    Clip player;
+    if (opening.dog)
+        player.add("dogMC", *opening.dog);
+    player.add("breakPlayer", objectOf(opening)).play(entryOf(opening.manner));
+
+    Scene scene;
+    scene.add(opening.behind).at(opening.foot);
+    scene.add("Player", player).at(opening.foot);
+    scene.add(opening.inFront).at(opening.foot).untouchable();
+    scene.hand(opening.foot + opening.touchBox.centre());
+    if (opening.sounds == Opening::Sounds::All)
+        scene.label(1, "Sound");
+
+    game.n = 1;
+    game.setScene(scene);
+    if (!opening.stepFrames)
+        game.root.add("effect", tapEffect()).hidden().untouchable();
+}
+
+int Rests::label(Clip& inner, int steps) const
+{
+    for (int step = 0; step < steps; ++step)
+        inner.label(before(step), "stop");
+    inner.label(before(steps), "burst").stopAt(1).lasts(before(steps) + surpriseFrames);
+    return before(steps);
+}
+
+void addPrize(Clip& inner, Art const& prize, int burstFrame, Point from)
+{
+    constexpr int rayCount = 12;
+    constexpr double rayLength = 320;
+    auto const standing = withRim(prize, 7).standingOn({});
+    auto const middle = standing.bounds().centre();
+    Path rays;
+    for (int ray = 0; ray < rayCount; ++ray)
+        rays.add(wedge({}, rayLength, ray * 360.0 / rayCount, (ray + 0.55) * 360.0 / rayCount));
+    auto const light = radialGradient({}, rayLength, palette::white, palette::cream.withAlpha(0));
+
+    int const start = burstFrame + 1;
+    auto const leap = Motion({.at = from, .scale = 0.45})
+                          .to(10, {.at = {0, -170}}, Ease::Out)
+                          .to(8, {}, Ease::In)
+                          .then(motion::squash(0.14, 7));
+    int const landed = start + leap.frames();
+    inner.add(fill(rays, light)).from(start).at(middle).play(motion::popIn(14), start);
+    inner.add(shadowUnder(standing)).from(start).play(motion::fadeIn(18), start);
+    inner.add(standing).during(start, landed - 1).play(leap, start);
+    inner.add(cheering(standing)).from(landed);
+    inner.add(confetti(380)).from(start).at(middle);
+    inner.add(twinkling(standing.bounds().size() * 1.15, 7)).from(landed).at(middle);
+    inner.lasts(burstFrame + surpriseFrames);
+}
+
+Art patterned(Path const& area, Pattern pattern, Color ground, Color print)
+{
+    return fill(area, ground) + fill(intersect(printOver(area.bounds(), pattern), area), print);
+}
+
+}
