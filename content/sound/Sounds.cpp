@@ -22,6 +22,7 @@ SoundTable collectSounds()
     addColoringSounds(table);
     addPaintSounds(table);
     addTapSounds(table);
+    addTappingSounds(table);
     addTraceSounds(table);
     addPianoSounds(table);
     addFirstRunSounds(table);

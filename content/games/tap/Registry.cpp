@@ -2,6 +2,31 @@
 
 namespace content {
 
-void addTapGames(Registry&) {}
+Recipe surpriseEggs();
+Recipe giftBoxes();
+Recipe puppyGift();
+Recipe harvest();
+Recipe shopDeliveries();
+Recipe peekaboo();
+Recipe muddyCow();
+Recipe performers();
+Recipe gatherers();
+Recipe growing();
+Recipe bakeryTaps();
+
+void addTapGames(Registry& games)
+{
+    games.add(List{51}, 24, surpriseEggs());
+    games.add(List{52}, 23, giftBoxes());
+    games.add(List{20}, 1, puppyGift());
+    games.add(List{18}, 7, harvest());
+    games.add(List{17}, 8, shopDeliveries());
+    games.add(List{30}, 19, peekaboo());
+    games.add(List{30}, 1, muddyCow());
+    games.add(List{32}, 9, performers());
+    games.add(List{32}, 4, gatherers());
+    games.add(List{32}, 12, growing());
+    games.add(List{38}, 12, bakeryTaps());
+}
 
 }

@@ -24,6 +24,7 @@ void addBoardSounds(SoundTable&);
 void addColoringSounds(SoundTable&);
 void addPaintSounds(SoundTable&);
 void addTapSounds(SoundTable&);
+void addTappingSounds(SoundTable&);
 void addTraceSounds(SoundTable&);
 void addPianoSounds(SoundTable&);
 void addFirstRunSounds(SoundTable&);

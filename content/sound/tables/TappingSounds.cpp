@@ -11,7 +11,8 @@ void addPerformers(SoundTable& table)
     auto const add = [&](std::string const& name, Sound const& sound) {
         table.effect("CommonSounds/TapToPlay/Music/" + name + ".mp3", sound);
     };
-    auto const stock = [&](std::string const& name) { return table.rows().at("CommonSounds/Stock/" + name + ".mp3").sound; };
+    auto const stock
+        = [&](std::string const& name) { return table.rows().at("CommonSounds/Stock/" + name + ".mp3").sound; };
 
     for (auto const* name : {"drum", "trumpet", "xylophone", "guitar", "bell", "piano", "violin", "flute", "cow", "pig",
              "sheep", "dog", "cat", "duck", "rooster", "elephant", "monkey", "snake"})
@@ -61,14 +62,15 @@ void addInstructions(SoundTable& table)
             {"Tap the animals to wake them up.", "Toca los animales para despertarlos.",
                 "Toque nos animais para eles acordarem.", "Touche les animaux pour les réveiller."}},
         {"start_vehicles",
-            {"Tap each one, and off it goes!", "¡Toca cada uno y se pondrá en marcha!", "Toque em cada um, e lá vai ele!",
-                "Touche chaque véhicule, et c'est parti !"}},
+            {"Tap each one, and off it goes!", "¡Toca cada uno y se pondrá en marcha!",
+                "Toque em cada um, e lá vai ele!", "Touche chaque véhicule, et c'est parti !"}},
         {"fetch_food",
             {"Tap the food to fill the basket.", "Toca la comida para llenar la cesta.",
                 "Toque na comida para encher a cesta.", "Touche la nourriture pour remplir le panier."}},
         {"water_plants",
             {"Tap to water the plants. Watch them grow!", "Toca para regar las plantas. ¡Mira cómo crecen!",
-                "Toque para regar as plantas. Veja como crescem!", "Touche les plantes pour les arroser. Elles poussent !"}},
+                "Toque para regar as plantas. Veja como crescem!",
+                "Touche les plantes pour les arroser. Elles poussent !"}},
         {"build_by_taps",
             {"Tap, tap, tap to build it.", "Toca, toca y toca para construir.", "Toque, toque, toque para construir.",
                 "Touche, touche, touche pour construire."}},
@@ -79,8 +81,8 @@ void addInstructions(SoundTable& table)
             {"Tap the candles to light them.", "Toca las velas para encenderlas.", "Toque nas velas para acender.",
                 "Touche les bougies pour les allumer."}},
         {"decorate_cupcakes",
-            {"Tap to decorate the little cakes.", "Toca para decorar los pastelitos.", "Toque para enfeitar os bolinhos.",
-                "Touche les petits gâteaux pour les décorer."}},
+            {"Tap to decorate the little cakes.", "Toca para decorar los pastelitos.",
+                "Toque para enfeitar os bolinhos.", "Touche les petits gâteaux pour les décorer."}},
         {"bake_cake",
             {"Keep tapping to bake a cake.", "Sigue tocando para hacer un pastel.", "Vá tocando para fazer um bolo.",
                 "Touche encore et encore pour faire un gâteau."}},

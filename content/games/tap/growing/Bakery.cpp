@@ -87,8 +87,9 @@ Clip flame()
 void addLighting(Steps& steps, Point wick)
 {
     auto const span = steps.step(16);
-    steps.addDuring(span, plumpStar(24)).at(wick).play(
-        Motion({.at = {70, -70}, .turn = 120}).to(6, {}, Ease::In).to(2, {.alpha = 0}), span.tap);
+    steps.addDuring(span, plumpStar(24))
+        .at(wick)
+        .play(Motion({.at = {70, -70}, .turn = 120}).to(6, {}, Ease::In).to(2, {.alpha = 0}), span.tap);
     steps.add(flame()).from(span.tap + 6).at(wick).play(motion::popIn(8), span.tap + 6);
     steps.add(starBurst(100)).from(span.tap + 6).at(wick);
 }
@@ -206,10 +207,10 @@ void addWaiting(Steps& steps, Art const& art, Point place, Steps::Span span)
     steps.add(looping(withRim(art, 6), motion::bounce(20, 14).wait(6))).on(span.tap).at(place);
 }
 
-
 void addMixing(Steps& steps, std::vector<Ingredient> const& ingredients, Flavour const& flavour, Color glaze)
 {
-    constexpr std::array<Point, 6> places{{{-290, -60}, {290, -60}, {-400, -130}, {400, -130}, {-300, -230}, {300, -230}}};
+    constexpr std::array<Point, 6> places{
+        {{-290, -60}, {290, -60}, {-400, -130}, {400, -130}, {-300, -230}, {300, -230}}};
     auto const basin = bowl({380, 220}, glaze).moved({0, -110});
     auto const filled = [&](Art const& contents) { return groundShadow(320) + basin.back + contents + basin.front; };
     Point const above = basin.mouth - Point{0, 140};
@@ -221,10 +222,14 @@ void addMixing(Steps& steps, std::vector<Ingredient> const& ingredients, Flavour
         auto const span = steps.step(8 + pouringFrames);
         auto const place = places[index];
         addWaiting(steps, art, place, span);
-        steps.add(art).during(span.tap + 1, span.tap + 9).at(place).play(
-            motion::leapBy(above - place + Point{50, 20}, 60, 8), span.tap);
-        steps.addDuring({span.tap + 7, span.end}, pouring(art, art.bounds().at(0.1, 0.2), disc({}, 14, color), 130)).at(above);
-        contents += oval(basin.mouth + Point{std::array{0, -70, 70, -20, 30}[index], 18}, {index ? 110 : 300, index ? 64 : 76}, color);
+        steps.add(art)
+            .during(span.tap + 1, span.tap + 9)
+            .at(place)
+            .play(motion::leapBy(above - place + Point{50, 20}, 60, 8), span.tap);
+        steps.addDuring({span.tap + 7, span.end}, pouring(art, art.bounds().at(0.1, 0.2), disc({}, 14, color), 130))
+            .at(above);
+        contents += oval(basin.mouth + Point{std::array{0, -70, 70, -20, 30}[index], 18},
+            {index ? 110 : 300, index ? 64 : 76}, color);
         steps.become(filled(contents), span.end - 10);
         ++index;
     }

@@ -51,7 +51,8 @@ Looks flower(int variant)
         auto const outline = variant % 2 ? heart(76).moved({0, -68}) : ellipse({0, -62}, {440 / petalCount, 84});
         petals += outlined(outline.turned(360.0 * petal / petalCount), color, color.lighter(0.45), 4);
     }
-    auto const bud = oval({0, -300}, {62, 82}, color) + shape("M-34 -296 L0 -280 L34 -296 Q30 -252 0 -252 T-34 -296 z", stalk);
+    auto const bud
+        = oval({0, -300}, {62, 82}, color) + shape("M-34 -296 L0 -280 L34 -296 Q30 -252 0 -252 T-34 -296 z", stalk);
     return {potted(oval({0, -138}, {34, 44}, rgb(0xf0cf94)) + stroke("M0 -158 q2 -14 14 -16", stalk, 7)),
         potted(shoot(50, 1).moved(soil)), potted(shoot(160, 1).moved(soil) + bud),
         potted(shoot(220, 2).moved(soil) + (petals + disc({}, 46, palette::sun)).moved(head) + smile(head, 1))};
@@ -109,12 +110,13 @@ Looks sandcastle(int variant)
         return box(wall, shade, 6) + repeated(box({wall.x, wall.y - 20, tooth, 30}, shade, 4), teeth, {2 * tooth, 0});
     };
     auto const window = [&](Point place) { return box(Rect::around(place, {24, 40}), sand.darker(0.35), 12); };
-    return builtFrom({shape("M-130 6 Q-70 -110 0 -110 T130 6 z", sand) + picture("shovel", 100).moved({30, -120}).scaled(0.8),
-        tower({-110, -140, 220, 146}, 5, sand) + shape("M-30 6 V-50 a30 30 0 0 1 60 0 V6 z", sand.darker(0.35)),
-        mirrored(tower({72, -200, 64, 206}, 3, sand.darker(0.08)) + window({104, -150})),
-        tower({-48, -290, 96, 160}, 3, sand.lighter(0.15)) + window({0, -230}),
-        mirrored(picture("starfish", 50).moved({104, -50})),
-        stroke("M0 -310 V-410", palette::brown, 8) + shape("M4 -412 L84 -384 L4 -354 z", color)});
+    return builtFrom(
+        {shape("M-130 6 Q-70 -110 0 -110 T130 6 z", sand) + picture("shovel", 100).moved({30, -120}).scaled(0.8),
+            tower({-110, -140, 220, 146}, 5, sand) + shape("M-30 6 V-50 a30 30 0 0 1 60 0 V6 z", sand.darker(0.35)),
+            mirrored(tower({72, -200, 64, 206}, 3, sand.darker(0.08)) + window({104, -150})),
+            tower({-48, -290, 96, 160}, 3, sand.lighter(0.15)) + window({0, -230}),
+            mirrored(picture("starfish", 50).moved({104, -50})),
+            stroke("M0 -310 V-410", palette::brown, 8) + shape("M4 -412 L84 -384 L4 -354 z", color)});
 }
 
 Looks faceBalloon(int variant)

@@ -85,7 +85,9 @@ Clip pouring(Art const& vessel, Point spout, Art const& bit, double drop)
     Clip clip;
     for (int index = 0; index < bits; ++index) {
         int const start = 4 + index;
-        clip.add(bit).during(start, start + 7).play(motion::slideBy({(index * 2 % 5 - 2) * 13, drop}, 7, Ease::In), start);
+        clip.add(bit)
+            .during(start, start + 7)
+            .play(motion::slideBy({(index * 2 % 5 - 2) * 13, drop}, 7, Ease::In), start);
     }
     clip.add(vessel.moved(-spout))
         .play(Motion({.at = {40, -10}, .alpha = 0})

@@ -159,8 +159,8 @@ Game giftGame(Gift const& gift, Toy const& toy, Backdrop room)
         .instruction = "open_gift",
         .backdrop = room,
         .sounds = {stockSound("pop"), stockSound("magic"), stockSound(toy.sound)},
-        .tile = gift.wrapped().fitted(150).standingOn({-34, 0})
-            + withRim(picture(toy.name, 104), 4).standingOn({44, 14}),
+        .tile
+        = gift.wrapped().fitted(150).standingOn({-34, 0}) + withRim(picture(toy.name, 104), 4).standingOn({44, 14}),
         .cast = {toy.name},
     };
 }

@@ -39,8 +39,8 @@ Art cow(Coat coat)
 
     auto const eye = coat == Coat::Clean ? stroke("M28 -16 q16 -24 32 0", palette::ink, 8)
                                          : disc({44, -22}, 14, palette::ink) + disc({48, -27}, 5, palette::white);
-    auto const sides = stroke("M50 -96 q26 -14 24 -48", palette::sun.lighter(0.4), 24) + oval({122, -62}, {92, 52}, patch)
-        + oval({124, -60}, {54, 24}, pink);
+    auto const sides = stroke("M50 -96 q26 -14 24 -48", palette::sun.lighter(0.4), 24)
+        + oval({122, -62}, {92, 52}, patch) + oval({124, -60}, {54, 24}, pink);
     auto const head = mirrored(sides) + outlined(roundedRect({-98, -112, 196, 220}, 88), hide, hide.darker(0.1), 4)
         + oval({0, -100}, {84, 42}, patch) + oval({0, 66}, {216, 124}, pink)
         + mirrored(eye + oval({40, 46}, {20, 26}, pink.darker(0.3)))
@@ -51,7 +51,8 @@ Art cow(Coat coat)
 Art mud(int variant)
 {
     constexpr Color color = rgb(0xa8744a);
-    auto const splat = blob({{-70, -10}, {-44, -52}, {6, -44}, {52, -54}, {70, 0}, {44, 26}, {36, 60}, {-6, 40}, {-50, 48}});
+    auto const splat
+        = blob({{-70, -10}, {-44, -52}, {6, -44}, {52, -54}, {70, 0}, {44, 26}, {36, 60}, {-6, 40}, {-50, 48}});
     return (fill(splat, color) + disc({-72, 44}, 9, color) + oval({-18, -18}, {34, 18}, color.lighter(0.2)))
         .turned(variant * 75);
 }
@@ -71,8 +72,9 @@ Clip shooed(int variant)
     Clip clip;
     clip.add(mud(variant)).play(motion::popOut(16), 4);
     clip.add(burst(130, {soapBubble(30), soapBubble(18)}, 12, 26)).from(2);
-    clip.add(fly()).play(giggling()).play(
-        tumble({.at = {variant % 2 ? -420 : 420, -380}, .scale = 0.5, .alpha = 0}, -50, 22), leavesOn);
+    clip.add(fly())
+        .play(giggling())
+        .play(tumble({.at = {variant % 2 ? -420 : 420, -380}, .scale = 0.5, .alpha = 0}, -50, 22), leavesOn);
     return clip.label(clip.frames(), "stop");
 }
 

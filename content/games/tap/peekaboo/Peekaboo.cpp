@@ -80,7 +80,8 @@ Container pit(Color earth, Color inside)
 {
     auto const opening = ellipse({196, 56});
     auto const heap = blob({{-128, 22}, {-104, -22}, {0, -42}, {104, -22}, {128, 22}, {74, 52}, {0, 58}, {-74, 52}});
-    auto const lumps = mirrored(oval({84, 30}, {30, 16}, earth.lighter(0.25))) + oval({-14, 43}, {34, 14}, earth.lighter(0.25));
+    auto const lumps
+        = mirrored(oval({84, 30}, {30, 16}, earth.lighter(0.25))) + oval({-14, 43}, {34, 14}, earth.lighter(0.25));
     auto const near = intersect(subtract(heap, opening), rect({-140, 0, 280, 70}));
     return {fill(heap.moved({0, 7}), earth.darker(0.16)) + fill(heap, earth) + fill(opening, inside),
         fill(near, earth) + lumps, {}, {}};
@@ -101,8 +102,8 @@ Container topHat(Color band)
     auto const opening = ellipse({184, 44});
     auto const nearBrim = intersect(subtract(brim, opening), rect({-130, 0, 260, 50}));
     return {groundShadow(210).moved({0, 114}) + fill(brim, felt.lighter(0.15)) + fill(opening, felt.darker(0.5)),
-        shape("M-94 22 Q0 40 94 22 L86 104 Q0 132 -86 104 z", felt) + shape("M-94 22 Q0 40 94 22 L91 54 Q0 82 -91 54 z", band)
-            + fill(nearBrim, felt.lighter(0.15)),
+        shape("M-94 22 Q0 40 94 22 L86 104 Q0 132 -86 104 z", felt)
+            + shape("M-94 22 Q0 40 94 22 L91 54 Q0 82 -91 54 z", band) + fill(nearBrim, felt.lighter(0.15)),
         {}, {}};
 }
 
@@ -167,7 +168,8 @@ Clip peeker(Art const& animal)
     Clip clip;
     clip.add(animal).play(peek({.at = {0, side * 1.1}}));
     clip.add(fill(rect(Size{side * 0.96, side}), palette::clear)).touchTarget();
-    return clip.mask(unite(rect({-side * 0.6, -side * 0.7, side * 1.2, side * 0.7 - face.y}), ellipse(-face, {196, 58})))
+    return clip
+        .mask(unite(rect({-side * 0.6, -side * 0.7, side * 1.2, side * 0.7 - face.y}), ellipse(-face, {196, 58})))
         .solid();
 }
 
@@ -218,7 +220,9 @@ Game makeGame(Level& level)
         auto const mouth = layout.mouths[index];
         scene.add(badgeFor(animal)).at(badges[index]);
         scene.add(hideout.back).at(mouth).scaled(layout.scale);
-        scene.add(fmt::format("mole{}", index + 1), peeker(animal)).at(mouth + face * layout.scale).scaled(layout.scale);
+        scene.add(fmt::format("mole{}", index + 1), peeker(animal))
+            .at(mouth + face * layout.scale)
+            .scaled(layout.scale);
         scene.add(hideout.front).at(mouth).scaled(layout.scale).untouchable();
     }
     for (int index = 0; index < count; ++index) {

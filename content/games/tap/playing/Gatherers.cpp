@@ -44,7 +44,8 @@ Motion hops(Point from, Point to)
     Motion way({.at = from});
     for (int hop = 0; hop < hopsEachWay; ++hop) {
         auto const start = between(from, to, 1.0 * hop / hopsEachWay);
-        for (auto const leap = motion::leapBy((to - from) / hopsEachWay, 70, hopFrames); auto const& key : leap.keys()) {
+        for (auto const leap = motion::leapBy((to - from) / hopsEachWay, 70, hopFrames);
+             auto const& key : leap.keys()) {
             if (key.frame > 1)
                 way.to(1, {.at = start + key.pose.at}, Ease::Linear);
         }

@@ -148,9 +148,11 @@ Game makeGame(Level& level)
     std::vector<Art> tile;
     for (int place = 0; place < count; ++place) {
         int const index = order[place];
-        auto const art = picture(names[index], side, show.act == Act::Drive || places[place].x < 0 ? Facing::Right : Facing::Left)
-                             .standingOn({});
-        scene.add(standFor(show.act, side, palette::rainbow[(place * 2 + place / 3 + level.index) % 6])).at(places[place]);
+        auto const art
+            = picture(names[index], side, show.act == Act::Drive || places[place].x < 0 ? Facing::Right : Facing::Left)
+                  .standingOn({});
+        scene.add(standFor(show.act, side, palette::rainbow[(place * 2 + place / 3 + level.index) % 6]))
+            .at(places[place]);
         if (index >= playing) {
             scene.add(fmt::format("objwrong{}", index), padded(art.scaled(0.8))).at(places[place]).touchTarget();
             continue;
