@@ -131,7 +131,7 @@ Game candlesGame(int round)
         tile += (wax + snapshot(flame()).moved(wick)).moved(place);
     }
     return progressGame(scene, candles,
-        {.instruction = "light_candles",
+        {.instruction = "tap_candles",
             .backdrop = round % 2 ? Backdrop::Night : Backdrop::Party,
             .sounds = {.right = stockSound("whoosh"), .final = stockSound("sparkle")},
             .tile = tile,
@@ -143,7 +143,7 @@ Game cupcakesGame(int round)
     int const count = 1 + round;
     double const scale = std::array{1.25, 1.2, 1.1, 0.9}.at(round);
     Scene scene;
-    Game game{.instruction = "decorate_cupcakes",
+    Game game{.instruction = "tap_cupcakes",
         .backdrop = round % 2 ? Backdrop::Party : Backdrop::Shop,
         .sounds = {.right = stockSound("plop"), .final = stockSound("sparkle")}};
     std::vector<Placed> cupcakes;
@@ -271,7 +271,7 @@ Game bakingGame(int round)
     addLighting(steps, {0, -size.height - candleHeight});
 
     return progressGame(Scene(), {{steps.clip(), {0, 250}}},
-        {.instruction = "bake_cake",
+        {.instruction = "tap_to_bake",
             .backdrop = Backdrop::Kitchen,
             .sounds = {.right = stockSound("plop"), .final = stockSound("sparkle")},
             .tile = inOven(palette::orange, 120).moved({-120, -60}) + withRim(cake.scaled(0.75), 8).moved({130, 20}),

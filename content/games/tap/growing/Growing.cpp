@@ -104,7 +104,7 @@ Looks snowman(int variant)
 Looks sandcastle(int variant)
 {
     constexpr Color sand = rgb(0xe8ae58);
-    auto const color = palette::rainbow[variant * 4 % 6 + variant / 3];
+    auto const color = palette::rainbow[variant * 5 % 6];
     auto const tower = [&](Rect const& wall, int teeth, Color shade) {
         double const tooth = wall.width / (2 * teeth - 1);
         return box(wall, shade, 6) + repeated(box({wall.x, wall.y - 20, tooth, 30}, shade, 4), teeth, {2 * tooth, 0});
@@ -189,9 +189,9 @@ Growth growthOf(Plot const& plot, int index, int variant)
 {
     switch (plot.subject) {
     case Subject::Flowers:
-        return {flower(variant), "water_plants", "splash"};
+        return {flower(variant), "tap_to_water", "splash"};
     case Subject::Trees:
-        return {fruitTree(plot.fruit.at(index)), "water_plants", "splash"};
+        return {fruitTree(plot.fruit.at(index)), "tap_to_water", "splash"};
     case Subject::Snowmen:
         return {snowman(variant), "build_by_taps", "plop"};
     case Subject::Sandcastles:
@@ -212,7 +212,7 @@ Game makeGame(Level& level)
     Scene scene;
     std::vector<Placed> things;
     Game game{.backdrop = plot.backdrop};
-    for (auto const place : row(plot.count, {0, plot.count > 2 ? 215 : 262}, std::min(380, 930 / plot.count))) {
+    for (auto const place : row(plot.count, {0, plot.count > 2 ? 210 : 262}, std::min(380, 930 / plot.count))) {
         int const index = static_cast<int>(things.size());
         auto growth = growthOf(plot, index, level.index + index);
         for (auto& look : growth.looks)

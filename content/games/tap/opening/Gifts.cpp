@@ -149,7 +149,10 @@ Opening unwrapping(Gift const& gift, Art const& toy)
     setAside(gift.lid, {.at = {335, -20}, .scale = 0.5, .turn = 352}, 240);
     for (int step = steps - 1; step >= 0; --step)
         addWrapping(inner, gift.wrappings[step], step);
-    return {.inner = inner, .foot = {0, 240}, .touchBox = gift.wrapped().bounds(), .shadow = shadowUnder(gift.box)};
+    return {.inner = inner,
+        .foot = {0, 240},
+        .touchBox = gift.wrapped().bounds().grown(30),
+        .shadow = shadowUnder(gift.box)};
 }
 
 Game giftGame(Gift const& gift, Toy const& toy, Backdrop room)

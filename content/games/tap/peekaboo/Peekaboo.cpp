@@ -154,8 +154,8 @@ Layout layoutFor(int count)
     int const inFront = count / 2;
     double const step = 920 / (count - inFront + (count % 2 ? 0 : 0.5));
     double const stagger = count % 2 ? 0 : step / 4;
-    auto mouths = row(count - inFront, {stagger, 70}, step);
-    for (auto const mouth : row(inFront, {-stagger, 255}, step))
+    auto mouths = row(count - inFront, {stagger, 62}, step);
+    for (auto const mouth : row(inFront, {-stagger, 245}, step))
         mouths.push_back(mouth);
     return {mouths, std::min(0.88, step / 268)};
 }

@@ -17,7 +17,7 @@ void playTapToOpen(Player& player)
     for (int taps = 1; inner.currentFrame() <= burstFrame; ++taps) {
         player.expect(taps <= mostTaps, "the object does not open");
         int before = inner.currentFrame();
-        player.tap(target);
+        player.tap(hand);
         player.wait(300ms);
         player.expect(inner.currentFrame() > before, "a tap moves nothing");
         player.waitUntil("the end of a step", [&] { return !inner.isPlaying(); });

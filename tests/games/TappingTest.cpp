@@ -1,0 +1,156 @@
+#include "games/OpenedGame.h"
+
+namespace plinkwood {
+
+namespace {
+
+Clip& enteredObject(Player& player)
+{
+    Clip& entry = player.child("Player");
+    player.waitUntil("the end of the entry", [&] { return !entry.isPlaying(); });
+    return entry.require("breakPlayer");
+}
+
+void waitForRest(Player& player, Clip& clip)
+{
+    player.waitUntil("the end of a step", [&] { return !clip.isPlaying(); });
+}
+
+}
+
+TEST(TapToOpen, PraisesAndReportsOnTime)
+{
+    expectEnd({{.game = "gifts_52_1"}, 1000ms, 3350ms});
+    expectEnd({{.className = "TappingGame"}, 1000ms, 3350ms});
+    expectEnd({{.className = "SurpriseEgg"}, 450ms, 2800ms});
+}
+
+TEST(TapToOpen, AStepIgnoresTapsAndEndsOnTheNextRest)
+{
+    struct Case {
+        const char* game;
+        int rest;
+        const char* secondSound;
+    };
+    for (auto [name, rest, secondSound] : {
+             Case{"gifts_52_1", 63, "Tape 01"},
+             Case{"Tapping_CarrotDropping_Game1", 101, "Tape 01"},
+             Case{"Tapping_Juice_Game6", 18, "woodblock-slide-down"},
+             Case{"deliveries_17_6", 18, "Fall Platform"},
+         }) {
+        SCOPED_TRACE(name);
+        OpenedGame game({.game = name});
+        Player& player = game.player;
+        Clip& object = enteredObject(player);
+        Clip& inner = object.require("innerMostChild");
+        Point point = player.touchPoint(object.find("hitarea") ? object.require("hitarea") : object);
+
+        player.tap(point);
+        player.tap(point);
+        waitForRest(player, inner);
+        EXPECT_EQ(inner.currentFrame(), rest);
+        EXPECT_EQ(player.timesHeard(player.entry().right_sound), 1);
+        EXPECT_EQ(player.timesHeard(secondSound), 1);
+    }
+}
+
+TEST(TapToOpen, ThePuppyChangesPlacesAtTheBurstAndBarksBeforeThePraise)
+{
+    OpenedGame game({.game = "Petcare_game12_giftbox_tapping games"});
+    Player& player = game.player;
+    Clip& object = enteredObject(player);
+    Clip& inner = object.require("innerMostChild");
+    while (!inner.isOnLastFrame()) {
+        EXPECT_TRUE(player.child("Player").require("dogMC").isVisible());
+        EXPECT_FALSE(inner.require("innerDogMC").isVisible());
+        player.tap(object);
+        waitForRest(player, inner);
+    }
+    EXPECT_FALSE(player.child("Player").require("dogMC").isVisible());
+    EXPECT_TRUE(inner.require("innerDogMC").isVisible());
+
+    player.waitUntil("the report", [&] { return player.hasReported(); });
+    EXPECT_GT(game.timeOf("/yoWords/").value(), game.timeOf("Puppy Bark").value());
+}
+
+TEST(WhackAMole, PraisesAndReportsOnTime)
+{
+    expectEnd({{.game = "peekaboo_30_1"}, 400ms, 2400ms});
+}
+
+TEST(WhackAMole, MissedMolesKeepComingOneAtATime)
+{
+    OpenedGame game({.game = "peekaboo_30_1"});
+    Player& player = game.player;
+    auto moles = player.scene().clipsContaining("mole");
+    for (int look = 0; look < 40; ++look) {
+        player.wait(500ms);
+        ASSERT_EQ(std::ranges::count_if(moles, &Clip::isPlaying), 1);
+    }
+}
+
+TEST(TapToPlay, AThingCountsOnceAndItsSoundPlaysOnce)
+{
+    OpenedGame game({.game = "performers_32_1"});
+    Player& player = game.player;
+    for (int tap = 0; tap < player.n(); ++tap) {
+        player.tap(player.child("obj1"));
+        player.wait(2s);
+    }
+    EXPECT_FALSE(player.isEnding());
+    EXPECT_EQ(player.timesHeard("TapToPlay/Music/drum"), 1);
+}
+
+TEST(TapToPlay, WithASourceOneThingPlaysAtATime)
+{
+    OpenedGame game({.game = "gatherers_32_1"});
+    Player& player = game.player;
+    Clip& first = player.child("obj1");
+    Point second = player.touchPoint(player.child("obj2"));
+
+    player.tap(first);
+    player.tap(second);
+    EXPECT_FALSE(player.child("obj2").isPlaying());
+    EXPECT_FALSE(player.child("src").isVisible());
+
+    waitForRest(player, first);
+    EXPECT_FALSE(first.isVisible());
+    EXPECT_TRUE(player.child("src").isVisible());
+    EXPECT_TRUE(player.child("_target").isPlaying());
+}
+
+TEST(TapToPlay, ReportsAWhileAfterTheLastThingHasPlayed)
+{
+    OpenedGame game({.game = "performers_32_1"});
+    Player& player = game.player;
+    player.tap(player.child("obj1"));
+    player.tap(player.child("obj2"));
+    player.wait(1s);
+    EXPECT_TRUE(player.isEnding());
+    EXPECT_FALSE(game.timeOf("/yoWords/"));
+
+    player.waitUntil("the report", [&] { return player.hasReported(); });
+    EXPECT_NEAR((game.timeOf("backFromAct").value() - game.timeOf("/yoWords/").value()).count(), 1500, 45);
+}
+
+TEST(TapToProgress, PraisesAndReportsOnTime)
+{
+    expectEnd({{.game = "growing_32_2"}, 0ms, 2200ms});
+}
+
+TEST(TapToProgress, MashingOneThingCountsItOnce)
+{
+    for (const char* name : {"growing_32_2", "bakery_taps_38_1"}) {
+        SCOPED_TRACE(name);
+        OpenedGame game({.game = name});
+        Player& player = game.player;
+        Point point = player.touchPoint(player.child("obj1"));
+        for (int tap = 0; tap < 30; ++tap)
+            player.tap(point);
+        EXPECT_TRUE(player.child("obj1").isOnLastFrame());
+        EXPECT_FALSE(player.isEnding());
+        EXPECT_EQ(player.timesHeard(player.entry().final_sound), 1);
+    }
+}
+
+}
