@@ -263,10 +263,10 @@ Dwelling washingMachine()
 Dwelling toilet()
 {
     return {layered({
-                withRim(picture("toilet", 230), 4).standingOn({-34, 0}),
-                stroke("M112 -4 V-196 h-60 M84 -4 h56", metal, 9),
+                withRim(picture("toilet", 200), 4).standingOn({-52, 0}),
+                stroke("M104 -4 V-130 M76 -4 h56", metal, 9),
             }),
-        {}, {22, -244, 96, 96}, {"toilet-paper"}};
+        {}, {54, -216, 96, 96}, {"toilet-paper"}};
 }
 
 Dwelling towelRail()

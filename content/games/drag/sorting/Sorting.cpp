@@ -123,14 +123,13 @@ void addPieces(Scene& scene, Sorting const& sorting, Random& random)
         Point const place = sorting.waiting.places[turn];
         auto& child = parent.add(piece.name(), pieceOf(sorting, group.items[piece.number - 1], turn++));
         child.at(place).touchTarget();
-        if (hasPanel) {
-            if (child.bounds().moved(panelOrigin).intersects(scene.child(piece.containerName()).bounds()))
-                throw std::runtime_error(piece.name() + " touches the box of its container at home");
-            continue;
-        }
-        child.apartFrom(piece.containerName());
+        if (!hasPanel)
+            child.apartFrom(piece.containerName());
+        else if (child.bounds().moved(panelOrigin).intersects(scene.child(piece.containerName()).bounds()))
+            throw std::runtime_error(piece.name() + " touches the box of its container at home");
+        // The class with the panel moves the hand itself, but these marks still turn it the right way.
         if (piece == Piece{1, 1})
-            scene.hand(place, group.place);
+            scene.hand(hasPanel ? place + panelOrigin : place, group.place);
     }
     if (hasPanel)
         scene.add("panel", panel).at(panelOrigin);
