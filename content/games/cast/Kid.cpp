@@ -1,5 +1,6 @@
 #include "games/cast/Kid.h"
 
+#include "kit/PathOperations.h"
 #include "kit/Sketch.h"
 
 #include <algorithm>
@@ -12,6 +13,12 @@ namespace {
 
 constexpr Color lips = rgb(0x8f2d45);
 constexpr Color underShorts = rgb(0x7f8fc4);
+
+/// The darker edge keeps fair skin apart from a pale floor or wall.
+Art skinOf(Kid const& kid, Path const& path)
+{
+    return line(path, kid.skin.darker(0.16), 5) + fill(path, kid.skin);
+}
 
 Art curls(double radius, double fromDegrees, double toDegrees, int count, double size, Color color)
 {
@@ -99,14 +106,13 @@ Art mouth(Mood mood)
 
 Art bareArm(Kid const& kid)
 {
-    return line(segment(shoulder, palm), kid.skin, 31) + fist(kid)
+    return skinOf(kid, thicken(segment(shoulder, palm), 30)) + fist(kid)
         + line(segment(shoulder, between(shoulder, palm, 0.2)), kid.shirt, 38);
 }
 
 Art trunk(Kid const& kid)
 {
-    auto const leg = box({12, -150, 42, 136}, kid.skin, 10)
-        + shape("M12 -30 H52 C76 -24 78 -2 62 -2 H20 Q10 -2 12 -30 z", kid.skin);
+    auto const leg = skinOf(kid, svgPath("M13 -150 H53 V-32 C76 -24 76 -4 62 -4 H22 Q11 -4 13 -30 z"));
     return layered({
         hairBehind(kid).moved(headCentre),
         mirrored(leg),
@@ -162,7 +168,7 @@ Clip blinking(Art const& awake, Art const& blink)
 
 Kid number(int index)
 {
-    constexpr std::array skins{rgb(0xf2bd8f), rgb(0x96603c), rgb(0xffdcc0), rgb(0xc98a58), rgb(0x7a4b30)};
+    constexpr std::array skins{rgb(0xf2bd8f), rgb(0x96603c), rgb(0xfdd3b3), rgb(0xc98a58), rgb(0x7a4b30)};
     constexpr std::array fairHair{rgb(0xe8b13f), rgb(0x6b4226), rgb(0xd2622a), rgb(0x2f2633)};
     constexpr std::array darkHair{rgb(0x2f2633), rgb(0x3f281e)};
     constexpr std::array shirts{
@@ -183,7 +189,7 @@ Art Garment::whole() const
 
 Art fist(Kid const& kid)
 {
-    return disc(palm, 21, kid.skin) + oval(palm + Point{-17, 1}, {16, 20}, kid.skin);
+    return skinOf(kid, circle(palm, 20).add(ellipse(palm + Point{-17, 1}, {16, 20})));
 }
 
 Art body(Kid const& kid)
@@ -197,8 +203,8 @@ Art head(Kid const& kid, Mood mood)
     auto const side = oval({64, 40}, {30, 20}, kid.skin.mixed(palette::coral, 0.35)) + eye(mood)
         + stroke("M29 -18 q11 -7 22 -1", kid.hairColor, 4.5);
     return layered({
-                       mirrored(disc({96, 14}, 18, kid.skin) + disc({100, 14}, 8, shade)),
-                       oval({}, {196, 176}, kid.skin),
+                       skinOf(kid, ellipse({196, 176}).add(circle({96, 14}, 17)).add(circle({-96, 14}, 17))),
+                       mirrored(disc({102, 14}, 7, shade)),
                        mirrored(side),
                        stroke("M-7 31 q7 6 14 0", shade, 5),
                        mouth(mood),

@@ -70,7 +70,7 @@ std::vector<Role> makeTrades()
             {hardHat(sun), vest(orange, cream), wielding("hammer"), boots(brown), trousers(denim), tools(brown)}},
         {"police-officer", Town, "police-car",
             {peakedCap(navy, star), jacket(denim, sun).with(chestBadge(star)), trousers(navy), shoes(charcoal),
-                showing("whistle", 90)}},
+                carrying("traffic-cone", 100)}},
         {"artist", Playroom, "painting",
             {beret(red), apron(cream).with(paintSpots()), showing("palette"), stripedShirt(white, navy),
                 trousers(violet), shoes(sun)}},
@@ -133,11 +133,12 @@ std::vector<Role> makeFancyDress()
         {"fairy", Fair, "carousel-horse",
             {crown(), wings(sky.lighter()), tutu(violet.lighter()), shirt(pink, Sleeves::Short), shoes(violet),
                 wielding("magic-wand")}},
-        {"pirate", Fair, "sailboat",
+        {"pirate", Fair, "map",
             {pirateHat(), stripedShirt(white, red), showing("parrot", 130), trousers(navy), boots(brown),
                 neckerchief(sun)}},
         {"hero", Fair, "ferris-wheel",
-            {cape(red), shirt(denim).with(chestPrint(plumpStar(30))), eyeMask(red), trousers(denim), boots(red)}},
+            {cape(orange), shirt(violet).with(chestPrint(plumpStar(30))), eyeMask(teal), trousers(violet),
+                boots(teal)}},
     };
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using kid::Worn;
 
+constexpr std::array panelColors{palette::sky, palette::leaf, palette::violet, palette::coral, palette::orange};
 constexpr double carnivalSetPlace = 0.55;
 
 /// Each frame after the first is a short laugh, for one more garment.
@@ -69,7 +70,7 @@ Game gameOf(Scene const& scene, kid::Kid const& child, kid::Role const& role, in
         .n = offered,
         .instruction = std::move(instruction),
         .backdrop = role.place,
-        .hand = Hand::Drag,
+
         .tile = withRim(clipped(kid::standing(child, role.outfit), rect(portrait)), 10),
         .cast = {role.name},
     };
@@ -83,7 +84,7 @@ Game makeWorkGame(Level& level)
     auto const child = kid::number(level.index + 1);
     int const offered = std::min(level.ramp(3, 6), static_cast<int>(role.outfit.size()));
     Scene scene;
-    addDressingRoom(scene, dressingFor(child, role, offered, level.cycle(palette::rainbow)));
+    addDressingRoom(scene, dressingFor(child, role, offered, level.cycle(panelColors)));
     return gameOf(scene, child, role, offered, "dress_for_work");
 }
 
@@ -100,8 +101,7 @@ Game makeCarnivalGame(Level& level)
     Scene scene;
     for (int frame = 1; frame <= (takesTurns ? costumesInTurn : 1); ++frame) {
         int const costume = first + frame - 1;
-        auto dressing
-            = dressingFor(childFor(costume), kid::fancyDress().at(costume), offered, palette::rainbow[costume]);
+        auto dressing = dressingFor(childFor(costume), kid::fancyDress().at(costume), offered, panelColors.at(costume));
         dressing.setPlace = carnivalSetPlace;
         addDressingRoom(scene, dressing, frame);
         scene.stopAt(frame);

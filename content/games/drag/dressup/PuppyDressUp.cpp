@@ -21,11 +21,11 @@ Art onPuppysHead(kid::Garment const& garment, double growth, double lift)
 
 Art sweater()
 {
-    auto const knit = svgPath("M-80 -204 Q0 -172 80 -204 C100 -160 108 -110 102 -66 H14 L0 -88 L-14 -66 H-102 "
+    auto const knit = svgPath("M-80 -204 Q0 -172 80 -204 C100 -160 108 -110 102 -66 H-102 "
                               "C-108 -110 -100 -160 -80 -204 z");
     auto const pattern = repeated(box({-120, -150, 240, 14}, palette::white), 2, {0, 34});
-    return fill(knit, palette::sky) + clipped(pattern, knit)
-        + mirrored(box({10, -76, 94, 20}, palette::sky.darker(0.15), 9));
+    return fill(knit, palette::sky) + clipped(pattern, knit) + box({-104, -76, 208, 20}, palette::sky.darker(0.15), 9)
+        + stroke("M-76 -202 Q0 -168 76 -202", palette::sky.darker(0.15), 18);
 }
 
 Art booties()
@@ -64,7 +64,7 @@ Game makeGame(Level&)
         .n = static_cast<int>(clothes.size()),
         .instruction = "dress_the_puppy",
         .backdrop = Backdrop::Bedroom,
-        .hand = Hand::Drag,
+
         .tile = withRim(pet.art(Mood::Happy) + worn, 10),
         .cast = {"puppy"},
     };

@@ -114,8 +114,10 @@ Clip Eater::fed() const
     Clip clip;
     clip.add(m_pet.joyful());
     int delay = 0;
-    for (Point const place : {Point{-180, -380}, {180, -400}, {-170, -220}, {190, -240}})
-        clip.add(risingHeart(delay += 3)).at(place);
+    for (Point const place : {Point{-180, -380}, {180, -400}, {-170, -220}, {190, -240}}) {
+        clip.add(risingHeart(delay)).at(place);
+        delay += 3;
+    }
     return clip;
 }
 

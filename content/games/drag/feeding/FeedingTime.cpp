@@ -48,11 +48,11 @@ std::vector<Diner> diners()
         {"fox", Forest, "giggle", {"drumstick", "egg", "strawberry", "blueberries", "fish"}},
         {"frog", Garden, "frog", {"fly", "worm", "beetle", "ant", "grasshopper"}},
         {"tiger", Jungle, "lion", {"meat", "fish", "drumstick", "egg", "bone"}},
-        {"cat", Playroom, "cat", {"fish", "milk", "shrimp", "drumstick", "meat"}},
+        {"cat", Playroom, "cat", {"fish", "cheese", "shrimp", "drumstick", "meat"}},
         {"koala", Forest, "giggle", {"leaves"}},
         {"rabbit", Garden, "giggle", {"carrot", "lettuce", "apple", "broccoli", "strawberry"}},
-        {"elephant", Savanna, "elephant", {"peanut", "banana", "watermelon", "leaves", "orange"}},
         {"dog", Kitchen, "dog", {"bone", "drumstick", "apple", "meat", "cheese"}},
+        {"elephant", Savanna, "elephant", {"peanut", "banana", "watermelon", "leaves", "orange"}},
         {"bimble", Space, "giggle", {"cookie", "doughnut", "cupcake", "ice-cream", "pizza"}},
     };
 }
@@ -174,7 +174,7 @@ Game makeGame(Level& level)
         foods.push_back(diner.likes.at(meal == Meal::Favourite ? 0 : index));
     auto const refused = level.random.sample(notFood, std::min(level.ramp(0, 3), mostOnStall - count));
     bool const marksBites = meal == Meal::Mixed || (meal == Meal::Favourite && level.index % 2 == 1);
-    Point const feet{meal == Meal::Asked ? -270 : -180, feetLine};
+    Point const feet{meal == Meal::Asked ? -260 : -180, feetLine};
 
     Scene scene;
     scene.add(stall(shelvesFor(count + static_cast<int>(refused.size())), color) + groundShadow(380).moved(feet));
