@@ -45,11 +45,11 @@ TEST(Maze, PraisesAsTheRunEndsAndReportsLater)
 
 TEST(Maze, TheTraceGrowsOnlyFromTheStartAndNeverJumpsAWall)
 {
-    OpenedGame game({.game = "maze_27_9"});
+    OpenedGame game({.game = "maze_27_7"});
     Player& player = game.player;
     auto way = wayThroughMaze(player, "lastObj");
     player.press(way.back());
-    sweep(player, {way.rbegin(), way.rend() - 2});
+    sweep(player, {way.rbegin(), way.rend() - 5});
     EXPECT_EQ(piecesShown(player), 0);
 
     // This corridor winds close past itself, so only the walls keep its second half from the first.

@@ -11,6 +11,8 @@ namespace content {
 
 namespace {
 
+constexpr double pegReach = 40;
+
 enum class Link { Same, Shadow, Color, Shape, Food, Partner, Face };
 
 struct Puzzle {
@@ -34,12 +36,12 @@ Puzzle puzzleOf(Level const& level)
         {Same, Playroom, {"teddy-bear", "drum", "toy-boat"}},
         {Color, SunStripes, {"frog", "ladybug", "whale"}},
         {Food, Garden, {"dog", "mouse", "squirrel"}},
-        {Shadow, Savanna, {"giraffe", "elephant", "lion"}},
+        {Shadow, Savanna, {"giraffe", "elephant", "zebra"}},
         {Same, Party, {"cake", "balloon", "gift"}},
         {Shape, LeafStripes, {"cookie", "window", "starfish"}},
         {Partner, Bathroom, {"toothbrush", "bathtub", "toilet"}},
         {Face, Jungle, {"monkey", "tiger", "rabbit"}},
-        {Shadow, Space, {"rocket", "star", "planet"}},
+        {Shadow, Sky, {"airplane", "hot-air-balloon", "kite"}},
         {Partner, Meadow, {"bee", "bird", "spider"}},
         {Same, Garden, {"tulip", "butterfly", "snail", "sunflower"}},
         {Color, WoodTable, {"grapes", "carrot", "broccoli", "cheese"}},
@@ -74,12 +76,18 @@ char const* instructionFor(Link link)
     return "line_to_the_partner";
 }
 
+/// Objects lie left of their targets when the two meet, and so look at them.
+Art facingRight(std::string const& name)
+{
+    return picture(name, pictureSide, Facing::Right);
+}
+
 Art paintSplash(Color color)
 {
-    std::vector<Point> edge;
-    for (int index = 0; index < 14; ++index)
-        edge.push_back(polar(index % 2 ? 66 : 92 + index % 3 * 6, index * 360.0 / 14));
-    return fill(blob(edge), color) + line(arc({}, 46, 200, 250), palette::white.withAlpha(0.5), 10);
+    Path splash = circle(62);
+    for (int lobe = 0; lobe < 7; ++lobe)
+        splash = unite(splash, circle(polar(62 + lobe % 3 * 9, lobe * 360.0 / 7), 20 + lobe % 2 * 6));
+    return fill(soften(splash, 10), color) + line(arc({}, 42, 200, 250), palette::white.withAlpha(0.5), 10);
 }
 
 Art counterpartOf(std::string const& name, Link link)
@@ -89,7 +97,7 @@ Art counterpartOf(std::string const& name, Link link)
     case Link::Same:
         break;
     case Link::Shadow:
-        return silhouette(picture(name), palette::ink.lighter(0.2));
+        return silhouette(facingRight(name), palette::ink.lighter(0.2));
     case Link::Color:
         return paintSplash(colorOf(facts.hue));
     case Link::Shape:
@@ -101,7 +109,7 @@ Art counterpartOf(std::string const& name, Link link)
     case Link::Face:
         return picture(name + "-face");
     }
-    return picture(name);
+    return facingRight(name);
 }
 
 /// Where the middles of the cards lie.
@@ -137,8 +145,8 @@ struct End {
 
 End endAt(Point middle, Point toPeg, Art const& picture, double side, Color border)
 {
-    auto const peg = fill(circle(19), border) + fill(circle(13), palette::white) + fill(circle(8), palette::ink);
-    return {picture.fitted(side * 0.68), card({side, side}, palette::cream, border) + peg.moved(toPeg), middle, toPeg};
+    auto const peg = fill(circle(pegReach), palette::clear) + fill(circle(19), border) + fill(circle(13), palette::white) + fill(circle(8), palette::ink);
+    return {picture.fitted(side * 0.7), card({side, side}, palette::cream, border) + peg.moved(toPeg), middle, toPeg};
 }
 
 Clip objectCard(End const& object, int variant)
@@ -208,7 +216,7 @@ Game makeGame(Level& level)
     Art rewards;
     for (int index = 0; index < pairs; ++index) {
         auto const& name = puzzle.things[index];
-        auto const object = endAt(ranks.objects[index], ranks.toPeg, picture(name), ranks.side, palette::sky);
+        auto const object = endAt(ranks.objects[index], ranks.toPeg, facingRight(name), ranks.side, palette::sky);
         auto const target = endAt(ranks.targets[targetOf[index]], -ranks.toPeg, counterpartOf(name, puzzle.link),
             ranks.side, palette::orange);
         board.add(fmt::format("obj{}", index + 1), objectCard(object, index)).at(object.peg()).touchTarget();

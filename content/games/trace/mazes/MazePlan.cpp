@@ -16,7 +16,7 @@ constexpr double betweenTheButtons = 346;
 
 MazePlan emptyGrid(MazeSize size)
 {
-    constexpr double span = 780;
+    constexpr double span = 750;
     bool const isTall = size.rows > 3;
     Size const pitch{std::floor(span / (size.columns - 1)), size.rows == 2 ? 250 : 156};
     if (std::min(pitch.width, pitch.height) <= pieceReach)

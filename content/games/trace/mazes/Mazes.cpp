@@ -63,10 +63,7 @@ constexpr MazeSize sizes[]{
     {4, 2, 5, 0},
     {4, 2, 6, 0},
     {4, 2, 8, 0},
-    {5, 3, 9, 0},
-    {5, 3, 11, 0},
-    {4, 2, 6, 1},
-    {5, 3, 7, 1},
+    {5, 3, 11, 0}, {4, 2, 6, 1}, {5, 3, 7, 1}, {5, 3, 9, 1},
     {5, 3, 8, 2},
     {5, 3, 9, 2},
     {6, 3, 10, 2},
@@ -81,7 +78,7 @@ constexpr MazeSize sizes[]{
 constexpr double trailWidth = 40;
 /// Short enough for a piece's line to stay inside its reach, and for a quick finger to skip a piece or two.
 constexpr double longestPiece = pieceReach / 2 - trailWidth / 2;
-constexpr double animalSide = 132;
+constexpr double animalSide = 136;
 constexpr double goalSide = 96;
 
 Child& addPiece(Clip& traces, std::string name, Art const& art, Point place)
@@ -119,7 +116,10 @@ Clip tracesOf(Maze const& maze)
     auto const& route = maze.plan.route;
     auto const trail = maze.terrain.trail;
     Clip traces;
-    addPiece(traces, "startTrace", fill(circle(trailWidth / 2), trail), route.front()).touchTarget();
+    // The start reaches well into the corridor, for the child who begins in front of the animal.
+    auto const lead = (route[1] - route[0]) / 2;
+    auto const start = fill(rect(Rect::around(lead, {pieceReach, pieceReach})), palette::clear) + line(segment({}, lead), trail, trailWidth);
+    addPiece(traces, "startTrace", start, route.front()).touchTarget();
     for (size_t index = 0; index < maze.plan.deadEnds.size(); ++index)
         addPieces(traces, maze.plan.deadEnds[index], trail, index < maze.wrongGoals() ? "lastObjWrong" : "");
     addPieces(traces, route, trail, "lastObj");
@@ -167,7 +167,9 @@ Game gameOf(Maze const& maze, Runner const& runner, Random& random)
     scene.add(landscape(maze.plan, maze.terrain, random));
     scene.add("tracebound", bound);
     bool const goesOnStraight = route[2] - route[1] == route[1] - route[0];
-    scene.hand(route[0], route[goesOnStraight ? 2 : 1]);
+    // It starts a little way along, where it does not hide the animal.
+    auto const ahead = polar(pieceReach * 0.4, (route[1] - route[0]).angle());
+    scene.hand(route[0] + ahead, route[goesOnStraight ? 2 : 1]);
 
     Game game{
         .className = maze.wrongGoal == WrongGoal::WipesTheTrace ? "maze_Act" : "maze_PathTracing",
@@ -203,7 +205,7 @@ Game makeGame(Level& level)
 
 Game makeCarnivalGame(Level& level)
 {
-    constexpr std::array prizes{"teddy-bear", "crown", "magic-wand", "trophy"};
+    constexpr std::array prizes{"teddy-bear", "crown", "gift", "trophy"};
     constexpr std::array visitors{"carousel-horse", "pinata"};
     constexpr std::array carnivalSizes{MazeSize{5, 3, 8, 1}, MazeSize{6, 3, 11, 2}};
     Maze const maze{planMaze(level.cycle(carnivalSizes), level.random), terrainOf(Fair), WrongGoal::OnlySounds};

@@ -70,7 +70,7 @@ void Runner::addBalloon(Color color)
     auto const onItsString = line(segment({}, {0, -56}), palette::ink.withAlpha(0.6), 2)
         + clipped(balloon(color, 46), rect({100, 66})).moved({0, -80});
     m_clip.add("obj", looks({onItsString.turned(-22), looping(onItsString, motion::sway(8))}))
-        .at(-24, -24)
+        .at(-40, -40)
         .play(hops(Turning::Never), firstRunningFrame);
 }
 

@@ -39,16 +39,18 @@ Art sceneryOf(MazePlan const& plan, Terrain const& terrain, Path const& ground, 
     double const gap = std::min(plan.pitch.width, plan.pitch.height) - roadWidth;
     auto const inland = grow(ground, -40);
     Art scenery;
+    auto const kinds = random.shuffled(terrain.scenery);
+    size_t planted = 0;
     auto const plant = [&](Point place, double side) {
-        auto const item = picture(random.pick(terrain.scenery), side).moved(place);
+        auto const item = picture(kinds[planted++ % kinds.size()], side).moved(place);
         scenery += shadowUnder(item) + item;
     };
     for (auto const cell : plan.cells) {
         if (!plan.isDug(cell))
-            plant(cell, 104);
+            plant(cell, 92);
         auto const corner = cell + Point{plan.pitch.width / 2, plan.pitch.height / 2};
         if (contains(inland, corner))
-            plant(corner, std::min(gap * 0.68, 96.0));
+            plant(corner, std::min(gap * 0.76, 84.0));
     }
     return scenery;
 }
@@ -64,13 +66,13 @@ Terrain terrainOf(Backdrop backdrop)
         {Meadow, rgb(0x62bd5a), sand, coral, {"tree", "daisy", "tulip"}, {"rock", "boot"}},
         {Farm, rgb(0xc99a62), sand, sky, {"seedling", "sunflower", "wheat"}, {"bucket", "wheelbarrow"}},
         {Forest, rgb(0x7cc66a), rgb(0xf7e2bd), orange, {"fir-tree", "toadstool", "tree"}, {"rock", "log"}},
-        {Jungle, rgb(0x2f9c78), rgb(0xfdeab4), coral, {"palm-tree", "hibiscus"}, {"rock", "log"}},
+        {Jungle, rgb(0x2f9c78), rgb(0xfdeab4), coral, {"palm-tree", "hibiscus", "grass"}, {"rock", "log"}},
         {Savanna, rgb(0xe3a548), rgb(0xfff4d6), violet, {"palm-tree", "tree"}, {"cactus", "rock"}},
         {Garden, rgb(0x8fd05c), rgb(0xfff6e0), violet, {"rose", "hyacinth", "daisy"}, {"boot", "shovel"}},
         {Pond, rgb(0x3fb0dc), rgb(0xe2f8ff), orange, {"water-lily", "grass"}, {"log", "boot"}},
         {Sea, rgb(0x2a8fd0), rgb(0xd9f6ff), coral, {"coral", "starfish", "shell"}, {"anchor", "boot"}},
-        {Snow, rgb(0x9cc8f0), white, coral, {"fir-tree", "snowman"}, {"rock", "sled"}},
-        {Playroom, rgb(0xb79af2), cream, orange, {"block", "beach-ball", "stacking-rings"}, {"sneaker", "broom"}},
+        {Snow, rgb(0x7ab2ea), white, coral, {"fir-tree", "snowman"}, {"rock", "sled"}},
+        {Playroom, rgb(0xb79af2), cream, orange, {"drum", "beach-ball", "stacking-rings"}, {"sneaker", "broom"}},
         {Fair, rgb(0xff9db4), cream, violet, {"circus-tent", "ferris-wheel", "popcorn"}, {"traffic-cone", "barrier"}},
     };
     auto const found = std::ranges::find(terrains, backdrop, &Terrain::backdrop);

@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/trace/outlines/DottedOutline.h"
 #include "games/trace/outlines/Figure.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -25,7 +26,7 @@ constexpr Subject subjects[]{
     {"snow-cone", 4, Fair},
     {"painting", 4, Playroom},
     {"pillow", 4, Bedroom},
-    {"rice-ball", 5, Kitchen},
+    {"cake-slice", 5, Kitchen},
     {"gem", 5, Night},
     {"cheese", 5, Picnic},
     {"doghouse", 5, Garden},
@@ -47,7 +48,7 @@ constexpr Subject subjects[]{
     {"star", 10, Night},
     {"t-shirt", 10, Garden},
     {"starfish", 10, Sea},
-    {"castle", 11, Meadow},
+    {"elephant", 11, Savanna},
     {"rubber-duck", 11, Bathroom},
     {"airplane", 11, Sky},
 };
@@ -64,20 +65,21 @@ Art chalkboard(Color color)
         + fill(roundedRect(slate, slateRounding), color);
 }
 
-/// Sticks of chalk and a sponge lie beside the board, where the stage is wide enough to show them.
-Art chalkSupplies()
+Art chalkSticks()
 {
     auto const stick = [](Color color, double degrees, Point place) {
-        return raised(roundedRect({112, 26}, 10).turned(degrees), color).moved(place);
+        return raised(roundedRect({104, 24}, 10).turned(degrees), color).moved(place);
     };
-    return stick(palette::white, -58, {-430, 200}) + stick(palette::pink, -32, {-420, 280})
-        + stick(palette::sky.lighter(), 64, {-520, 250}) + withRim(picture("sponge", 110), 5).moved({436, -150});
+    return stick(palette::white, -70, {-404, 150}) + stick(palette::sun, -52, {-424, 216})
+        + stick(palette::pink, -28, {-420, 286});
 }
 
 Art chalkSketch(Art const& drawing, std::vector<Point> const& places, Color board)
 {
-    return tinted(drawing, board.lighter(0.1), 0.7)
-        + line(dashed(polyline(places), 1, 20), palette::white.withAlpha(0.55), 6);
+    Art sketch = inShadesOf(drawing, board.darker(0.05), board.lighter(0.3));
+    for (auto const& region : visibleRegions(drawing))
+        sketch += line(region.path, region.color.lighter(0.35).mixed(board, 0.25), 3.5);
+    return sketch + line(dashed(polyline(places), 1, 20), palette::white.withAlpha(0.8), 6);
 }
 
 Clip finale(Art const& drawing, Backdrop home)
@@ -95,10 +97,10 @@ Game makeGame(Level& level)
     auto const board = level.cycle(slates);
     auto const drawing = picture(subject.name, dottedSide);
     auto const placed = drawing.moved(figureCentre);
-    auto const places = dotPlaces(outerOutline(placed, 14), subject.dots);
+    auto const places = dotted(outerOutline(placed, 30), subject.dots).dots;
 
     Scene scene;
-    scene.add(chalkSupplies() + chalkboard(board) + chalkSketch(placed, places, board));
+    scene.add(chalkSticks() + chalkboard(board) + chalkSketch(placed, places, board));
     scene.add("real", finale(drawing, subject.home)).untouchable();
     addDots(scene, places);
 

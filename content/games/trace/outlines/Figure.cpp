@@ -1,17 +1,16 @@
 #include "games/trace/outlines/Figure.h"
 
+#include "games/trace/outlines/DottedOutline.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 
 #include <fmt/core.h>
-#include <stdexcept>
 
 namespace content {
 
 namespace {
 
 constexpr double dotRadius = 33;
-constexpr double dotReach = 56;
 
 /// It rests on frame 1; playing, it throbs inside a spreading halo.
 Clip dot(int number)
@@ -28,14 +27,6 @@ Clip dot(int number)
     return clip.solid();
 }
 
-}
-
-std::vector<Point> dotPlaces(Path const& outline, int count)
-{
-    auto places = landmarks(outline, count, 2 * dotReach + 8);
-    if (std::ssize(places) < count)
-        throw std::runtime_error(fmt::format("the outline has no room for {} dots", count));
-    return places;
 }
 
 Color dotColor(int number)
@@ -62,6 +53,13 @@ Art dottedTile(Art const& picture, std::vector<Point> const& places)
     return tile;
 }
 
+Art inShadesOf(Art const& picture, Color darkest, Color lightest)
+{
+    return recolored(picture, [&](Color color) {
+        return darkest.mixed(lightest, color.brightness()).withAlpha(color.alpha() / 255.0);
+    });
+}
+
 Clip comingAlive(Art const& picture)
 {
     constexpr double shrunk = 0.86;
@@ -69,10 +67,14 @@ Clip comingAlive(Art const& picture)
     constexpr int settled = 15;
     auto const sticker = withRim(picture, 9);
 
+    std::vector<Art> stars;
+    for (auto const color : palette::rainbow)
+        stars.push_back(withRim(plumpStar(24, color), 3));
+
     Clip clip;
+    clip.add(burst(460, stars, 22, 22)).from(appeared);
     clip.add(sticker).during(1, settled).play(Motion().to(settled - appeared, {.scale = shrunk}), appeared);
     clip.add(looping(sticker.scaled(shrunk), motion::bounce(40, 13).repeated(2).wait(8))).from(settled + 1);
-    clip.add(starBurst(300, 18)).from(appeared);
     clip.add(twinkling(picture.bounds().size(), 8)).from(settled + 1);
     return clip.stopAtEnd();
 }

@@ -11,15 +11,15 @@ inline constexpr Point figureCentre{0, 36};
 /// The largest picture on whose outline there is still room for the dots.
 inline constexpr double dottedSide = 520;
 
-/// Places on the outline, clockwise from the top, and far enough apart for dots. Throws when there is no
-/// room for that many.
-std::vector<Point> dotPlaces(Path const& outline, int count);
 Color dotColor(int number);
 /// Adds "btn1", "btn2" and so on, and the hand's way from the first to the second.
 void addDots(Scene&, std::vector<Point> const& places);
 
 /// A picture with numbered dots on its outline.
 Art dottedTile(Art const& picture, std::vector<Point> const& places);
+
+/// For a sketch on a dark ground, where faded colours would look muddy.
+Art inShadesOf(Art const& picture, Color darkest, Color lightest);
 
 /// The picture, which is centred on the origin, shrinks a little amid stars, and then hops for joy for ever.
 Clip comingAlive(Art const& picture);

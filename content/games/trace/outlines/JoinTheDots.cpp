@@ -1,8 +1,8 @@
 #include "games/Game.h"
 #include "games/cast/Puppy.h"
+#include "games/trace/outlines/DottedOutline.h"
 #include "games/trace/outlines/Figure.h"
 #include "kit/ArtOperations.h"
-#include "kit/Contours.h"
 #include "kit/Props.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -29,13 +29,13 @@ constexpr Point leftwards{-1200, 0};
 constexpr Subject subjects[]{
     {"beach-ball", Beach},
     {"apple", Garden},
-    {"moon", Night},
+    {"moon", Space},
     {"fish", Sea, leftwards},
     {"pear", Kitchen},
     {"turtle", Beach},
     {"hot-air-balloon", Sky, Point{0, -760}},
     {"toadstool", Forest},
-    {"planet", Space},
+    {"snowman", Snow},
     {"chick", Farm},
     {"car", Town, leftwards},
     {"cupcake", Party},
@@ -44,35 +44,18 @@ constexpr Subject subjects[]{
     {"duck", Pond, leftwards},
     {"whale", Sea},
     {"teapot", Kitchen},
-    {"snowman", Snow},
+    {"parrot", Jungle},
     {"rocket", Space, Point{800, -800}},
     {"hedgehog", Forest},
     {"elephant", Savanna},
     {"teddy-bear", Bedroom},
-    {"shark", Sea, leftwards},
+    {"tropical-fish", Sea, leftwards},
     {"butterfly", Meadow},
-    {"pig", Farm},
+    {"cat-face", Playroom},
     {"dinosaur", Jungle},
 };
 
 constexpr double crayonWidth = 16;
-
-/// The outline cut at the dots: from each to the next, and from the last to the first.
-std::vector<Path> curvesBetween(Path const& outline, std::vector<Point> const& places)
-{
-    auto samples = evenlySpaced(outline, 720);
-    auto const nearest = [&](Point place) {
-        return std::ranges::min_element(samples, {}, [&](Point sample) { return distance(sample, place); });
-    };
-    std::ranges::rotate(samples, nearest(places.front()));
-
-    std::vector<Path> curves;
-    for (size_t index = 0; index < places.size(); ++index) {
-        auto const end = index + 1 < places.size() ? nearest(places[index + 1]) : samples.end();
-        curves.push_back(fitCurves({.points = {nearest(places[index]), end}}));
-    }
-    return curves;
-}
 
 Art crayonLine(Path const& curve, int number)
 {
@@ -97,7 +80,8 @@ Art paleSketch(Art const& placed, Path const& outline, Backdrop home)
 {
     auto const paper = isDark(home) ? rgb(0x6f62b8) : palette::white;
     auto const guide = isDark(home) ? palette::white : palette::ink.lighter(0.35);
-    return fill(grow(outline, 16), paper) + tinted(placed, paper, 0.68) + line(dashed(outline, 12, 16), guide, 6);
+    auto const faded = isDark(home) ? inShadesOf(placed, paper.darker(0.25), paper.lighter(0.4)) : tinted(placed, paper, 0.62);
+    return fill(grow(outline, 16), paper) + faded + line(dashed(outline, 12, 16), guide, 6);
 }
 
 /// It leaves the stage, and comes back from the other side.
@@ -118,9 +102,8 @@ Clip lapOfHonour(Art const& drawing, Point heading)
 Game gameOf(Art const& drawing, Clip const& finale, Backdrop home, int dots)
 {
     auto const placed = drawing.moved(figureCentre);
-    auto const outline = outerOutline(placed, 12);
-    auto const places = dotPlaces(outline, dots);
-    auto const curves = curvesBetween(outline, places);
+    auto const outline = outerOutline(placed, 18);
+    auto const [places, curves] = dotted(outline, dots);
 
     // The closing curve is there from the start and goes at the end, so the sketch is part of it.
     auto closing = still(paleSketch(placed, outline, home) + crayonLine(curves.back(), dots));

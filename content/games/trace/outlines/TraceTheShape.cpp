@@ -15,8 +15,10 @@ namespace content {
 
 namespace {
 
-constexpr double side = 470;
-constexpr double bandWidth = 78;
+constexpr double side = 414;
+/// How far outside the picture the middle of the band runs, so that the band hides little of it.
+constexpr double routeMargin = 28;
+constexpr double bandWidth = 72;
 /// A wavering finger is still on the band well beyond its edges.
 constexpr double bandReach = 140;
 constexpr double flagReach = 54;
@@ -48,7 +50,7 @@ Subject smiling(std::string name, Path const& form, Color color, Backdrop home)
     // In a long shape the roomiest place may be anywhere along its middle.
     Point const middle{0, inner.point.y};
     auto const face = smilingFace().scaled(std::min(1.15, inner.clearance / 170)).moved(middle);
-    return {std::move(name), fill(shape, color) + face, home, color};
+    return {std::move(name), fill(shape, color) + face, home, color == palette::sun ? palette::orange : color};
 }
 
 Subject thingAt(char const* name, Backdrop home, Color band)
@@ -91,18 +93,18 @@ Subject subjectOf(Level const& level)
         {"gift", Party, sky},
         {"watermelon", Beach, orange},
         {"frog", Pond, coral},
-        {"house", Meadow, sun},
+        {"house", Meadow, sky},
         {"bear", Forest, orange},
-        {"ice-cream", Fair, violet},
+        {"cupcake", Fair, violet},
         {"bus", Town, coral},
-        {"pufferfish", Sea, violet},
+        {"tropical-fish", Sea, violet},
         {"pig-face", Farm, sky},
         {"snowman", Snow, violet},
         {"lion", Savanna, coral},
         {"rubber-duck", Bathroom, orange},
         {"mouse-face", Playroom, violet},
-        {"tractor", Farm, sun},
-        {"dolphin", Sea, coral},
+        {"tractor", Farm, violet},
+        {"teddy-bear", Bedroom, coral},
     };
     if (level.index < std::ssize(shapes)) {
         auto const& plain = shapes[level.index];
@@ -115,13 +117,13 @@ Subject subjectOf(Level const& level)
 /// Without the nooks and spikes that are too narrow for a band.
 Path routeRound(Art const& placed)
 {
-    return islands(soften(outerOutline(placed, 44), 22)).front();
+    return outerOutline(fill(grow(outerOutline(placed, 20), routeMargin), palette::ink), 34);
 }
 
 Art band(Path const& route, Color color)
 {
-    return line(route.moved({0, 6}), palette::ink.withAlpha(0.14), bandWidth + 14) + line(route, color, bandWidth + 14)
-        + line(route, color.mixed(palette::ink, 0.12).darker(0.1), bandWidth);
+    return line(route.moved({0, 6}), palette::ink.withAlpha(0.14), bandWidth + 12)
+        + line(route, palette::white, bandWidth + 12) + line(route, color, bandWidth);
 }
 
 /// Where, in the first third of the route, the hand can move straight for longest and stay on the band.
@@ -139,9 +141,9 @@ double straightestStart(Path const& route, double span)
     return best;
 }
 
-Art guide(Path const& route, double start)
+Art guide(Path const& route, double start, Color color)
 {
-    auto const pointer = fill(circle(31), palette::white) + fill(circle(26), palette::leaf) + arrow(34);
+    auto const pointer = fill(circle(30), palette::white) + arrow(38, color);
     return line(dashed(route, 16, 20), palette::white, 8)
         + pointer.turned(headingAlong(route, start)).moved(pointAlong(route, start));
 }
@@ -174,21 +176,21 @@ Game makeGame(Level& level)
     double const start = straightestStart(route, handSpan);
     int const checkpoints = level.ramp(4, 8);
 
-    auto const sketch = fill(route, palette::white) + clipped(tinted(placed, palette::white, 0.55), route);
+    auto const sketch = fill(route, palette::white) + clipped(tinted(placed, palette::white, 0.45), route);
     Scene scene;
     // The middle of the picture is not part of the band.
     Clip path;
     path.add(sketch).untouchable();
     path.add(line(route, palette::clear, bandReach) + band(route, subject.band));
     scene.add("path", path.solid()).touchTarget();
-    scene.add("outline", guide(route, start));
+    scene.add("outline", guide(route, start, subject.band));
     for (int number = 1; number <= checkpoints; ++number) {
         auto const place = pointAlong(route, std::fmod(start + number / (checkpoints + 1.0), 1));
         scene.add(fmt::format("_chk{}", number), checkpoint(number)).at(place).hidden();
     }
     // A press on the flag starts nothing, so it waits beside the band until it is planted.
     scene.add("startPoint", flag()).at(-420, 290);
-    scene.add("real", comingAlive(subject.drawing)).at(figureCentre).hidden().untouchable();
+    scene.add("real", comingAlive(subject.drawing.scaled(1.15))).at(figureCentre).hidden().untouchable();
     scene.hand(pointAlong(route, start), pointAlong(route, start + handSpan));
 
     Game game{
@@ -199,7 +201,7 @@ Game makeGame(Level& level)
         .hand = Hand::Drag,
         .sounds = {.right = "CommonSounds/Tracing/drawing.mp3"},
         .tile = line(route, palette::white, 84) + line(dashed(route, 30, 44), subject.band.darker(0.1), 24)
-            + subject.drawing.scaled(0.86).moved(figureCentre),
+            + placed,
         .cast = {subject.name},
     };
     game.setScene(scene);
