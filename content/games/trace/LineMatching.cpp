@@ -145,7 +145,8 @@ struct End {
 
 End endAt(Point middle, Point toPeg, Art const& picture, double side, Color border)
 {
-    auto const peg = fill(circle(pegReach), palette::clear) + fill(circle(19), border) + fill(circle(13), palette::white) + fill(circle(8), palette::ink);
+    auto const peg = fill(circle(pegReach), palette::clear) + fill(circle(19), border)
+        + fill(circle(13), palette::white) + fill(circle(8), palette::ink);
     return {picture.fitted(side * 0.7), card({side, side}, palette::cream, border) + peg.moved(toPeg), middle, toPeg};
 }
 

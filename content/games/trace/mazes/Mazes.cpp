@@ -63,7 +63,10 @@ constexpr MazeSize sizes[]{
     {4, 2, 5, 0},
     {4, 2, 6, 0},
     {4, 2, 8, 0},
-    {5, 3, 11, 0}, {4, 2, 6, 1}, {5, 3, 7, 1}, {5, 3, 9, 1},
+    {5, 3, 11, 0},
+    {4, 2, 6, 1},
+    {5, 3, 7, 1},
+    {5, 3, 9, 1},
     {5, 3, 8, 2},
     {5, 3, 9, 2},
     {6, 3, 10, 2},
@@ -118,7 +121,8 @@ Clip tracesOf(Maze const& maze)
     Clip traces;
     // The start reaches well into the corridor, for the child who begins in front of the animal.
     auto const lead = (route[1] - route[0]) / 2;
-    auto const start = fill(rect(Rect::around(lead, {pieceReach, pieceReach})), palette::clear) + line(segment({}, lead), trail, trailWidth);
+    auto const start = fill(rect(Rect::around(lead, {pieceReach, pieceReach})), palette::clear)
+        + line(segment({}, lead), trail, trailWidth);
     addPiece(traces, "startTrace", start, route.front()).touchTarget();
     for (size_t index = 0; index < maze.plan.deadEnds.size(); ++index)
         addPieces(traces, maze.plan.deadEnds[index], trail, index < maze.wrongGoals() ? "lastObjWrong" : "");

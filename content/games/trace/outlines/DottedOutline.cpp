@@ -30,7 +30,8 @@ public:
 
     int nearestTo(Point place) const
     {
-        auto const nearest = std::ranges::min_element(m_points, {}, [&](Point point) { return distance(point, place); });
+        auto const nearest
+            = std::ranges::min_element(m_points, {}, [&](Point point) { return distance(point, place); });
         return static_cast<int>(nearest - m_points.begin());
     }
 
@@ -53,7 +54,10 @@ public:
         return cost;
     }
 
-    static int stepsBetween(int from, int to) { return (to % sampleCount - from % sampleCount + sampleCount) % sampleCount; }
+    static int stepsBetween(int from, int to)
+    {
+        return (to % sampleCount - from % sampleCount + sampleCount) % sampleCount;
+    }
 
 private:
     std::vector<Point> m_points;

@@ -55,9 +55,8 @@ Art dottedTile(Art const& picture, std::vector<Point> const& places)
 
 Art inShadesOf(Art const& picture, Color darkest, Color lightest)
 {
-    return recolored(picture, [&](Color color) {
-        return darkest.mixed(lightest, color.brightness()).withAlpha(color.alpha() / 255.0);
-    });
+    return recolored(picture,
+        [&](Color color) { return darkest.mixed(lightest, color.brightness()).withAlpha(color.alpha() / 255.0); });
 }
 
 Clip comingAlive(Art const& picture)

@@ -80,7 +80,8 @@ Art paleSketch(Art const& placed, Path const& outline, Backdrop home)
 {
     auto const paper = isDark(home) ? rgb(0x6f62b8) : palette::white;
     auto const guide = isDark(home) ? palette::white : palette::ink.lighter(0.35);
-    auto const faded = isDark(home) ? inShadesOf(placed, paper.darker(0.25), paper.lighter(0.4)) : tinted(placed, paper, 0.62);
+    auto const faded
+        = isDark(home) ? inShadesOf(placed, paper.darker(0.25), paper.lighter(0.4)) : tinted(placed, paper, 0.62);
     return fill(grow(outline, 16), paper) + faded + line(dashed(outline, 12, 16), guide, 6);
 }
 

@@ -200,8 +200,7 @@ Game makeGame(Level& level)
         .backdrop = subject.home,
         .hand = Hand::Drag,
         .sounds = {.right = "CommonSounds/Tracing/drawing.mp3"},
-        .tile = line(route, palette::white, 84) + line(dashed(route, 30, 44), subject.band.darker(0.1), 24)
-            + placed,
+        .tile = line(route, palette::white, 84) + line(dashed(route, 30, 44), subject.band.darker(0.1), 24) + placed,
         .cast = {subject.name},
     };
     game.setScene(scene);
