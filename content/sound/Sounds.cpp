@@ -18,6 +18,7 @@ SoundTable collectSounds()
     addCleaningSounds(table);
     addDragSounds(table);
     addPuzzleSounds(table);
+    addFindingSounds(table);
     addBoardSounds(table);
     addColoringSounds(table);
     addPaintSounds(table);

@@ -21,6 +21,7 @@ void addDragSounds(SoundTable&);
 void addSortingSounds(SoundTable&);
 void addPuzzleSounds(SoundTable&);
 void addBoardSounds(SoundTable&);
+void addFindingSounds(SoundTable&);
 void addColoringSounds(SoundTable&);
 void addPaintSounds(SoundTable&);
 void addTapSounds(SoundTable&);

@@ -29,6 +29,12 @@ std::string_view textAfter(std::string_view text, std::string_view marker)
     return position == std::string_view::npos ? std::string_view() : text.substr(position + marker.size());
 }
 
+std::vector<Clip*> requireClipsContaining(const Container& parent, std::string_view partOfName)
+{
+    auto clips = parent.clipsContaining(partOfName);
+    return clips.empty() ? std::vector{&parent.require(partOfName)} : clips;
+}
+
 void hideChild(Container& parent, std::string_view name)
 {
     if (Node* child = parent.find<Node>(name))

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A scene tells its class what its children are by their names. These read and follow such names.
 namespace plinkwood {
@@ -16,6 +17,9 @@ std::string numbered(std::string_view prefix, int number, std::string_view suffi
 std::optional<int> numberIn(std::string_view text);
 // What follows the first `marker`; empty when there is none.
 std::string_view textAfter(std::string_view text, std::string_view marker);
+
+// The clips with that text in their names. None at all is a SceneError.
+std::vector<Clip*> requireClipsContaining(const Container&, std::string_view partOfName);
 
 // For optional children: each does nothing when the child is absent.
 void hideChild(Container&, std::string_view name);

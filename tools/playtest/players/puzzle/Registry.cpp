@@ -8,6 +8,12 @@ void playMatchObjects(Player&);
 void playMatrixGame(Player&);
 void playMemoryCards(Player&);
 void playSlidingPuzzle(Player&);
+void playCountObjects(Player&);
+void playFindGivenObject(Player&);
+void playFindAndDrag(Player&);
+void playFindAndCook(Player&);
+void playFindObjToPlay(Player&);
+void playOddOneOut(Player&);
 
 std::vector<PlayerScript> puzzlePlayers()
 {
@@ -19,6 +25,13 @@ std::vector<PlayerScript> puzzlePlayers()
         {"MatrixGame", playMatrixGame},
         {"MemoryCards", playMemoryCards},
         {"SlidingPuzzle_Act", playSlidingPuzzle},
+        {"CountObjects_Act", playCountObjects},
+        {"FindGivenObject_Act", playFindGivenObject},
+        {"FindGivenObject_ActDrag", playFindAndDrag},
+        {"FindGivenObject_ActDrag_Cooking", playFindAndCook},
+        {"FindObjToPlay_Act", playFindObjToPlay},
+        {"OddOneOut_Act", playOddOneOut},
+        {"OddOneOut_Carnival", playOddOneOut},
     };
 }
 

@@ -1,0 +1,97 @@
+#include "games/puzzle/finding/Choices.h"
+
+#include "kit/ArtOperations.h"
+#include "kit/Scene.h"
+
+#include <algorithm>
+
+namespace content::finding {
+
+Button touchable(Art const& art, double tilt)
+{
+    auto const touched = withRim(art, 6).scaled(1.04).turned(tilt);
+    auto const resting = padded(art);
+    return {resting, resting, touched};
+}
+
+Clip choice(Art const& art, double tilt)
+{
+    Clip clip;
+    clip.add(touchable(art, tilt));
+    return clip;
+}
+
+bool areLookAlikes(std::string const& first, std::string const& second)
+{
+    constexpr double sameColor = 0.12;
+    constexpr double sameOutline = 0.62;
+    auto const one = picture(first);
+    auto const other = picture(second);
+    return likeness(one, other) > sameOutline && difference(colorsOf(one).front(), colorsOf(other).front()) < sameColor;
+}
+
+Names unlikeOnes(Names const& candidates, int count)
+{
+    Names chosen;
+    for (auto const& name : candidates) {
+        if (std::ssize(chosen) == count)
+            break;
+        if (std::ranges::none_of(chosen, [&](auto const& other) { return areLookAlikes(name, other); }))
+            chosen.push_back(name);
+    }
+    return chosen;
+}
+
+std::string callOf(std::string const& name)
+{
+    static std::map<std::string, Names> const callers{
+        {"bear", {"bear", "dinosaur", "hippo", "rhino"}},
+        {"bee", {"bee", "fly"}},
+        {"bell", {"bell", "bicycle", "tram"}},
+        {"bird", {"bird", "parrot", "dove", "peacock"}},
+        {"boing", {"rabbit", "kangaroo"}},
+        {"bubbles", {"fish", "octopus", "tropical-fish", "submarine", "turtle"}},
+        {"cat", {"cat"}},
+        {"chick", {"chick", "penguin"}},
+        {"cow", {"cow"}},
+        {"dog", {"dog", "poodle", "seal"}},
+        {"drum", {"drum", "bongo"}},
+        {"duck", {"duck", "goose", "swan", "flamingo"}},
+        {"elephant", {"elephant", "mammoth"}},
+        {"engine", {"tractor", "racing-car", "motorcycle", "small-airplane", "speedboat"}},
+        {"flute", {"flute"}},
+        {"frog", {"frog"}},
+        {"goat", {"goat", "deer"}},
+        {"guitar", {"guitar", "banjo"}},
+        {"helicopter", {"helicopter"}},
+        {"hen", {"hen", "turkey"}},
+        {"horn", {"car", "bus", "truck", "taxi", "lorry", "ship"}},
+        {"horse", {"horse", "donkey", "zebra"}},
+        {"lion", {"lion", "tiger", "leopard", "t-rex", "dragon"}},
+        {"magic", {"flying-saucer", "satellite"}},
+        {"monkey", {"monkey", "gorilla"}},
+        {"mouse", {"mouse", "squirrel", "hedgehog", "bat"}},
+        {"owl", {"owl"}},
+        {"piano", {"piano"}},
+        {"pig", {"pig"}},
+        {"puff", {"hot-air-balloon", "pufferfish"}},
+        {"rooster", {"rooster"}},
+        {"sheep", {"sheep"}},
+        {"siren", {"fire-engine", "police-car", "ambulance"}},
+        {"snake", {"snake"}},
+        {"snip", {"crab", "lobster"}},
+        {"splash", {"whale", "dolphin", "shark", "otter"}},
+        {"train_whistle", {"train"}},
+        {"trumpet", {"trumpet"}},
+        {"violin", {"violin"}},
+        {"whoosh", {"airplane", "rocket", "comet"}},
+        {"xylophone", {"xylophone"}},
+    };
+    for (auto const& [call, names] : callers) {
+        if (std::ranges::count(names, name) > 0)
+            return call;
+    }
+    return {};
+}
+
+}

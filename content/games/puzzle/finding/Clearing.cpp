@@ -1,0 +1,91 @@
+#include "games/puzzle/finding/Clearing.h"
+
+#include "kit/Props.h"
+
+#include <algorithm>
+
+namespace content::finding {
+
+namespace {
+
+constexpr double leftEdge = -232;
+constexpr double rightEdge = 468;
+/// The front row ends before the Next button.
+constexpr double frontRightEdge = 340;
+constexpr int mostInOneRow = 3;
+
+std::string_view roleFor(Backdrop place)
+{
+    using enum Backdrop;
+    static std::map<Backdrop, std::string_view> const roles{{Farm, "farmer"}, {Sea, "diver"}, {Space, "astronaut"},
+        {Sky, "pilot"}, {Town, "police-officer"}, {Kitchen, "cook"}, {Picnic, "cook"}, {Shop, "shopkeeper"},
+        {Garden, "gardener"}, {Meadow, "vet"}, {Beach, "captain"}, {Stage, "musician"}, {Workshop, "builder"},
+        {Fair, "clown"}, {Party, "magician"}, {Playroom, "artist"}, {Bedroom, "hero"}, {Bathroom, "pirate"},
+        {WoodTable, "teacher"}, {LeafStripes, "soccer-player"}, {Pond, "captain"}};
+    return roles.contains(place) ? roles.at(place) : "ranger";
+}
+
+bool isAfloat(Backdrop place)
+{
+    return place == Backdrop::Sea || place == Backdrop::Sky || place == Backdrop::Space;
+}
+
+/// What the guide stands on where there is no ground.
+Art footholdIn(Backdrop place)
+{
+    if (place == Backdrop::Sky)
+        return picture("cloud", 230).scaled(1, 0.45).moved({0, -8});
+    if (place == Backdrop::Pond)
+        return raised(ellipse({230, 46}), palette::leaf).moved({0, -8});
+    return {};
+}
+
+std::vector<Point> spread(int count, double right, double y)
+{
+    return row(count, {(leftEdge + right) / 2, y}, (right - leftEdge) / count);
+}
+
+}
+
+Asker guideIn(Backdrop place, int variant)
+{
+    constexpr Point feet{-356, 326};
+    auto const child = childAs(roleFor(place), variant, feet, 0.56);
+    Asker guide{.bubble = {-350, -140}, .tip = {-356, -10}};
+    for (auto* clip : {&guide.waiting, &guide.cheering})
+        clip->add(footholdIn(place).moved(feet));
+    guide.waiting.add(child.waiting);
+    guide.cheering.add(child.cheering);
+    return guide;
+}
+
+Crowd crowdOf(Names const& names, Backdrop place, Random& random)
+{
+    int const count = static_cast<int>(names.size());
+    int const inFront = count <= mostInOneRow ? 0 : count / 2;
+    int const behind = count - inFront;
+    double const lift = isAfloat(place) ? 50 : 0;
+    auto feet = spread(behind, rightEdge, (inFront == 0 ? 214 : 146) - lift);
+    if (inFront > 0)
+        std::ranges::copy(spread(inFront, frontRightEdge, 336 - lift / 2), std::back_inserter(feet));
+    feet = random.shuffled(feet);
+
+    double const narrowestStep
+        = std::min((rightEdge - leftEdge) / behind, (frontRightEdge - leftEdge) / std::max(inFront, 1));
+    Crowd crowd{.side = std::min(narrowestStep * 0.85, inFront == 0 ? 210.0 : 166.0)};
+    for (int index = 0; index < count; ++index) {
+        auto const art = picture(names[index], crowd.side);
+        auto const at = feet[index] - Point{0, (isAfloat(place) ? crowd.side : std::max(art.height(), 60.0)) / 2};
+        crowd.things.push_back({art, at});
+        if (!isAfloat(place))
+            crowd.shadows += shadowUnder(art.moved(at));
+    }
+    return crowd;
+}
+
+std::vector<Point> tallyPlaces(int count, double step)
+{
+    return row(count, {(leftEdge + rightEdge) / 2 + 10, -190}, step);
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "games/puzzle/finding/Requests.h"
+#include "kit/Backdrops.h"
+#include "kit/Random.h"
+
+// A child stands at the left and asks; the things to choose from fill the ground, and the sky shows the finds.
+
+namespace content::finding {
+
+/// Dressed for the place.
+Asker guideIn(Backdrop, int variant);
+
+/// A thing in its place. The art is centred on the origin.
+struct Standing {
+    Art art;
+    Point at;
+};
+
+struct Crowd {
+    /// In the order of the names.
+    std::vector<Standing> things;
+    /// Of the square into which each is fitted.
+    double side = 0;
+    Art shadows;
+};
+
+/// Two to nine things, in places that say nothing of their order.
+Crowd crowdOf(Names const&, Backdrop, Random&);
+
+/// Where the finds are shown.
+std::vector<Point> tallyPlaces(int count, double step);
+
+}

@@ -1,0 +1,181 @@
+#include "games/Game.h"
+#include "games/cast/Pets.h"
+#include "games/puzzle/finding/Choices.h"
+#include "kit/Lettering.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+
+// A pet shows a number and as many dots, and the child taps the card with that many things.
+
+namespace content {
+
+namespace {
+
+using namespace finding;
+
+struct Lesson {
+    Backdrop place;
+    std::vector<int> numbers;
+    /// One for each number. They are plump, so that ten small ones can still be counted.
+    Names things;
+};
+
+std::vector<Lesson> const& allLessons()
+{
+    using enum Backdrop;
+    static std::vector<Lesson> const lessons{
+        {Meadow, {1, 2, 3}, {"apple", "pear", "orange"}},
+        {Farm, {1, 2, 3}, {"chick", "pig", "cow"}},
+        {Sea, {1, 2, 3}, {"fish", "crab", "starfish"}},
+        {Playroom, {1, 2, 3}, {"teddy-bear", "beach-ball", "drum"}},
+        {Town, {2, 3, 4}, {"car", "bus", "tractor"}},
+        {Garden, {1, 2, 3, 4}, {"ladybug", "bee", "butterfly", "snail"}},
+        {Party, {1, 2, 3, 4}, {"cupcake", "gift", "balloon", "party-hat"}},
+        {Pond, {3, 4, 5}, {"frog", "duck", "turtle"}},
+        {Savanna, {2, 3, 4, 5}, {"lion", "elephant", "zebra", "hippo"}},
+        {Space, {1, 3, 4, 5}, {"star", "rocket", "earth", "alien"}},
+        {Forest, {4, 5, 6}, {"toadstool", "owl", "acorn"}},
+        {Kitchen, {3, 4, 5, 6}, {"cup", "teapot", "tomato", "cheese"}},
+        {Snow, {2, 4, 5, 6}, {"penguin", "snowflake", "gloves", "seal"}},
+        {Jungle, {3, 5, 7}, {"monkey-face", "tiger-face", "panda"}},
+        {Shop, {5, 6, 7}, {"doughnut", "cookie", "candy"}},
+        {Beach, {4, 6, 7}, {"bucket", "life-ring", "starfish"}},
+        {Meadow, {4, 6, 8}, {"sunflower", "blossom", "clover"}},
+        {Bathroom, {5, 7, 8}, {"rubber-duck", "soap", "toy-boat"}},
+        {Fair, {6, 7, 8}, {"popcorn", "balloon", "top-hat"}},
+        {Garden, {5, 7, 9}, {"pumpkin", "strawberry", "broccoli"}},
+        {Bedroom, {6, 8, 9}, {"t-shirt", "alarm-clock", "bow"}},
+        {Sea, {6, 8, 10}, {"octopus", "whale", "tropical-fish"}},
+        {Farm, {7, 9, 10}, {"pig-face", "cat-face", "dog-face"}},
+        {Night, {8, 9, 10}, {"star", "owl", "heart"}},
+    };
+    return lessons;
+}
+
+constexpr Rect board{-470, -76, 940, 300};
+constexpr Point bubbleCentre{50, -188};
+constexpr Size bubbleSize{370, 170};
+constexpr Color cardFace = rgb(0xfff6dc);
+
+/// Dots and things lie in the same pattern, so a child who cannot count yet can still compare. In steps of 1.
+std::vector<Point> patternOf(int number)
+{
+    static std::vector<std::vector<int>> const rowsOf{
+        {1}, {2}, {1, 2}, {2, 2}, {2, 1, 2}, {2, 2, 2}, {2, 3, 2}, {3, 2, 3}, {3, 3, 3}, {3, 4, 3}};
+    auto const& rows = rowsOf.at(number - 1);
+    std::vector<Point> places;
+    for (int index = 0; auto const middle : column(static_cast<int>(rows.size()), {}, 1))
+        std::ranges::copy(row(rows[index++], middle, number == 5 ? 1.6 : 1), std::back_inserter(places));
+    return places;
+}
+
+Art repeatedAs(int number, Art const& art, double step)
+{
+    Art all;
+    for (auto const place : patternOf(number))
+        all += art.moved(place * step);
+    return all;
+}
+
+/// The things of one game are all of one size, so that more of them also looks like more.
+double stepFor(int highest, Size card)
+{
+    int const columns = highest <= 4 ? 2 : highest <= 9 ? 3 : 4;
+    int const rows = highest <= 4 ? 2 : 3;
+    return std::min((card.width - 24) / columns, (card.height - 24) / rows);
+}
+
+Size cardSizeFor(int count)
+{
+    return {(board.width - 20) / count - 16, board.height - 36};
+}
+
+std::vector<Point> cardPlaces(int count)
+{
+    return row(count, board.centre() + Point{0, -3}, (board.width - 20) / count);
+}
+
+Clip cardSet(std::string const& name, std::vector<int> const& numbers, Random& random)
+{
+    int const count = static_cast<int>(numbers.size());
+    auto const size = cardSizeFor(count);
+    double const step = stepFor(numbers.back(), size);
+    auto const places = random.shuffled(cardPlaces(count));
+    Clip set;
+    for (int index = 0; index < count; ++index) {
+        auto const face = card(size, cardFace) + repeatedAs(numbers[index], picture(name, step * 0.88), step);
+        set.add(fmt::format("obj_{}", numbers[index]), choice(face, -2)).at(places[index]).touchTarget();
+    }
+    return set;
+}
+
+Art numberSign(int number, Color color)
+{
+    return sketch::box(Rect::around({}, bubbleSize).grown(-8), palette::white, 48)
+        + lettering(std::to_string(number), 104, color).moved({-82, 0})
+        + repeatedAs(number, fill(circle(17), color), 41).moved({86, 0});
+}
+
+Art easel(Color color)
+{
+    auto const leg = sketch::box({290, board.bottom() - 10, 28, 110}, palette::wood.darker(0.1), 10);
+    return sketch::mirrored(groundShadow(110).moved({304, board.bottom() + 98}) + leg)
+        + raised(roundedRect(board, 36), color);
+}
+
+/// It lies under the cards and the number, and shows when the last of them is gone.
+void addReward(Scene& scene, Names const& things)
+{
+    int const count = static_cast<int>(things.size());
+    for (int index = 0; auto const place : cardPlaces(count)) {
+        auto const sticker = fill(circle(88), cardFace) + picture(things[index], 120);
+        scene.add(looping(sticker, motion::bounce(26, 12).delayed(index * 3).wait(9 - index * 3)))
+            .at(place + Point{0, 14})
+            .untouchable();
+        ++index;
+    }
+    scene.add(sketch::repeated(plumpStar(46), 3, {104, 0}).centred(bubbleCentre));
+}
+
+Game makeGame(Level& level)
+{
+    constexpr std::array teachers{
+        "bear", "cat", "puppy", "panda", "monkey", "elephant", "tiger", "sheep", "bimble", "lion", "pig"};
+    constexpr std::array colors{palette::coral, palette::sky, palette::violet, palette::orange, palette::leaf};
+    auto const [place, numbers, things] = level.cycle(allLessons());
+    auto const color = level.cycle(colors);
+
+    Scene scene;
+    scene.add(easel(color.lighter(0.15)) + speechBubble(bubbleSize, {-250, 16}).moved(bubbleCentre));
+    scene.add(pet(level.cycle(teachers)).idle()).at(-290, board.top() + 6).scaled(0.46).untouchable();
+    addReward(scene, things);
+    for (std::size_t index = 0; index < numbers.size(); ++index) {
+        scene.add(fmt::format("set_{}", index + 1), cardSet(things[index], numbers, level.random));
+        scene.add(fmt::format("display_{}", numbers[index]), numberSign(numbers[index], color)).at(bubbleCentre);
+    }
+
+    int const highest = numbers.back();
+    Game game{
+        .className = "CountObjects_Act",
+        .n = static_cast<int>(numbers.size()),
+        .instruction = "count_the_things",
+        .backdrop = place,
+        .tile = repeatedAs(highest, picture(things.front(), 90), 100).fitted(200)
+            + numberBadge(highest, color, 46).moved({112, -92}),
+        .cast = things,
+    };
+    game.setScene(scene);
+    return game;
+}
+
+}
+
+Recipe counting()
+{
+    return {"counting", makeGame};
+}
+
+}

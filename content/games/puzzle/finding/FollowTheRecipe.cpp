@@ -1,0 +1,198 @@
+#include "games/Game.h"
+#include "games/puzzle/finding/Choices.h"
+#include "games/puzzle/finding/Cookware.h"
+#include "games/puzzle/finding/Requests.h"
+#include "kit/Buttons.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
+
+#include <fmt/core.h>
+
+// The cook asks for one ingredient after another, and the child brings them from the tray to the pot.
+
+namespace content {
+
+namespace {
+
+using namespace finding;
+
+struct Dish {
+    Cookware (*madeIn)(Names const&, Color food, Color ware);
+    Color color;
+    Names ingredients;
+    /// It lies on the tray too, and is never asked for.
+    std::string spare;
+};
+
+std::vector<Dish> const& allDishes()
+{
+    constexpr Color greens = rgb(0x8fdc6a);
+    constexpr Color custard = rgb(0xffe9a8);
+    static std::vector<Dish> const dishes{
+        {soupPot, rgb(0xffa347), {"carrot", "potato"}, "grapes"},
+        {saladBowl, greens, {"tomato", "cucumber"}, "banana"},
+        {blender, rgb(0xff9db5), {"strawberry", "banana"}, "broccoli"},
+        {soupPot, rgb(0xf4644f), {"tomato", "onion", "pepper"}, "lemon"},
+        {saladBowl, custard, {"apple", "grapes", "orange"}, "peas"},
+        {blender, rgb(0xa98be8), {"blueberries", "milk", "honey"}, "tomato"},
+        {soupPot, rgb(0xa9d86a), {"broccoli", "cheese", "potato"}, "cherries"},
+        {saladBowl, greens, {"corn", "carrot", "lettuce"}, "strawberry"},
+        {blender, rgb(0xffd04d), {"pineapple", "mango", "coconut", "ice-cube"}, "eggplant"},
+        {soupPot, rgb(0xff9a3d), {"pumpkin", "garlic", "butter", "salt"}, "blueberries"},
+        {saladBowl, custard, {"watermelon", "kiwi", "blueberries", "banana"}, "onion"},
+        {blender, rgb(0xa5e07a), {"kiwi", "pear", "banana", "milk"}, "mushroom"},
+        {soupPot, rgb(0xe8cfa6), {"mushroom", "onion", "milk", "peas", "salt"}, "watermelon"},
+        {saladBowl, greens, {"cheese", "olive", "tomato", "onion", "cucumber"}, "cherries"},
+        {blender, rgb(0xff6f8e), {"cherries", "grapes", "ice-cube", "watermelon", "lemon"}, "potato"},
+        {soupPot, rgb(0xffdc6b), {"corn", "drumstick", "carrot", "peas", "salt"}, "strawberry"},
+        {saladBowl, custard, {"peach", "cherries", "pear", "pineapple", "grapes", "kiwi"}, "garlic"},
+        {blender, rgb(0xffab5c), {"orange", "apple", "ice-cube", "lemon", "carrot", "honey"}, "broccoli"},
+        {soupPot, rgb(0xd9704f), {"beans", "pepper", "tomato", "garlic", "corn", "chili"}, "pear"},
+        {saladBowl, greens, {"avocado", "egg", "tomato", "corn", "lettuce", "lemon"}, "chocolate"},
+        {blender, rgb(0xb98460), {"chocolate", "banana", "milk", "peanut", "cherries", "ice-cube", "cookie"}, "pepper"},
+        {soupPot, rgb(0xef8354), {"eggplant", "carrot", "broccoli", "potato", "tomato", "peas", "salt"}, "lollipop"},
+        {saladBowl, greens, {"pepper", "carrot", "mushroom", "cheese", "peas", "tomato", "egg"}, "cupcake"},
+        {blender, rgb(0xf08ad0), {"grapes", "strawberry", "peach", "kiwi", "blueberries", "banana", "milk"}, "corn"},
+    };
+    return dishes;
+}
+
+constexpr double worktopEdge = 44;
+constexpr Point potCentre{122, 22};
+constexpr Point trayCentre{0, 268};
+constexpr double ingredientSide = 108;
+constexpr int mostInOneSet = 5;
+constexpr int fallFrames = 12;
+
+Art worktop(Color color)
+{
+    auto const cloth = color.lighter(0.72);
+    Rect const top{-widestStage / 2, worktopEdge, widestStage, stageHeight / 2 - worktopEdge};
+    return sketch::box(top, cloth)
+        + sketch::repeated(sketch::box({top.x + 24, top.y, 48, top.height}, cloth.lighter(0.35)), 18, {96, 0})
+        + sketch::box({top.x, top.y, top.width, 12}, color.lighter(0.45));
+}
+
+/// Seen down to the worktop.
+Asker cook(int variant)
+{
+    auto asker = childAs("cook", variant, {-366, 150}, 0.66);
+    auto const aboveWorktop = rect({-600, -stageHeight / 2, 500, stageHeight / 2 + worktopEdge});
+    asker.waiting.mask(aboveWorktop);
+    asker.cheering.mask(aboveWorktop);
+    asker.bubble = {-146, -166};
+    asker.tip = {-290, -100};
+    return asker;
+}
+
+/// Frame k + 1 has k ingredients in it; the frames after that cook the dish and serve it.
+Clip filling(Cookware const& ware, Asker const& asker)
+{
+    int const count = static_cast<int>(ware.contents.size());
+    int const cookingStart = count + 2 + fallFrames;
+    Clip clip;
+    clip.add(asker.cheering).at(-potCentre).from(count + 1);
+    clip.add(ware.back);
+    for (int index = 0; auto const& [art, place] : ware.contents) {
+        int const arrives = index + 2;
+        int const settles = ++index == count ? cookingStart : arrives + 1;
+        clip.add("items", onCue(art, motion::dropIn(130, fallFrames))).at(place).during(arrives, settles - 1);
+        clip.add(art).at(place).from(settles).play(ware.stirring, cookingStart + index % 3);
+    }
+    auto cooking = ware.cooking;
+    clip.add(cooking.stopAtEnd()).from(cookingStart);
+    clip.add(ware.front);
+
+    int const serving = cookingStart + Cookware::cookingFrames - 12;
+    Point const table = Point{-196, 70} - potCentre;
+    clip.add(shadowUnder(ware.served) + ware.served).at(table).from(serving).play(motion::popIn(), serving);
+    clip.add(twinkling({220, 200})).at(table).from(serving);
+    return clip.stopAt(1).stopAtEnd();
+}
+
+/// The dish, and a tick for each ingredient that is in.
+Clip recipeCard(Cookware const& ware)
+{
+    int const count = static_cast<int>(ware.contents.size());
+    Clip clip;
+    clip.add(card({132, 190}, palette::cream) + ware.served.fitted(96).moved({0, -32})
+        + outlined(circle({0, -95}, 9), palette::coral, palette::white, 3));
+    for (int frame = 2; auto const place : grid(count, 4, {0, 54}, {28, 28})) {
+        clip.add(fill(circle(11), palette::grey.lighter(0.4))).at(place);
+        clip.add(fill(circle(12), palette::leaf) + glyph(Glyph::Tick, 14)).at(place).from(frame++);
+    }
+    return clip.stopAt(1);
+}
+
+/// The holders stay on the origin: the marker is laid on an item's own position, which must be the scene's too.
+Clip ingredientSet(Names const& names, int first, int count, Random& random)
+{
+    auto const places = random.shuffled(row(count, trayCentre, std::min(170.0, 640.0 / count)));
+    Clip set;
+    for (int index = 0; index < count; ++index) {
+        int const number = first + index + 1;
+        Clip holder;
+        holder.add(fmt::format("objItem{}", number), choice(picture(names[number - 1], ingredientSide)))
+            .at(places[index])
+            .touchTarget();
+        set.add(fmt::format("obj{}", number), holder);
+    }
+    return set;
+}
+
+/// The app changes sets when half of all the items, rounded up, have been used.
+Clip pantry(Names const& names, Random& random)
+{
+    int const count = static_cast<int>(names.size());
+    int const inFirst = count <= mostInOneSet ? count : (count + 1) / 2;
+    Clip panel;
+    panel.add(tray({std::min(170.0 * inFirst, 640.0) + 28, 144})).at(trayCentre);
+    panel.add("set_1", ingredientSet(names, 0, inFirst, random));
+    if (inFirst < count)
+        panel.add("set_2", ingredientSet(names, inFirst, count - inFirst, random)).hidden();
+    return panel;
+}
+
+Game makeGame(Level& level)
+{
+    auto const dish = level.cycle(allDishes());
+    auto const color
+        = std::array{palette::sky, palette::coral, palette::violet, palette::leaf, palette::orange}[level.index % 5];
+    auto const ware = dish.madeIn(dish.ingredients, dish.color, color);
+    auto const asker = cook(level.index);
+    auto onTray = dish.ingredients;
+    onTray.push_back(dish.spare);
+
+    Scene scene;
+    scene.add(worktop(palette::rainbow[(level.index * 5 + 2) % palette::rainbow.size()]));
+    scene.add("objScreen2", recipeCard(ware)).at(398, -150).untouchable();
+    addRequests(scene, asker, dish.ingredients, level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
+    scene.add("carrier", filling(ware, asker)).at(potCentre).untouchable();
+    scene.add("panel", pantry(onTray, level.random)).apartFrom("carrier");
+    if (level.index % 4 != 2)
+        addMarkers(scene, asker, ingredientSide);
+    auto const& firstHolder = scene.child("panel").symbol().clip()->child("set_1").symbol().clip()->child("obj1");
+    scene.hand(firstHolder.bounds().centre());
+
+    Game game{
+        .className = "FindGivenObject_ActDrag_Cooking",
+        .n = static_cast<int>(dish.ingredients.size()),
+        .instruction = ware.instruction,
+        .backdrop = Backdrop::Kitchen,
+        .hand = Hand::Drag,
+        .sounds = {.right = "CommonSounds/Stock/" + ware.sound + ".mp3"},
+        .tile = ware.served,
+        .cast = onTray,
+    };
+    game.setScene(scene);
+    return game;
+}
+
+}
+
+Recipe followTheRecipe()
+{
+    return {"recipe", makeGame};
+}
+
+}

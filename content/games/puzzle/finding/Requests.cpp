@@ -1,0 +1,83 @@
+#include "games/puzzle/finding/Requests.h"
+
+#include "games/cast/Outfits.h"
+#include "kit/Buttons.h"
+#include "kit/Lettering.h"
+#include "kit/Props.h"
+
+namespace content::finding {
+
+namespace {
+
+constexpr Size bubbleSize{212, 196};
+constexpr double askedSide = 146;
+/// Longer than a marker is shown, so that the next request is ready when the popup ends.
+constexpr int popupFrames = 16;
+
+Art bubbleTowards(Point tip)
+{
+    // The tint keeps white things in sight.
+    return speechBubble(bubbleSize, tip) + fill(roundedRect(Rect::around({}, bubbleSize).grown(-9), 54), rgb(0xfff1c9));
+}
+
+/// With its origin in the middle of the bubble.
+Clip withEmptyBubble(Asker const& asker)
+{
+    Clip clip;
+    clip.add(asker.waiting).at(-asker.bubble).untouchable();
+    clip.add(bubbleTowards(asker.tip - asker.bubble));
+    return clip.solid();
+}
+
+Art verdictRing(double radius, Color color, Art const& sign)
+{
+    auto const badge = outlined(circle(24), color, palette::white, 5) + sign;
+    return line(circle(radius), palette::white, 16) + line(circle(radius), color, 9) + badge.moved(polar(radius, -45));
+}
+
+}
+
+Asker childAs(std::string_view role, int variant, Point feet, double scale)
+{
+    auto outfit = kid::outfitOf(role);
+    std::erase_if(outfit, [](auto const& garment) { return garment.worn == kid::Worn::InHand; });
+
+    Asker asker;
+    for (auto* clip : {&asker.waiting, &asker.cheering})
+        clip->add(groundShadow(260 * scale)).at(feet);
+    asker.waiting.add(kid::waiting(kid::number(variant), outfit)).at(feet).scaled(scale);
+    asker.cheering.add(kid::rejoicing(kid::number(variant), outfit)).at(feet).scaled(scale);
+    return asker;
+}
+
+void addRequests(Scene& scene, Asker const& asker, Names const& wanted, Suspense suspense)
+{
+    auto requests = withEmptyBubble(asker);
+    for (int frame = 1; auto const& name : wanted) {
+        auto const beckoning = looping(picture(name, askedSide), motion::pulse(1.08, 14).wait(30));
+        requests.add(playingOnce(beckoning, motion::popIn(7))).on(frame++);
+    }
+    scene.add("objScreen", requests.stopAt(1)).at(asker.bubble);
+
+    if (suspense == Suspense::Popup) {
+        auto thinking = withEmptyBubble(asker);
+        thinking.add(lettering("?", 110, palette::violet)).play(motion::wiggle(14, popupFrames));
+        scene.add("popup", thinking).at(asker.bubble).untouchable();
+    }
+}
+
+void addMarkers(Scene& scene, Asker const& asker, double side)
+{
+    double const radius = side * 0.62;
+    auto const yes = looping(verdictRing(radius, palette::leaf, glyph(Glyph::Tick, 26)), motion::pulse(1.08, 10));
+    auto const no = looping(verdictRing(radius, palette::orange, glyph(Glyph::Cross, 22)), motion::shake(7, 10));
+    scene.add("focusObj_play", twinkling(bubbleSize * 0.98, 4)).at(asker.bubble).untouchable();
+    scene.add("focusObj_stop", looks({yes, no})).hidden().untouchable();
+}
+
+Art requestTile(std::string const& name)
+{
+    return bubbleTowards({-70, 140}) + picture(name, askedSide);
+}
+
+}
