@@ -15,12 +15,11 @@ void addPerformers(SoundTable& table)
         = [&](std::string const& name) { return table.rows().at("CommonSounds/Stock/" + name + ".mp3").sound; };
 
     for (auto const* name : {"drum", "trumpet", "xylophone", "guitar", "bell", "piano", "violin", "flute", "cow", "pig",
-             "sheep", "dog", "cat", "duck", "rooster", "elephant", "monkey", "snake"})
+             "sheep", "dog", "cat", "mouse", "frog", "elephant", "monkey", "lion", "bear"})
         add(name, stock(name));
     add("banjo", phrase(Instrument::Banjo, "G3 B3 D4 G4 D4 B3 G3+D4+G4:4", 0.11).within(1.3));
     add("accordion", phrase(Instrument::Accordion, "C4+E4:2 G4 E4 C4+G4+C5:4", 0.15).within(1.4));
-    add("tiger", stock("lion"));
-    add("parrot", stock("bird"));
+    add("tiger", stock("lion").pitched(1.2));
     add("car", stock("horn"));
     add("bus", stock("horn").pitched(0.75));
     add("truck", stock("horn").pitched(0.6));

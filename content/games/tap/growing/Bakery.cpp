@@ -1,3 +1,4 @@
+#include "games/cast/Pets.h"
 #include "games/tap/growing/Steps.h"
 #include "kit/ArtOperations.h"
 #include "kit/Containers.h"
@@ -21,11 +22,11 @@ struct Flavour {
 };
 
 constexpr std::array<Flavour, 5> flavours{{
-    {"strawberry", rgb(0xffd98f), palette::pink},
+    {"strawberry", rgb(0xf2b257), palette::pink},
     {"cherries", rgb(0x9b6644), rgb(0xfff3dc)},
-    {"blueberries", rgb(0xffe2a8), rgb(0xa98df5)},
+    {"blueberries", rgb(0xf5bf6e), rgb(0xa98df5)},
     {"orange", rgb(0xb97c52), rgb(0xffa95c)},
-    {"kiwi", rgb(0xffd98f), rgb(0x7fd99a)},
+    {"kiwi", rgb(0xf2b257), rgb(0x7fd99a)},
 }};
 
 // Everything here stands on the origin.
@@ -83,6 +84,23 @@ Clip flame()
     return clip;
 }
 
+/// Two animals in party hats, one on each side of the origin.
+Clip guests(int variant)
+{
+    constexpr std::array species{
+        "bear", "cat", "panda", "pig", "fox", "koala", "monkey", "frog", "tiger", "dog", "mouse"};
+    constexpr double scale = 0.58;
+    auto const hat = picture("party-hat", 130).standingOn(Pet::crown + Point{0, 24});
+    Clip clip;
+    for (int side : {0, 1}) {
+        Point const seat{side ? 372 : -372, 0};
+        clip.add(groundShadow(190)).at(seat);
+        clip.add(pet(species[(2 * variant + side) % species.size()]).idle(Mood::Happy)).at(seat).scaled(scale);
+        clip.add(hat).at(seat).scaled(scale);
+    }
+    return clip;
+}
+
 /// A spark flies to the wick, which then burns for good.
 void addLighting(Steps& steps, Point wick)
 {
@@ -118,6 +136,7 @@ Game candlesGame(int round)
         + toppings(count + 2, {0, -lower.height + 14}, upper.width / (count + 1), flavour);
 
     Scene scene;
+    scene.add(guests(round)).at(0, 175 - round * 20);
     scene.add(cake).at(foot);
     auto tile = cake;
     std::vector<Placed> candles;
@@ -146,6 +165,8 @@ Game cupcakesGame(int round)
     Game game{.instruction = "tap_cupcakes",
         .backdrop = round % 2 ? Backdrop::Party : Backdrop::Shop,
         .sounds = {.right = stockSound("plop"), .final = stockSound("sparkle")}};
+    if (count == 1)
+        scene.add(guests(4)).at(0, 200);
     std::vector<Placed> cupcakes;
     for (auto const place : row(count, {0, count > 2 ? 215 : 255}, std::min(370, 930 / count))) {
         int const variant = round + static_cast<int>(cupcakes.size());
@@ -209,8 +230,8 @@ void addWaiting(Steps& steps, Art const& art, Point place, Steps::Span span)
 
 void addMixing(Steps& steps, std::vector<Ingredient> const& ingredients, Flavour const& flavour, Color glaze)
 {
-    constexpr std::array<Point, 6> places{
-        {{-290, -60}, {290, -60}, {-400, -130}, {400, -130}, {-300, -230}, {300, -230}}};
+    constexpr std::array<Point, 5> places{{{-270, -70}, {255, -50}, {-400, -60}, {385, -50}, {-352, -185}}};
+    constexpr Point whiskPlace{330, -185};
     auto const basin = bowl({380, 220}, glaze).moved({0, -110});
     auto const filled = [&](Art const& contents) { return groundShadow(320) + basin.back + contents + basin.front; };
     Point const above = basin.mouth - Point{0, 140};
@@ -236,7 +257,7 @@ void addMixing(Steps& steps, std::vector<Ingredient> const& ingredients, Flavour
 
     auto const whisk = picture("whisk", 170);
     auto const span = steps.step(34);
-    addWaiting(steps, whisk, places[index], span);
+    addWaiting(steps, whisk, whiskPlace, span);
     steps.addDuring(span, whisk.turned(150).scaled(1.3))
         .at(basin.mouth - Point{0, 70})
         .play(motion::drift({80, 0}, 10).repeated(3), span.tap);
@@ -250,7 +271,7 @@ Game bakingGame(int round)
     constexpr Size size{400, 210};
     auto const flavour = flavours[round % flavours.size()];
     auto const color = palette::rainbow[(round * 5 + 4) % 6];
-    Steps steps({-460, -400, 800, 430});
+    Steps steps({-465, -400, 930, 400});
     addMixing(steps, ingredientsOf(flavour, 2 + round), flavour, color);
 
     auto const inOven = [&](Color light, double height) {
@@ -260,21 +281,24 @@ Game bakingGame(int round)
     steps.become(inOven(palette::ink.lighter(0.2), 40), steps.step(10).tap + 1);
     auto const baking = steps.step(36);
     for (int stage = 0; stage < 3; ++stage)
-        steps.become(inOven(palette::orange.lighter(stage * 0.2), 66 + stage * 32), baking.tap + 1 + stage * 12);
+        steps.become(
+            inOven(palette::red.mixed(palette::orange, stage * 0.3), 66 + stage * 32), baking.tap + 1 + stage * 12);
 
     auto cake = platter(size.width + 80) + sponge(size, flavour);
     auto const serving = steps.step(12);
     steps.become(cake, serving.tap + 1);
+    steps.add(guests(5 + round)).from(serving.tap + 1).at(0, -10).play(motion::fadeIn(), serving.tap + 1);
     steps.add(starBurst(300)).from(serving.tap + 1).at(0, -130);
     addDropped(steps, cake, icing(size, flavour));
     addDropped(steps, cake, toppings(4, {0, 6 - size.height}, 100, flavour) + candle(color).moved({0, -size.height}));
     addLighting(steps, {0, -size.height - candleHeight});
+    steps.add(confetti(400)).from(steps.lastFrame()).at(0, -size.height);
 
-    return progressGame(Scene(), {{steps.clip(), {0, 250}}},
+    return progressGame(Scene(), {{steps.clip(), {0, 226}}},
         {.instruction = "tap_to_bake",
             .backdrop = Backdrop::Kitchen,
             .sounds = {.right = stockSound("plop"), .final = stockSound("sparkle")},
-            .tile = inOven(palette::orange, 120).moved({-120, -60}) + withRim(cake.scaled(0.75), 8).moved({130, 20}),
+            .tile = inOven(palette::red, 120).moved({-120, -60}) + withRim(cake.scaled(0.75), 8).moved({130, 20}),
             .cast = {"oven", flavour.topping}});
 }
 

@@ -110,13 +110,12 @@ Looks sandcastle(int variant)
         return box(wall, shade, 6) + repeated(box({wall.x, wall.y - 20, tooth, 30}, shade, 4), teeth, {2 * tooth, 0});
     };
     auto const window = [&](Point place) { return box(Rect::around(place, {24, 40}), sand.darker(0.35), 12); };
-    return builtFrom(
-        {shape("M-130 6 Q-70 -110 0 -110 T130 6 z", sand) + picture("shovel", 100).moved({30, -120}).scaled(0.8),
-            tower({-110, -140, 220, 146}, 5, sand) + shape("M-30 6 V-50 a30 30 0 0 1 60 0 V6 z", sand.darker(0.35)),
-            mirrored(tower({72, -200, 64, 206}, 3, sand.darker(0.08)) + window({104, -150})),
-            tower({-48, -290, 96, 160}, 3, sand.lighter(0.15)) + window({0, -230}),
-            mirrored(picture("starfish", 50).moved({104, -50})),
-            stroke("M0 -310 V-410", palette::brown, 8) + shape("M4 -412 L84 -384 L4 -354 z", color)});
+    return builtFrom({shape("M-130 6 Q-70 -110 0 -110 T130 6 z", sand) + picture("shell", 50).moved({0, -50}),
+        tower({-110, -140, 220, 146}, 5, sand) + shape("M-30 6 V-50 a30 30 0 0 1 60 0 V6 z", sand.darker(0.35)),
+        mirrored(tower({72, -200, 64, 206}, 3, sand.darker(0.08)) + window({104, -150})),
+        tower({-48, -290, 96, 160}, 3, sand.lighter(0.15)) + window({0, -230}),
+        mirrored(picture("starfish", 50).moved({104, -50})),
+        stroke("M0 -310 V-410", palette::brown, 8) + shape("M4 -412 L84 -384 L4 -354 z", color)});
 }
 
 Looks faceBalloon(int variant)
@@ -131,7 +130,7 @@ Looks faceBalloon(int variant)
         + fill(ellipse({26, 60}).turned(35).moved({-80, -230}), palette::white.withAlpha(0.5))
         + withRim(picture(faces[variant % faces.size()], 140), 6).moved({0, -156});
     Looks looks;
-    for (double size : {0.3, 0.46, 0.64, 0.82, 1.0})
+    for (double size : {0.38, 0.52, 0.67, 0.82, 1.0})
         looks.push_back(pump + skin.scaled(size).moved({0, neck}));
     return looks;
 }
@@ -146,13 +145,14 @@ Clip rejoicing(Art const& look)
 
 Clip watered(Looks const& looks, double scale)
 {
-    auto const can = picture("watering-can", 150 * scale, Facing::Left);
+    auto const can = withRim(withMainColor(picture("watering-can", 160 * scale, Facing::Left), palette::sky), 5);
     Steps steps(looks.back().bounds());
     steps.become(looks.front(), 1);
     for (size_t index = 1; index < looks.size(); ++index) {
         auto const span = steps.step(pouringFrames);
-        double const top = std::max(looks[index - 1].bounds().top() - 90 * scale, -450.0);
-        steps.addDuring(span, pouring(can, can.bounds().at(0, 0.3), picture("raindrop", 26), 110 * scale)).at(0, top);
+
+        steps.addDuring(span, pouring(can, can.bounds().at(0, 0.3), withRim(picture("raindrop", 26), 2), 120 * scale))
+            .at(30 * scale, -250 * scale);
         bool const isLast = index + 1 == looks.size();
         steps.become(isLast ? Symbol(rejoicing(looks[index])) : looks[index], span.end - 7);
     }
@@ -174,12 +174,13 @@ std::vector<Plot> plots()
     using enum Subject;
     using enum Backdrop;
     return {{Flowers, Garden, 1, {}}, {Balloons, Party, 2, {}}, {Trees, Meadow, 1, {"apple"}}, {Snowmen, Snow, 1, {}},
-        {Flowers, Playroom, 3, {}}, {Sandcastles, Beach, 2, {}}, {Trees, Farm, 2, {"pear", "cherries"}},
+        {Flowers, Forest, 3, {}}, {Sandcastles, Beach, 2, {}}, {Trees, Farm, 2, {"pear", "cherries"}},
         {Balloons, Fair, 4, {}}, {Snowmen, Snow, 3, {}}, {Flowers, Meadow, 4, {}}, {Sandcastles, Beach, 3, {}},
         {Trees, Garden, 3, {"orange", "lemon", "peach"}}};
 }
 
 struct Growth {
+    std::string name;
     Looks looks;
     char const* instruction;
     char const* sound;
@@ -187,17 +188,18 @@ struct Growth {
 
 Growth growthOf(Plot const& plot, int index, int variant)
 {
+    auto const number = std::to_string(variant);
     switch (plot.subject) {
     case Subject::Flowers:
-        return {flower(variant), "tap_to_water", "splash"};
+        return {"flower" + number, flower(variant), "tap_to_water", "splash"};
     case Subject::Trees:
-        return {fruitTree(plot.fruit.at(index)), "tap_to_water", "splash"};
+        return {plot.fruit.at(index), fruitTree(plot.fruit.at(index)), "tap_to_water", "splash"};
     case Subject::Snowmen:
-        return {snowman(variant), "build_by_taps", "plop"};
+        return {"snowman" + number, snowman(variant), "build_by_taps", "plop"};
     case Subject::Sandcastles:
-        return {sandcastle(variant), "build_by_taps", "plop"};
+        return {"sandcastle" + number, sandcastle(variant), "build_by_taps", "plop"};
     case Subject::Balloons:
-        return {faceBalloon(variant), "blow_up_balloons", "puff"};
+        return {"balloon" + number, faceBalloon(variant), "blow_up_balloons", "puff"};
     }
     return {};
 }
@@ -209,6 +211,10 @@ Game makeGame(Level& level)
     double const scale = scaleByCount.at(plot.count);
     bool const isPlant = plot.subject == Subject::Flowers || plot.subject == Subject::Trees;
 
+    // A pale shape shows what each thing is to become.
+    auto const promise
+        = plot.backdrop == Backdrop::Snow ? palette::sky.withAlpha(0.16) : palette::white.withAlpha(0.42);
+
     Scene scene;
     std::vector<Placed> things;
     Game game{.backdrop = plot.backdrop};
@@ -218,11 +224,11 @@ Game makeGame(Level& level)
         for (auto& look : growth.looks)
             look = look.scaled(scale);
         auto const& grown = growth.looks.back();
-        scene.add(groundShadow(190 * scale)).at(place);
+        scene.add(groundShadow(190 * scale) + silhouette(grown, promise)).at(place);
         things.push_back({isPlant ? watered(growth.looks, scale) : stepwise(growth.looks, rejoicing(grown)), place});
         game.instruction = growth.instruction;
         game.sounds = {.right = stockSound(growth.sound), .final = stockSound("magic")};
-        game.cast.push_back(growth.sound + std::to_string(level.index + index));
+        game.cast.push_back(growth.name);
         if (index < 2)
             game.tile += grown.moved({index * grown.width(), 0});
     }

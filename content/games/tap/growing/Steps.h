@@ -25,6 +25,7 @@ public:
     Child& addDuring(Span, Symbol);
     Child& add(Symbol symbol) { return m_extras.add(std::move(symbol)); }
 
+    int lastFrame() const { return m_end; }
     Clip clip() const;
 
 private:

@@ -1,3 +1,4 @@
+#include "games/cast/Pets.h"
 #include "games/tap/opening/Opening.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -35,6 +36,7 @@ std::vector<Delivery> deliveries()
 
 constexpr Point foot{0, 310};
 constexpr Rect carton{-200, -220, 400, 220};
+constexpr Color cardboard = rgb(0xc4854a);
 constexpr double shelfTop = -385;
 constexpr int tapeOff = 18;
 constexpr int flapsOpen = 40;
@@ -48,20 +50,20 @@ Art shelfFor(double width, Color color)
         + raised(roundedRect({back.x - 26, shelfTop, width + 52, 24}, 10), color.lighter(0.2));
 }
 
-void addFlaps(Clip& inner, Color cardboard)
+void addFlaps(Clip& inner)
 {
-    auto const flap = box({-carton.width / 2, -26, carton.width / 2, 30}, cardboard.lighter(0.25), 7);
+    auto const flap = box({-carton.width / 2, -26, carton.width / 2, 30}, cardboard.lighter(0.12), 7);
     for (double side : {-1, 1}) {
         inner.add(flap.scaled(side, 1))
             .at(side * carton.right(), carton.top())
-            .play(Motion().to(14, {.scaleX = 0.7, .turn = side * 150}, Ease::Back), tapeOff + (side > 0 ? 3 : 0));
+            .play(Motion().to(14, {.scaleX = 0.55, .turn = side * 122}, Ease::Back), tapeOff + (side > 0 ? 3 : 0));
     }
 }
 
 void addGoods(Clip& inner, Art const& goods, Point onShelf, int index, int count)
 {
     Point const packed{(index - (count - 1) / 2.0) * 230 / (count - 1), carton.top() + 190};
-    Point const peeking{0, -125 - index % 2 * 16};
+    Point const peeking{0, goods.height() * 0.25 - 190 - index % 2 * 14};
     int const start = flapsOpen + 1 + index * framesBetweenGoods;
     inner.add(goods)
         .during(tapeOff + 1, start)
@@ -82,14 +84,14 @@ Game makeGame(Level& level)
     int const count = static_cast<int>(delivery.goods.size());
     double const step = std::min(190.0, 840.0 / count);
     auto const places = row(count, {0, shelfTop}, step);
-    auto const cardboard = palette::wood.mixed(delivery.color, 0.12);
+
     auto const front = box(carton, cardboard, 12) + box({carton.x, -34, carton.width, 16}, delivery.color)
         + pictureCard(picture(delivery.goods.front()), {136, 124}, palette::white, delivery.color).moved({0, -104});
     auto const tape = box({-36, -28, 72, 72}, delivery.color, 6) + box({-110, -32, 220, 16}, delivery.color, 6);
 
     Clip inner;
     auto shelf = shelfFor(count * step + 20, delivery.color);
-    addFlaps(inner, cardboard);
+    addFlaps(inner);
     for (int index = 0; index < count; ++index) {
         auto const goods = picture(delivery.goods[index], step * 0.84).standingOn({});
         shelf += silhouette(goods, delivery.color.withAlpha(0.2)).moved(places[index]);
@@ -104,6 +106,11 @@ Game makeGame(Level& level)
         .play(tumble({.at = {340, 60}, .turn = 200, .alpha = 0}, 170, tapeOff - 2));
     inner.add(twinkling(carton.size())).during(1, flapsOpen).at(carton.centre());
     inner.stopAt(1).label(1, "stop").label(tapeOff, "stop").label(flapsOpen, "burst");
+
+    constexpr std::array shopkeepers{"bear", "panda", "fox", "rabbit", "cat", "monkey", "pig", "koala"};
+    constexpr Point seat{-362, -30};
+    Clip shopkeeper;
+    shopkeeper.add(pet(level.cycle(shopkeepers)).idle(Mood::Happy)).at(seat).scaled(0.56);
 
     Game game{
         .className = "TappingGame",
@@ -120,7 +127,8 @@ Game makeGame(Level& level)
             .foot = foot,
             .touchBox = {-240, -310, 480, 330},
             .sounds = level.index % 4 == 3 ? Opening::Sounds::OnlyTaps : Opening::Sounds::All,
-            .behind = shelf + shadowUnder(front),
+            .behind = shelf + shadowUnder(front) + groundShadow(190).moved(seat),
+            .companion = shopkeeper,
             .stepFrames = {{tapeOff, flapsOpen}}});
     return game;
 }

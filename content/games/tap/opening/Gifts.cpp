@@ -38,7 +38,7 @@ struct Wrap {
 };
 
 constexpr std::array<Wrap, 5> wraps{{{palette::coral, palette::sun, palette::sky},
-    {palette::sky, palette::coral, palette::orange}, {palette::violet, palette::sun, palette::leaf},
+    {palette::sky, palette::coral, palette::orange}, {palette::violet, palette::sun, palette::pink},
     {palette::leaf, palette::red, palette::violet}, {palette::orange, palette::violet, palette::coral}}};
 
 constexpr std::array<Size, 4> boxSizes{{{340, 300}, {420, 250}, {280, 340}, {380, 290}}};
@@ -49,6 +49,8 @@ using Wrapping = std::vector<Art>;
 
 struct Gift {
     Art box;
+    /// What shows of the box once the lid is off.
+    Art lining;
     Art lid;
     /// The outermost first.
     std::vector<Wrapping> wrappings;
@@ -79,12 +81,20 @@ Wrapping tornInTwo(Art const& paper, Halves halves)
     return {clipped(paper, grow(parts[0].outline, 2)), parts[1].art};
 }
 
+Art liningOf(Rect const& body, Wrap const& wrap)
+{
+    auto liner = box({body.x + 6, body.y - 24, body.width - 12, 50}, wrap.box.darker(0.3), 14);
+    for (int index = 0; auto const place : row(4, body.at(0.5, 0), body.width / 5))
+        liner += disc(place, body.width / 7.5, wrap.ribbon.lighter(index++ % 2 ? 0.45 : 0.7));
+    return liner;
+}
+
 Gift giftOf(Size size, Wrap const& wrap, Pattern pattern, int steps)
 {
     Rect const body{-size.width / 2, -size.height + lidHeight / 2, size.width, size.height - lidHeight / 2};
     Rect const lid{body.x - 18, -size.height, size.width + 36, lidHeight};
-    auto const outline = grow(unite(roundedRect(body, 16), roundedRect(lid, 16)), 2);
-    auto const lidShade = box({body.x, lid.bottom(), body.width, 14}, palette::ink.withAlpha(0.14));
+    auto const outline = grow(unite(roundedRect(body, 16), roundedRect(lid.united(lid.moved({0, 8})), 16)), 2);
+    auto const lidShade = box({body.x, lid.bottom() + 10, body.width, 12}, palette::ink.withAlpha(0.14));
     auto const band = [&](Rect const& strip) {
         return box(strip, wrap.ribbon, 4) + box(strip.grown(-17), wrap.ribbon.lighter(0.3));
     };
@@ -94,7 +104,8 @@ Gift giftOf(Size size, Wrap const& wrap, Pattern pattern, int steps)
 
     Gift gift{
         .box = box(body, wrap.box, 16) + plumpStar(62, palette::cream).moved(body.at(0.5, 0.58)),
-        .lid = lidShade + box(lid, wrap.box.lighter(0.3), 16),
+        .lining = liningOf(body, wrap),
+        .lid = box(lid.moved({0, 8}), wrap.box.darker(0.12), 16) + box(lid.grown(-1), wrap.box.lighter(0.3), 16),
     };
     if (steps >= 3)
         gift.wrappings = {{knot}, ribbon};
@@ -140,12 +151,12 @@ Opening unwrapping(Gift const& gift, Art const& toy)
     addPrize(inner, toy, burstFrame, {0, -60});
 
     auto const setAside = [&](Art const& part, Pose landing, double height) {
-        squeezeBefore(inner.add(part).during(1, burstFrame), steps);
-        auto const foot = part.bounds().at(0.5, 1);
+        Point const foot{0, part.bounds().bottom()};
         landing.at += -foot;
-        inner.add(part.standingOn({})).from(burstFrame + 1).at(foot).play(tumble(landing, height, 16), burstFrame + 3);
+        inner.add(part.moved(-foot)).from(burstFrame + 1).at(foot).play(tumble(landing, height, 16), burstFrame + 3);
     };
-    setAside(gift.box, {.at = {-335, 0}, .scale = 0.5}, 30);
+    squeezeBefore(inner.add(gift.box + gift.lid).during(1, burstFrame), steps);
+    setAside(gift.lining + gift.box, {.at = {-335, 0}, .scale = 0.5}, 30);
     setAside(gift.lid, {.at = {335, -20}, .scale = 0.5, .turn = 352}, 240);
     for (int step = steps - 1; step >= 0; --step)
         addWrapping(inner, gift.wrappings[step], step);
@@ -184,8 +195,8 @@ Game makePuppyGame(Level&)
     Toy const bone{"bone", "cheer"};
     auto const gift = giftOf({280, 260}, wraps[1], Pattern::Hearts, 2);
     auto opening = unwrapping(gift, picture(bone.name, 260));
-    opening.foot.x = 60;
-    opening.dog.emplace().add(puppy().idle()).at(seat).scaled(puppyScale);
+    opening.foot.x = 40;
+    opening.companion.emplace().add(puppy().idle()).at(seat).scaled(puppyScale);
     opening.behind = groundShadow(280).moved(seat);
     auto const hat = picture("party-hat", 130).standingOn(Pet::crown + Point{0, 24});
     opening.inner.add("innerDogMC", puppy().joyful(hat)).at(seat).scaled(puppyScale).hidden();

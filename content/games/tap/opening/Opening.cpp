@@ -90,8 +90,8 @@ Path printOver(Rect const& box, Pattern pattern)
 void setOpening(Game& game, Opening const& opening)
 {
     Clip player;
-    if (opening.dog)
-        player.add("dogMC", *opening.dog);
+    if (opening.companion)
+        player.add("dogMC", *opening.companion);
     player.add("breakPlayer", objectOf(opening)).play(entryOf(opening.manner));
 
     Scene scene;
@@ -133,7 +133,8 @@ void addPrize(Clip& inner, Art const& prize, int burstFrame, Point from)
                           .to(8, {}, Ease::In)
                           .then(motion::squash(0.14, 7));
     int const landed = start + leap.frames();
-    inner.add(fill(rays, light)).from(start).at(middle).play(motion::popIn(14), start);
+    auto const aboveGround = rect({-rayLength, -rayLength, 2 * rayLength, rayLength - middle.y - 70});
+    inner.add(fill(intersect(rays, aboveGround), light)).from(start).at(middle).play(motion::popIn(14), start);
     inner.add(shadowUnder(standing)).from(start).play(motion::fadeIn(18), start);
     inner.add(standing).during(start, landed - 1).play(leap, start);
     inner.add(cheering(standing)).from(landed);

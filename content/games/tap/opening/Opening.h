@@ -26,8 +26,8 @@ struct Opening {
     /// Scenery, in the thing's units.
     Art behind;
     Art inFront;
-    /// Waits beside the thing until it opens, in the thing's units.
-    std::optional<Clip> dog;
+    /// Sits beside the thing, in the thing's units. Only the pet-care game takes it away at the burst.
+    std::optional<Clip> companion;
     /// For the class that is tapped on a `hitarea`: the frames on which its second and third taps are awaited.
     std::optional<std::pair<int, int>> stepFrames;
 };

@@ -1,5 +1,6 @@
 #include "games/Game.h"
 #include "games/StockSound.h"
+#include "games/cast/Pets.h"
 #include "games/tap/Flight.h"
 #include "games/tap/peekaboo/Peeking.h"
 #include "kit/ArtOperations.h"
@@ -8,6 +9,7 @@
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 // Animals peek out of their hiding places. One that is tapped giggles and jumps to its own badge at the top.
@@ -32,32 +34,29 @@ std::vector<Setting> settings()
     using enum Hideout;
     return {
         {Meadow, Burrow, {"mole"}},
-        {Stage, TopHat, {"rabbit-face", "dove", "rabbit-face"}},
+        {Stage, TopHat, {"rabbit", "dove", "rabbit"}},
         {Snow, IceHole, {"penguin", "seal", "polar-bear"}},
-        {Farm, Crate, {"pig-face", "cow-face", "chick", "dog-face"}},
+        {Farm, Crate, {"pig", "cow", "chick", "dog"}},
         {Space, Crater, {"alien", "robot"}},
-        {Forest, Bush, {"fox", "bear", "raccoon", "owl", "wolf"}},
+        {Forest, Bush, {"fox", "bear", "owl", "rabbit"}},
         {Beach, SandPit, {"crab", "octopus", "starfish", "turtle"}},
-        {Playroom, Carton, {"cat-face", "dog-face", "hamster", "rabbit-face", "mouse-face"}},
+        {Playroom, Carton, {"cat", "dog", "bimble", "rabbit", "mouse"}},
         {Sky, Cloud, {"owl", "parrot", "butterfly", "bee", "dove"}},
-        {Garden, Burrow, {"mole", "rabbit-face", "mouse-face", "hamster"}},
+        {Garden, Burrow, {"mole", "rabbit", "mouse", "frog", "fox", "hedgehog"}},
         {Bathroom, Basin, {"frog", "rubber-duck", "octopus", "whale"}},
-        {Jungle, Bush, {"monkey-face", "tiger-face", "panda", "koala", "parrot", "frog"}},
-        {Desert, SandPit, {"snake", "mouse-face", "fox", "lizard"}},
-        {Fair, TopHat, {"rabbit-face", "monkey-face", "lion", "panda", "unicorn", "bear", "cat-face"}},
+        {Jungle, Bush, {"monkey", "tiger", "panda", "koala", "parrot", "frog", "elephant"}},
+        {Desert, SandPit, {"snake", "mouse", "fox", "lizard"}},
+        {Fair, TopHat, {"rabbit", "monkey", "lion", "panda", "elephant", "bear", "cat"}},
         {Sea, SandPit, {"octopus", "crab", "pufferfish", "starfish", "lobster", "jellyfish", "squid", "tropical-fish"}},
-        {Night, Burrow, {"mole", "fox", "raccoon", "owl", "mouse-face", "wolf", "hedgehog", "rabbit-face"}},
-        {Party, Carton, {"panda", "lion", "koala", "pig-face", "frog", "tiger-face", "unicorn", "monkey-face"}},
-        {Snow, IceHole, {"polar-bear", "penguin", "seal", "whale", "moose", "wolf", "rabbit-face", "fox", "owl"}},
-        {Farm, Burrow,
-            {"mole", "pig-face", "cow-face", "hen", "dog-face", "cat-face", "mouse-face", "rabbit-face", "chick"}},
+        {Night, Burrow, {"mole", "fox", "raccoon", "owl", "mouse", "wolf", "hedgehog", "rabbit"}},
+        {Party, Carton, {"panda", "lion", "koala", "pig", "frog", "tiger", "hippo", "monkey"}},
+        {Snow, IceHole, {"polar-bear", "penguin", "seal", "whale", "moose", "wolf", "rabbit", "fox", "owl"}},
+        {Farm, Burrow, {"mole", "pig", "cow", "sheep", "dog", "cat", "mouse", "rabbit", "chick"}},
     };
 }
 
 /// Animals and hideouts are drawn for this size, and scaled to fit their number.
 constexpr double side = 200;
-constexpr double badgeRadius = 42;
-constexpr double badgeLine = -226;
 
 Art mole()
 {
@@ -71,9 +70,26 @@ Art mole()
         + oval({0, -108}, {40, 28}, palette::coral);
 }
 
-Art animalOf(std::string const& name)
+/// The origin is the middle of what shows while it peeks.
+struct Animal {
+    Art peeking;
+    /// All of it, out of its hideout.
+    Art laughing;
+    Art portrait;
+};
+
+Animal animalOf(std::string const& name)
 {
-    return name == "mole" ? mole().fitted(side) : picture(name, side * 0.94);
+    constexpr std::array pets{"bear", "bimble", "cat", "cow", "dog", "elephant", "fox", "frog", "hippo", "koala",
+        "lion", "monkey", "mouse", "panda", "pig", "polar-bear", "rabbit", "sheep", "tiger"};
+    if (std::ranges::find(pets, name) == pets.end()) {
+        auto const art = name == "mole" ? mole().fitted(side) : picture(name, side * 0.94);
+        return {art, art, art};
+    }
+    constexpr double scale = 0.58;
+    auto const animal = pet(name);
+    return {(animal.body + animal.face()).scaled(scale).moved({0, 150}),
+        animal.art(Mood::Happy).scaled(scale).moved({0, 110}), animal.face(Mood::Happy)};
 }
 
 Container pit(Color earth, Color inside)
@@ -89,9 +105,9 @@ Container pit(Color earth, Color inside)
 
 Container puffs(Color color, Color shade, Art const& trimming)
 {
-    Path lumps = roundedRect({-128, 14, 256, 70}, 35);
-    for (Point const centre : {Point{-72, 24}, {0, 20}, {72, 24}})
-        lumps.add(circle(centre, 46));
+    Path lumps = roundedRect({-118, 30, 236, 66}, 33);
+    for (Point const centre : {Point{-66, 26}, {0, 22}, {66, 26}})
+        lumps.add(circle(centre, 44));
     return {{}, fill(lumps.moved({0, 8}), shade) + fill(lumps, color) + trimming, {}, {}};
 }
 
@@ -128,7 +144,7 @@ Container hideoutOf(Hideout hideout, Color color)
     case Hideout::Bush:
         return puffs(rgb(0x35a862), rgb(0x258a4e), mirrored(disc({74, 34}, 10, color)) + disc({0, 12}, 10, color));
     case Hideout::Cloud:
-        return puffs(palette::white, rgb(0xa9d3f2), {});
+        return puffs(color.lighter(0.82), color.lighter(0.45), {});
     case Hideout::TopHat:
         return topHat(color);
     case Hideout::Crate:
@@ -147,54 +163,80 @@ struct Layout {
     double scale;
 };
 
-Layout layoutFor(int count)
+/// `depth` is how far a hideout reaches below its opening.
+Layout layoutFor(int count, double depth)
 {
-    if (count <= 4)
-        return {row(count, {0, 165}, count == 3 ? 310 : 232), count == 3 ? 1.12 : 0.88};
+    if (count <= 4) {
+        double const scale = count == 3 ? 1.14 : 0.88;
+        return {row(count, {0, 236 - depth * scale}, 936 / count), scale};
+    }
     int const inFront = count / 2;
     double const step = 920 / (count - inFront + (count % 2 ? 0 : 0.5));
     double const stagger = count % 2 ? 0 : step / 4;
-    auto mouths = row(count - inFront, {stagger, 62}, step);
-    for (auto const mouth : row(inFront, {-stagger, 245}, step))
+    double const scale = std::min(0.88, step / 268);
+    double const frontLine = std::min(280.0, 350 - depth * scale);
+    auto mouths = row(count - inFront, {stagger, frontLine - 168}, step);
+    for (auto const mouth : row(inFront, {-stagger, frontLine}, step))
         mouths.push_back(mouth);
-    return {mouths, std::min(0.88, step / 268)};
+    return {mouths, scale};
 }
 
-/// Both clips have their origin here, above the opening, since that is where the hand points.
+/// Both clips of an animal have their origin here, above the opening, since that is where the hand points.
 constexpr Point face{0, -side * 0.4};
+
+/// What is above the ground, or inside the opening.
+Path inSight()
+{
+    return unite(rect({-side * 0.7, -side, side * 1.4, side - face.y}), ellipse(-face, {196, 58}));
+}
 
 Clip peeker(Art const& animal)
 {
     Clip clip;
-    clip.add(animal).play(peek({.at = {0, side * 1.1}}));
+    clip.add(animal).play(peek({.at = {0, inSight().bounds().bottom() + 4 - animal.bounds().top()}}));
     clip.add(fill(rect(Size{side * 0.96, side}), palette::clear)).touchTarget();
-    return clip
-        .mask(unite(rect({-side * 0.6, -side * 0.7, side * 1.2, side * 0.7 - face.y}), ellipse(-face, {196, 58})))
-        .solid();
+    return clip.mask(inSight()).solid();
 }
 
-Art badgeFor(Art const& animal)
-{
-    return slot(circle(badgeRadius)) + silhouette(animal.fitted(badgeRadius * 1.4), palette::ink.withAlpha(0.16));
-}
+/// The row at the top in which the animals gather.
+struct Badges {
+    explicit Badges(int count)
+        : radius(std::min(54.0, 355.0 / count))
+        , places(row(count, {0, -262 + radius}, 2 * radius + 4))
+    {
+    }
 
-Clip tickled(Art const& animal, Point badge)
+    Art board() const
+    {
+        return tray({places.size() * (2 * radius + 4) + 20, 2 * radius + 16}).moved({0, places.front().y});
+    }
+
+    Art emptyOne(Animal const& animal) const
+    {
+        return fill(circle(radius - 2), palette::cream.darker(0.07))
+            + silhouette(animal.portrait.fitted(radius * 1.5), palette::cream.darker(0.2));
+    }
+
+    double radius;
+    std::vector<Point> places;
+};
+
+/// It laughs, leaps to its badge, and leaves a star on its hideout.
+Clip tickled(Animal const& animal, double scale, Point badge, double radius, Color color)
 {
-    constexpr int flight = 14;
-    auto const small = animal.fitted(badgeRadius * 1.6);
+    constexpr int flight = 12;
+    auto const laughing = withRim(animal.laughing.scaled(scale), 5);
     int const leapsOn = giggling().frames();
     int const landsOn = leapsOn + flight;
     Clip clip;
-    clip.add(burst(animal.width(), {fill(heart(36), palette::coral), plumpStar(16)}, 10, 16)).from(2);
-    clip.add(withRim(animal, 5))
+    clip.add(withRim(plumpStar(44 * scale), 4)).from(leapsOn).at(face * -0.7 * scale).play(motion::popIn(), leapsOn);
+    clip.add(burst(side * scale, {fill(heart(36), palette::coral), plumpStar(16)}, 10, 16)).from(2);
+    clip.add(laughing)
         .during(1, landsOn - 1)
         .play(giggling())
-        .play(tumble({.at = badge, .scale = small.width() / animal.width()}, 60, flight), leapsOn);
-    clip.add(outlined(circle(badgeRadius - 2), palette::cream, palette::sun, 5))
-        .from(landsOn)
-        .at(badge)
-        .play(motion::popIn(6), landsOn);
-    clip.add(looping(small, motion::bounce(7, 10).wait(26))).from(landsOn).at(badge);
+        .play(tumble({.at = badge, .scale = 2 * radius / laughing.height()}, 60, flight), leapsOn);
+    clip.add(fill(circle(radius - 1), color.lighter(0.45))).from(landsOn).at(badge).play(motion::popIn(6), landsOn);
+    clip.add(looping(animal.portrait.fitted(radius * 1.7), motion::bounce(7, 10).wait(26))).from(landsOn).at(badge);
     return clip.label(clip.frames(), "stop");
 }
 
@@ -208,40 +250,39 @@ Game makeGame(Level& level)
 {
     auto const setting = level.cycle(settings());
     int const count = level.ramp(3, 9);
-    auto const layout = layoutFor(count);
-    auto const badges = row(count, {0, badgeLine}, std::min(120.0, 720.0 / (count - 1) - 2));
+    auto const sample = hideoutOf(setting.hideout, palette::coral);
+    auto const [mouths, scale] = layoutFor(count, sample.whole().bounds().bottom());
+    Badges const badges(count);
+    auto const animalAt = [&](int index) { return animalOf(setting.animals[index % setting.animals.size()]); };
+    auto const colorAt = [](int index) { return palette::rainbow[index * 5 % palette::rainbow.size()]; };
 
     Scene scene;
     if (setting.backdrop == Backdrop::Sea || setting.backdrop == Backdrop::Space)
         scene.add(highGround(setting.backdrop == Backdrop::Sea ? rgb(0xf9e2a6) : rgb(0xbdb2ea)));
+    scene.add(badges.board());
     for (int index = 0; index < count; ++index) {
-        auto const animal = animalOf(setting.animals[index % setting.animals.size()]);
-        auto const hideout = hideoutOf(setting.hideout, palette::rainbow[index * 5 % 6]);
-        auto const mouth = layout.mouths[index];
-        scene.add(badgeFor(animal)).at(badges[index]);
-        scene.add(hideout.back).at(mouth).scaled(layout.scale);
-        scene.add(fmt::format("mole{}", index + 1), peeker(animal))
-            .at(mouth + face * layout.scale)
-            .scaled(layout.scale);
-        scene.add(hideout.front).at(mouth).scaled(layout.scale).untouchable();
+        auto const animal = animalAt(index);
+        auto const hideout = hideoutOf(setting.hideout, colorAt(index));
+        scene.add(badges.emptyOne(animal)).at(badges.places[index]);
+        scene.add(hideout.back).at(mouths[index]).scaled(scale);
+        scene.add(fmt::format("mole{}", index + 1), peeker(animal.peeking))
+            .at(mouths[index] + face * scale)
+            .scaled(scale);
+        scene.add(hideout.front).at(mouths[index]).scaled(scale).untouchable();
     }
     for (int index = 0; index < count; ++index) {
-        auto const animal = animalOf(setting.animals[index % setting.animals.size()]);
-        auto const place = layout.mouths[index] + face * layout.scale;
-        scene.add(fmt::format("whack{}", index + 1), tickled(animal.scaled(layout.scale), badges[index] - place))
-            .at(place)
-            .hidden()
-            .untouchable();
+        auto const place = mouths[index] + face * scale;
+        auto const whack = tickled(animalAt(index), scale, badges.places[index] - place, badges.radius, colorAt(index));
+        scene.add(fmt::format("whack{}", index + 1), whack).at(place).hidden().untouchable();
     }
 
-    auto const hideout = hideoutOf(setting.hideout, palette::coral);
     Game game{
         .className = "WhackAMole_Act",
         .n = count,
         .instruction = "peekaboo",
         .backdrop = setting.backdrop,
         .sounds = {.right = stockSound("giggle")},
-        .tile = hideout.back + animalOf(setting.animals.front()).moved(face) + hideout.front,
+        .tile = sample.back + clipped(animalAt(0).peeking, inSight()).moved(face) + sample.front,
         .cast = setting.animals,
     };
     game.setScene(scene);

@@ -28,11 +28,11 @@ std::vector<Errand> errands()
         {"rabbit", "carrot", Backdrop::Garden, 3, {}},
         {"squirrel", "acorn", Backdrop::Forest, 4, {}},
         {"monkey", "banana", Backdrop::Jungle, 4, {"soccer-ball"}},
-        {"mouse", "cheese", Backdrop::Kitchen, 4, {"cup", "sponge"}},
+        {"hedgehog", "apple", Backdrop::Meadow, 4, {"cap", "block"}},
     };
 }
 
-constexpr Point home{-345, 125};
+constexpr Point home{-345, 105};
 constexpr Point basketMiddle{-345, 265};
 constexpr double foodSide = 140;
 constexpr int hopFrames = 9;
