@@ -11,6 +11,8 @@ constexpr double sceneScale = 1.01;
 constexpr double buttonSide = 0.12 * stageHeight;
 constexpr double tolerance = 0.5;
 constexpr int colorByNumberList = 21;
+/// Its game has no Next button.
+constexpr int pianoList = 59;
 
 struct Obstacle {
     char const* name;
@@ -31,15 +33,19 @@ double nextButtonShift(Game const& game, int list)
 }
 
 /// The buttons keep to the stage's sides, so each box is all that one sweeps as the stage widens.
-std::vector<Obstacle> obstacles(double nextShift)
+std::vector<Obstacle> obstacles(Game const& game, int list)
 {
+    double const nextShift = nextButtonShift(game, list);
     constexpr double sweep = (widestStage - narrowestStage) / 2;
     constexpr double top = -stageHeight / 2;
     Rect const back{-widestStage / 2 + buttonSide / 4, top + buttonSide / 4, buttonSide + sweep, buttonSide};
     Rect const next{
         narrowestStage / 2 - (1.5 + nextShift) * buttonSide, -top - 1.5 * buttonSide, buttonSide + sweep, buttonSide};
     Rect const banner{-240, top, 480, 75};
-    return {{"the Back button", inScene(back)}, {"the Next button", inScene(next)}, {"the banner", inScene(banner)}};
+    std::vector<Obstacle> all{{"the Back button", inScene(back)}, {"the banner", inScene(banner)}};
+    if (list != pianoList)
+        all.push_back({"the Next button", inScene(next)});
+    return all;
 }
 
 std::string describe(Rect const& box)
@@ -49,8 +55,8 @@ std::string describe(Rect const& box)
 
 class Inspector {
 public:
-    explicit Inspector(double nextShift)
-        : m_obstacles(obstacles(nextShift))
+    explicit Inspector(std::vector<Obstacle> obstacles)
+        : m_obstacles(std::move(obstacles))
     {
     }
 
@@ -105,7 +111,7 @@ private:
 
 std::vector<std::string> brokenRules(Game const& game, int list)
 {
-    Inspector inspector(nextButtonShift(game, list));
+    Inspector inspector(obstacles(game, list));
     inspector.inspect(game.root, {}, "");
     auto rules = inspector.findings();
     if (game.className.empty())

@@ -45,7 +45,8 @@ void collectLabelSounds(Clip const& clip, std::string const& folder, std::vector
 {
     constexpr std::string_view prefix = "PS_";
     for (auto const& [frame, label] : clip.traits().labels) {
-        if (label.starts_with(prefix))
+        // A numbered label, such as the piano's "PS_4_Boing11", only marks a moment.
+        if (label.starts_with(prefix) && !std::isdigit(static_cast<unsigned char>(label[prefix.size()])))
             sounds.push_back(folder + label.substr(prefix.size()) + (label.ends_with(".mp3") ? "" : ".mp3"));
     }
     for (auto const& child : clip.children()) {

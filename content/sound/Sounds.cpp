@@ -26,6 +26,7 @@ SoundTable collectSounds()
     addTappingSounds(table);
     addTraceSounds(table);
     addPianoSounds(table);
+    addPianoTunes(table);
     addFirstRunSounds(table);
     return table;
 }

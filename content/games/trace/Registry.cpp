@@ -9,6 +9,10 @@ Recipe traceTheShape();
 Recipe mazes();
 Recipe carnivalMazes();
 Recipe lineMatching();
+Recipe hurdleRace();
+Recipe hurdleDash();
+Recipe catchOnTheRun();
+Recipe toyPiano();
 
 void addTraceGames(Registry& games)
 {
@@ -19,6 +23,10 @@ void addTraceGames(Registry& games)
     games.add(List{27}, 32, mazes());
     games.add(List{50}, 2, carnivalMazes());
     games.add(List{28}, 26, lineMatching());
+    games.add(List{53}, 8, hurdleRace());
+    games.add(List{53}, 8, catchOnTheRun());
+    games.add(List{53}, 8, hurdleDash());
+    games.add(List{59}, 1, toyPiano(), Ending::None);
 }
 
 }

@@ -61,6 +61,8 @@ void addPianoSounds(SoundTable& table)
 {
     addKeys(table);
     addSceneSounds(table);
+    table.instruction("play_the_piano",
+        {.en = "Play the piano!", .es = "¡Toca el piano!", .pt = "Toque o piano!", .fr = "Joue du piano !"});
 }
 
 }

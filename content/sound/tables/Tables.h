@@ -28,6 +28,7 @@ void addTapSounds(SoundTable&);
 void addTappingSounds(SoundTable&);
 void addTraceSounds(SoundTable&);
 void addPianoSounds(SoundTable&);
+void addPianoTunes(SoundTable&);
 void addFirstRunSounds(SoundTable&);
 
 }

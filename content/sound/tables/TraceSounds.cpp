@@ -78,6 +78,13 @@ void addTraceSounds(SoundTable& table)
     addDrawingSounds(table);
     table.effect("CommonSounds/Brushing&Cleaning/Cartoon Jump- 1st edited.mp3", boing(280).within(0.4));
     table.effect("CommonSounds/Sfx/SfxWindChime3.mp3", chime("B5 E6:3").within(0.6));
+    table.instruction("run_and_jump",
+        {.en = "Tap to jump!", .es = "¡Toca para saltar!", .pt = "Toque para pular!", .fr = "Touche pour sauter !"});
+    table.instruction("catch_on_the_run",
+        {.en = "Tap the bubbles as they fly by!",
+            .es = "¡Toca las burbujas que pasan volando!",
+            .pt = "Toque nas bolhas que passam voando!",
+            .fr = "Touche les bulles qui passent !"});
 }
 
 }

@@ -6,6 +6,10 @@
 #include "Activities_files/trace/TraceTheLine_Act.h"
 #include "Activities_files/trace/maze_Act.h"
 #include "Activities_files/trace/maze_PathTracing.h"
+#include "Activities_files/trace/HurdleGame.h"
+#include "Activities_files/trace/HurdleGame_New.h"
+#include "Activities_files/trace/PianoGame.h"
+#include "Activities_files/trace/PlatformGame.h"
 
 namespace plinkwood {
 
@@ -18,6 +22,10 @@ std::vector<ActivityClass> traceActivities()
         activityClass<TraceTheLine_Act>("TraceTheLine_Act"),
         activityClass<maze_Act>("maze_Act"),
         activityClass<maze_PathTracing>("maze_PathTracing"),
+        activityClass<HurdleGame>("HurdleGame"),
+        activityClass<HurdleGame_New>("HurdleGame_New"),
+        activityClass<PlatformGame>("PlatformGame"),
+        activityClass<PianoGame>("PianoGame"),
     };
 }
 

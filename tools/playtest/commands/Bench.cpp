@@ -59,6 +59,7 @@ public:
             "list", [&] { app.addSubSelectionScreen("btn1%2"); }, [&] { swipeToAndFro(); });
         measureGame("drag", "DragDrop_Act", [&](Player& player) { dragAbout(player); });
         measureGame("stroke", "ColoringPages", [&](Player& player) { paintOnAFullPage(player); });
+        measureGame("runner", "HurdleGame_New", scriptFor("HurdleGame_New").play);
         measureGame("victory", "DragDrop_Act", [&](Player& player) { win(player); });
 
         rusage usage{};

@@ -6,6 +6,9 @@ void playDots(Player&);
 void playLineMatching(Player&);
 void playTraceTheLine(Player&);
 void playMaze(Player&);
+void playHurdles(Player&);
+void playPlatform(Player&);
+void playPiano(Player&);
 
 std::vector<PlayerScript> tracePlayers()
 {
@@ -16,6 +19,10 @@ std::vector<PlayerScript> tracePlayers()
         {"TraceTheLine_Act", playTraceTheLine},
         {"maze_Act", playMaze},
         {"maze_PathTracing", playMaze},
+        {"HurdleGame", playHurdles},
+        {"HurdleGame_New", playHurdles},
+        {"PlatformGame", playPlatform},
+        {"PianoGame", playPiano, PlayerScript::Goal::FreePlay},
     };
 }
 

@@ -1,0 +1,188 @@
+#include "games/trace/piano/Scenes.h"
+
+#include "games/cast/Pets.h"
+#include "games/trace/piano/Toys.h"
+#include "games/trace/running/Landscape.h"
+#include "kit/Backdrops.h"
+#include "kit/Props.h"
+#include "kit/backdrops/Scenery.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <fmt/core.h>
+
+namespace content::piano {
+
+using enum Landscape::Sky;
+using enum Landscape::Distance;
+
+namespace {
+
+constexpr double feetLine = 70;
+constexpr Point landscapeCorner{-widestStage / 2, feetLine - Landscape::feetLine};
+
+constexpr Color grass = rgb(0x92d86f);
+constexpr Color green = rgb(0x45b062);
+
+/// Adds children to one frame of the scene.
+class Setting {
+public:
+    Setting(Scene& scene, int frame)
+        : m_scene(scene)
+        , m_frame(frame)
+    {
+    }
+
+    Child& add(std::string name, Symbol symbol) { return m_scene.add(std::move(name), std::move(symbol)).on(m_frame); }
+
+    void addToy(std::string name, Clip clip, Point place)
+    {
+        add(std::move(name), std::move(clip)).at(place).touchTarget();
+    }
+
+    /// Wrapped, since the app stops every clip that lies in the scene itself.
+    Child& addDecoration(Symbol symbol) { return add("", still(std::move(symbol))).untouchable(); }
+
+    void addLandscape(Landscape const& land, Random& random)
+    {
+        addDecoration(land.backdrop()).at(landscapeCorner);
+        addDecoration(land.strip(widestStage, random)).at(landscapeCorner);
+    }
+
+    void addPassingLandscape(Landscape const& land, Random& random)
+    {
+        addDecoration(land.backdrop()).at(landscapeCorner);
+        for (auto const* name : {"background1", "background2"})
+            add(name, land.strip(Landscape::wideStrip, random)).at(landscapeCorner).untouchable();
+    }
+
+private:
+    Scene& m_scene;
+    int m_frame;
+};
+
+Clip reacting(Art const& art, Motion const& motion)
+{
+    return piano::reacting(art, art, motion);
+}
+
+Art standing(std::string_view name, double side, Facing facing = Facing::Left)
+{
+    return picture(name, side, facing).standingOn({});
+}
+
+void addSea(Setting setting)
+{
+    constexpr std::array<char const*, keyCount> passengers{"fish", "crab", "tropical-fish", "octopus", "starfish",
+        "pufferfish", "turtle", "dolphin", "jellyfish", "whale"};
+    setting.addDecoration(backdrop(Backdrop::Sea, widestStage));
+    setting.addDecoration(idling(picture("whale", 190, Facing::Right))).at(-250, -90);
+    setting.addDecoration(idling(picture("tropical-fish", 100, Facing::Left), 1)).at(120, -170);
+    setting.addDecoration(idling(picture("octopus", 130), 2)).at(320, -20);
+    for (int index = 0; index < keyCount; ++index)
+        setting.add(fmt::format("b{}", index + 1), bubble(picture(passengers[index], 62))).at(0, keysTop);
+}
+
+void addNightSky(Setting setting, Random& random)
+{
+    setting.addPassingLandscape({Night, Hills, rgb(0x4f9a86), rgb(0xa9a4d0), rgb(0x2f9470),
+                                    {{"fir", 150}, {"cottage", 110}, {"crown-tree", 140}}, {"toadstool", "grass"}},
+        random);
+    setting.addDecoration(picture("moon", 100)).at(560, -250);
+    setting.addToy("cloud", driftingCloud("cloud1", 220, 130), {-300, -170});
+    setting.addToy("airballoon", airBalloon(), {310, -150});
+    setting.addToy("dancingstar", dancingStar(), {0, -130});
+}
+
+void addBusRide(Setting setting, Random& random)
+{
+    setting.addPassingLandscape(
+        {Day, Towers, grass, rgb(0xb9b6c9), green,
+            {{"cottage", 170}, {"crown-tree", 180}, {"school", 180}, {"bush", 60}}, {"tulip", "daisy"}},
+        random);
+    setting.addToy("soswotbcvsc1cloud1_TAP", burstingCloud(160), {-380, -196});
+    setting.addToy("soswotbcvsc1cloud1", burstingCloud(180), {370, -230});
+    setting.add("soswotbcvsc1bus_INNER", bus()).at(-16, feetLine + 6);
+}
+
+void addEggOnTheWall(Setting setting, Random& random)
+{
+    constexpr Rect wall{-160, feetLine - 100, 320, 100};
+    constexpr std::array<Point, 4> clouds{{{-385, -196}, {-205, -230}, {190, -230}, {380, -205}}};
+    setting.addLandscape(
+        {Dawn, Peaks, grass, rgb(0xecca92), green, {{"crown-tree", 170}, {"bush", 60}}, {"rose", "daisy"}}, random);
+
+    Clip village;
+    village
+        .add(sketch::box(wall, rgb(0xf0957a), 8) + scenery::tiles(wall.grown(-4), {62, 31}, rgb(0xffd9c4))
+            + sketch::box({wall.x - 10, wall.y - 6, wall.width + 20, 16}, palette::cream, 8))
+        .untouchable();
+    village.add("humptydumptysc2house_TAP", reacting(standing("castle", 205), motion::squash(0.12, 10).repeated(2)))
+        .at(-335, feetLine)
+        .touchTarget();
+    village.add("humptydumptysc2hourse_TAP", reacting(standing("horse", 195), motion::cheer(36)))
+        .at(330, feetLine)
+        .touchTarget();
+    for (int number = 1; number <= std::ssize(clouds); ++number) {
+        village
+            .add(fmt::format("cloud{}", number),
+                driftingCloud(fmt::format("cloud{0}{0}", number), 135, 90 + number * 14))
+            .at(clouds[number - 1])
+            .touchTarget();
+    }
+    setting.add("scene2_64", village);
+    setting.addToy("humptydumptysc2cha_TAP", eggOnTheWall(wall.height), wall.at(0.5, 0));
+}
+
+void addFarm(Setting setting, Random& random)
+{
+    setting.addLandscape(
+        {Day, Hills, rgb(0xb9dc66), rgb(0xecca92), green,
+            {{"barn", 220}, {"fence", 70}, {"crown-tree", 230}, {"fence", 70}}, {"wheat", "sunflower"}},
+        random);
+    auto const calf = [](double scale, Mood mood, Motion const& motion) {
+        auto const cow = pet("cow");
+        return piano::reacting(cow.art().scaled(scale), cow.art(mood).scaled(scale), motion);
+    };
+    setting.addToy("mcd_TAP", hungryFarmer(), {-375, feetLine});
+    setting.addToy("bottles", milkBottles(), {-210, feetLine});
+    setting.addToy("cow1_TAP", calf(0.46, Mood::Happy, motion::cheer(30)).label(3, "PS_9_LaughMan3"), {-40, feetLine});
+    setting.addToy(
+        "cow2_TAP", calf(0.33, Mood::Blinking, motion::shake(12, 20)).label(3, "PS_6_ArgghBoy1"), {130, feetLine});
+    setting.addToy("cow3_TAP", reacting(standing("cow", 225), motion::pulse(1.14, 30)).label(3, "PS_2_CowMooing2"),
+        {345, feetLine});
+}
+
+void addWinter(Setting setting, Random& random)
+{
+    // The snowman laughs on frame 44, as he lands from his last hop.
+    auto const dance = motion::wiggle(8, 17).then(motion::cheer(40)).then(motion::squash(0.1, 8).repeated(3));
+    auto const tree = scenery::fir({}, 270, rgb(0x2f9470));
+    Art baubles = plumpStar(22).moved({0, -268});
+    int index = 0;
+    for (Point const place : {Point{-10, -205}, {24, -150}, {-28, -135}, {-46, -66}, {6, -84}, {50, -60}})
+        baubles += sketch::disc(place, 11, palette::rainbow[index++]);
+
+    setting.addLandscape(
+        {Night, Peaks, rgb(0xe2e9ff), rgb(0xc9dcf9), rgb(0x5aa596), {{"fir", 150}, {"fir", 110}}, {"fir"}}, random);
+    setting.addDecoration(
+        idling(scenery::stamped(circle(5), scenery::scatter({-850, -340, 1700, 330}, 50), palette::white)));
+    setting.addToy("jingleSc1House1", winterHouse(palette::coral), {-350, feetLine});
+    setting.addToy("jingleSc1House2", winterHouse(palette::sky), {350, feetLine});
+    setting.addToy("jingleSc1Tree1", reacting(tree + baubles, motion::wiggle(6, 20)), {-115, feetLine});
+    setting.addToy("jingleSc1Iceman", reacting(standing("snowman", 210), dance), {105, feetLine});
+    setting.addToy("popstar", reacting(plumpStar(50), motion::spin(18)), {270, -225});
+}
+
+}
+
+void addScenes(Scene& scene, Random& random)
+{
+    addSea({scene, 1});
+    addNightSky({scene, 2}, random);
+    addBusRide({scene, 3}, random);
+    addEggOnTheWall({scene, 4}, random);
+    addFarm({scene, 5}, random);
+    addWinter({scene, 6}, random);
+}
+
+}

@@ -1,0 +1,136 @@
+#include "games/trace/running/Outings.h"
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
+#include "shared/Hands.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <fmt/core.h>
+
+// Treats, balloons and lightning bolts float past a runner, and the child taps them.
+
+namespace content {
+
+using namespace sketch;
+
+namespace {
+
+constexpr double itemSpacing = 290;
+/// Generous, since an item moves on between the press and the release.
+constexpr double itemPad = 190;
+constexpr std::array itemHeights{350, 240, 440, 280, 400, 220, 460};
+/// What the two strips carry: t is a treat, b a balloon and p a power-up.
+constexpr std::array<std::string_view, 2> stripItems{"tttbttpt", "ttbttptb"};
+constexpr int happyFrames = 58;
+
+/// The app rests a used clip on the frame before its last, so both are empty.
+Clip vanishing(Symbol whole, Art const& prize, double burstRadius)
+{
+    constexpr int frames = 14;
+    Clip clip;
+    clip.add(std::move(whole)).on(1);
+    clip.add(starBurst(burstRadius, frames)).during(2, frames).untouchable();
+    clip.add(prize)
+        .during(2, frames)
+        .play(Motion().to(6, {.at = {0, -50}}, Ease::Out).to(6, {.at = {0, -70}, .alpha = 0}), 2)
+        .untouchable();
+    return clip.lasts(frames + 2).stopAt(1);
+}
+
+Clip item(Art const& look, Art const& prize, int variant)
+{
+    return vanishing(idling(padded(look, itemPad), variant), prize, 105).solid();
+}
+
+Clip treat(Outing const& outing, int variant)
+{
+    auto const thing = picture(outing.treat, 88);
+    return item(disc({}, 68, palette::white.withAlpha(0.75)) + soapBubble(68) + thing, thing, variant);
+}
+
+Clip powerUp(int variant)
+{
+    auto const bolt = withRim(picture("lightning", 76), 5);
+    return item(withRim(fill(star(70, 10, 0.8, 6), palette::violet), 6) + bolt, bolt, variant);
+}
+
+Clip itemStrip(Outing const& outing, std::string_view items, int firstNumber)
+{
+    Clip strip = emptyStrip(itemSpacing * static_cast<double>(items.size()));
+    for (int index = 0; index < std::ssize(items); ++index) {
+        int const number = firstNumber + index;
+        Point const place{itemSpacing * (index + 0.5), itemHeights[number % itemHeights.size()]};
+        auto const add = [&](char const* kind, Clip const& clip) {
+            strip.add(fmt::format("{}{}", kind, number + 1), clip).at(place);
+        };
+        if (items[index] == 'b') {
+            add("Balloon", item(balloon(palette::coral, 100).centred(), {}, number));
+        } else if (items[index] == 'p') {
+            add("Power", powerUp(number));
+        } else {
+            Clip clip = treat(outing, number);
+            // The app hides its own hand in this game.
+            if (number == 0)
+                clip.add(tapHand()).on(1).at(14, 26).untouchable();
+            add("hit_object", clip);
+        }
+    }
+    return strip;
+}
+
+Clip bigBalloon(Outing const& outing)
+{
+    constexpr double width = 260;
+    auto const look = balloon(palette::coral, width) + withRim(picture(outing.treat, 120), 6).moved({0, -10});
+    auto const flight = Motion({.at = {0, 60}, .scale = 0.2})
+                            .to(8, {.at = {0, 40}}, Ease::Back)
+                            .to(60, {.at = {0, -60}}, Ease::Linear)
+                            .to(28, {.at = {0, -720}}, Ease::In);
+    Clip clip;
+    clip.add(fill(rect(Size{width, stageHeight}), palette::clear)).untouchable();
+    clip.add("BurstAnimation", vanishing(look, picture(outing.treat, 160), 280)).play(flight).untouchable();
+    clip.add("baloonTap", oval({}, {width + 20, width * 1.3}, palette::clear)).play(flight);
+    return clip;
+}
+
+Clip player(Runner const& runner)
+{
+    Clip happy;
+    happy.add(runner.rejoicing());
+    happy.add(twinkling({260, 300})).at(0, -190);
+
+    Point const feet{0, Runner::box.height / 2 + 4};
+    Clip clip;
+    clip.add("walk", runner.running()).on(1).at(feet);
+    clip.add("boost", runner.dashing()).on(2).at(feet);
+    clip.add("happy", happy.lasts(happyFrames)).on(3).at(feet);
+    return clip.stopAt(1);
+}
+
+Game makeGame(Level& level)
+{
+    constexpr int barFramesPerTreat = 6;
+    auto const& outing = outingOf(Share::Third, level);
+    auto game = outing.game("PlatformGame", "catch_on_the_run");
+    game.sounds.wrong = "CommonSounds/Stock/whoosh.mp3";
+    game.sounds.final = "CommonSounds/Stock/balloon_pop.mp3";
+
+    for (auto const* name : {"bg_1", "bg_2"})
+        game.root.add(name, outing.landscape.strip(Landscape::wideStrip, level.random)).untouchable();
+    game.root.add("Player", player(outing.runner())).untouchable();
+    game.root.add("object_1", itemStrip(outing, stripItems[0], 0));
+    game.root.add("object_2", itemStrip(outing, stripItems[1], static_cast<int>(stripItems[0].size())));
+    game.root.add("bigBalloon", bigBalloon(outing));
+    int const barFrames = level.ramp(7, 14) * barFramesPerTreat + 2;
+    game.root.add("cmpBar", progressBar({-240, -24, 480, 48}, picture(outing.treat), barFrames)).untouchable();
+    return game;
+}
+
+}
+
+Recipe catchOnTheRun()
+{
+    return {"catch", makeGame};
+}
+
+}
