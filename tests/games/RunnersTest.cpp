@@ -82,7 +82,8 @@ TEST(Hurdles, AnObstacleMakesTheRunnerBlinkForFourSeconds)
     Player& player = game.player;
     Clip& runner = player.root().require("player");
     while (runner.alpha() == 1) {
-        player.waitUntil("a hurdle or a puddle", [&] { return runner.currentFrame() == standing || runner.alpha() < 1; });
+        player.waitUntil(
+            "a hurdle or a puddle", [&] { return runner.currentFrame() == standing || runner.alpha() < 1; });
         if (runner.alpha() == 1)
             player.tap(player.stage().centre());
     }

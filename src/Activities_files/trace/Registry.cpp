@@ -1,15 +1,15 @@
 #include "Activities_files/trace/Registry.h"
 
 #include "Activities_files/trace/DotToDot_Act.h"
+#include "Activities_files/trace/HurdleGame.h"
+#include "Activities_files/trace/HurdleGame_New.h"
 #include "Activities_files/trace/JoinTheDots_Act.h"
 #include "Activities_files/trace/MatchObjectsUsingLine.h"
+#include "Activities_files/trace/PianoGame.h"
+#include "Activities_files/trace/PlatformGame.h"
 #include "Activities_files/trace/TraceTheLine_Act.h"
 #include "Activities_files/trace/maze_Act.h"
 #include "Activities_files/trace/maze_PathTracing.h"
-#include "Activities_files/trace/HurdleGame.h"
-#include "Activities_files/trace/HurdleGame_New.h"
-#include "Activities_files/trace/PianoGame.h"
-#include "Activities_files/trace/PlatformGame.h"
 
 namespace plinkwood {
 
