@@ -194,7 +194,7 @@ void activities_MainDoc::recoverFromError()
     Millis now = theRuntime().now();
     if (now - std::exchange(route.lastError, now) > recoveryRowGap)
         route.recoveriesInARow = 0;
-    if (++route.recoveriesInARow > mostRecoveriesInARow)
+    if (route.destination != Screens::GAMESCREEN && ++route.recoveriesInARow > mostRecoveriesInARow)
         return;
 
     switch (route.destination) {

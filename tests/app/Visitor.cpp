@@ -182,7 +182,7 @@ void FragileAssets::replace(const std::string& path, const std::string& bytes) c
 
 SessionOptions FragileAssets::options() const
 {
-    return {.prepare = [this](Runtime&, Platform& platform) { platform.files.application = Folder(m_folder.path()); }};
+    return {.assetFolder = m_folder.path()};
 }
 
 }

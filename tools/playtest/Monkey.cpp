@@ -1,6 +1,7 @@
 #include "playtest/Monkey.h"
 
 #include "core/Global.h"
+#include "engine/contract/Activity.h"
 #include "playtest/Player.h"
 
 namespace plinkwood {
@@ -41,10 +42,10 @@ int countScreens(const Stage& stage)
 
 }
 
-Monkey::Monkey(Session& session, std::uint64_t seed, Errors errors)
+Monkey::Monkey(Session& session, std::uint64_t seed, MonkeyOptions options)
     : m_session(session)
     , m_random(seed)
-    , m_errors(errors)
+    , m_options(options)
     , m_lastWayOn(session.now())
 {
 }
@@ -71,7 +72,7 @@ void Monkey::act()
         m_session.tap(pickPoint());
     } else if (choice < 0.94) {
         drag();
-    } else if (choice < 0.98) {
+    } else if (choice < 0.98 && !m_options.staysInGames) {
         m_session.back();
     } else {
         m_session.deactivate();
@@ -97,6 +98,19 @@ void Monkey::drag()
 
 Point Monkey::pickPoint()
 {
+    auto leavesGame = [&](Point point) {
+        Container* target = m_session.stage().targetAt(point);
+        return target && (target->name() == StageChild::back || target->name() == StageChild::next);
+    };
+    Point point = pickAnyPoint();
+    while (m_options.staysInGames && leavesGame(point))
+        point = pickAnyPoint();
+    return point;
+}
+
+// Every other one is on something that listens, since that is where the faults are.
+Point Monkey::pickAnyPoint()
+{
     Stage& stage = m_session.stage();
     if (m_random.next() < 0.5) {
         if (auto targets = liveTargets(stage); !targets.empty())
@@ -108,7 +122,7 @@ Point Monkey::pickPoint()
 void Monkey::check()
 {
     for (const auto& event : m_session.takeEvents()) {
-        if (event.kind == Journal::Kind::Error && m_errors == Errors::Fail)
+        if (event.kind == Journal::Kind::Error && !m_options.expectsErrors)
             throw PlayFailure(event.name);
         for (const auto& [key, value] : event.params)
             m_gamesStarted += value == "GameScreen_Shown";

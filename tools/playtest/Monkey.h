@@ -6,13 +6,18 @@
 
 namespace plinkwood {
 
+struct MonkeyOptions {
+    // Leaves the Back key, Back and Next alone.
+    bool staysInGames = false;
+    // For an app that has been damaged on purpose.
+    bool expectsErrors = false;
+};
+
 // Taps, drags, presses Back and deactivates at random, sometimes within one frame, and starts the app again when it
 // quits. It throws on two screens at once and when the child would be stranded.
 class Monkey {
 public:
-    enum class Errors { Fail, AreExpected };
-
-    Monkey(Session&, std::uint64_t seed, Errors = Errors::Fail);
+    Monkey(Session&, std::uint64_t seed, MonkeyOptions = {});
 
     void play(Millis);
 
@@ -23,11 +28,12 @@ private:
     void act();
     void drag();
     Point pickPoint();
+    Point pickAnyPoint();
     void check();
 
     Session& m_session;
     Random m_random;
-    Errors m_errors;
+    MonkeyOptions m_options;
     Millis m_lastWayOn;
     std::set<std::string> m_screensSeen;
     int m_gamesStarted = 0;

@@ -37,8 +37,9 @@ Rect areaOf(const Stage& stage)
 
 }
 
-Player::Player(Session& session)
+Player::Player(Session& session, MissingSounds missingSounds)
     : m_session(session)
+    , m_missingSounds(missingSounds)
     , m_entry(GameManager::getInstance().game()->entry())
     , m_root(GameManager::getInstance().game()->activityRoot())
     , m_backButton(share(stage().require<Node>(StageChild::back)))
@@ -212,7 +213,13 @@ int Player::countEvents(Journal::Kind kind, std::string_view partOfName) const
 {
     const auto& events = m_session.events();
     return static_cast<int>(std::count_if(events.begin() + static_cast<long>(std::min(m_firstEvent, events.size())),
-        events.end(), [&](auto& event) { return event.kind == kind && contains(event.name, partOfName); }));
+        events.end(), [&](auto& event) { return kindOf(event) == kind && contains(event.name, partOfName); }));
+}
+
+Journal::Kind Player::kindOf(const Journal::Entry& event) const
+{
+    bool isHeard = m_missingSounds == MissingSounds::CountAsHeard && event.name.starts_with("Sound Not Found");
+    return isHeard ? Journal::Kind::Sound : event.kind;
 }
 
 void Player::checkTouch(Point point) const
@@ -225,7 +232,7 @@ void Player::checkTouch(Point point) const
 void Player::checkLog()
 {
     for (const auto& events = m_session.events(); m_checkedEvents < events.size(); ++m_checkedEvents)
-        expect(events[m_checkedEvents].kind != Journal::Kind::Error, events[m_checkedEvents].name);
+        expect(kindOf(events[m_checkedEvents]) != Journal::Kind::Error, events[m_checkedEvents].name);
 }
 
 }

@@ -18,8 +18,11 @@ public:
     // The time between two moves of the finger, and the step in which time passes.
     static constexpr Millis step{17};
 
+    // For an app that has lost its sounds on purpose, the complaint about a sound can count as hearing it.
+    enum class MissingSounds { Fail, CountAsHeard };
+
     // The game must be on show.
-    explicit Player(Session&);
+    explicit Player(Session&, MissingSounds = MissingSounds::Fail);
 
     Session& session() const { return m_session; }
     Stage& stage() const { return m_session.stage(); }
@@ -83,10 +86,12 @@ public:
 
 private:
     int countEvents(Journal::Kind, std::string_view partOfName) const;
+    Journal::Kind kindOf(const Journal::Entry&) const;
     void checkTouch(Point) const;
     void checkLog();
 
     Session& m_session;
+    MissingSounds m_missingSounds;
     GameEntry m_entry;
     Ref<Clip> m_root;
     Ref<Node> m_backButton;

@@ -80,7 +80,8 @@ Session::~Session()
 
 void Session::start(std::chrono::system_clock::time_point calendarTime)
 {
-    Files files{.application = Folder(findApplicationFolder()), .storage = Folder(m_options.dataFolder)};
+    Files files{.application = Folder(m_options.assetFolder.empty() ? findApplicationFolder() : m_options.assetFolder),
+        .storage = Folder(m_options.dataFolder)};
     m_run = std::make_unique<Run>(files, m_options, calendarTime, m_options.seed + m_startCount++);
     runtime().journal().observe([this](const Journal::Entry& entry) { record(entry); });
     if (m_options.prepare)

@@ -15,6 +15,8 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     // Without one, a fresh folder that goes with the session.
     std::string dataFolder;
+    // Without one, the built asset tree.
+    std::string assetFolder;
     // Laid over the shipped settings: first the file, then the JSON text.
     std::string settingsFile;
     std::string settings;

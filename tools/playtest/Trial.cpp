@@ -2,6 +2,7 @@
 
 #include "core/activities_MainDoc.h"
 #include "engine/contract/Activity.h"
+#include "playtest/Monkey.h"
 #include "playtest/players/Players.h"
 
 namespace plinkwood {
@@ -11,6 +12,7 @@ namespace {
 // Long enough to show the hand at work and whatever slides in.
 constexpr Millis firstLook = 700ms;
 constexpr Millis finaleLook = 700ms;
+constexpr Millis mashingTime = 20s;
 // Start-up's own timer runs for one more step after the first screen.
 constexpr Millis endOfStartUp = 100ms;
 
@@ -118,6 +120,11 @@ void playAndLeave(Session& session, const CatalogueGame& game, Millis playTime, 
     });
 }
 
+void mash(Session& session, const CatalogueGame& game, std::uint64_t seed)
+{
+    inGame(session, game, [&](Player&) { Monkey(session, seed, {.staysInGames = true}).play(mashingTime); });
+}
+
 void runAllTrials(Session& session, const CatalogueGame& game, std::uint64_t seed)
 {
     waitForStartUp(session);
@@ -131,6 +138,7 @@ void runAllTrials(Session& session, const CatalogueGame& game, std::uint64_t see
     Random random(seed + std::hash<std::string>()(game.entry.swf_name));
     for (WayOut wayOut : {WayOut::Back, WayOut::Next})
         playAndLeave(session, game, length * random.next(), wayOut);
+    mash(session, game, random.below(1'000'000));
 }
 
 }

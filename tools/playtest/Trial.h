@@ -15,6 +15,9 @@ void playToTheEnd(Session&, const CatalogueGame&, const std::function<void(Momen
 enum class WayOut { Back, Next };
 void playAndLeave(Session&, const CatalogueGame&, Millis playTime, WayOut);
 
+// Lets a monkey loose on the game for a while. It must find no fault.
+void mash(Session&, const CatalogueGame&, std::uint64_t seed);
+
 // All of the above, leaving at moments drawn from the seed.
 void runAllTrials(Session&, const CatalogueGame&, std::uint64_t seed);
 

@@ -3,6 +3,8 @@
 #include "core/Bytes.h"
 #include "core/PlatformAccess.h"
 #include "runtime/Container.h"
+#include "runtime/Drawing.h"
+#include "runtime/Log.h"
 #include "runtime/Movie.h"
 
 namespace plinkwood {
@@ -24,13 +26,32 @@ struct Libraries {
     int instanceCount = 0;
 };
 
+// Back, Next and the rest must be there to tap even when their pictures are not.
+Ref<Container> plainDisc()
+{
+    constexpr Rgb orange = 0xff8a3d;
+    auto disc = make<Container>();
+    disc->graphics().fill(Path::circle({}, 50), {0xffffff});
+    disc->graphics().fill(Path::circle({}, 44), {orange});
+    return disc;
+}
+
+Ref<Container> instantiate(EmbeddedAssets::Graphic graphic)
+{
+    try {
+        return singleton<Libraries>().open(graphic.library).makeSymbol(graphic.exportName);
+    } catch (const std::runtime_error& error) {
+        Log::error("Cannot make the graphic {}: {}", graphic.exportName, error.what());
+        return plainDisc();
+    }
+}
+
 }
 
 Ref<Container> EmbeddedAssets::make(Graphic graphic)
 {
-    auto& libraries = singleton<Libraries>();
-    auto instance = libraries.open(graphic.library).makeSymbol(graphic.exportName);
-    instance->setName(std::string(graphic.exportName) + std::to_string(++libraries.instanceCount));
+    auto instance = instantiate(graphic);
+    instance->setName(std::string(graphic.exportName) + std::to_string(++singleton<Libraries>().instanceCount));
     return instance;
 }
 

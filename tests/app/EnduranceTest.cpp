@@ -1,0 +1,187 @@
+#include "Visitor.h"
+#include "core/Global.h"
+#include "core/activities_MainDoc.h"
+#include "engine/ActivityRegistry.h"
+#include "playtest/Monkey.h"
+#include "playtest/ReturningUser.h"
+#include "playtest/Trial.h"
+#include "playtest/players/Players.h"
+#include "services/Achievements.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace plinkwood {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool isSanitized = true;
+#else
+constexpr bool isSanitized = false;
+#endif
+
+std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file())
+            names.push_back(entry.path().lexically_relative(folder));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+std::string rubbish(Random& random)
+{
+    std::string bytes(3000, '\0');
+    std::ranges::generate(bytes, [&] { return static_cast<char>(random.below(256)); });
+    return bytes;
+}
+
+double residentPages()
+{
+    double size = 0;
+    double resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident;
+}
+
+// The work is dealt out to several tests, which run side by side.
+class Endurance : public testing::TestWithParam<int> {
+public:
+    static constexpr int hands = 8;
+
+protected:
+    template<typename T>
+    static std::vector<T> myShareOf(const std::vector<T>& all, std::size_t takeOneIn = 1)
+    {
+        std::vector<T> share;
+        for (std::size_t index = GetParam() * takeOneIn; index < all.size(); index += hands * takeOneIn)
+            share.push_back(all[index]);
+        return share;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Endurance, testing::Range(0, Endurance::hands));
+
+}
+
+// `playtest play` does this for every game; here it is done where the sanitizers watch.
+TEST_P(Endurance, EveryClassHasGamesThatStandTheirTrials)
+{
+    for (const ActivityClass& activity : myShareOf(ActivityRegistry().classes())) {
+        auto games = selectGames({.className = std::string(activity.name)});
+        ASSERT_FALSE(games.empty()) << activity.name;
+        Session session;
+        EXPECT_NO_THROW(runAllTrials(session, games[games.size() / 2], 1)) << activity.name;
+    }
+}
+
+TEST_P(Endurance, NoLostOrSpoiltFileOfTheAppStrandsTheChild)
+{
+    auto files = filesIn(findApplicationFolder());
+    std::erase_if(files, [](const std::string& file) {
+        return file.ends_with(".mp3") || file.starts_with("ActivitiesSWF/") || file.starts_with("SubSelectionSwf/")
+            || file.starts_with('.') || file == "settings.json";
+    });
+    Random random(GetParam());
+    FragileAssets assets;
+    for (const std::string& file : myShareOf(files, isSanitized ? 4 : 1)) {
+        for (bool isLost : {true, false}) {
+            SCOPED_TRACE(file + (isLost ? " lost" : " spoilt"));
+            isLost ? assets.lose(file) : assets.replace(file, rubbish(random));
+            Session session(isLost ? assets.options() : asReturningUser(assets.options()));
+            EXPECT_NO_THROW(Monkey(session, random.below(1000), {.expectsErrors = true}).play(2min));
+        }
+        assets.replace(file, *Folder(findApplicationFolder()).read(file));
+    }
+}
+
+TEST_P(Endurance, AGameWithoutAnyOfItsSoundsStillEnds)
+{
+    FragileAssets assets;
+    for (const std::string& file : filesIn(findApplicationFolder())) {
+        if (file.ends_with(".mp3"))
+            assets.lose(file);
+    }
+    for (const ActivityClass& activity : myShareOf(ActivityRegistry().classes(), isSanitized ? 4 : 1)) {
+        PlayerScript script = scriptFor(activity.name);
+        if (script.goal == PlayerScript::Goal::FreePlay)
+            continue;
+        Session session(assets.options());
+        openGame(session, selectGames({.className = std::string(activity.name)}).at(0));
+        Player player(session, Player::MissingSounds::CountAsHeard);
+        EXPECT_NO_THROW({
+            player.wait(700ms);
+            script.play(player);
+            player.waitUntil("the report", [&] { return player.hasReported(); });
+        }) << activity.name;
+    }
+}
+
+TEST(Stamina, AnySpoiltStoredFileIsSetAside)
+{
+    TemporaryFolder data;
+    Random random(1);
+    {
+        Session session({.dataFolder = data.path()});
+        Monkey(session, 1).play(5min);
+    }
+    auto files = filesIn(data.path());
+    ASSERT_GE(files.size(), 5u);
+    for (const std::string& file : files) {
+        Folder(data.path()).write(file, rubbish(random));
+        Session session({.dataFolder = data.path()});
+        EXPECT_NO_THROW(Monkey(session, random.below(1000)).play(1min)) << file;
+    }
+}
+
+TEST(Stamina, MemoryAfter500GamesIsWithinATenthOfThatAfter50)
+{
+    if (isSanitized)
+        GTEST_SKIP() << "the sanitizer holds on to freed memory";
+    auto games = selectGames({});
+    Random(1).shuffle(games);
+    Session session;
+    double after50 = 0;
+    for (int played = 1; played <= 500; ++played) {
+        playToTheEnd(session, games.at(played), [&](Moment) { session.render(); });
+        session.takeEvents();
+        if (played == 50)
+            after50 = residentPages();
+    }
+    EXPECT_LT(residentPages(), after50 * 1.1);
+}
+
+TEST(Stamina, DISABLED_TheLastGameOfTheCatalogueCompletesTheLastCategory)
+{
+    auto games = selectGames({});
+    std::erase_if(
+        games, [](auto& game) { return game.entry.class_name == "PianoGame" || game.entry.class_name == "BubblePop"; });
+    EXPECT_EQ(games.size(), 1475u);
+    EXPECT_EQ(ActivityRegistry().classes().size(), 70u);
+
+    Session session;
+    int openList = 0;
+    auto isSuperstar = [&] {
+        return session.platform()
+            .storage.open("UserDetails")
+            .json("achievements")
+            .contains(ACH_ALL_CATEGORIES_COMPLETED.id());
+    };
+    for (const CatalogueGame& game : games) {
+        if (std::exchange(openList, game.list) != game.list)
+            openGame(session, game);
+        ASSERT_FALSE(isSuperstar());
+        activities_MainDoc::getInstance().btnnumber = game.entry.swf_name;
+        Global::gameCompleted();
+    }
+    EXPECT_TRUE(isSuperstar());
+}
+
+}
