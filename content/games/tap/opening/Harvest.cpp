@@ -132,7 +132,7 @@ Game makeGame(Level& level)
         .instruction = "pull_vegetable",
         .backdrop = level.index % 2 ? Backdrop::Garden : Backdrop::Farm,
         .sounds = {stockSound("boing"), stockSound("plop"), stockSound(crop.call)},
-        .tile = helper.moved({-170, 200}) + plant.turned(14),
+        .tile = helper.moved({-235, 200}) + plant.turned(14),
         .cast = {crop.name, crop.helper},
     };
     setOpening(game,

@@ -42,16 +42,16 @@ std::vector<Setting> settings()
         {Beach, SandPit, {"crab", "octopus", "starfish", "turtle"}},
         {Playroom, Carton, {"cat", "dog", "bimble", "rabbit", "mouse"}},
         {Sky, Cloud, {"owl", "parrot", "butterfly", "bee", "dove"}},
-        {Garden, Burrow, {"mole", "rabbit", "mouse", "frog", "fox", "hedgehog"}},
+        {Garden, Burrow, {"rabbit", "mole", "mouse", "frog", "fox", "hedgehog"}},
         {Bathroom, Basin, {"frog", "rubber-duck", "octopus", "whale"}},
         {Jungle, Bush, {"monkey", "tiger", "panda", "koala", "parrot", "frog", "elephant"}},
         {Desert, SandPit, {"snake", "mouse", "fox", "lizard"}},
-        {Fair, TopHat, {"rabbit", "monkey", "lion", "panda", "elephant", "bear", "cat"}},
+        {Fair, TopHat, {"lion", "monkey", "rabbit", "panda", "elephant", "bear", "cat"}},
         {Sea, SandPit, {"octopus", "crab", "pufferfish", "starfish", "lobster", "jellyfish", "squid", "tropical-fish"}},
-        {Night, Burrow, {"mole", "fox", "raccoon", "owl", "mouse", "wolf", "hedgehog", "rabbit"}},
+        {Night, Burrow, {"raccoon", "fox", "mole", "owl", "mouse", "wolf", "hedgehog", "rabbit"}},
         {Party, Carton, {"panda", "lion", "koala", "pig", "frog", "tiger", "hippo", "monkey"}},
         {Snow, IceHole, {"polar-bear", "penguin", "seal", "whale", "moose", "wolf", "rabbit", "fox", "owl"}},
-        {Farm, Burrow, {"mole", "pig", "cow", "sheep", "dog", "cat", "mouse", "rabbit", "chick"}},
+        {Farm, Burrow, {"cow", "pig", "mole", "sheep", "dog", "cat", "mouse", "rabbit", "chick"}},
     };
 }
 
