@@ -68,7 +68,7 @@ std::string callOf(std::string const& name)
         {"horn", {"car", "bus", "truck", "taxi", "lorry", "ship"}},
         {"horse", {"horse", "donkey", "zebra"}},
         {"lion", {"lion", "tiger", "leopard", "t-rex", "dragon"}},
-        {"magic", {"flying-saucer", "satellite"}},
+        {"magic", {"flying-saucer", "alien"}},
         {"monkey", {"monkey", "gorilla"}},
         {"mouse", {"mouse", "squirrel", "hedgehog", "bat"}},
         {"owl", {"owl"}},

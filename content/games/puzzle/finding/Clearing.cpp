@@ -18,10 +18,10 @@ std::string_view roleFor(Backdrop place)
 {
     using enum Backdrop;
     static std::map<Backdrop, std::string_view> const roles{{Farm, "farmer"}, {Sea, "diver"}, {Space, "astronaut"},
-        {Sky, "pilot"}, {Town, "police-officer"}, {Kitchen, "cook"}, {Picnic, "cook"}, {Shop, "shopkeeper"},
-        {Garden, "gardener"}, {Meadow, "vet"}, {Beach, "captain"}, {Stage, "musician"}, {Workshop, "builder"},
+        {Sky, "pilot"}, {Town, "police-officer"}, {Kitchen, "cook"},  {Shop, "shopkeeper"},
+        {Garden, "gardener"}, {Meadow, "gardener"}, {Beach, "captain"}, {Stage, "musician"}, {Workshop, "builder"},
         {Fair, "clown"}, {Party, "magician"}, {Playroom, "artist"}, {Bedroom, "hero"}, {Bathroom, "pirate"},
-        {WoodTable, "teacher"}, {LeafStripes, "soccer-player"}, {Pond, "captain"}};
+         {Pond, "captain"}};
     return roles.contains(place) ? roles.at(place) : "ranger";
 }
 
@@ -30,14 +30,10 @@ bool isAfloat(Backdrop place)
     return place == Backdrop::Sea || place == Backdrop::Sky || place == Backdrop::Space;
 }
 
-/// What the guide stands on where there is no ground.
+/// On the pond the guide stands on a lily pad.
 Art footholdIn(Backdrop place)
 {
-    if (place == Backdrop::Sky)
-        return picture("cloud", 230).scaled(1, 0.45).moved({0, -8});
-    if (place == Backdrop::Pond)
-        return raised(ellipse({230, 46}), palette::leaf).moved({0, -8});
-    return {};
+    return place == Backdrop::Pond ? raised(ellipse({0, -8}, {230, 46}), palette::leaf) : Art();
 }
 
 std::vector<Point> spread(int count, double right, double y)
@@ -65,9 +61,9 @@ Crowd crowdOf(Names const& names, Backdrop place, Random& random)
     int const inFront = count <= mostInOneRow ? 0 : count / 2;
     int const behind = count - inFront;
     double const lift = isAfloat(place) ? 50 : 0;
-    auto feet = spread(behind, rightEdge, (inFront == 0 ? 214 : 146) - lift);
+    auto feet = spread(behind, rightEdge, (inFront == 0 ? 214 : 140) - lift);
     if (inFront > 0)
-        std::ranges::copy(spread(inFront, frontRightEdge, 336 - lift / 2), std::back_inserter(feet));
+        std::ranges::copy(spread(inFront, frontRightEdge, 330 - lift / 2), std::back_inserter(feet));
     feet = random.shuffled(feet);
 
     double const narrowestStep
@@ -76,9 +72,7 @@ Crowd crowdOf(Names const& names, Backdrop place, Random& random)
     for (int index = 0; index < count; ++index) {
         auto const art = picture(names[index], crowd.side);
         auto const at = feet[index] - Point{0, (isAfloat(place) ? crowd.side : std::max(art.height(), 60.0)) / 2};
-        crowd.things.push_back({art, at});
-        if (!isAfloat(place))
-            crowd.shadows += shadowUnder(art.moved(at));
+        crowd.things.push_back({art, isAfloat(place) ? Art() : shadowUnder(art), at});
     }
     return crowd;
 }

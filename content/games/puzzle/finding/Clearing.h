@@ -14,6 +14,8 @@ Asker guideIn(Backdrop, int variant);
 /// A thing in its place. The art is centred on the origin.
 struct Standing {
     Art art;
+    /// Empty where things float.
+    Art shadow;
     Point at;
 };
 
@@ -22,7 +24,6 @@ struct Crowd {
     std::vector<Standing> things;
     /// Of the square into which each is fitted.
     double side = 0;
-    Art shadows;
 };
 
 /// Two to nine things, in places that say nothing of their order.

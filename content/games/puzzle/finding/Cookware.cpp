@@ -15,11 +15,27 @@ namespace {
 using Contents = std::vector<std::pair<Art, Point>>;
 using Places = std::array<Point, 7>;
 
+/// What is poured goes in without its glass or its jar.
+Art inTheDish(std::string const& ingredient, double side)
+{
+    auto const splodge = star(side / 2, 6, 0.72, side * 0.12);
+    if (ingredient == "milk")
+        return outlined(splodge, palette::white, rgb(0xdfe4f0), 3);
+    if (ingredient == "honey")
+        return fill(splodge, palette::sun);
+    if (ingredient != "salt")
+        return picture(ingredient, side);
+    Art grains;
+    for (auto const place : ring(7, {}, {side * 0.36, side * 0.16}))
+        grains += disc(place, side * 0.06, palette::white);
+    return grains;
+}
+
 Contents laidOut(Names const& ingredients, Places const& places, double side)
 {
     Contents contents;
     for (std::size_t index = 0; index < ingredients.size(); ++index)
-        contents.emplace_back(picture(ingredients[index], side).turned(index % 2 ? 14 : -14), places.at(index));
+        contents.emplace_back(inTheDish(ingredients[index], side).turned(index % 2 ? 14 : -14), places.at(index));
     return contents;
 }
 
@@ -55,7 +71,7 @@ Cookware soupPot(Names const& ingredients, Color food, Color ware)
 {
     auto const vessel = pot({310, 180}, ware);
     auto const soup = oval(vessel.mouth + Point{0, 7}, {270, 38}, food);
-    constexpr Places places{{{-52, -62}, {52, -62}, {0, -54}, {-98, -64}, {98, -64}, {-34, -44}, {38, -44}}};
+    constexpr Places places{{{-54, -72}, {54, -72}, {0, -78}, {-102, -66}, {102, -66}, {-30, -46}, {36, -46}}};
 
     Clip cooking;
     cooking.add(woodenSpoon().turned(16))
@@ -74,8 +90,8 @@ Cookware soupPot(Names const& ingredients, Color food, Color ware)
 Cookware saladBowl(Names const& ingredients, Color food, Color ware)
 {
     auto const vessel = bowl({350, 170}, ware).moved({0, 40});
-    auto const bed = repeated(disc({-120, -4}, 30, food.darker(0.12)), 7, {40, 0})
-        + repeated(disc({-100, 8}, 28, food), 6, {40, 0});
+    auto const leaves = fill(star(40, 9, 0.8, 5), food);
+    auto const bed = repeated(tinted(leaves, palette::ink, 0.12).moved({-116, -14}), 5, {58, 0}) + repeated(leaves.moved({-87, 6}), 4, {58, 0});
     constexpr Places places{{{-62, -32}, {62, -32}, {0, -44}, {-112, -24}, {112, -24}, {-32, -8}, {38, -8}}};
     auto const contents = laidOut(ingredients, places, 92);
 

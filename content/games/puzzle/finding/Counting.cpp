@@ -29,14 +29,14 @@ std::vector<Lesson> const& allLessons()
     static std::vector<Lesson> const lessons{
         {Meadow, {1, 2, 3}, {"apple", "pear", "orange"}},
         {Farm, {1, 2, 3}, {"chick", "pig", "cow"}},
-        {Sea, {1, 2, 3}, {"fish", "crab", "starfish"}},
+        {Beach, {1, 2, 3}, {"fish", "crab", "starfish"}},
         {Playroom, {1, 2, 3}, {"teddy-bear", "beach-ball", "drum"}},
         {Town, {2, 3, 4}, {"car", "bus", "tractor"}},
         {Garden, {1, 2, 3, 4}, {"ladybug", "bee", "butterfly", "snail"}},
         {Party, {1, 2, 3, 4}, {"cupcake", "gift", "balloon", "party-hat"}},
-        {Pond, {3, 4, 5}, {"frog", "duck", "turtle"}},
+        {Jungle, {3, 4, 5}, {"frog", "parrot", "turtle"}},
         {Savanna, {2, 3, 4, 5}, {"lion", "elephant", "zebra", "hippo"}},
-        {Space, {1, 3, 4, 5}, {"star", "rocket", "earth", "alien"}},
+        {Night, {1, 3, 4, 5}, {"star", "rocket", "earth", "alien"}},
         {Forest, {4, 5, 6}, {"toadstool", "owl", "acorn"}},
         {Kitchen, {3, 4, 5, 6}, {"cup", "teapot", "tomato", "cheese"}},
         {Snow, {2, 4, 5, 6}, {"penguin", "snowflake", "gloves", "seal"}},
@@ -48,7 +48,7 @@ std::vector<Lesson> const& allLessons()
         {Fair, {6, 7, 8}, {"popcorn", "balloon", "top-hat"}},
         {Garden, {5, 7, 9}, {"pumpkin", "strawberry", "broccoli"}},
         {Bedroom, {6, 8, 9}, {"t-shirt", "alarm-clock", "bow"}},
-        {Sea, {6, 8, 10}, {"octopus", "whale", "tropical-fish"}},
+        {SkyDots, {6, 8, 10}, {"octopus", "whale", "tropical-fish"}},
         {Farm, {7, 9, 10}, {"pig-face", "cat-face", "dog-face"}},
         {Night, {8, 9, 10}, {"star", "owl", "heart"}},
     };
@@ -68,7 +68,7 @@ std::vector<Point> patternOf(int number)
     auto const& rows = rowsOf.at(number - 1);
     std::vector<Point> places;
     for (int index = 0; auto const middle : column(static_cast<int>(rows.size()), {}, 1))
-        std::ranges::copy(row(rows[index++], middle, number == 5 ? 1.6 : 1), std::back_inserter(places));
+        std::ranges::copy(row(rows[index++], middle, number == 5 ? 1.25 : 1), std::back_inserter(places));
     return places;
 }
 
@@ -83,7 +83,7 @@ Art repeatedAs(int number, Art const& art, double step)
 /// The things of one game are all of one size, so that more of them also looks like more.
 double stepFor(int highest, Size card)
 {
-    int const columns = highest <= 4 ? 2 : highest <= 9 ? 3 : 4;
+    int const columns = highest <= 6 ? 2 : highest <= 9 ? 3 : 4;
     int const rows = highest <= 4 ? 2 : 3;
     return std::min((card.width - 24) / columns, (card.height - 24) / rows);
 }
@@ -106,7 +106,7 @@ Clip cardSet(std::string const& name, std::vector<int> const& numbers, Random& r
     auto const places = random.shuffled(cardPlaces(count));
     Clip set;
     for (int index = 0; index < count; ++index) {
-        auto const face = card(size, cardFace) + repeatedAs(numbers[index], picture(name, step * 0.88), step);
+        auto const face = card(size, cardFace) + repeatedAs(numbers[index], picture(name, step * 0.84), step);
         set.add(fmt::format("obj_{}", numbers[index]), choice(face, -2)).at(places[index]).touchTarget();
     }
     return set;
@@ -115,7 +115,7 @@ Clip cardSet(std::string const& name, std::vector<int> const& numbers, Random& r
 Art numberSign(int number, Color color)
 {
     return sketch::box(Rect::around({}, bubbleSize).grown(-8), palette::white, 48)
-        + lettering(std::to_string(number), 104, color).moved({-82, 0})
+        + lettering(std::to_string(number), number < 10 ? 104 : 84, color).moved({-92, 0})
         + repeatedAs(number, fill(circle(17), color), 41).moved({86, 0});
 }
 

@@ -29,11 +29,11 @@ Art photoLine(std::vector<Point> const& places)
     double const y = places.front().y - photoSize.height / 2 - 12;
     Point const left{places.front().x - 70, y};
     Point const right{places.back().x + 70, y};
-    auto art = line(segment(left, right), palette::white, 5);
+    auto art = line(segment(left, right), palette::brown.lighter(0.2), 5);
     for (auto const end : {left, right})
         art += outlined(circle(end, 9), palette::coral, palette::white, 4);
     for (int index = 0; auto const place : places)
-        art += (slot(roundedRect(photoSize, 18)) + peg(palette::rainbow[index++])).moved(place);
+        art += (fill(roundedRect(photoSize, 18), palette::ink.withAlpha(0.16)) + slot(roundedRect(photoSize, 18)) + peg(palette::rainbow[index++])).moved(place);
     return art;
 }
 
@@ -59,24 +59,37 @@ void addThings(Scene& scene, Names const& names, Crowd const& crowd)
 {
     bool const hasCalls = std::ranges::any_of(names, [](auto const& name) { return !callOf(name).empty(); });
     for (std::size_t index = 0; index < names.size(); ++index) {
-        auto clip = choice(crowd.things[index].art);
+        auto const& [art, shadow, at] = crowd.things[index];
+        Clip clip;
+        clip.add(shadow);
+        clip.add(touchable(art));
         auto const call = callOf(names[index]);
         if (hasCalls)
             clip.label(1, "PS_Stock/" + (call.empty() ? "sparkle" : call));
-        scene.add(fmt::format("obj{}", index + 1), clip).at(crowd.things[index].at).touchTarget();
+        scene.add(fmt::format("obj{}", index + 1), clip).at(at).touchTarget();
     }
+}
+
+/// The guide needs ground to stand on, and a head without a body looks odd there, so faces come last.
+Theme settingOf(Level const& level)
+{
+    auto setting = level.cycle(allThemes());
+    if (std::ranges::count(plainBackdrops(), setting.backdrop) > 0)
+        setting.backdrop = setting.backdrop == Backdrop::WoodTable ? Backdrop::Playroom : Backdrop::Meadow;
+    std::ranges::stable_partition(setting.things, [](auto const& name) { return thing(name).body == Body::Whole; });
+    return setting;
 }
 
 Game makeGame(Level& level)
 {
-    auto const setting = level.cycle(allThemes());
+    auto const setting = settingOf(level);
     auto const names = level.random.shuffled(unlikeOnes(setting.things, level.ramp(3, 9)));
     Names const wanted(names.begin(), names.begin() + level.ramp(2, 5));
     auto const crowd = crowdOf(names, setting.backdrop, level.random);
     auto const guide = guideIn(setting.backdrop, level.index);
 
     Scene scene;
-    scene.add(crowd.shadows);
+    
     scene.add("carrier", album(wanted, guide)).untouchable();
     addRequests(scene, guide, wanted, level.index % 3 == 2 ? Suspense::Popup : Suspense::None);
     addThings(scene, names, crowd);

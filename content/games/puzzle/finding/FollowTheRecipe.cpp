@@ -27,27 +27,27 @@ struct Dish {
 std::vector<Dish> const& allDishes()
 {
     constexpr Color greens = rgb(0x8fdc6a);
-    constexpr Color custard = rgb(0xffe9a8);
+    constexpr Color cream = rgb(0xfffaf0);
     static std::vector<Dish> const dishes{
         {soupPot, rgb(0xffa347), {"carrot", "potato"}, "grapes"},
         {saladBowl, greens, {"tomato", "cucumber"}, "banana"},
         {blender, rgb(0xff9db5), {"strawberry", "banana"}, "broccoli"},
         {soupPot, rgb(0xf4644f), {"tomato", "onion", "pepper"}, "lemon"},
-        {saladBowl, custard, {"apple", "grapes", "orange"}, "peas"},
+        {saladBowl, cream, {"apple", "grapes", "orange"}, "peas"},
         {blender, rgb(0xa98be8), {"blueberries", "milk", "honey"}, "tomato"},
         {soupPot, rgb(0xa9d86a), {"broccoli", "cheese", "potato"}, "cherries"},
         {saladBowl, greens, {"corn", "carrot", "lettuce"}, "strawberry"},
         {blender, rgb(0xffd04d), {"pineapple", "mango", "coconut", "ice-cube"}, "eggplant"},
-        {soupPot, rgb(0xff9a3d), {"pumpkin", "garlic", "butter", "salt"}, "blueberries"},
-        {saladBowl, custard, {"watermelon", "kiwi", "blueberries", "banana"}, "onion"},
+        {soupPot, rgb(0xff9a3d), {"pumpkin", "peas", "butter", "salt"}, "blueberries"},
+        {saladBowl, cream, {"watermelon", "kiwi", "blueberries", "banana"}, "onion"},
         {blender, rgb(0xa5e07a), {"kiwi", "pear", "banana", "milk"}, "mushroom"},
         {soupPot, rgb(0xe8cfa6), {"mushroom", "onion", "milk", "peas", "salt"}, "watermelon"},
         {saladBowl, greens, {"cheese", "olive", "tomato", "onion", "cucumber"}, "cherries"},
         {blender, rgb(0xff6f8e), {"cherries", "grapes", "ice-cube", "watermelon", "lemon"}, "potato"},
         {soupPot, rgb(0xffdc6b), {"corn", "drumstick", "carrot", "peas", "salt"}, "strawberry"},
-        {saladBowl, custard, {"peach", "cherries", "pear", "pineapple", "grapes", "kiwi"}, "garlic"},
+        {saladBowl, cream, {"peach", "cherries", "pear", "pineapple", "grapes", "kiwi"}, "mushroom"},
         {blender, rgb(0xffab5c), {"orange", "apple", "ice-cube", "lemon", "carrot", "honey"}, "broccoli"},
-        {soupPot, rgb(0xd9704f), {"beans", "pepper", "tomato", "garlic", "corn", "chili"}, "pear"},
+        {soupPot, rgb(0xd9704f), {"beans", "pepper", "tomato", "onion", "corn", "chili"}, "pear"},
         {saladBowl, greens, {"avocado", "egg", "tomato", "corn", "lettuce", "lemon"}, "chocolate"},
         {blender, rgb(0xb98460), {"chocolate", "banana", "milk", "peanut", "cherries", "ice-cube", "cookie"}, "pepper"},
         {soupPot, rgb(0xef8354), {"eggplant", "carrot", "broccoli", "potato", "tomato", "peas", "salt"}, "lollipop"},
@@ -76,7 +76,7 @@ Art worktop(Color color)
 /// Seen down to the worktop.
 Asker cook(int variant)
 {
-    auto asker = childAs("cook", variant, {-366, 150}, 0.66);
+    auto asker = childAs("cook", variant, {-366, 128}, 0.66);
     auto const aboveWorktop = rect({-600, -stageHeight / 2, 500, stageHeight / 2 + worktopEdge});
     asker.waiting.mask(aboveWorktop);
     asker.cheering.mask(aboveWorktop);
@@ -89,7 +89,8 @@ Asker cook(int variant)
 Clip filling(Cookware const& ware, Asker const& asker)
 {
     int const count = static_cast<int>(ware.contents.size());
-    int const cookingStart = count + 2 + fallFrames;
+    // The last ingredient must be seen to land, or the recipe card misses its tick.
+    int const cookingStart = count + 4 + fallFrames;
     Clip clip;
     clip.add(asker.cheering).at(-potCentre).from(count + 1);
     clip.add(ware.back);
@@ -115,7 +116,7 @@ Clip recipeCard(Cookware const& ware)
 {
     int const count = static_cast<int>(ware.contents.size());
     Clip clip;
-    clip.add(card({132, 190}, palette::cream) + ware.served.fitted(96).moved({0, -32})
+    clip.add(card({132, 190}, palette::white, palette::wood) + ware.served.fitted(96).moved({0, -32})
         + outlined(circle({0, -95}, 9), palette::coral, palette::white, 3));
     for (int frame = 2; auto const place : grid(count, 4, {0, 54}, {28, 28})) {
         clip.add(fill(circle(11), palette::grey.lighter(0.4))).at(place);

@@ -16,6 +16,7 @@ namespace {
 using namespace finding;
 
 constexpr int gamesOfEachSort = 10;
+constexpr int mostInOneRow = 4;
 
 struct Puzzle {
     std::string instruction;
@@ -29,15 +30,15 @@ struct Puzzle {
 Puzzle puzzleOf(Level& level, int turns)
 {
     constexpr std::array settings{
-        "farm", "fruit", "sea", "vehicles", "toys", "savanna", "sweets", "garden", "space", "beach"};
+        "farm", "fruit", "jungle", "vehicles", "toys", "savanna", "sweets", "garden", "snow", "beach"};
     int const step = level.index % gamesOfEachSort;
     int const riddles = turns + 1;
     auto const plain = plainBackdrops()[level.index * 3 % plainBackdrops().size()];
 
     if (level.index < gamesOfEachSort) {
         auto const& setting = theme(settings[step]);
-        auto const bubble = outlined(circle(97), rgb(0xfff6dc), palette::white, 6);
-        return {"odd_by_picture", setting.backdrop, raised(circle(100), palette::white) + bubble,
+        auto const face = fill(circle(93), rgb(0xfff6dc));
+        return {"odd_by_picture", setting.backdrop, raised(circle(100), palette::white) + face,
             riddlesByPicture(setting.things, riddles, 3 + step * 3 / gamesOfEachSort, level.random)};
     }
     if (level.index < 2 * gamesOfEachSort) {
@@ -56,8 +57,8 @@ struct Layout {
 
 Layout layoutOf(int count)
 {
-    if (count <= 4)
-        return {row(count, {0, -50}, 936.0 / count), 860.0 / count};
+    if (count <= mostInOneRow)
+        return {row(count, {0, -84}, 936.0 / count), 860.0 / count};
     return {grid(count, 3, {0, -40}, {250, 232}), 214};
 }
 
@@ -65,7 +66,7 @@ Clip riddleSet(Riddle const& riddle, Art const& ground, Random& random)
 {
     auto const [inOrder, side] = layoutOf(static_cast<int>(riddle.pictures.size()));
     auto const places = random.shuffled(inOrder);
-    auto const framed = [&](Art const& art) { return (ground + art.fitted(132)).scaled(side / 200); };
+    auto const framed = [&](Art const& art) { return (ground + art.fitted(140)).scaled(side / 200); };
 
     Clip set;
     for (std::size_t index = 1; index < places.size(); ++index)
@@ -80,13 +81,13 @@ Clip riddleSet(Riddle const& riddle, Art const& ground, Random& random)
     return set;
 }
 
-/// A pet looks over the lower edge of the screen; at the end two friends join it.
-void addAudience(Scene& scene, int variant)
+/// A pet watches from below the pictures; at the end two friends join it.
+void addAudience(Scene& scene, int variant, int pictures)
 {
     constexpr std::array species{
         "bear", "cat", "panda", "monkey", "pig", "tiger", "puppy", "lion", "sheep", "hippo", "bimble"};
     constexpr double scale = 0.56;
-    constexpr double feet = 452;
+    double const feet = pictures <= mostInOneRow ? 346 : 456;
     auto const petAt = [&](int offset) { return pet(species[(variant + offset) % species.size()]); };
 
     Clip watcher;
@@ -112,7 +113,7 @@ Game makeGame(Level& level)
         if (number++ > 1)
             set.hidden();
     }
-    addAudience(scene, level.index);
+    addAudience(scene, level.index, static_cast<int>(puzzle.riddles.front().pictures.size()));
 
     Game game{
         .className = "OddOneOut_Act",

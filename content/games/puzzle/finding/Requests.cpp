@@ -1,6 +1,7 @@
 #include "games/puzzle/finding/Requests.h"
 
 #include "games/cast/Outfits.h"
+#include "kit/ArtOperations.h"
 #include "kit/Buttons.h"
 #include "kit/Lettering.h"
 #include "kit/Props.h"
@@ -16,8 +17,9 @@ constexpr int popupFrames = 16;
 
 Art bubbleTowards(Point tip)
 {
-    // The tint keeps white things in sight.
-    return speechBubble(bubbleSize, tip) + fill(roundedRect(Rect::around({}, bubbleSize).grown(-9), 54), rgb(0xfff1c9));
+    // The tint keeps white things in sight, and the edge sets the bubble off from any wall.
+    return recolored(speechBubble(bubbleSize, tip), palette::white, palette::violet)
+        + outlined(roundedRect(Rect::around({}, bubbleSize).grown(-11), 52), rgb(0xf0ebff), palette::white, 7);
 }
 
 /// With its origin in the middle of the bubble.

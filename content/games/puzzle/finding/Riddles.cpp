@@ -58,7 +58,7 @@ std::vector<Riddle> riddlesByPicture(Names const& things, int riddles, int size,
 std::vector<Riddle> riddlesByColor(Shapes shapes, int riddles, int size, Random& random)
 {
     static Names const paintable{"balloon", "fish", "t-shirt", "umbrella", "car", "cup", "dress", "teapot", "heart",
-        "dinosaur", "gloves", "puzzle-piece", "telephone", "cap", "bow", "butterfly"};
+        "dinosaur", "gloves", "puzzle-piece", "telephone", "cap", "bow"};
     // The two of a pair differ in lightness too, for children who mix up red and green.
     constexpr std::array<std::pair<Color, Color>, 6> contrasts{
         {{palette::red, palette::sun}, {palette::sun, palette::violet}, {palette::sky, palette::red},

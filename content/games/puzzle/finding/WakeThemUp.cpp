@@ -36,7 +36,7 @@ std::vector<Sleepers> const& allSleepers()
         {Town, {"fire-engine", "taxi", "bicycle", "tractor"}},
         {Garden, {"ladybug", "snail", "caterpillar", "butterfly"}},
         {Farm, {"sheep", "horse", "rooster", "chick"}},
-        {Space, {"rocket", "flying-saucer", "satellite", "comet"}},
+        {Space, {"rocket", "flying-saucer", "alien", "comet"}},
         {Forest, {"owl", "squirrel", "deer", "rabbit", "hedgehog"}},
         {Sea, {"dolphin", "pufferfish", "lobster", "submarine", "turtle"}},
         {Desert, {"dinosaur", "mammoth", "dragon", "snake", "kangaroo"}},
@@ -52,7 +52,7 @@ constexpr Color dusk = rgb(0x6a63b8);
 
 Art snore(double height)
 {
-    return withRim(lettering("z", height, palette::violet), 3);
+    return withRim(lettering("z", height, palette::violet), 4);
 }
 
 Clip snoring()
@@ -63,8 +63,8 @@ Clip snoring()
                             .to(24, {.at = {20, -38}}, Ease::Linear)
                             .to(8, {.at = {25, -47}, .alpha = 0}, Ease::Linear);
     Clip clip;
-    clip.add(snore(26));
-    clip.add(snore(36)).at(16, -18).play(rising);
+    clip.add(snore(40));
+    clip.add(snore(54)).at(22, -26).play(rising);
     return clip.lasts(period);
 }
 
@@ -88,10 +88,10 @@ Clip sleeper(std::string const& name, Art const& art, int variant, bool calls)
     auto const waking = wakingOf(thing(name));
     int const awake = waking.frames() + 2;
     Clip clip;
-    clip.add(touchable(tinted(art, dusk, 0.3))).on(1);
+    clip.add(touchable(tinted(art, dusk, 0.24).turned(variant % 2 ? 6 : -6))).on(1);
     clip.add(art).during(2, awake - 1).play(waking, 2);
     clip.add(looping(art, motion::bounce(14, 10).wait(14 + variant * 5))).from(awake);
-    clip.add(snoring()).at(art.bounds().at(0.8, 0.1)).on(1).untouchable();
+    clip.add(snoring()).at(art.bounds().at(0.74, 0.1)).scaled(0.8).on(1).untouchable();
     if (calls)
         clip.label(2, fmt::format("PS_Stock/{}.mp3", callOf(name)));
     return clip.stopAt(1).stopAtEnd();
@@ -121,11 +121,12 @@ Game makeGame(Level& level)
     bool const calls = !callOf(names.front()).empty();
 
     Scene scene;
-    scene.add(crowd.shadows);
+    
     scene.add("carrier", sunrise(count, guide)).untouchable();
     addRequests(scene, guide, names, level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
     for (int index = 0; index < count; ++index) {
-        auto const& [art, at] = crowd.things[index];
+        auto const& [art, shadow, at] = crowd.things[index];
+        scene.add(shadow).at(at);
         scene.add(fmt::format("obj{}", index + 1), sleeper(names[index], art, index, calls)).at(at).touchTarget();
     }
     addMarkers(scene, guide, crowd.side);
