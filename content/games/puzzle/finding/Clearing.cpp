@@ -18,10 +18,9 @@ std::string_view roleFor(Backdrop place)
 {
     using enum Backdrop;
     static std::map<Backdrop, std::string_view> const roles{{Farm, "farmer"}, {Sea, "diver"}, {Space, "astronaut"},
-        {Sky, "pilot"}, {Town, "police-officer"}, {Kitchen, "cook"},  {Shop, "shopkeeper"},
-        {Garden, "gardener"}, {Meadow, "gardener"}, {Beach, "captain"}, {Stage, "musician"}, {Workshop, "builder"},
-        {Fair, "clown"}, {Party, "magician"}, {Playroom, "artist"}, {Bedroom, "hero"}, {Bathroom, "pirate"},
-         {Pond, "captain"}};
+        {Sky, "pilot"}, {Town, "police-officer"}, {Kitchen, "cook"}, {Shop, "shopkeeper"}, {Garden, "gardener"},
+        {Meadow, "gardener"}, {Beach, "captain"}, {Stage, "musician"}, {Workshop, "builder"}, {Fair, "clown"},
+        {Party, "magician"}, {Playroom, "artist"}, {Bedroom, "hero"}, {Bathroom, "pirate"}, {Pond, "captain"}};
     return roles.contains(place) ? roles.at(place) : "ranger";
 }
 

@@ -91,7 +91,8 @@ Cookware saladBowl(Names const& ingredients, Color food, Color ware)
 {
     auto const vessel = bowl({350, 170}, ware).moved({0, 40});
     auto const leaves = fill(star(40, 9, 0.8, 5), food);
-    auto const bed = repeated(tinted(leaves, palette::ink, 0.12).moved({-116, -14}), 5, {58, 0}) + repeated(leaves.moved({-87, 6}), 4, {58, 0});
+    auto const bed = repeated(tinted(leaves, palette::ink, 0.12).moved({-116, -14}), 5, {58, 0})
+        + repeated(leaves.moved({-87, 6}), 4, {58, 0});
     constexpr Places places{{{-62, -32}, {62, -32}, {0, -44}, {-112, -24}, {112, -24}, {-32, -8}, {38, -8}}};
     auto const contents = laidOut(ingredients, places, 92);
 

@@ -33,7 +33,9 @@ Art photoLine(std::vector<Point> const& places)
     for (auto const end : {left, right})
         art += outlined(circle(end, 9), palette::coral, palette::white, 4);
     for (int index = 0; auto const place : places)
-        art += (fill(roundedRect(photoSize, 18), palette::ink.withAlpha(0.16)) + slot(roundedRect(photoSize, 18)) + peg(palette::rainbow[index++])).moved(place);
+        art += (fill(roundedRect(photoSize, 18), palette::ink.withAlpha(0.16)) + slot(roundedRect(photoSize, 18))
+            + peg(palette::rainbow[index++]))
+                   .moved(place);
     return art;
 }
 
@@ -89,7 +91,7 @@ Game makeGame(Level& level)
     auto const guide = guideIn(setting.backdrop, level.index);
 
     Scene scene;
-    
+
     scene.add("carrier", album(wanted, guide)).untouchable();
     addRequests(scene, guide, wanted, level.index % 3 == 2 ? Suspense::Popup : Suspense::None);
     addThings(scene, names, crowd);

@@ -121,7 +121,7 @@ Game makeGame(Level& level)
     bool const calls = !callOf(names.front()).empty();
 
     Scene scene;
-    
+
     scene.add("carrier", sunrise(count, guide)).untouchable();
     addRequests(scene, guide, names, level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
     for (int index = 0; index < count; ++index) {
