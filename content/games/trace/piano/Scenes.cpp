@@ -3,6 +3,7 @@
 #include "games/cast/Pets.h"
 #include "games/trace/piano/Toys.h"
 #include "games/trace/running/Landscape.h"
+#include "kit/ArtOperations.h"
 #include "kit/Backdrops.h"
 #include "kit/Props.h"
 #include "kit/backdrops/Scenery.h"
@@ -44,13 +45,13 @@ public:
 
     void addLandscape(Landscape const& land, Random& random)
     {
-        addDecoration(land.backdrop()).at(landscapeCorner);
+        addDecoration(land.backdrop(Landscape::View::Low)).at(landscapeCorner);
         addDecoration(land.strip(widestStage, random)).at(landscapeCorner);
     }
 
     void addPassingLandscape(Landscape const& land, Random& random)
     {
-        addDecoration(land.backdrop()).at(landscapeCorner);
+        addDecoration(land.backdrop(Landscape::View::Low)).at(landscapeCorner);
         for (auto const* name : {"background1", "background2"})
             add(name, land.strip(Landscape::wideStrip, random)).at(landscapeCorner).untouchable();
     }
@@ -75,9 +76,10 @@ void addSea(Setting setting)
     constexpr std::array<char const*, keyCount> passengers{"fish", "crab", "tropical-fish", "octopus", "starfish",
         "pufferfish", "turtle", "dolphin", "jellyfish", "whale"};
     setting.addDecoration(backdrop(Backdrop::Sea, widestStage));
-    setting.addDecoration(idling(picture("whale", 190, Facing::Right))).at(-250, -90);
-    setting.addDecoration(idling(picture("tropical-fish", 100, Facing::Left), 1)).at(120, -170);
-    setting.addDecoration(idling(picture("octopus", 130), 2)).at(320, -20);
+    auto const farOff = [](Art const& swimmer, int variant) { return idling(tinted(swimmer, rgb(0x8fdcf2), 0.55), variant); };
+    setting.addDecoration(farOff(picture("whale", 190, Facing::Right), 0)).at(-250, -90);
+    setting.addDecoration(farOff(picture("tropical-fish", 100, Facing::Left), 1)).at(120, -170);
+    setting.addDecoration(farOff(picture("octopus", 130), 2)).at(320, -20);
     for (int index = 0; index < keyCount; ++index)
         setting.add(fmt::format("b{}", index + 1), bubble(picture(passengers[index], 62))).at(0, keysTop);
 }
@@ -87,7 +89,7 @@ void addNightSky(Setting setting, Random& random)
     setting.addPassingLandscape({Night, Hills, rgb(0x4f9a86), rgb(0xa9a4d0), rgb(0x2f9470),
                                     {{"fir", 150}, {"cottage", 110}, {"crown-tree", 140}}, {"toadstool", "grass"}},
         random);
-    setting.addDecoration(picture("moon", 100)).at(560, -250);
+    setting.addDecoration(picture("moon", 100)).at(150, -270);
     setting.addToy("cloud", driftingCloud("cloud1", 220, 130), {-300, -170});
     setting.addToy("airballoon", airBalloon(), {310, -150});
     setting.addToy("dancingstar", dancingStar(), {0, -130});
@@ -97,7 +99,7 @@ void addBusRide(Setting setting, Random& random)
 {
     setting.addPassingLandscape(
         {Day, Towers, grass, rgb(0xb9b6c9), green,
-            {{"cottage", 170}, {"crown-tree", 180}, {"school", 180}, {"bush", 60}}, {"tulip", "daisy"}},
+            {{"cottage", 150}, {"crown-tree", 160}, {"fence", 50}, {"bush", 60}}, {"tulip", "daisy"}},
         random);
     setting.addToy("soswotbcvsc1cloud1_TAP", burstingCloud(160), {-380, -196});
     setting.addToy("soswotbcvsc1cloud1", burstingCloud(180), {370, -230});
@@ -137,8 +139,9 @@ void addFarm(Setting setting, Random& random)
 {
     setting.addLandscape(
         {Day, Hills, rgb(0xb9dc66), rgb(0xecca92), green,
-            {{"barn", 220}, {"fence", 70}, {"crown-tree", 230}, {"fence", 70}}, {"wheat", "sunflower"}},
+            {{"barn", 220}, {"bush", 70}, {"crown-tree", 230}}, {"wheat", "sunflower"}},
         random);
+    setting.addDecoration(idling(picture("sun", 130))).at(170, -235);
     auto const calf = [](double scale, Mood mood, Motion const& motion) {
         auto const cow = pet("cow");
         return piano::reacting(cow.art().scaled(scale), cow.art(mood).scaled(scale), motion);

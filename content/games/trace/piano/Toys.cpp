@@ -90,7 +90,7 @@ Clip bubble(Art const& passenger)
     pop.add(starBurst(90, 12));
     pop.add(passenger).during(1, 11).play(Motion().to(10, {.at = {0, -40}, .scale = 1.6, .alpha = 0}, Ease::Out));
     Clip clip;
-    clip.add(disc({}, 49, palette::white.withAlpha(0.35)) + passenger + soapBubble(49)).on(1).at(middle);
+    clip.add(disc({}, 49, palette::white.withAlpha(0.7)) + soapBubble(49) + passenger).on(1).at(middle);
     clip.add("bub", pop.lasts(12)).on(2).at(middle).untouchable();
     return clip.stopAt(1).solid();
 }

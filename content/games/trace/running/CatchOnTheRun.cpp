@@ -117,12 +117,12 @@ Game makeGame(Level& level)
 
     for (auto const* name : {"bg_1", "bg_2"})
         game.root.add(name, outing.landscape.strip(Landscape::wideStrip, level.random)).untouchable();
-    game.root.add("Player", player(outing.runner())).untouchable();
     game.root.add("object_1", itemStrip(outing, stripItems[0], 0));
     game.root.add("object_2", itemStrip(outing, stripItems[1], static_cast<int>(stripItems[0].size())));
+    game.root.add("Player", player(outing.runner())).untouchable();
     game.root.add("bigBalloon", bigBalloon(outing));
     int const barFrames = level.ramp(7, 14) * barFramesPerTreat + 2;
-    game.root.add("cmpBar", progressBar({-240, -24, 480, 48}, picture(outing.treat), barFrames)).untouchable();
+    game.root.add("cmpBar", progressBar({-240, -24, 480, 48}, outing.treat, barFrames)).untouchable();
     return game;
 }
 

@@ -34,7 +34,7 @@ Art hitArea(Rect const& area)
 
 Clip treat(Outing const& outing)
 {
-    return idling(disc({}, 46, palette::sun) + disc({}, 40, palette::cream) + picture(outing.treat, 58));
+    return idling(withRim(medal(outing.treat, 48), 4));
 }
 
 Clip hurdle(std::string const& name)
@@ -42,7 +42,7 @@ Clip hurdle(std::string const& name)
     auto const thing = picture(name, 112).standingOn({});
     auto const way = Path().moveTo({-104, -70}).quadTo({0, -290}, {104, -70});
     auto const hint = line(dashed(stretch(way, 0, 0.9), 1, 22), palette::white, 10)
-        + fill(regularPolygon(3, 20, 5), palette::white).turned(154).moved({102, -76});
+        + stroke("M-16 -14 L0 0 L-16 14", palette::white, 9).turned(62).moved({104, -70});
     Clip clip;
     clip.add(shadowUnder(thing) + withRim(hint, 2, palette::ink.withAlpha(0.2)) + withRim(thing, 5));
     clip.add("hitarea", hitArea({-waitingGap, -40, waitingGap, 40}));
@@ -155,7 +155,7 @@ void addPlayerAndBar(Game& game, Outing const& outing, int jumpFrames, int barFr
 
     // Mostly right of its origin, where it clears the banner.
     Clip bar;
-    bar.add("loadingBar", progressBar({-44, -18, 224, 36}, picture(outing.treat), barFrames));
+    bar.add("loadingBar", progressBar({-44, -18, 224, 36}, outing.treat, barFrames));
     game.root.add("cmpBar", bar).untouchable();
 }
 
@@ -203,7 +203,8 @@ Game makeDash(Level& level)
     Course course(outing, leadIn + 300);
     auto const treatsUpTo = [&](int stretch) { return treats * stretch / (hurdles + 1); };
     for (int stretch = 0; stretch <= hurdles; ++stretch) {
-        if (stretch % 4 == 2)
+        // None near the end, where the runner would still be blinking under the arch.
+        if (stretch % 3 == 2 && stretch + 3 <= hurdles)
             course.addPuddle();
         course.addTreats(treatsUpTo(stretch + 1) - treatsUpTo(stretch), 260);
         stretch < hurdles ? course.addHurdle(stretch) : course.addFinish();

@@ -33,7 +33,7 @@ SkyColors colorsOf(Sky sky)
         {Sky::Day, {rgb(0x7fd2ff), rgb(0xe0f6ff), rgb(0xb5dcf2)}},
         {Sky::Dawn, {rgb(0xc3b5ff), rgb(0xffe6ee), rgb(0xdcc6f0)}},
         {Sky::Sunset, {rgb(0xffab8f), rgb(0xfff0bd), rgb(0xf7bf9f)}},
-        {Sky::Night, {rgb(0x2f3380), rgb(0x7a6fc4), rgb(0x585aa8)}},
+        {Sky::Night, {rgb(0x2f3380), rgb(0x8478cc), rgb(0x4a4c98)}},
         {Sky::Space, {rgb(0x1f1b4d), rgb(0x4a3a8c), rgb(0x675aa6)}},
         {Sky::Water, {rgb(0x6fd8ee), rgb(0x35a5dc), rgb(0x3a9ad0)}},
     };
@@ -59,7 +59,6 @@ Path hump(double left, double width, double height)
 
 Art heavens(Sky sky)
 {
-    auto const starry = scenery::stars({0, 20, widestStage, 400}, 70);
     switch (sky) {
     case Sky::Day:
         return scenery::glow({700, 170}, 42, rgb(0xffe27a));
@@ -68,13 +67,12 @@ Art heavens(Sky sky)
     case Sky::Sunset:
         return scenery::glow({720, 300}, 78, rgb(0xfff3b0));
     case Sky::Night:
-        return starry + scenery::glow({720, 170}, 44, rgb(0xfff4c9));
+        return scenery::glow({720, 170}, 44, rgb(0xfff4c9));
     case Sky::Space:
-        return starry + picture("earth", 110).moved({760, 180}) + picture("planet", 130).moved({1180, 150});
+        return picture("earth", 110).moved({760, 180}) + picture("planet", 130).moved({1180, 150});
     case Sky::Water:
         return repeated(shape("M120 -10 h110 l-150 510 h-190 z", palette::white.withAlpha(0.08)), 5, {380, 0})
-            + line(scenery::stamped(circle(9), scenery::scatter({0, 60, widestStage, 340}, 22), {}).layers()[0].path,
-                palette::white.withAlpha(0.4), 3);
+            + scenery::stamped(thicken(circle(9), 3), scenery::scatter({0, 60, widestStage, 340}, 22), palette::white.withAlpha(0.4));
     }
     return {};
 }
@@ -116,7 +114,7 @@ Art farDistance(Landscape const& land)
     for (int index = 0; index * step < whole.right(); ++index) {
         double const x = index * step;
         double const height = heights[index % heights.size()];
-        auto const color = colors.haze.mixed(land.ground, 0.16).darker(index % 2 * 0.05);
+        auto const color = colors.haze.mixed(index % 2 ? colors.top : land.ground, index % 2 ? 0.25 : 0.06);
         if (land.distance == Distance::Peaks)
             art += peak(x, height * 1.15, color);
         else if (land.distance == Distance::Towers)
@@ -124,7 +122,7 @@ Art farDistance(Landscape const& land)
         else if (land.distance == Distance::Mesas)
             art += mesa(x, height * 0.8, color);
         else
-            art += fill(hump(x - 380, 760, height * 0.8), color.mixed(land.ground, 0.15));
+            art += fill(hump(x - 380, 760, height * 0.8), color.mixed(land.ground, 0.3));
     }
     return art;
 }
@@ -142,6 +140,8 @@ Art drawn(Landscape const& land, Landscape::Landmark const& landmark, Random& ra
         return scenery::bush({}, height * 1.9, land.foliage.lighter(0.12));
     if (name == "fence")
         return scenery::fence(-height * 1.5, height * 1.5, 0, height, palette::cream);
+    if (name == "upright-rocket")
+        return picture("rocket").turned(-45).fitted(height).standingOn({});
     if (name == "cottage") {
         auto const color = random.pick(palette::rainbow);
         return cottage(color.lighter(0.7), color.lighter(0.15), rgb(0xffe89a)).scaled(height / 100);
@@ -197,15 +197,18 @@ Art trimmingsAlong(Landscape const& land, double length, Random& random)
 
 }
 
-Clip Landscape::backdrop() const
+Clip Landscape::backdrop(View view) const
 {
     auto const colors = colorsOf(sky);
+    bool const isStarry = sky == Sky::Night || sky == Sky::Space;
     Clip clip;
     clip.add(
-        band(whole.top(), horizon + 2, linearGradient({0, 0}, colors.top, {0, horizon}, colors.bottom)) + heavens(sky));
-    if (sky == Sky::Day || sky == Sky::Dawn || sky == Sky::Sunset)
+        band(whole.top(), horizon + 2, linearGradient({0, 0}, colors.top, {0, horizon}, colors.bottom))
+        + (isStarry ? scenery::stars({0, 20, widestStage, 400}, 70) : Art()) + (view == View::Whole ? heavens(sky) : Art()));
+    if (view == View::Whole && !isStarry && sky != Sky::Water)
         clip.add(scenery::clouds().moved({760, 400})).play(motion::drift({-90, 0}, 600));
-    clip.add(farDistance(*this) + band(horizon, whole.bottom(), ground)
+    auto const skyline = farDistance(*this).moved({0, -horizon}).scaled(1, view == View::Low ? 0.65 : 1).moved({0, horizon});
+    clip.add(skyline + band(horizon, whole.bottom(), ground)
         + band(trackTop, trackBottom + 8, track.darker(0.1)) + band(trackTop + 4, trackBottom, track)
         + band(trackBottom + 8, whole.bottom(), ground.darker(0.06)));
     return clip;

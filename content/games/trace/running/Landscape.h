@@ -18,7 +18,7 @@ struct Landscape {
     enum class Sky { Day, Dawn, Sunset, Night, Space, Water };
     enum class Distance { Hills, Peaks, Towers, Mesas, Sea };
 
-    /// A picture of the vocabulary, or one of "crown-tree", "fir", "palm", "bush", "fence" and "cottage".
+    /// A picture of the vocabulary, or one of "crown-tree", "fir", "palm", "bush", "fence", "cottage" and "upright-rocket".
     struct Landmark {
         std::string name;
         double height;
@@ -33,8 +33,11 @@ struct Landscape {
     /// What grows or lies beside the track, from the same choice.
     std::vector<std::string> trimmings;
 
+    /// `Low` is for a scene that crops the top: it has a lower skyline, and no sun, moon or clouds.
+    enum class View { Whole, Low };
+
     /// As wide as the widest stage, and reaching well below it.
-    Clip backdrop() const;
+    Clip backdrop(View = View::Whole) const;
     /// Exactly `length` x 720, and untouchable but for what is added to it.
     Clip strip(double length, Random&) const;
     /// A round glimpse of it, for a tile.

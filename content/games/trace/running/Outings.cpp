@@ -38,9 +38,9 @@ std::vector<Outing> const& outings()
         {"bear", leaf, "honey", {"log", "toadstool", "rock"},
             {Sunset, Peaks, rgb(0xd9bd62), clay, rgb(0xf08a3c), {{"crown-tree", 270}, {"fir", 220}, {"deer", 130}},
                 {"toadstool", "acorn", "maple-leaf"}}},
-        {"astronaut", rgb(0xeef0fa), "star", {"rock", "robot"},
+        {"astronaut", rgb(0xeef0fa), "star", {"rock", "toolbox", "satellite"},
             {Space, Mesas, rgb(0xb3addb), rgb(0xd9d5f0), violet,
-                {{"rocket", 200}, {"rock", 90}, {"flying-saucer", 170}, {"telescope", 120}}, {"rock", "gem"}}},
+                {{"upright-rocket", 260}, {"rock", 90}, {"flying-saucer", 170}, {"telescope", 120}}, {"rock", "gem"}}},
         {"pig", violet, "apple", {"pumpkin", "wheelbarrow", "bucket"},
             {Day, Hills, rgb(0xb9dc66), clay, green,
                 {{"barn", 210}, {"fence", 70}, {"tractor", 140}, {"crown-tree", 220}}, {"wheat", "sunflower"}}},
@@ -52,7 +52,7 @@ std::vector<Outing> const& outings()
                 {{"giraffe", 220}, {"crown-tree", 240}, {"zebra", 130}, {"bush", 70}}, {"grass"}}},
         {"princess", pink, "gem", {"rose", "gift", "frog"},
             {Dawn, Peaks, rgb(0xa5e0a0), rgb(0xffe3ee), rgb(0xff9fcf),
-                {{"castle", 260}, {"crown-tree", 210}, {"unicorn", 110}, {"fountain", 130}}, {"rose", "blossom"}}},
+                {{"castle", 260}, {"crown-tree", 210}, {"swan", 100}, {"fountain", 130}}, {"rose", "blossom"}}},
 
         {"rabbit", coral, "carrot", {"watering-can", "lettuce", "wheelbarrow"},
             {Dawn, Hills, grass, clay, green, {{"sunflower", 220}, {"fence", 80}, {"cottage", 190}, {"tulip", 160}},
@@ -85,12 +85,12 @@ std::vector<Outing> const& outings()
         {"bimble", sun, "cupcake", {},
             {Dawn, Hills, rgb(0xffc4dd), cream, rgb(0x8fe0d0),
                 {{"lollipop", 210}, {"ice-cream", 220}, {"crown-tree", 200}, {"cake", 160}}, {"candy", "cherries"}}},
-        {"hippo", orange, "shell", {},
+        {"hippo", orange, "starfish", {},
             {Water, Mesas, rgb(0xf0dca0), rgb(0xfaeec5), pine,
-                {{"coral", 190}, {"anchor", 130}, {"bush", 80}, {"coral", 130}}, {"starfish", "grass"}}},
+                {{"coral", 190}, {"anchor", 130}, {"bush", 80}, {"coral", 130}}, {"shell", "grass"}}},
         {"sheep", violet, "star", {},
             {Night, Hills, darkGrass, rgb(0xc9b9c8), pine,
-                {{"tent", 170}, {"fir", 250}, {"fence", 70}, {"crown-tree", 210}}, {"toadstool", "grass"}}},
+                {{"cottage", 170}, {"fir", 250}, {"fence", 70}, {"crown-tree", 210}}, {"toadstool", "grass"}}},
         {"elephant", red, "watermelon", {},
             {Sunset, Sea, rgb(0xbfd46c), earth, green, {{"palm", 260}, {"flamingo", 140}, {"bush", 80}, {"hut", 150}},
                 {"grass", "hibiscus"}}},
@@ -114,7 +114,7 @@ Game Outing::game(std::string className, std::string instruction) const
     Game game{
         .className = std::move(className),
         .instruction = std::move(instruction),
-        .tile = landscape.medallion(150) + withRim(runner().portrait().scaled(0.82), 5).moved({10, 112})
+        .tile = landscape.medallion(150) + runner().portrait().scaled(0.82).moved({10, 112})
             + withRim(picture(treat, 76), 5).moved({122, -52}),
         .cast = {runnerName, treat},
     };
@@ -127,7 +127,15 @@ Outing const& outingOf(Share share, Level const& level)
     return outings().at(static_cast<int>(share) * outingsInShare + level.index);
 }
 
-Clip progressBar(Rect const& box, Art const& emblem, int frames)
+Art medal(std::string const& treat, double radius)
+{
+    constexpr double pale = 0.75;
+    auto const thing = picture(treat, radius * 1.28);
+    auto const face = colorsOf(thing).front().brightness() > pale ? violet : cream;
+    return sketch::disc({}, radius, sun) + sketch::disc({}, radius * 0.87, face) + thing;
+}
+
+Clip progressBar(Rect const& box, std::string const& treat, int frames)
 {
     double const radius = box.height / 2;
     Rect const groove = box.grown(-radius * 0.3);
@@ -139,7 +147,7 @@ Clip progressBar(Rect const& box, Art const& emblem, int frames)
         bar.add(sketch::box(filled, leaf, groove.height / 2)).on(frame);
     }
     Point const badge{box.x + radius, box.centre().y};
-    bar.add(sketch::disc(badge, radius, white) + emblem.fitted(radius * 1.55).moved(badge));
+    bar.add(medal(treat, radius).moved(badge));
     return bar;
 }
 

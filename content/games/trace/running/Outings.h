@@ -23,7 +23,9 @@ struct Outing {
 enum class Share { First, Second, Third };
 Outing const& outingOf(Share, Level const&);
 
+/// The treat on a disc against which it stands out.
+Art medal(std::string const& treat, double radius);
 /// From an empty bar on its first frame to a full one on its last.
-Clip progressBar(Rect const&, Art const& emblem, int frames);
+Clip progressBar(Rect const&, std::string const& treat, int frames);
 
 }
