@@ -44,6 +44,23 @@ TEST(Navigation, LeadsFromHomeToAGameListAndBack)
             "HomeScreen_Shown"));
 }
 
+TEST(Navigation, ThePianoStartsFromItsTileAndBackReturnsThere)
+{
+    Visitor child;
+    child.goToCategories();
+    child.choose("btn_3");
+    child.awaitScreen("SubCategoryScreen");
+    child.choose("btn59");
+    child.wait(2s);
+    EXPECT_TRUE(child.clip("key1").isOnStage());
+    EXPECT_FALSE(child.stage().require<Container>("ActSkip").isVisible());
+
+    child.tapOn(child.button("actHome"));
+    child.awaitScreen("SubCategoryScreen");
+    EXPECT_TRUE(child.isInView(child.clip("btn59")));
+    EXPECT_THAT(child.errors(), IsEmpty());
+}
+
 TEST(Navigation, PlayWaitsForTheIntroWhichRunsOnlyOnce)
 {
     Visitor child;

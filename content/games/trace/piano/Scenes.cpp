@@ -4,8 +4,8 @@
 #include "games/trace/piano/Toys.h"
 #include "games/trace/running/Landscape.h"
 #include "kit/ArtOperations.h"
-#include "kit/Backdrops.h"
 #include "kit/Props.h"
+#include "kit/Snapshot.h"
 #include "kit/backdrops/Scenery.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -71,15 +71,20 @@ Art standing(std::string_view name, double side, Facing facing = Facing::Left)
     return picture(name, side, facing).standingOn({});
 }
 
-void addSea(Setting setting)
+void addSea(Setting setting, Random& random)
 {
     constexpr std::array<char const*, keyCount> passengers{"fish", "crab", "tropical-fish", "octopus", "starfish",
         "pufferfish", "turtle", "dolphin", "jellyfish", "whale"};
-    setting.addDecoration(backdrop(Backdrop::Sea, widestStage));
-    auto const farOff = [](Art const& swimmer, int variant) { return idling(tinted(swimmer, rgb(0x8fdcf2), 0.55), variant); };
-    setting.addDecoration(farOff(picture("whale", 190, Facing::Right), 0)).at(-250, -90);
-    setting.addDecoration(farOff(picture("tropical-fish", 100, Facing::Left), 1)).at(120, -170);
-    setting.addDecoration(farOff(picture("octopus", 130), 2)).at(320, -20);
+    Landscape const seabed{Water, Mesas, rgb(0xf0dca0), rgb(0xfaeec5), rgb(0x2f9470),
+        {{"coral", 150}, {"bush", 60}, {"coral", 100}}, {"starfish", "grass"}};
+    auto const view = snapshot(seabed.backdrop()) + snapshot(seabed.strip(widestStage, random));
+    // The app measures the scene on this frame, so nothing may stick out.
+    setting.addDecoration(clipped(view.moved(landscapeCorner), rect(Size{widestStage, stageHeight})));
+    auto const swimming
+        = [](Art const& swimmer, int variant) { return idling(withRim(swimmer, 4, rgb(0xcdf3ff)), variant); };
+    setting.addDecoration(swimming(picture("whale", 160, Facing::Right), 0)).at(-230, -215);
+    setting.addDecoration(swimming(picture("tropical-fish", 100, Facing::Left), 1)).at(90, -220);
+    setting.addDecoration(swimming(picture("dolphin", 130, Facing::Left), 2)).at(340, -200);
     for (int index = 0; index < keyCount; ++index)
         setting.add(fmt::format("b{}", index + 1), bubble(picture(passengers[index], 62))).at(0, keysTop);
 }
@@ -98,8 +103,8 @@ void addNightSky(Setting setting, Random& random)
 void addBusRide(Setting setting, Random& random)
 {
     setting.addPassingLandscape(
-        {Day, Towers, grass, rgb(0xb9b6c9), green,
-            {{"cottage", 150}, {"crown-tree", 160}, {"fence", 50}, {"bush", 60}}, {"tulip", "daisy"}},
+        {Day, Towers, grass, rgb(0xb9b6c9), green, {{"cottage", 150}, {"crown-tree", 160}, {"fence", 50}, {"bush", 60}},
+            {"tulip", "daisy"}},
         random);
     setting.addToy("soswotbcvsc1cloud1_TAP", burstingCloud(160), {-380, -196});
     setting.addToy("soswotbcvsc1cloud1", burstingCloud(180), {370, -230});
@@ -137,11 +142,10 @@ void addEggOnTheWall(Setting setting, Random& random)
 
 void addFarm(Setting setting, Random& random)
 {
-    setting.addLandscape(
-        {Day, Hills, rgb(0xb9dc66), rgb(0xecca92), green,
-            {{"barn", 220}, {"bush", 70}, {"crown-tree", 230}}, {"wheat", "sunflower"}},
+    setting.addLandscape({Day, Hills, rgb(0xb9dc66), rgb(0xecca92), green,
+                             {{"barn", 220}, {"bush", 70}, {"crown-tree", 230}}, {"wheat", "sunflower"}},
         random);
-    setting.addDecoration(idling(picture("sun", 130))).at(170, -235);
+    setting.addDecoration(idling(picture("sun", 120))).at(-150, -262);
     auto const calf = [](double scale, Mood mood, Motion const& motion) {
         auto const cow = pet("cow");
         return piano::reacting(cow.art().scaled(scale), cow.art(mood).scaled(scale), motion);
@@ -180,7 +184,7 @@ void addWinter(Setting setting, Random& random)
 
 void addScenes(Scene& scene, Random& random)
 {
-    addSea({scene, 1});
+    addSea({scene, 1}, random);
     addNightSky({scene, 2}, random);
     addBusRide({scene, 3}, random);
     addEggOnTheWall({scene, 4}, random);

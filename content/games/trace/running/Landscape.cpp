@@ -72,7 +72,8 @@ Art heavens(Sky sky)
         return picture("earth", 110).moved({760, 180}) + picture("planet", 130).moved({1180, 150});
     case Sky::Water:
         return repeated(shape("M120 -10 h110 l-150 510 h-190 z", palette::white.withAlpha(0.08)), 5, {380, 0})
-            + scenery::stamped(thicken(circle(9), 3), scenery::scatter({0, 60, widestStage, 340}, 22), palette::white.withAlpha(0.4));
+            + scenery::stamped(
+                thicken(circle(9), 3), scenery::scatter({0, 60, widestStage, 340}, 22), palette::white.withAlpha(0.4));
     }
     return {};
 }
@@ -202,15 +203,15 @@ Clip Landscape::backdrop(View view) const
     auto const colors = colorsOf(sky);
     bool const isStarry = sky == Sky::Night || sky == Sky::Space;
     Clip clip;
-    clip.add(
-        band(whole.top(), horizon + 2, linearGradient({0, 0}, colors.top, {0, horizon}, colors.bottom))
-        + (isStarry ? scenery::stars({0, 20, widestStage, 400}, 70) : Art()) + (view == View::Whole ? heavens(sky) : Art()));
+    clip.add(band(whole.top(), horizon + 2, linearGradient({0, 0}, colors.top, {0, horizon}, colors.bottom))
+        + (isStarry ? scenery::stars({0, 20, widestStage, 400}, 70) : Art())
+        + (view == View::Whole ? heavens(sky) : Art()));
     if (view == View::Whole && !isStarry && sky != Sky::Water)
         clip.add(scenery::clouds().moved({760, 400})).play(motion::drift({-90, 0}, 600));
-    auto const skyline = farDistance(*this).moved({0, -horizon}).scaled(1, view == View::Low ? 0.65 : 1).moved({0, horizon});
-    clip.add(skyline + band(horizon, whole.bottom(), ground)
-        + band(trackTop, trackBottom + 8, track.darker(0.1)) + band(trackTop + 4, trackBottom, track)
-        + band(trackBottom + 8, whole.bottom(), ground.darker(0.06)));
+    auto const skyline
+        = farDistance(*this).moved({0, -horizon}).scaled(1, view == View::Low ? 0.65 : 1).moved({0, horizon});
+    clip.add(skyline + band(horizon, whole.bottom(), ground) + band(trackTop, trackBottom + 8, track.darker(0.1))
+        + band(trackTop + 4, trackBottom, track) + band(trackBottom + 8, whole.bottom(), ground.darker(0.06)));
     return clip;
 }
 

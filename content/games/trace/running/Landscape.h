@@ -18,7 +18,8 @@ struct Landscape {
     enum class Sky { Day, Dawn, Sunset, Night, Space, Water };
     enum class Distance { Hills, Peaks, Towers, Mesas, Sea };
 
-    /// A picture of the vocabulary, or one of "crown-tree", "fir", "palm", "bush", "fence", "cottage" and "upright-rocket".
+    /// A picture of the vocabulary, or one of "crown-tree", "fir", "palm", "bush", "fence", "cottage" and
+    /// "upright-rocket".
     struct Landmark {
         std::string name;
         double height;

@@ -70,7 +70,8 @@ Art figure(Runner const& runner, Stance const& stance)
     auto const torso = fill(roundedRect({-34, -156, 68, 86}, 26), runner.shirt)
         + fill(star(15, 5, 0.52, 2).moved({8, -104}), palette::white.withAlpha(0.85));
     auto const& head = stance.face == Face::Happy ? runner.happyHead : runner.head;
-    auto const whole = leaning(arm(runner, stance.farArm, shoulder + apart * 2, farShade) + runner.tail.moved(hip + Point{-22, -10}))
+    auto const whole
+        = leaning(arm(runner, stance.farArm, shoulder + apart * 2, farShade) + runner.tail.moved(hip + Point{-22, -10}))
         + leg(runner, stance.farLeg, hip + apart, farShade) + leg(runner, stance.nearLeg, hip - apart, 0)
         + leaning(torso + head.moved(headCentre) + arm(runner, stance.nearArm, shoulder - apart * 2, 0));
     return withRim(whole, 4);
