@@ -26,6 +26,11 @@ Recipe buildFromTray();
 Recipe buildFromPanel();
 Recipe layerCake();
 Recipe littleChef();
+Recipe fairRides();
+Recipe bigWheel();
+Recipe fairStalls();
+Recipe allAboard();
+Recipe shadowShow();
 
 void addDragGames(Registry& games)
 {
@@ -53,6 +58,11 @@ void addDragGames(Registry& games)
     games.add(List{16}, 12, buildFromPanel());
     games.add(List{38}, 12, layerCake());
     games.add(List{35}, 27, littleChef());
+    games.add(List{50}, 4, fairRides());
+    games.add(List{50}, 4, bigWheel());
+    games.add(List{50}, 2, fairStalls());
+    games.add(List{50}, 4, allAboard());
+    games.add(List{50}, 4, shadowShow());
 }
 
 }

@@ -13,6 +13,7 @@ Recipe performers();
 Recipe gatherers();
 Recipe growing();
 Recipe bakeryTaps();
+Recipe fruitThrow();
 
 void addTapGames(Registry& games)
 {
@@ -27,6 +28,7 @@ void addTapGames(Registry& games)
     games.add(List{32}, 4, gatherers());
     games.add(List{32}, 12, growing());
     games.add(List{38}, 12, bakeryTaps());
+    games.add(List{50}, 4, fruitThrow());
 }
 
 }

@@ -155,6 +155,7 @@ void addDragSounds(SoundTable& table)
     addInstructions(table);
     addPretendPlayInstructions(table);
     addEffects(table);
+    addCarnivalSounds(table);
     addSortingSounds(table);
 }
 

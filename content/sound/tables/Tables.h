@@ -18,6 +18,7 @@ void addPraiseSounds(SoundTable&);
 void addStockSounds(SoundTable&);
 void addCleaningSounds(SoundTable&);
 void addDragSounds(SoundTable&);
+void addCarnivalSounds(SoundTable&);
 void addSortingSounds(SoundTable&);
 void addPuzzleSounds(SoundTable&);
 void addBoardSounds(SoundTable&);

@@ -11,8 +11,12 @@
 #include "Activities_files/drag/DragDrop_Act.h"
 #include "Activities_files/drag/DragDrop_Act1.h"
 #include "Activities_files/drag/DragDrop_Act_Cooking.h"
+#include "Activities_files/drag/DragDrop_Carnival.h"
+#include "Activities_files/drag/DragDrop_CarnivalShadowMatching.h"
+#include "Activities_files/drag/DragDrop_Carnival_wheel_Rotation.h"
 #include "Activities_files/drag/DragDrop_PetCare.h"
 #include "Activities_files/drag/DragDrop_Sets.h"
+#include "Activities_files/drag/DragDrop_TimelineAnim.h"
 #include "Activities_files/drag/Dressup_Act.h"
 #include "Activities_files/drag/FeedAnim_Act.h"
 #include "Activities_files/drag/MatchHalfObjects.h"
@@ -48,6 +52,10 @@ std::vector<ActivityClass> dragActivities()
         activityClass<DragDrop_Act_Cooking>("DragDrop_Act_Cooking"),
         activityClass<DragDrop_Sets>("DragDrop_Sets"),
         activityClass<MatchHalfObjects>("MatchHalfObjects"),
+        activityClass<DragDrop_Carnival>("DragDrop_Carnival"),
+        activityClass<DragDrop_Carnival_wheel_Rotation>("DragDrop_Carnival_wheel_Rotation"),
+        activityClass<DragDrop_CarnivalShadowMatching>("DragDrop_CarnivalShadowMatching"),
+        activityClass<DragDrop_TimelineAnim>("DragDrop_TimelineAnim"),
     };
 }
 }

@@ -4,6 +4,7 @@
 #include "Activities_files/tap/SurpriseEgg.h"
 #include "Activities_files/tap/TapToPlay_Act.h"
 #include "Activities_files/tap/TapToProgress_Act.h"
+#include "Activities_files/tap/Tap_ballHit_Carnival.h"
 #include "Activities_files/tap/TappingGame.h"
 #include "Activities_files/tap/WhackAMole_Act.h"
 
@@ -18,6 +19,7 @@ std::vector<ActivityClass> tapActivities()
         activityClass<WhackAMole_Act>("WhackAMole_Act"),
         activityClass<TapToPlay_Act>("TapToPlay_Act"),
         activityClass<TapToProgress_Act>("TapToProgress_Act"),
+        activityClass<Tap_ballHit_Carnival>("Tap_ballHit_Carnival"),
     };
 }
 

@@ -17,6 +17,10 @@ void playIntoSlots(Player&);
 void playCookingPlaces(Player&);
 void playSets(Player&);
 void playHalves(Player&);
+void playCarnival(Player&);
+void playCarnivalWheel(Player&);
+void playCarnivalShadows(Player&);
+void playCarnivalTimeline(Player&);
 
 std::vector<PlayerScript> dragPlayers()
 {
@@ -42,6 +46,10 @@ std::vector<PlayerScript> dragPlayers()
         {"DragDrop_Act_Cooking", playCookingPlaces},
         {"DragDrop_Sets", playSets},
         {"MatchHalfObjects", playHalves},
+        {"DragDrop_Carnival", playCarnival},
+        {"DragDrop_Carnival_wheel_Rotation", playCarnivalWheel},
+        {"DragDrop_CarnivalShadowMatching", playCarnivalShadows},
+        {"DragDrop_TimelineAnim", playCarnivalTimeline},
     };
 }
 

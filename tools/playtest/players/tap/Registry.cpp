@@ -6,6 +6,7 @@ void playTapToOpen(Player&);
 void playWhackAMole(Player&);
 void playTapToPlay(Player&);
 void playTapToProgress(Player&);
+void playBallThrow(Player&);
 
 std::vector<PlayerScript> tapPlayers()
 {
@@ -16,6 +17,7 @@ std::vector<PlayerScript> tapPlayers()
         {"WhackAMole_Act", playWhackAMole},
         {"TapToPlay_Act", playTapToPlay},
         {"TapToProgress_Act", playTapToProgress},
+        {"Tap_ballHit_Carnival", playBallThrow},
     };
 }
 

@@ -1,0 +1,178 @@
+#include "games/drag/carnival/Riders.h"
+#include "games/fair/Fairground.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <fmt/core.h>
+
+// Animals wait on benches and are put into their cabins while the wheel turns.
+
+namespace content {
+
+using namespace fair;
+using namespace palette;
+using namespace sketch;
+
+namespace {
+
+struct Wheel {
+    Color color;
+    Backdrop backdrop;
+    /// How many of the riders still wait; the others are on board.
+    int waiting;
+    Names species;
+};
+
+constexpr Point hub{-172, -84};
+constexpr double radius = 220;
+constexpr double groundLevel = 325;
+constexpr int cabinCount = 6;
+constexpr int turnFrames = 36 * framesPerSecond;
+/// The first cabin comes down past the benches while the hand points there.
+constexpr double firstCabinAngle = -25;
+constexpr double riderScale = 0.3;
+
+std::vector<Wheel> const& wheels()
+{
+    static std::vector<Wheel> const all{
+        {coral, Backdrop::Meadow, 2, {"pig", "frog", "bear", "cat", "sheep", "puppy"}},
+        {sky, Backdrop::Beach, 3, {"monkey", "elephant", "lion", "hippo", "koala", "frog"}},
+        {violet, Backdrop::Snow, 4, {"fox", "panda", "bimble", "dog", "polar-bear", "mouse"}},
+        {pink, Backdrop::Night, 6, {"tiger", "cow", "frog", "pig", "elephant", "monkey"}},
+    };
+    return all;
+}
+
+Art spokesAndRim(Color color)
+{
+    Art art = line(circle(radius * 0.55), color.lighter(0.4), 8);
+    Art bulbs;
+    for (int index = 0; index < 2 * cabinCount; ++index) {
+        double const angle = firstCabinAngle + 180.0 * index / cabinCount;
+        art += line(segment({}, polar(radius, angle)), index % 2 ? color.lighter(0.4) : white, index % 2 ? 5 : 9);
+        bulbs += disc(polar(radius, angle), 6, cream) + disc(polar(radius, angle + 15), 6, sun);
+    }
+    return art + line(circle(radius), color, 18) + bulbs;
+}
+
+Art stand(Color color)
+{
+    double const drop = groundLevel - hub.y;
+    return groundShadow(480).moved({0, drop + 4}) + mirrored(line(segment({}, {160, drop - 10}), color.darker(0.2), 22))
+        + box({-215, drop - 22, 430, 28}, color.darker(0.3), 14);
+}
+
+Art hubCap()
+{
+    return disc({}, 44, white) + disc({}, 37, sun) + plumpStar(25, white);
+}
+
+/// Cabins that follow each other on the wheel are far apart in this order, so free and taken ones mix.
+double angleOf(int cabinIndex)
+{
+    constexpr std::array<int, cabinCount> slots{0, 4, 2, 5, 1, 3};
+    return firstCabinAngle + 360.0 * slots[cabinIndex] / cabinCount;
+}
+
+Clip turning(Wheel const& wheel, std::vector<Rider> const& riders)
+{
+    Clip clip;
+    clip.add(spokesAndRim(wheel.color)).play(lap(turnFrames, [](double time) { return Pose{.turn = 360 * time}; }));
+    clip.add(hubCap());
+    for (int index = 0; index < cabinCount; ++index) {
+        auto const& rider = riders[index];
+        auto const seat = cabin(rider.color);
+        auto& child = index < wheel.waiting
+            ? clip.add(fmt::format("Target_{}", index + 1), looks({rider.awaitedIn(seat), rider.landingIn(seat)}))
+            : clip.add(rider.sittingIn(seat));
+        child.at(-cabinHook).play(lap(turnFrames, [&](double time) {
+            return Pose{.at = polar(radius, angleOf(index) + 360 * time)};
+        }));
+    }
+    return clip;
+}
+
+/// Held on frame 1; then it hops onto its bench, and waits there on the last frame.
+Clip entering(Rider const& rider)
+{
+    constexpr int hopFrames = 14;
+    auto const art = rider.art();
+    Clip clip;
+    clip.add(padded(fill(rect(art.centred().bounds()), clear)));
+    clip.add(held(art.centred())).on(1);
+    clip.add(art.centred()).during(2, hopFrames).play(motion::dropIn(40, hopFrames - 2), 2);
+    clip.add(rider.waiting()).at(-art.bounds().centre()).from(hopFrames + 1);
+    return clip.solid();
+}
+
+/// Adds tiers of benches for two, and gives the places on them, from the lowest up.
+std::vector<Point> addBenches(Scene& scene, Wheel const& wheel)
+{
+    constexpr Point lowest{318, 208};
+    constexpr double rise = 160;
+    std::vector<Point> places;
+    Art benches;
+    for (int tier = 0; 2 * tier < wheel.waiting; ++tier) {
+        Point const top = lowest - Point{0, tier * rise};
+        double const half = 156 - tier * 6;
+        auto const bench
+            = box({-half + 10, 0, 2 * half - 20, tier ? rise : 62}, wheel.color.lighter(0.4 + 0.14 * tier), 8)
+            + box({-half, -2, 2 * half, 18}, wood, 9);
+        benches = bench.moved(top) + benches;
+        for (auto const place : row(std::min(2, wheel.waiting - 2 * tier), top, 146))
+            places.push_back(place);
+    }
+    scene.add(groundShadow(350).moved(lowest + Point{0, 62}) + benches);
+    return places;
+}
+
+Art tileOf(Wheel const& wheel, std::vector<Rider> const& riders)
+{
+    Art art = stand(wheel.color) + spokesAndRim(wheel.color) + hubCap();
+    for (int index = 0; index < cabinCount; ++index)
+        art += riders[index].sittingIn(cabin(riders[index].color)).moved(polar(radius, angleOf(index)) - cabinHook);
+    return art;
+}
+
+Game makeGame(Level& level)
+{
+    auto const wheel = level.cycle(wheels());
+    auto riders = ridersOf(wheel.species, level);
+    for (auto& rider : riders)
+        rider.scale = riderScale;
+
+    Scene scene;
+    scene.add(stand(wheel.color)).at(hub);
+    scene.add("MC", turning(wheel, riders)).at(hub);
+    auto const places = addBenches(scene, wheel);
+    for (int index = 0; index < wheel.waiting; ++index) {
+        auto const home = places[index] + riders[index].art().bounds().centre();
+        scene.add(fmt::format("obj_{}", index + 1), entering(riders[index])).at(home).touchTarget().apartFrom("MC");
+        // A great burst from the hub at every drop would be too much of a good thing on a crowded wheel.
+        if (wheel.waiting < cabinCount) {
+            scene.add(fmt::format("star_{}", index + 1), starBurst(radius, 18).stopAt(1))
+                .at(hub)
+                .hidden()
+                .untouchable();
+        }
+    }
+    scene.add("FinalMC", still(festivities()).lasts(3 * framesPerSecond)).on(2).untouchable();
+    scene.hand(scene.child("obj_1").rest().at, hub + Point{radius, 80});
+    scene.stopAt(1);
+
+    auto game = dragGame("DragDrop_Carnival_wheel_Rotation", "big_wheel", wheel.backdrop, wheel.species);
+    game.n = wheel.waiting;
+    game.tile = tileOf(wheel, riders);
+    game.setScene(scene);
+    return game;
+}
+
+}
+
+Recipe bigWheel()
+{
+    return {"wheel", makeGame};
+}
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "games/Game.h"
+#include "games/cast/Pet.h"
+#include "games/drag/carnival/Seats.h"
+
+namespace content::fair {
+
+/// An animal at the fair. Its bow tie has the colour of its seat. The origin is where it sits.
+struct Rider {
+    std::string species;
+    Color color;
+    double scale = 0.36;
+
+    Art art(Mood = Mood::Calm) const;
+    /// Blinks and wags its tail.
+    Clip waiting() const;
+
+    /// With a pale picture of the rider, which shows whose seat it is.
+    Clip awaitedIn(Seat const&) const;
+    /// Drops into the seat amid stars, and then enjoys it.
+    Clip landingIn(Seat const&) const;
+    Clip cheeringIn(Seat const&) const;
+    Art sittingIn(Seat const&) const;
+};
+
+/// Up to six, each of another colour.
+std::vector<Rider> ridersOf(std::vector<std::string> const& species, Level const&);
+
+/// The part of a carnival drag game that is the same in all: its sounds and its hand.
+Game dragGame(std::string className, std::string instruction, Backdrop, std::vector<std::string> cast);
+
+/// A thing that is missing: its shadow on frame 1, and on frame 2 itself, with a little jump.
+Clip shadowTarget(Art const&, Color shadow);
+
+}

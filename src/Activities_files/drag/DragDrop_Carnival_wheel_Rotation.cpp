@@ -1,0 +1,62 @@
+#include "Activities_files/drag/DragDrop_Carnival_wheel_Rotation.h"
+
+#include <utility>
+
+namespace plinkwood {
+
+DragDrop_Carnival_wheel_Rotation::DragDrop_Carnival_wheel_Rotation(Stage& stage, std::string voiceCode)
+    : CarnivalDrag(stage, std::move(voiceCode), Look::Unchanged, {.grip = DragOptions::Grip::AtOrigin})
+{
+}
+
+void DragDrop_Carnival_wheel_Rotation::setBeforeGame()
+{
+    emptyTargets(scene().require("MC"));
+    m_objArr = scene().clipsContaining("obj_");
+    for (Clip* piece : m_objArr) {
+        m_drag.arm(*piece);
+        playEntrance(*piece);
+    }
+}
+
+Clip* DragDrop_Carnival_wheel_Rotation::targetOf(const std::string& key) const
+{
+    return scene().require("MC").find("Target_" + key);
+}
+
+void DragDrop_Carnival_wheel_Rotation::playEntrance(Clip& piece)
+{
+    piece.play();
+    m_entranceEnds.push_back(scope().onceAtLastFrame(piece, [this] { stopAnimation(); }));
+}
+
+void DragDrop_Carnival_wheel_Rotation::stopAnimation()
+{
+    for (const Handle& script : std::exchange(m_entranceEnds, {}))
+        script.cancel();
+    for (Clip* piece : m_objArr)
+        piece->gotoAndStop(piece->totalFrames());
+}
+
+void DragDrop_Carnival_wheel_Rotation::missed(Clip& piece)
+{
+    piece.gotoAndStop(1);
+    playEntrance(piece);
+}
+
+void DragDrop_Carnival_wheel_Rotation::place(const std::string& key, Clip& target)
+{
+    chime();
+    target.gotoAndStop(2);
+    ++m_CompleteCounter;
+    if (!playStar(key, [this] { startFinaleIfFull(); }))
+        startFinaleIfFull();
+}
+
+void DragDrop_Carnival_wheel_Rotation::startFinaleIfFull()
+{
+    if (m_CompleteCounter == std::ssize(m_objArr) && !std::exchange(m_hasEndStarted, true))
+        playFinalClip(2);
+}
+
+}
