@@ -11,7 +11,9 @@ namespace {
 
 // Long enough to show the hand at work and whatever slides in.
 constexpr Millis firstLook = 700ms;
-constexpr Millis finaleLook = 700ms;
+// The finale is looked at once the praise has begun, within these limits.
+constexpr Millis earliestFinaleLook = 700ms;
+constexpr Millis latestFinaleLook = 1800ms;
 constexpr Millis mashingTime = 20s;
 // Start-up's own timer runs for one more step after the first screen.
 constexpr Millis endOfStartUp = 100ms;
@@ -57,7 +59,8 @@ void inGame(Session& session, const CatalogueGame& game, const std::function<voi
 void awaitVictory(Player& player, const Callback& lookAtFinale)
 {
     player.waitUntil("the end of the game", [&] { return player.isEnding(); });
-    for (Millis waited{0}; waited < finaleLook && !player.hasReported(); waited += Player::step)
+    auto finaleLook = [&] { return player.timesHeard("/yoWords/") > 0 ? earliestFinaleLook : latestFinaleLook; };
+    for (Millis waited{0}; waited < finaleLook() && !player.hasReported(); waited += Player::step)
         player.wait(Player::step);
     lookAtFinale();
     player.waitUntil("the report of the end", [&] { return player.hasReported(); });
