@@ -23,6 +23,7 @@ SoundTable collectSounds()
     addColoringSounds(table);
     addPaintSounds(table);
     addTapSounds(table);
+    addPoppingSounds(table);
     addTappingSounds(table);
     addTraceSounds(table);
     addPianoSounds(table);

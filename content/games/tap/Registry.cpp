@@ -14,6 +14,11 @@ Recipe gatherers();
 Recipe growing();
 Recipe bakeryTaps();
 Recipe fruitThrow();
+Recipe risingBalloons();
+Recipe bubbleField();
+Recipe catchMe();
+Recipe popItBoards();
+Recipe paintSplash();
 
 void addTapGames(Registry& games)
 {
@@ -29,6 +34,11 @@ void addTapGames(Registry& games)
     games.add(List{32}, 12, growing());
     games.add(List{38}, 12, bakeryTaps());
     games.add(List{50}, 4, fruitThrow());
+    games.add(List{29}, 20, risingBalloons());
+    games.add(List{29}, 2, bubbleField(), Ending::None);
+    games.add(List{31}, 24, catchMe());
+    games.add(List{55}, 26, popItBoards());
+    games.add(List{33}, 10, paintSplash());
 }
 
 }

@@ -26,6 +26,7 @@ void addFindingSounds(SoundTable&);
 void addColoringSounds(SoundTable&);
 void addPaintSounds(SoundTable&);
 void addTapSounds(SoundTable&);
+void addPoppingSounds(SoundTable&);
 void addTappingSounds(SoundTable&);
 void addTraceSounds(SoundTable&);
 void addPianoSounds(SoundTable&);

@@ -2,13 +2,6 @@
 
 namespace plinkwood {
 
-namespace {
-
-// The start of a name says which ingredient a piece, a proxy or a place belongs to.
-constexpr std::size_t keyLength = 2;
-
-}
-
 DragDrop_Act_Cooking::DragDrop_Act_Cooking(Stage& stage, std::string voiceCode)
     : DragToTarget(stage, std::move(voiceCode), {})
 {
@@ -16,12 +9,7 @@ DragDrop_Act_Cooking::DragDrop_Act_Cooking(Stage& stage, std::string voiceCode)
 
 void DragDrop_Act_Cooking::start()
 {
-    for (Clip* child : scene().clips()) {
-        if (child->name().size() > keyLength && child->name().substr(keyLength) == "Drag") {
-            child->hide();
-            m_hasProxies = true;
-        }
-    }
+    m_hasProxies = hideProxies(scene());
     if (m_hasProxies) {
         for (Clip* piece : pieces()) {
             piece->gotoAndStop(1);
@@ -51,12 +39,7 @@ void DragDrop_Act_Cooking::liftProxyOf(const Clip& piece)
 
 Clip* DragDrop_Act_Cooking::targetTaking(const Clip& dragged) const
 {
-    for (auto ending : {"Target", "Target_1", "Target_2"}) {
-        Clip* place = scene().find(dragged.name().substr(0, keyLength) + ending);
-        if (place && dragged.overlaps(*place))
-            return place->currentFrame() == 1 ? place : nullptr;
-    }
-    return nullptr;
+    return freePlaceUnder(scene(), dragged);
 }
 
 void DragDrop_Act_Cooking::onMissed(Clip& dragged)
@@ -82,7 +65,7 @@ void DragDrop_Act_Cooking::end()
     scope().after(400ms, [this] { playPraise(); });
     showGreenLight();
     if (!m_hasProxies)
-        clearAwayPieces();
+        clearAwayPieces(scene(), num());
     hideChild(scene(), "other");
     hideButtons();
 
@@ -96,16 +79,6 @@ void DragDrop_Act_Cooking::end()
         real->stop();
         serve();
     });
-}
-
-void DragDrop_Act_Cooking::clearAwayPieces()
-{
-    for (int number = 1; number <= num(); ++number) {
-        hideChild(scene(), numbered("o", number));
-        Clip* place = scene().find(numbered("o", number, "Target"));
-        if (place && place->find("show"))
-            place->hide();
-    }
 }
 
 void DragDrop_Act_Cooking::serve()

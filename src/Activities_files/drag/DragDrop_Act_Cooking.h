@@ -22,7 +22,6 @@ private:
     void end() override;
 
     void liftProxyOf(const Clip& piece);
-    void clearAwayPieces();
     void serve();
 
     bool m_hasProxies = false;

@@ -16,7 +16,7 @@ DragToTarget::DragToTarget(Stage& stage, std::string voiceCode, Variant variant)
 
 bool DragToTarget::isPiece(const std::string& name) const
 {
-    return name.size() == 2 || (name.size() > 2 && name[1] == 'o');
+    return isPieceName(name);
 }
 
 std::vector<Clip*> DragToTarget::pieces() const
@@ -92,14 +92,6 @@ void DragToTarget::replaceTarget(Clip& piece, Clip& target)
     target.hide();
     star().burstOn(target);
     piece.setPosition(target.position());
-}
-
-void DragToTarget::switchLights(std::string_view on, std::string_view off)
-{
-    if (scene().label() != "lights")
-        return;
-    scene().require(on).gotoAndPlay(1);
-    scene().require(off).gotoAndStop(1);
 }
 
 void DragToTarget::hidePiecesAndTargets()

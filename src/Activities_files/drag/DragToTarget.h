@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Activities_files/skeleton/ActivityBase.h"
+#include "Activities_files/skeleton/DropRules.h"
 #include "Activities_files/skeleton/PieceDrag.h"
 
 namespace plinkwood {
@@ -40,8 +41,8 @@ protected:
     void replaceTarget(Clip& piece, Clip& target);
 
     // For a scene whose frame is labelled "lights".
-    void showRedLight() { switchLights("redLight", "greenLight"); }
-    void showGreenLight() { switchLights("greenLight", "redLight"); }
+    void showRedLight() { switchLights(scene(), "redLight", "greenLight"); }
+    void showGreenLight() { switchLights(scene(), "greenLight", "redLight"); }
 
     void hidePiecesAndTargets();
     // With the final sound.
@@ -53,7 +54,6 @@ private:
     void onDown();
     void onUp(Clip& piece);
     bool isInTurn(const Clip& piece) const;
-    void switchLights(std::string_view on, std::string_view off);
 
     Variant m_variant;
     PieceDrag m_drag;

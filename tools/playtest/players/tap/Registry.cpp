@@ -7,6 +7,11 @@ void playWhackAMole(Player&);
 void playTapToPlay(Player&);
 void playTapToProgress(Player&);
 void playBallThrow(Player&);
+void playRisingBalloons(Player&);
+void playBubbleField(Player&);
+void playMovingObjects(Player&);
+void playPopIt(Player&);
+void playPaintSplash(Player&);
 
 std::vector<PlayerScript> tapPlayers()
 {
@@ -18,6 +23,11 @@ std::vector<PlayerScript> tapPlayers()
         {"TapToPlay_Act", playTapToPlay},
         {"TapToProgress_Act", playTapToProgress},
         {"Tap_ballHit_Carnival", playBallThrow},
+        {"Ballon_Pop_Act", playRisingBalloons},
+        {"BubblePop", playBubbleField, PlayerScript::Goal::FreePlay},
+        {"TapMovingObjects_Act", playMovingObjects},
+        {"PopIt", playPopIt},
+        {"ltd", playPaintSplash},
     };
 }
 

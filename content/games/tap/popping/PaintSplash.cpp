@@ -1,0 +1,194 @@
+#include "games/Game.h"
+#include "games/tap/popping/Balloons.h"
+#include "kit/ArtOperations.h"
+#include "kit/Sketch.h"
+#include "shared/Names.h"
+#include "vocabulary/Vocabulary.h"
+
+#include <fmt/core.h>
+
+// A booth with a line drawing on its canvas. Balloons of paint rise from behind the counter to behind the awning.
+
+namespace content {
+
+namespace {
+
+using namespace sketch;
+using namespace palette;
+using popping::BalloonShape;
+
+struct Painting {
+    Names subjects;
+    Backdrop backdrop;
+    std::vector<Color> paints;
+    BalloonShape shape;
+};
+
+std::vector<Painting> paintings()
+{
+    using enum Backdrop;
+    using enum BalloonShape;
+    constexpr Color lime = rgb(0xa5dd3c);
+    constexpr Color teal = rgb(0x2fd6c4);
+    return {
+        {{"butterfly"}, Meadow, {coral, sun, sky, violet}, Pear},
+        {{"whale", "tropical-fish"}, Sea, {sky, teal, violet, sun}, Round},
+        {{"lion", "elephant"}, Savanna, {orange, sun, coral, lime}, Bear},
+        {{"ice-cream", "cupcake", "lollipop"}, Party, {pink, teal, sun, violet}, Heart},
+        {{"rocket", "planet"}, Space, {violet, sky, pink, sun}, Star},
+        {{"dinosaur", "t-rex"}, Jungle, {leaf, lime, orange, sky, sun}, Pear},
+        {{"car", "tractor"}, Town, {red, sun, sky, leaf}, Round},
+        {{"tulip", "snail", "sunflower"}, Garden, {pink, sun, lime, coral, violet}, Heart},
+        {{"teddy-bear", "robot"}, Playroom, {sky, orange, leaf, coral, sun}, Bear},
+        {{"unicorn", "rainbow"}, Fair, {coral, orange, sun, leaf, sky, violet}, Star},
+    };
+}
+
+/// The app starts a balloon at y = 330 and takes it away at y = -250: both must be out of sight.
+constexpr Rect canvas{-430, -182, 860, 446};
+constexpr Rect wholeStage = Rect::around({}, {widestStage, stageHeight});
+constexpr double balloonWidth = 108;
+constexpr int burstFrames = 6;
+
+Art splashOf(Color paint, double side, Random& random)
+{
+    int const arms = random.between(7, 10);
+    std::vector<Point> edge;
+    Art drops;
+    for (int arm = 0; arm < arms; ++arm) {
+        double const step = 360.0 / arms;
+        double const angle = (arm + random.real(-0.15, 0.15)) * step;
+        double const reach = random.real(68, 100);
+        edge.push_back(polar(random.real(54, 62), angle - step / 2));
+        edge.push_back(polar(reach * 0.9, angle - step * 0.18));
+        edge.push_back(polar(reach, angle));
+        edge.push_back(polar(reach * 0.9, angle + step * 0.18));
+        if (reach < 84)
+            drops += disc(polar(reach + 16, angle + 5), random.real(4, 8), paint);
+    }
+    auto const shine = line(arc({}, 40, 205, 245), paint.lighter(0.35), 6);
+    return (fill(blob(edge), paint) + drops + shine).fitted(side);
+}
+
+Clip splashMovie(Painting const& painting, double side, Random& random)
+{
+    std::vector<Symbol> splashes;
+    for (auto const paint : painting.paints) {
+        // The app measures a splash as it lands, before it has spread.
+        auto spreading = playingOnce(splashOf(paint, side, random), Motion({.scale = 0.45}).to(4, {}, Ease::Out));
+        splashes.push_back(spreading.framedBy(Rect::around({}, {side, side})));
+    }
+    Clip movie;
+    movie.add("splash1", looks(splashes)).untouchable();
+    return movie;
+}
+
+/// With a rim, to be seen against paint of its own colour.
+Art wholeBalloon(Painting const& painting, Color paint)
+{
+    auto const body = popping::knottedBalloon(painting.shape, paint, balloonWidth).fitted({130, 120});
+    return rim(body, 6, paint.darker(0.35)) + withRim(body, 4);
+}
+
+Clip balloonOf(Painting const& painting)
+{
+    Clip balloon;
+    int frame = 0;
+    for (auto const paint : painting.paints) {
+        Clip burst;
+        burst.add(padded(wholeBalloon(painting, paint), 128)).on(1);
+        burst.add(popping::shreds(paint, 90, burstFrames)).from(2);
+        burst.add(disc({}, 60, paint)).from(2).play(Motion({.scale = 0.5}).to(burstFrames - 2, {.scale = 1.1}), 2);
+        ++frame;
+        balloon.add(fmt::format("color_{}", frame), burst.lasts(burstFrames).stopAt(1)).on(frame);
+    }
+    return balloon.stopAt(1).solid();
+}
+
+Art drawingOf(Names const& subjects)
+{
+    int const count = static_cast<int>(subjects.size());
+    double const step = (canvas.width - 40) / count;
+    auto const places = row(count, canvas.centre() + Point{0, 8}, step);
+    Art drawing;
+    for (int index = 0; index < count; ++index)
+        drawing += coloringPage(picture(subjects[index]).fitted({step - 30, 370}), 14, 6).lines.moved(places[index]);
+    return drawing;
+}
+
+Art awning(Color color)
+{
+    constexpr int stripes = 11;
+    constexpr double stripeWidth = 84;
+    constexpr double top = -300;
+    Art cloth;
+    int index = 0;
+    for (auto const place : row(stripes, {}, stripeWidth)) {
+        auto const stripe = svgPath("M-42 0 h84 v92 a42 30 0 0 1 -84 0 z").moved({place.x, top});
+        cloth += fill(stripe.moved({0, 6}), ink.withAlpha(0.12)) + fill(stripe, index++ % 2 ? cream : color);
+    }
+    return cloth + box({-470, top - 18, 940, 30}, color.darker(0.15), 15);
+}
+
+Art paintPot(Color paint)
+{
+    return layered({
+        box({-30, -48, 60, 52}, white, 10),
+        shape("M-30 -44 h60 v14 q-8 14 -16 0 q-7 -6 -12 2 v10 a7 7 0 0 1 -14 0 v-10 q-8 -6 -18 -2 z", paint),
+        oval({0, -47}, {68, 18}, paint.darker(0.15)),
+        oval({0, -48}, {54, 10}, paint),
+    });
+}
+
+/// It covers the whole stage but for the canvas, and so trims the splashes.
+Art boothOf(Painting const& painting)
+{
+    auto const window = rect(canvas);
+    auto booth = clipped(backdrop(painting.backdrop, widestStage), subtract(rect(wholeStage), window));
+    booth += fill(subtract(rect({canvas.x - 20, -290, canvas.width + 40, 650}), window), wood);
+    booth += box({canvas.x - 20, canvas.bottom(), canvas.width + 40, 96}, wood.darker(0.12));
+    booth += box({canvas.x - 34, canvas.bottom() - 2, canvas.width + 68, 18}, wood.lighter(0.25), 9);
+    int index = 0;
+    for (auto const place : row(static_cast<int>(painting.paints.size()), {0, 348}, 104))
+        booth += paintPot(painting.paints[index++]).moved(place);
+    return booth + awning(painting.paints.front());
+}
+
+Game makeGame(Level& level)
+{
+    auto const painting = level.cycle(paintings());
+    int const number = level.index + 1;
+
+    Clip scene;
+    scene.add(box(wholeStage, white));
+    scene.add(drawingOf(painting.subjects));
+    for (int balloon = 1; balloon <= level.ramp(4, 6); ++balloon)
+        scene.add(fmt::format("balloon{}", balloon), balloonOf(painting)).touchTarget();
+    scene.add(still(boothOf(painting)));
+    auto const edge = box(Rect::around({}, {1, canvas.height}), clear);
+    scene.add("leftend", edge).at(canvas.at(0, 0.5)).untouchable();
+    scene.add("rightend", edge).at(canvas.at(1, 0.5)).untouchable();
+
+    Game game{
+        .className = "ltd",
+        .name = fmt::format("paintsplash-{}", number),
+        .instruction = "splash_the_paint",
+        .tile = splashOf(painting.paints[1], 200, level.random).moved({-40, -24}),
+        .cast = painting.subjects,
+    };
+    game.tile += splashOf(painting.paints[0], 200, level.random).moved({40, 24});
+    game.tile += withRim(picture(painting.subjects.front(), 130), 5);
+    game.extraMovies[activityMoviePath(fmt::format("colorsplash_{}", number))]
+        = splashMovie(painting, level.ramp(360, 310), level.random);
+    game.setScene(scene);
+    return game;
+}
+
+}
+
+Recipe paintSplash()
+{
+    return {"paintsplash", makeGame};
+}
+
+}

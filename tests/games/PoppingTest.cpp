@@ -1,0 +1,142 @@
+#include "games/OpenedGame.h"
+#include "playtest/players/Players.h"
+
+namespace plinkwood {
+
+namespace {
+
+int poppedBubbles(Player& player)
+{
+    auto bubbles = player.scene().clipsContaining("pop_");
+    return static_cast<int>(std::ranges::count_if(bubbles, [](Clip* bubble) { return bubble->currentFrame() > 1; }));
+}
+
+void carryProxy(Player& player, const std::string& key, const Node& place)
+{
+    player.press(player.child(key));
+    player.carry(player.child(key + "Drag"), Player::centreOf(place));
+    player.release();
+}
+
+}
+
+TEST(Popping, PraisesAndReportsOnTime)
+{
+    expectEnd({{.game = "popit_55_1"}, 450ms, 2800ms});
+    expectEnd({{.game = "popit_55_2"}, 450ms, 2800ms});
+    expectEnd({{.className = "ltd"}, 400ms, 3000ms});
+}
+
+TEST(Popping, EndsThatWaitForAnAnimationReportOnTimeAfterThePraise)
+{
+    struct Case {
+        const char* className;
+        Millis leastWaitForPraise;
+        Millis praiseToReport;
+    };
+    for (auto [className, leastWait, praiseToReport] :
+        {Case{"Ballon_Pop_Act", 1000ms, 2700ms}, Case{"TapMovingObjects_Act", 900ms, 1500ms}}) {
+        SCOPED_TRACE(className);
+        OpenedGame game({.className = className});
+        scriptFor(className).play(game.player);
+        game.player.waitUntil("the report", [&] { return game.player.hasReported(); });
+
+        Millis praise = game.timeOf("/yoWords/").value();
+        EXPECT_GT(praise - game.timeOf(game.player.entry().right_sound).value(), leastWait);
+        EXPECT_NEAR((game.timeOf("backFromAct").value() - praise).count(), praiseToReport.count(), 20);
+    }
+}
+
+TEST(RisingBalloons, OneTappedOnItsWayUpBurstsWhereItIsAndCountsOnce)
+{
+    OpenedGame game({.className = "Ballon_Pop_Act"});
+    Player& player = game.player;
+    Clip& balloon = player.child("bub1");
+    player.waitUntil("the balloon's entry", [&] { return balloon.y() < 100; });
+    Point spot = Player::centreOf(balloon) - Point{0, 60};
+    for (int taps = 0; taps < 3; ++taps)
+        game.session.tap(spot);
+    player.wait(3s);
+
+    EXPECT_GT(balloon.y(), player.child("bg").y() + 10);
+    EXPECT_DOUBLE_EQ(player.child("bub3").y(), player.child("bg").y());
+    EXPECT_EQ(player.timesHeard(player.entry().right_sound), 1);
+    EXPECT_FALSE(player.isEnding());
+}
+
+TEST(MovingObjects, TheNetCatchesOneAtATime)
+{
+    OpenedGame game({.game = "catchme_31_3"});
+    Player& player = game.player;
+    player.tap(player.child("obj1_INNER"));
+    EXPECT_FALSE(player.child("src").isVisible());
+    player.tap(player.child("obj2_INNER"));
+    EXPECT_TRUE(player.child("obj2_INNER").isPlaying());
+
+    player.waitUntil("the net's return", [&] { return player.child("src").isVisible(); });
+    EXPECT_TRUE(player.child("_target").isPlaying());
+    player.tap(player.child("obj2_INNER"));
+    EXPECT_FALSE(player.child("obj2_INNER").isPlaying());
+}
+
+TEST(PopIt, OnlyAPressOnAWholeBubbleStartsASlide)
+{
+    OpenedGame game({.game = "popit_55_2"});
+    Player& player = game.player;
+    auto slide = [&](Clip& start, Clip& goal) {
+        player.press(start);
+        player.moveTo(Player::centreOf(goal), 1000);
+        player.release();
+    };
+    player.tap(player.child("pop_1"));
+    player.wait(1s);
+    slide(player.child("pop_1"), player.child("pop_2"));
+    EXPECT_EQ(poppedBubbles(player), 1);
+    slide(player.child("pop_2"), player.child("pop_4"));
+    EXPECT_EQ(poppedBubbles(player), 3);
+}
+
+TEST(PopIt, AFilledHoleTakesNoSecondBubble)
+{
+    OpenedGame game({.game = "popit_55_3"});
+    Player& player = game.player;
+    carryProxy(player, "o1", player.child("o1Target"));
+    player.makeMistake([&] { carryProxy(player, "o1", player.child("o1Target")); });
+    EXPECT_FALSE(player.child("o1Drag").isVisible());
+}
+
+TEST(PopIt, APieceOutOfTurnGoesHomeInSilence)
+{
+    OpenedGame game({.game = "popit_55_6"});
+    Player& player = game.player;
+    Point home = player.child("o2").position();
+    player.drag(player.child("o2"), player.child("o2Target"));
+    EXPECT_EQ(player.child("o2").position(), home);
+    EXPECT_EQ(player.child("o2Target").currentFrame(), 1);
+    EXPECT_EQ(player.timesHeard(player.entry().wrong_sound), 0);
+}
+
+TEST(PaintSplash, ATapDuringABurstDoesNothingAndTheSplashLandsWhereTheBalloonWas)
+{
+    OpenedGame game({.className = "ltd"});
+    Player& player = game.player;
+    std::vector<Clip*> inView;
+    player.waitUntil("two balloons in view", [&] {
+        inView = player.scene().clipsContaining("balloon");
+        std::erase_if(inView, [&](Clip* balloon) { return !player.reaches(balloon->stagePosition(), *balloon); });
+        return inView.size() >= 2;
+    });
+    Point place = inView[0]->position();
+    int color = inView[0]->currentFrame();
+    game.session.tap(inView[0]->stagePosition());
+    game.session.tap(inView[1]->stagePosition());
+    player.wait(1s);
+
+    EXPECT_EQ(player.timesHeard("Water_Balloon_Splash"), 1);
+    Clip& splash = player.child("splash1");
+    EXPECT_EQ(player.scene().indexOf(splash), 1);
+    EXPECT_EQ(splash.currentFrame(), color);
+    EXPECT_LT(splash.position().distanceTo(place), 20);
+}
+
+}
