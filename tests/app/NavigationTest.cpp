@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace plinkwood {
 namespace {
@@ -58,6 +59,28 @@ TEST(Navigation, ThePianoStartsFromItsTileAndBackReturnsThere)
     child.tapOn(child.button("actHome"));
     child.awaitScreen("SubCategoryScreen");
     EXPECT_TRUE(child.isInView(child.clip("btn59")));
+    EXPECT_THAT(child.errors(), IsEmpty());
+}
+
+TEST(Navigation, ASurpriseTileStartsAMedleyThatLeadsBackToTheTiles)
+{
+    constexpr int medleyLength = 10;
+    Visitor child;
+    child.goToCategories();
+    child.choose("btn_3");
+    child.awaitScreen("SubCategoryScreen");
+    child.choose("btn60");
+    child.awaitScreen("SubSelectionScreen");
+    child.choose("btn1");
+
+    std::set<std::string> games;
+    for (int game = 0; game < medleyLength; ++game) {
+        child.wait(2s);
+        games.insert(activities_MainDoc::getInstance().curAct);
+        child.tapOn(child.button("ActSkip"));
+    }
+    EXPECT_THAT(games, SizeIs(medleyLength));
+    child.awaitScreen("SubSelectionScreen");
     EXPECT_THAT(child.errors(), IsEmpty());
 }
 

@@ -27,6 +27,8 @@ struct Target {
     Point aim;
     /// What the fruit does from there.
     Motion rebound;
+    /// Small enough to hide behind the target, and found when that has gone.
+    Art prize;
 };
 
 struct Stall {
@@ -51,6 +53,11 @@ Color paintOf(int index)
     return colors[index % colors.size()];
 }
 
+Art goldStar(double height, double radius)
+{
+    return withRim(plumpStar(radius), 4).moved({0, -height});
+}
+
 Motion swallowed(Point way)
 {
     return Motion({.scale = farScale}).to(4, {.at = way, .scale = 0.2, .alpha = 0}, Ease::In);
@@ -73,7 +80,7 @@ Target hungryAnimal(int index)
     auto const hungry
         = animal.tail.moved(Pet::tailRoot) + animal.body + animal.mouthless() + mouth.moved(animal.mouth) + animal.nose;
     return {hungry.scaled(scale), looping(animal.art(Mood::Happy).scaled(scale), motion::squash(0.08, 8)),
-        (animal.mouth + Point{0, 20}) * scale, swallowed({})};
+        (animal.mouth + Point{0, 20}) * scale, swallowed({}), fill(heart(76), coral).moved({0, -108})};
 }
 
 Target bullseye(int index)
@@ -85,19 +92,19 @@ Target bullseye(int index)
     Clip struck;
     struck.add(post);
     struck.add(board).at(centre).play(Motion().to(4, {.scaleX = -1}).to(4, {}).repeated(2));
-    return {post + board.moved(centre), struck, centre, bouncingOff(index)};
+    return {post + board.moved(centre), struck, centre, bouncingOff(index), goldStar(96, 58)};
 }
 
 Target pail(int index)
 {
     auto const art = bucket({140, 116}, paintOf(index)).labelled(plumpStar(30)).whole().standingOn({});
-    return {art, playingOnce(art, motion::wiggle(9)), {0, -132}, swallowed({0, 26})};
+    return {art, playingOnce(art, motion::wiggle(9)), {0, -132}, swallowed({0, 26}), goldStar(56, 48)};
 }
 
 Target tinCans(int index)
 {
-    constexpr std::array places{Point{-33, -37}, Point{33, -37}, Point{0, -111}};
-    Target target{.aim = {0, -74}, .rebound = bouncingOff(index)};
+    constexpr std::array places{Point{-31, -37}, Point{31, -37}, Point{0, -111}};
+    Target target{.aim = {0, -74}, .rebound = bouncingOff(index), .prize = goldStar(44, 44)};
     int can = 0;
     for (auto const place : places) {
         auto const art = box({-31, -37, 62, 74}, grey, 8) + box({-31, -26, 62, 52}, paintOf(index + 3 * can++))
@@ -174,7 +181,9 @@ Game makeGame(Level& level)
     scene.add(booth.frame());
     scene.add(disc(fruitPlace, 76, white) + disc(fruitPlace, 68, stall.color.lighter(0.8)));
     for (int index = 0; index < stall.targetCount; ++index) {
-        scene.add(fmt::format("obj_{}", index + 1), targetClip(stall.target(index), places[index], index))
+        auto const target = stall.target(index);
+        scene.add(target.prize).at(places[index]);
+        scene.add(fmt::format("obj_{}", index + 1), targetClip(target, places[index], index))
             .at(places[index])
             .touchTarget();
     }

@@ -110,7 +110,7 @@ void addCar(Scene& scene, Formation const& formation, Rider const& rider, Seat c
 Game makeGame(Level& level)
 {
     auto const train = level.cycle(trains());
-    auto const riders = ridersOf(train.species, level);
+    auto const riders = ridersOf(train.species);
     int const count = static_cast<int>(riders.size());
     Formation const formation(count);
     auto const homes = row(count, trayCentre, trayStep);

@@ -37,7 +37,7 @@ std::vector<Wheel> const& wheels()
 {
     static std::vector<Wheel> const all{
         {coral, Backdrop::Meadow, 2, {"pig", "frog", "bear", "cat", "sheep", "puppy"}},
-        {sky, Backdrop::Beach, 3, {"monkey", "elephant", "lion", "hippo", "koala", "frog"}},
+        {sky, Backdrop::Beach, 3, {"monkey", "elephant", "lion", "hippo", "pig", "frog"}},
         {violet, Backdrop::Snow, 4, {"fox", "panda", "bimble", "dog", "polar-bear", "mouse"}},
         {pink, Backdrop::Night, 6, {"tiger", "cow", "frog", "pig", "elephant", "monkey"}},
     };
@@ -138,9 +138,7 @@ Art tileOf(Wheel const& wheel, std::vector<Rider> const& riders)
 Game makeGame(Level& level)
 {
     auto const wheel = level.cycle(wheels());
-    auto riders = ridersOf(wheel.species, level);
-    for (auto& rider : riders)
-        rider.scale = riderScale;
+    auto const riders = ridersOf(wheel.species, riderScale);
 
     Scene scene;
     scene.add(stand(wheel.color)).at(hub);

@@ -43,8 +43,9 @@ Clip Rider::waiting() const
 
 Clip Rider::awaitedIn(Seat const& seat) const
 {
-    auto const pale = tinted(art(), palette::white, 0.62);
-    return seated(looping(rim(pale, 4, color) + pale, Motion({.alpha = 0.8})), seat);
+    auto const whole = art();
+    auto const edge = line(dashed(outerOutline(whole), 9, 9), color.darker(0.25), 4);
+    return seated(tinted(whole, color.lighter(0.55), 0.74) + edge, seat);
 }
 
 Clip Rider::landingIn(Seat const& seat) const
@@ -68,14 +69,21 @@ Art Rider::sittingIn(Seat const& seat) const
     return seat.back + art(Mood::Happy) + seat.front;
 }
 
-std::vector<Rider> ridersOf(std::vector<std::string> const& species, Level const& level)
+std::vector<Rider> ridersOf(std::vector<std::string> const& species, double scale)
 {
     using namespace palette;
-    constexpr std::array colors{coral, sky, sun, violet, leaf, pink};
-    size_t const first = level.index;
+    // A child would put the green frog on the green seat, whatever its tie says.
+    std::map<std::string, Color> const ownColors{{"frog", leaf}, {"pig", pink}, {"hippo", violet}, {"bimble", violet},
+        {"elephant", sky}, {"lion", sun}, {"tiger", sun}, {"fox", coral}};
+    std::vector spare{coral, sky, sun, violet, leaf, pink};
+    for (auto const& name : species) {
+        if (ownColors.contains(name))
+            std::erase(spare, ownColors.at(name));
+    }
     std::vector<Rider> riders;
+    size_t handedOut = 0;
     for (auto const& name : species)
-        riders.push_back({name, colors[(first + riders.size()) % colors.size()]});
+        riders.push_back({name, ownColors.contains(name) ? ownColors.at(name) : spare.at(handedOut++), scale});
     return riders;
 }
 

@@ -8,15 +8,17 @@ namespace content::fair {
 
 /// An animal at the fair. Its bow tie has the colour of its seat. The origin is where it sits.
 struct Rider {
+    static constexpr double usualScale = 0.36;
+
     std::string species;
     Color color;
-    double scale = 0.36;
+    double scale = usualScale;
 
     Art art(Mood = Mood::Calm) const;
     /// Blinks and wags its tail.
     Clip waiting() const;
 
-    /// With a pale picture of the rider, which shows whose seat it is.
+    /// With a dashed ghost of the rider, which shows whose seat it is.
     Clip awaitedIn(Seat const&) const;
     /// Drops into the seat amid stars, and then enjoys it.
     Clip landingIn(Seat const&) const;
@@ -25,7 +27,7 @@ struct Rider {
 };
 
 /// Up to six, each of another colour.
-std::vector<Rider> ridersOf(std::vector<std::string> const& species, Level const&);
+std::vector<Rider> ridersOf(std::vector<std::string> const& species, double scale = Rider::usualScale);
 
 /// The part of a carnival drag game that is the same in all: its sounds and its hand.
 Game dragGame(std::string className, std::string instruction, Backdrop, std::vector<std::string> cast);

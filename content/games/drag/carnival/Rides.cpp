@@ -1,5 +1,6 @@
 #include "games/drag/carnival/Attraction.h"
 #include "games/fair/Fairground.h"
+#include "kit/ArtOperations.h"
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -18,6 +19,7 @@ using namespace sketch;
 namespace {
 
 enum class Course { Round, ToAndFro };
+enum class Half { Rear, Front };
 
 struct Ride {
     Seat (*seat)(Color);
@@ -27,6 +29,7 @@ struct Ride {
     Color color;
     Backdrop backdrop;
     Names species;
+    double riderScale = Rider::usualScale;
 };
 
 constexpr double middle = Attraction::middle;
@@ -35,20 +38,28 @@ constexpr double eaves = -190;
 constexpr double floorLevel = 205;
 constexpr int lapFrames = 84;
 
+Seat onPole(Art const& mount)
+{
+    return {stroke("M0-270v420", sun.darker(0.08), 9) + mount, {}};
+}
+
 Seat ponyOnPole(Color color)
 {
-    auto seat = pony(color);
-    seat.back = stroke("M0-270v420", sun.darker(0.08), 9) + seat.back;
-    return seat;
+    return onPole(pony(color));
+}
+
+Seat foalOnPole(Color color)
+{
+    return onPole(pony(color).scaled(0.82));
 }
 
 std::vector<Ride> const& rides()
 {
     static std::vector<Ride> const all{
-        {teacup, 140, Course::Round, violet, Backdrop::Garden, {"rabbit", "frog"}},
+        {teacup, 140, Course::Round, orange, Backdrop::Garden, {"rabbit", "frog"}},
         {ponyOnPole, 60, Course::Round, coral, Backdrop::Fair, {"lion", "panda", "pig"}},
         {bumperCar, 160, Course::ToAndFro, sky, Backdrop::Fair, {"monkey", "elephant", "fox", "cow"}},
-        {ponyOnPole, 60, Course::Round, leaf, Backdrop::Night, {"tiger", "koala", "bear", "mouse"}},
+        {foalOnPole, 66, Course::Round, violet, Backdrop::Night, {"tiger", "frog", "sheep", "mouse"}, 0.31},
     };
     return all;
 }
@@ -76,46 +87,52 @@ Art roof(Color color)
         + box({-376, eaves - 30, 752, 24}, color.darker(0.18), 12);
 }
 
-/// Leftwards along the front and back again behind, from `start` on. It is seen in one of the two halves only.
-void addCircling(Clip& finale, Clip const& rider, Point start, bool isBehind)
+/// Leftwards along the front and back again behind; it is seen in one of the two halves only. The riders all start in
+/// front, and spread out during the first lap until each is `share` of a lap ahead.
+Motion circling(Point start, double share, Half half)
 {
-    constexpr double turn = reach - 70;
-    auto const poseAt = [&](double time) {
-        double const angle = std::acos(std::clamp(start.x / turn, -1.0, 1.0)) + time * 2 * std::numbers::pi;
+    constexpr int laps = 4;
+    constexpr double turn = reach - 80;
+    constexpr double fullCircle = 2 * std::numbers::pi;
+    double const first = std::acos(start.x / turn);
+    return lap(laps * lapFrames, [&](double time) {
+        double const done = time * laps;
+        double const angle = std::lerp(first, share * fullCircle, std::min(1.0, 2 * done)) + done * fullCircle;
         double const depth = std::sin(angle);
-        double const hop = 10 * std::sin(time * 8 * std::numbers::pi);
-        return Pose{.at = {turn * std::cos(angle), start.y + hop + std::min(depth, 0.0) * 44},
-            .scaleX = isBehind ? -1.0 : 1.0,
-            .alpha = (depth < 0) == isBehind ? 1.0 : 0.0};
-    };
-    finale.add(rider).play(lap(lapFrames, poseAt));
+        double const hop = 10 * std::sin(4 * done * fullCircle);
+        return Pose{.at = {turn * std::cos(angle), start.y + hop + std::min(depth, 0.0) * 56},
+            .scaleX = half == Half::Rear ? -1 : 1.0,
+            .alpha = (depth < 0) == (half == Half::Rear) ? 1 : 0.0};
+    });
 }
 
 Clip running(Ride const& ride, std::vector<Rider> const& riders, std::vector<Point> const& places)
 {
     Clip finale;
-    for (bool const isBehind : {true, false}) {
-        for (size_t index = 0; index < riders.size(); ++index) {
+    int const count = static_cast<int>(riders.size());
+    for (auto const half : {Half::Rear, Half::Front}) {
+        for (int index = 0; index < count; ++index) {
             auto const rider = riders[index].cheeringIn(ride.seat(riders[index].color));
+            bool const isSetBack = index % 2 == 0;
             if (ride.course == Course::Round)
-                addCircling(finale, rider, places[index], isBehind);
-            else if (isBehind == (index % 2 == 0))
-                finale.add(looping(rider, motion::drift({isBehind ? 46 : -46, 0}, 30))).at(places[index]);
+                finale.add(rider).at(middle, 0).play(circling(places[index], 1 - (index + 1.0) / count, half));
+            else if (isSetBack == (half == Half::Rear))
+                finale.add(looping(rider, motion::drift({isSetBack ? 46 : -46, 0}, 30)))
+                    .at(places[index] + Point{middle, 0});
         }
     }
-    Clip placed;
-    placed.add(finale).at(middle, 0);
-    return placed;
+    // The poles must not rise through the roof.
+    return finale.mask(rect({-widestStage / 2, eaves - 20, widestStage, stageHeight}));
 }
 
 Game makeGame(Level& level)
 {
     auto const ride = level.cycle(rides());
-    auto const riders = ridersOf(ride.species, level);
+    auto const riders = ridersOf(ride.species, ride.riderScale);
     int const count = static_cast<int>(riders.size());
     auto places = row(count, {0, ride.height}, std::min(290.0, 640.0 / count));
-    // Four are a squeeze, so every second one is set back.
-    for (int index = 0; count > 3 && index < count; ++index)
+    // Cars that are to bump need room, so every second one is set back.
+    for (int index = 0; ride.course == Course::ToAndFro && index < count; ++index)
         places[index].y += index % 2 ? 26 : -26;
 
     Attraction attraction{.finale = running(ride, riders, places), .color = ride.color};
@@ -131,7 +148,8 @@ Game makeGame(Level& level)
 
     auto game = dragGame("DragDrop_Carnival", "take_a_ride", ride.backdrop, ride.species);
     auto const& first = riders.front();
-    game.tile = first.sittingIn(ride.seat == ponyOnPole ? pony(first.color) : ride.seat(first.color));
+    // Without the ends of a pole.
+    game.tile = clipped(first.sittingIn(ride.seat(first.color)), rect({-150, -195, 300, 305}));
     game.setScene(attraction.scene(level.random));
     return game;
 }

@@ -33,11 +33,11 @@ Art ripples()
 
 }
 
-Seat pony(Color color)
+Art pony(Color color)
 {
     auto const coat = rgb(0xfffaf4);
     auto const shade = rgb(0xe9dcd6);
-    auto const horse = layered({
+    return layered({
         stroke("M54 16q34-6 26 44", color, 17),
         stroke("M-30 50l-12 24l10 18M30 50l4 22l-6 20", shade, 15),
         stroke("M-44 44l-30 12l4 24M44 46l16 22l12 18", coat, 16),
@@ -52,7 +52,6 @@ Seat pony(Color color)
         outlined(svgPath("M-30-4h64v18q0 26-32 26t-32-26z"), color, sun, 5),
         plumpStar(11, cream).moved({2, 18}),
     });
-    return {horse, {}};
 }
 
 Seat teacup(Color color)

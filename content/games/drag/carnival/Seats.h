@@ -10,7 +10,7 @@ struct Seat {
     Art front;
 };
 
-Seat pony(Color);
+Art pony(Color);
 Seat teacup(Color);
 Seat bumperCar(Color);
 /// It hangs from `cabinHook`.

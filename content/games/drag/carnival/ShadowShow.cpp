@@ -47,7 +47,7 @@ std::vector<Show> const& shows()
         {palette::red, Backdrop::Savanna, {"elephant", "giraffe", "monkey", "kangaroo", "crocodile"}},
         {palette::sky, Backdrop::Sea, {"octopus", "dolphin", "crab", "whale", "starfish"}},
         {palette::leaf, Backdrop::Stage, {"drum", "guitar", "trumpet", "saxophone", "maracas"}},
-        {palette::violet, Backdrop::Forest, {"dragon", "castle", "magic-wand", "swan", "toadstool"}},
+        {palette::violet, Backdrop::Forest, {"dragon", "castle", "unicorn", "swan", "toadstool"}},
     };
     return all;
 }

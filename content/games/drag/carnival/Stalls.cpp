@@ -20,7 +20,7 @@ std::vector<Stall> const& stalls()
 {
     static std::vector<Stall> const all{
         {palette::pink, "polar-bear", {"ice-cream", "lollipop", "popcorn"}},
-        {palette::orange, "dog", {"teddy-bear", "robot", "rubber-duck", "trophy", "toy-boat"}},
+        {palette::orange, "dog", {"teddy-bear", "drum", "rubber-duck", "trophy", "toy-boat"}},
     };
     return all;
 }
