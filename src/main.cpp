@@ -27,7 +27,7 @@ void declareOptions(CLI::App& command, Options& options)
     command.add_option("--settings", options.settingsFile, "A JSON file to lay over the shipped settings")
         ->type_name("FILE");
     command.add_flag("--verbose", options.verbose, "Log the course of events");
-    command.set_version_flag("--version", "Plinkwood " + Device::appVersion());
+    command.set_version_flag("--version", "Plinkwood " + Device::getAppVersion());
 }
 
 void play(const Options& options)

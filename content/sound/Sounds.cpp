@@ -11,6 +11,7 @@ SoundTable collectSounds()
 {
     SoundTable table;
     addAppSounds(table);
+    addPromotionSounds(table);
     addMusicSounds(table);
     addEffectSounds(table);
     addPraiseSounds(table);

@@ -13,7 +13,6 @@
 #include "screens/SelectionScreen_Refined.h"
 #include "screens/SubSelectionScreen.h"
 #include "screens/SubcategoryColorful.h"
-#include "services/AchievementsScreen.h"
 #include "services/RemoteConfigFirebase.h"
 #include "services/UMPLoadingScene.h"
 
@@ -47,7 +46,6 @@ void activities_MainDoc::leaveScreenFor(Screens destination)
 {
     singleton<Route>().destination = destination;
     Global::setCurrentScreen(Screens::NONE);
-    AchievementsScreen::getInstance().removeAllStuff();
     ModalPopup::closeAll();
     WagglebeeStyle_Moreapp::GetInstance().removeAllStuff();
     IntroVideoHandler::getInstance().removeAllStuff();
@@ -69,7 +67,7 @@ void activities_MainDoc::goForUMPorIntro()
         UMPLoadingScene::consentWOLoading();
         return;
     }
-    UMPLoadingScene::justRemoveLoadingScene();
+    removeInitLoading();
     if (hasAdverts || isConsentGiven())
         addIntroVideo();
     else

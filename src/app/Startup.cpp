@@ -105,8 +105,14 @@ void storeMusicSwitch()
 
 void loadCatalogueAndRoute()
 {
+    Log::debug("case 8 --> ");
     GameDataManager::getInstance().loadJSON();
     app().goForUMPorIntro();
+}
+
+void endSecondInit()
+{
+    Log::debug("secondInit completed -------> ");
 }
 
 constexpr Step secondInit[]{
@@ -116,6 +122,7 @@ constexpr Step secondInit[]{
     {5, LoadingScreenGP::init},
     {7, storeMusicSwitch},
     {9, loadCatalogueAndRoute},
+    {10, endSecondInit},
 };
 
 void secondInitWhenReady()
@@ -161,7 +168,17 @@ void activities_MainDoc::init()
 void activities_MainDoc::startSecondHeavyInit()
 {
     secondInitWhenReady();
+    addInitLoading();
+}
+
+void activities_MainDoc::addInitLoading()
+{
     UMPLoadingScene::justAddLoadingScene();
+}
+
+void activities_MainDoc::removeInitLoading()
+{
+    UMPLoadingScene::justRemoveLoadingScene();
 }
 
 }

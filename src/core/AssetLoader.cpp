@@ -86,7 +86,11 @@ AssetLoader::Outcome AssetLoader::load(
 
 void AssetLoader::loadOrElse(const std::string& fileLocation, SuccessFunction successFn, Callback otherwise)
 {
-    if (load(fileLocation, std::move(successFn), [otherwise](auto&) { otherwise(); }) == Outcome::NotFound)
+    auto onFailure = [otherwise](const std::string& error) {
+        Log::debug("Error while loading sef {}", error);
+        otherwise();
+    };
+    if (load(fileLocation, std::move(successFn), onFailure) == Outcome::NotFound)
         m_pending = m_owner.soon(std::move(otherwise));
 }
 

@@ -81,6 +81,9 @@ public:
     void init();
     // The splash has ended.
     void startSecondHeavyInit();
+    // The start-up overlay.
+    void addInitLoading();
+    void removeInitLoading();
 
     // Routing: app/Routing.cpp. Every add operation first removes whichever screen is up or loading, and until the
     // new one records itself there is no current screen, so Back does nothing.

@@ -17,7 +17,7 @@ constexpr double gutter = 4;
 
 loadFont::loadFont()
 {
-    m_loader.load(FONT_FILE_NAME, {});
+    m_loader.loadOrElse(FONT_FILE_NAME, {}, [] { Log::debug("Missing {}", FONT_FILE_NAME); });
 }
 
 void loadFont::initFont(TextField& field, const std::string& fontName, const std::string& exportName, std::string text,

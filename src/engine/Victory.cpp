@@ -59,10 +59,10 @@ void Victory::launch(Clip& bubble)
     if (Clip* body = bubble.find("mc2"))
         body->play();
     for (Touch kind : {Touch::Tap, Touch::Move})
-        m_scope.on(bubble, kind, [this, &bubble] { pop(bubble); });
+        m_scope.on(bubble, kind, [this, &bubble] { popBubbles(bubble); });
 }
 
-void Victory::pop(Clip& bubble)
+void Victory::popBubbles(Clip& bubble)
 {
     Clip* burst = burstOf(bubble);
     if (!burst || std::ranges::count(m_popped, &bubble))

@@ -15,7 +15,7 @@ public:
 
 private:
     void launch(Clip& bubble);
-    void pop(Clip& bubble);
+    void popBubbles(Clip& bubble);
 
     Scope& m_scope;
     Clip& m_root;

@@ -35,7 +35,7 @@ public:
         // An aborted transfer does not wait for a name look-up that hangs.
         curl_easy_setopt(m_easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(m_easy, CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(m_easy, CURLOPT_USERAGENT, ("Plinkwood/" + Device::appVersion()).c_str());
+        curl_easy_setopt(m_easy, CURLOPT_USERAGENT, ("Plinkwood/" + Device::getAppVersion()).c_str());
         curl_easy_setopt(m_easy, CURLOPT_WRITEFUNCTION, receive);
         curl_easy_setopt(m_easy, CURLOPT_WRITEDATA, this);
     }

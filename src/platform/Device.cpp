@@ -14,7 +14,7 @@ void DeviceFacts::overrideWith(const Settings& settings)
         dpi = value;
 }
 
-std::string Device::appVersion()
+std::string Device::getAppVersion()
 {
     return PLINKWOOD_VERSION;
 }

@@ -36,7 +36,7 @@ public:
     virtual ~Device() = default;
 
     const DeviceFacts& facts() const { return m_facts; }
-    static std::string appVersion();
+    static std::string getAppVersion();
 
     // Keeps the screen from dimming.
     virtual void keepAwake() {}

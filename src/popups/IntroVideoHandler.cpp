@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "core/HapticFeedBackManger.h"
+#include "core/PlatformAccess.h"
 #include "core/SoundManager.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
@@ -26,32 +27,36 @@ constexpr Rgb skipLabelColor = 0xffffff;
 struct IntroLanguage {
     std::string_view code;
     const char* skipLabel;
-    const char* narration;
 };
 
 constexpr IntroLanguage introLanguages[]{
-    {"en-us", "Skip", "introvid/Main Dandyloo intro audio with music.mp3"},
-    {"en-gb", "Skip", "introvid/introbritish.mp3"},
-    {"es", "Omitir", "introvid/introspanish.mp3"},
-    {"pt", "Pular", "introvid/introportuguese.mp3"},
-    {"fr", "Sauter", "introvid/introfrench.mp3"},
-    {"de", "Überspringen", "introvid/introgerman.mp3"},
-    {"nl", "Overslaan", "introvid/introdutch.mp3"},
-    {"it", "Salta", "introvid/introitalian.mp3"},
-    {"sv", "Hoppa över", "introvid/introswedish.mp3"},
-    {"tr", "Atla", "introvid/introturkish.mp3"},
-    {"ms", "Langkau", "introvid/intromalay.mp3"},
-    {"id", "Lewati", "introvid/introindonesian.mp3"},
-    {"th", "ข้าม", "introvid/introthai.mp3"},
-    {"jp", "スキップ", "introvid/introjapanese.mp3"},
-    {"vi", "Bỏ qua", "introvid/introvietnamese.mp3"},
-    {"fl", "Laktawan", "introvid/introfilipino.mp3"},
+    {"en-us", "Skip"},
+    {"en-gb", "Skip"},
+    {"es", "Omitir"},
+    {"pt", "Pular"},
+    {"fr", "Sauter"},
+    {"de", "Überspringen"},
+    {"nl", "Overslaan"},
+    {"it", "Salta"},
+    {"sv", "Hoppa över"},
+    {"tr", "Atla"},
+    {"ms", "Langkau"},
+    {"id", "Lewati"},
+    {"th", "ข้าม"},
+    {"jp", "スキップ"},
+    {"vi", "Bỏ qua"},
+    {"fl", "Laktawan"},
 };
 
 const IntroLanguage* currentIntroLanguage()
 {
     auto found = std::ranges::find(introLanguages, activities_MainDoc::getInstance().language, &IntroLanguage::code);
     return found == std::end(introLanguages) ? nullptr : found;
+}
+
+std::string narrationOf(const IntroLanguage& language)
+{
+    return thePlatform().settings.text("intro_narrations." + std::string(language.code));
 }
 
 // The next screen's arrival removes the intro, and its narration with it.
@@ -94,7 +99,7 @@ void IntroVideoHandler::build(Clip& root)
     setCaption(skip.require<TextField>("txtSkip"), language.skipLabel, skipLabelSize, skipLabelColor);
     scope().on(skip, Touch::Tap, onSkip);
 
-    SoundManager::getInstance().playSound(scope(), language.narration);
+    SoundManager::getInstance().playSound(scope(), narrationOf(language));
     FirebaseEventHandler::fireUserJourneyEvent("IntroVideo_Shown");
 }
 

@@ -254,7 +254,7 @@ void OnboardingCloudCustom::optionHandler(const Question& question)
 
 void OnboardingCloudCustom::onOptionTapped(Option& option)
 {
-    playTapFeedback(Utilities::getFileFromString(answerSound));
+    playTapFeedback(answerSound);
     if (option.isChosen()) {
         option.unchoose();
     } else {
@@ -311,7 +311,7 @@ void OnboardingCloudCustom::onContinueTapped()
     // The answers go deaf too, so that none can be taken back while the button springs up.
     m_continueScope.clear();
     m_pageScope.clear();
-    playTapFeedback(Utilities::getFileFromString(continueSound));
+    playTapFeedback(continueSound);
     scope().tween(continueBtn(), easeToScale(1, 200ms, [this] { gotoNextFrame(); }));
 }
 

@@ -124,7 +124,7 @@ void ParentalGateHandler::build(Clip& root)
 
 void ParentalGateHandler::CloseAndRemoveParentalGate()
 {
-    playTapFeedback(Utilities::getFileFromString(closeSound));
+    playTapFeedback(closeSound);
     RemoveParentalGate();
 }
 
@@ -132,7 +132,7 @@ void ParentalGateHandler::onNumberKey(char digit)
 {
     if (m_isChecking)
         return;
-    playTapFeedback(Utilities::getFileFromString(keySound));
+    playTapFeedback(keySound);
     setEntry(m_entry + digit);
     if (m_entry.size() == digitsInAYear) {
         m_isChecking = true;
@@ -142,7 +142,7 @@ void ParentalGateHandler::onNumberKey(char digit)
 
 void ParentalGateHandler::onErase()
 {
-    playTapFeedback(Utilities::getFileFromString(keySound));
+    playTapFeedback(keySound);
     setEntry(m_entry.substr(0, m_entry.size() - 1));
 }
 
@@ -168,7 +168,7 @@ void ParentalGateHandler::check()
 
 void ParentalGateHandler::onCorrectAnswer()
 {
-    playTapFeedback(Utilities::getFileFromString(correctSound));
+    playTapFeedback(correctSound);
     m_panel->gotoAndStop(successFrame);
     Clip& correctMC = m_panel->require("correctMC");
     correctMC.gotoAndPlay(1);

@@ -42,10 +42,10 @@ double aboveTheStage()
 void RateUsPopup::show()
 {
     play(openSound);
-    m_popup.open("Popups/PopupsSWFs/Merrytwine_RateUs.movie", [this](Clip& root) { build(root); });
+    m_popup.open("Popups/PopupsSWFs/Merrytwine_RateUs.movie", [this](Clip& root) { onSwfLoaded(root); });
 }
 
-void RateUsPopup::build(Clip& root)
+void RateUsPopup::onSwfLoaded(Clip& root)
 {
     m_rateMC = &Utilities::getDisplayObjectFromSWF(root, "RateMC", 1, &m_popup.container());
     Utilities::placing(*m_rateMC, Global::_width() / 2, aboveTheStage());

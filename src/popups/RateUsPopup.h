@@ -15,7 +15,7 @@ public:
     void RateUsDestroy();
 
 private:
-    void build(Clip& root);
+    void onSwfLoaded(Clip& root);
     void setTexts();
     Clip& star(int number) const;
     void Click_onStar(int number);

@@ -72,7 +72,7 @@ void SettingPopup::build(Clip& root)
 
 void SettingPopup::onHomeBtnClick()
 {
-    playTapFeedback(Utilities::getFileFromString(closeSound));
+    playTapFeedback(closeSound);
     m_popup.close();
     m_refreshHomeScreen();
     theStage().setFrameRate(homeFrameRate);

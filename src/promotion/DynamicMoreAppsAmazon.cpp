@@ -89,6 +89,7 @@ void DynamicMoreAppsAmazon::addHeader(const Node& panel)
 // The icon travels with the finger, so the runtime would take every drag of the column for a tap on it.
 void DynamicMoreAppsAmazon::onTap(Container& icon, Callback action)
 {
+    icon.useHandCursor();
     m_scope.on(icon, Touch::Press, [this, &icon, action](TouchEvent& press) {
         m_press.clear();
         m_press.on(theStage(), Touch::Move, [this, start = press.point](TouchEvent& move) {

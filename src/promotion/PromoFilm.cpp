@@ -21,6 +21,7 @@ constexpr auto plainReferrer = "utm_source%3DPlinkwoodSelectionScreen";
 
 struct PromoFilm::Tile {
     static const Tile* named(std::string_view name);
+    std::string filmFile(std::string_view extension) const;
 
     std::string_view name;
     // Its key among the settings' package ids.
@@ -51,6 +52,12 @@ const PromoFilm::Tile* PromoFilm::Tile::named(std::string_view name)
     return tile == std::end(tiles) ? nullptr : tile;
 }
 
+std::string PromoFilm::Tile::filmFile(std::string_view extension) const
+{
+    bool isBritish = activities_MainDoc::getInstance().language == "en-gb";
+    return fmt::format("Popups/PopupsSWFs/{}{}", isBritish ? britishFilm : film, extension);
+}
+
 void PromoFilm::onClickMoreApps(std::string_view tileName)
 {
     const Tile* tile = Tile::named(tileName);
@@ -61,8 +68,7 @@ void PromoFilm::onClickMoreApps(std::string_view tileName)
         return;
     }
 
-    bool isBritish = activities_MainDoc::getInstance().language == "en-gb";
-    auto path = fmt::format("Popups/PopupsSWFs/{}.movie", isBritish ? tile->britishFilm : tile->film);
+    auto path = tile->filmFile(".movie");
     // Films come from the app's own folder alone, though the loader would look further.
     if (thePlatform().files.application.exists(path))
         m_popup.open(path, [this, tile](Clip& root) { startMoreAppVideo(root, *tile); });
@@ -73,6 +79,8 @@ void PromoFilm::startMoreAppVideo(Clip& root, const Tile& tile)
     Scope& scope = m_popup.scope();
     Clip& clip = m_popup.addPanel(root, "clip");
     clip.gotoAndPlay(1);
+    // A movie holds no sound, so the soundtrack lies beside it.
+    scope.play(tile.filmFile(".mp3"));
     scope.onceAtLastFrame(clip, [&clip] { clip.stop(); });
     scope.on(clip, Touch::Tap, [this, &tile] { onClickMoreAppLink(tile); });
 

@@ -137,7 +137,7 @@ void WagglebeeStyle_Moreapp::scrollGrid(Container& content, double gridWidth, do
 void WagglebeeStyle_Moreapp::onClose()
 {
     m_closeTap.cancel();
-    playTapFeedback(Utilities::getFileFromString(closeSound));
+    playTapFeedback(closeSound);
     scope().after(closeDelay, [] { app().addHomeScreen(); });
 }
 

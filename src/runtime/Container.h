@@ -75,6 +75,10 @@ public:
     bool areChildrenTouchable() const { return m_childrenTouchable; }
     void setChildrenTouchable(bool touchable) { m_childrenTouchable = touchable; }
 
+    // Where there is a mouse, its pointer is a hand while a press would land on this container or inside it.
+    bool usesHandCursor() const { return m_usesHandCursor; }
+    void useHandCursor() { m_usesHandCursor = true; }
+
     bool hasTouchListeners() const { return !m_listeners.isEmpty(); }
 
     // The topmost visible, touchable container, this one or one inside it, whose drawing is at the stage point.
@@ -104,6 +108,7 @@ private:
     std::unique_ptr<Drawing> m_graphics;
     Subscribers<TouchListener> m_listeners;
     bool m_childrenTouchable = true;
+    bool m_usesHandCursor = false;
 
     // Only on the root of a movie: its name, and the looked-up nodes that have left its tree.
     std::string m_movieName;

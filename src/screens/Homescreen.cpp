@@ -33,7 +33,7 @@ activities_MainDoc& app()
 
 void announcePlay()
 {
-    playTapFeedback(Utilities::getFileFromString(playSound));
+    playTapFeedback(playSound);
     FirebaseEventHandler::fireUserJourneyEvent("HomeScreen_PlayBtn_Clicked");
 }
 

@@ -95,10 +95,12 @@ void SubcategoryColorful::build(Clip& root)
     row.gotoAndStop(app().willAdAppearInFreeZone() ? frameWithAdverts : frameWithoutAdverts);
     for (Clip* tile : row.clipsContaining(listTileMark)) {
         labelListTile(*tile);
+        tile->useHandCursor();
         addListener(*tile);
     }
     for (Clip* tile : row.clipsContaining(promotionTileMark)) {
         labelPromotionTile(*tile);
+        tile->useHandCursor();
         addListener(*tile);
     }
 

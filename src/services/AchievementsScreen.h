@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/AssetLoader.h"
 #include "core/Singletons.h"
+#include "core/ui/ModalPopup.h"
 
 #include <set>
 
@@ -15,16 +15,14 @@ public:
 
     // Does nothing while it is open.
     void show(const std::set<std::string>& unlockedIds);
-    void removeAllStuff();
+    void removeAllStuff() { m_popup.close(); }
     // Also while its movie is loading.
-    bool isOpen() const { return m_container != nullptr; }
+    bool isOpen() const { return m_popup.isOpen(); }
 
 private:
     void build(Clip& root, const std::set<std::string>& unlockedIds);
 
-    Scope m_scope{theRuntime()};
-    AssetLoader m_loader{m_scope};
-    Ref<Container> m_container;
+    ModalPopup m_popup{Popups::NONE};
 };
 
 }

@@ -46,7 +46,7 @@ void openMailLink(std::string_view subject, std::string_view body)
 
 std::string feedbackSubject()
 {
-    return fmt::format("Feedback for Plinkwood(GP-{})", Device::appVersion());
+    return fmt::format("Feedback for Plinkwood(GP-{})", Device::getAppVersion());
 }
 
 std::string feedbackBody(std::string_view lineBreak)
@@ -91,7 +91,7 @@ void Email_popup::openSupportMail()
     openMailLink("Feedback for Gumdrop & Tumblekit for Kids IOS",
         fmt::format("Hello,\n\nYour feedback for us : \n\n\n\n\b----- DO NOT EDIT BELOW -----\n"
                     "Gumdrop & Tumblekit iOS Version : {}\nDevice Type : {}\niOS Version : {}\n",
-            Device::appVersion(), device.deviceType, device.osVersion));
+            Device::getAppVersion(), device.deviceType, device.osVersion));
 }
 
 }

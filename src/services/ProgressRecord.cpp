@@ -111,6 +111,16 @@ bool areTimeAchievementsHeld()
     return isHeld(ACH_15_MINUTES) && isHeld(ACH_60_MINUTES);
 }
 
+void startPlayTimeTracking()
+{
+    thisRun().playTimeTimer = appScope().every(playTimePeriod, Global::checkPlayTime);
+}
+
+void stopPlayTimeTracking()
+{
+    thisRun().playTimeTimer.cancel();
+}
+
 void setUpLaunchDays()
 {
     auto key = dayKey(today());
@@ -197,7 +207,7 @@ void Global::init()
     run.sessionStart = run.countedUntil = theRuntime().now();
     checkDailyLogin();
     if (!areTimeAchievementsHeld())
-        run.playTimeTimer = appScope().every(playTimePeriod, checkPlayTime);
+        startPlayTimeTracking();
     categoryAchievements().flush();
 }
 
@@ -228,7 +238,7 @@ void Global::checkPlayTime()
     if (total >= 60min)
         unlock(ACH_60_MINUTES);
     if (areTimeAchievementsHeld())
-        run.playTimeTimer.cancel();
+        stopPlayTimeTracking();
 }
 
 void Global::categoryPlayed(const std::string& category)

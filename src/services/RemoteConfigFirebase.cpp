@@ -59,18 +59,22 @@ void fetchResponse(RemoteConfigKit::Outcome outcome)
     }
 }
 
-}
-
-void RemoteConfigFirebase::setup()
+void setRemoteConfigDefaults()
 {
     RemoteConfigKit::Values defaults;
     for (auto& value : remoteValues) {
         if (value.defaultValue)
             defaults[value.key] = value.defaultValue;
     }
-    auto& kit = *theKits().remoteConfig;
-    kit.setDefaults(std::move(defaults));
-    kit.fetchAndActivate(appScope(), fetchResponse);
+    theKits().remoteConfig->setDefaults(std::move(defaults));
+}
+
+}
+
+void RemoteConfigFirebase::setup()
+{
+    setRemoteConfigDefaults();
+    theKits().remoteConfig->fetchAndActivate(appScope(), fetchResponse);
 }
 
 bool RemoteConfigFirebase::canShowAds()

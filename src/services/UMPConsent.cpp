@@ -42,7 +42,7 @@ void onFormLoad(ConsentKit::Outcome outcome)
     if (outcome == ConsentKit::Outcome::Failed)
         return UMPLoadingScene::removeLoadingScene();
     singleton<Flow>().m_isFormLoaded = true;
-    if (UMPLoadingScene::isUp())
+    if (UMPLoadingScene::checkForLoadingActive())
         kit().showForm(appScope(), onFormDismissed);
 }
 

@@ -36,7 +36,7 @@ void UMPLoadingScene::justRemoveLoadingScene()
         clip->removeFromParent();
 }
 
-bool UMPLoadingScene::isUp()
+bool UMPLoadingScene::checkForLoadingActive()
 {
     return singleton<StartupOverlay>().clip != nullptr;
 }
@@ -51,7 +51,7 @@ void UMPLoadingScene::consentWOLoading()
 
 void UMPLoadingScene::removeLoadingScene()
 {
-    if (!isUp())
+    if (!checkForLoadingActive())
         return;
     justRemoveLoadingScene();
     auto& app = activities_MainDoc::getInstance();

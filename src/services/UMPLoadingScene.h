@@ -7,7 +7,8 @@ class UMPLoadingScene {
 public:
     static void justAddLoadingScene();
     static void justRemoveLoadingScene();
-    static bool isUp();
+    // Whether it is up.
+    static bool checkForLoadingActive();
 
     // Leaves the overlay to the consent flow, and gives up on a form that does not come.
     static void consentWOLoading();

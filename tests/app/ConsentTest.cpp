@@ -34,7 +34,7 @@ TEST(Consent, IsAskedForAtEveryStartUntilItIsGiven)
     for (auto* button : {"no", "yes"}) {
         session.wait(60s);
         session.back();
-        EXPECT_TRUE(UMPLoadingScene::isUp());
+        EXPECT_TRUE(UMPLoadingScene::checkForLoadingActive());
         session.takeEvents();
 
         answer(session, button);
@@ -117,7 +117,7 @@ TEST(Consent, StartUpIsHandedOnOnceHoweverAndWheneverTheFlowEnds)
                 SCOPED_TRACE(fmt::format("{}, {} ms, {}", static_cast<int>(trouble), delay.count(), isStored));
                 Session session(withConsentKit(trouble, delay, isStored));
                 session.wait(delay + 4s);
-                EXPECT_FALSE(UMPLoadingScene::isUp());
+                EXPECT_FALSE(UMPLoadingScene::checkForLoadingActive());
                 session.wait(15s);
                 EXPECT_EQ(homeScreensShown(session), 1);
                 EXPECT_THAT(session.errors(), IsEmpty());
@@ -129,9 +129,9 @@ TEST(Consent, StartUpIsHandedOnOnceHoweverAndWheneverTheFlowEnds)
 TEST(Consent, TheOverlayGivesUpAfterTenSecondsWithoutAForm)
 {
     Session session(withConsentKit(Trouble::None, 1h, false));
-    ASSERT_TRUE(session.waitUntil(UMPLoadingScene::isUp));
+    ASSERT_TRUE(session.waitUntil(UMPLoadingScene::checkForLoadingActive));
     session.wait(10'400ms);
-    EXPECT_TRUE(UMPLoadingScene::isUp());
+    EXPECT_TRUE(UMPLoadingScene::checkForLoadingActive());
     session.wait(200ms);
     EXPECT_EQ(session.screen(), "Homescreen");
 }

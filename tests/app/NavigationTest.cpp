@@ -335,6 +335,44 @@ TEST_P(FailingMovie, LeavesAWayOnFromTheHomeScreen)
     EXPECT_EQ(child.screen(), "SelectionScreen");
 }
 
+TEST_P(FailingMovie, GamesAreReachedAndLeftWithoutButtonArtFontsOverlayOrTexts)
+{
+    for (const char* path : {"AppSWFs/EmbeddedAssets.movie", "AppSWFs/loadFontsNew.movie",
+             "AppSWFs/LoadingScreen.movie", "TitleText.json", "Localisation_PopUp.json"})
+        damage(path);
+    Visitor child(m_assets.options());
+    child.goToShadowMatch();
+    child.choose("btn1");
+    child.awaitScreen("GameScreen");
+    child.tapOn(child.button("actHome"));
+    child.awaitScreen("SubSelectionScreen");
+}
+
+TEST_P(FailingMovie, TheMenusGoOnWithoutTheCatalogue)
+{
+    damage("AllButtons/Activity_DATA/game_data.json");
+    Visitor child(m_assets.options());
+    child.goToShadowMatch();
+    child.takeEvents();
+    child.choose("btn1");
+    expectOneErrorAndScreen(child, "SubSelectionScreen");
+    child.back();
+    child.awaitScreen("SubCategoryScreen");
+}
+
+TEST(Navigation, WithNoMovieAtAllTheHomeScreenStillAnswers)
+{
+    TemporaryFolder nothing;
+    Visitor child(Visitor::FirstRun{},
+        {.prepare = [&](Runtime&, Platform& platform) { platform.files.application = Folder(nothing.path()); }});
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        child.takeEvents();
+        child.tap(child.stage().centre());
+        child.wait(100ms);
+        EXPECT_THAT(child.takeJourney(), ElementsAre("HomeScreen_PlayBtn_Clicked", "HomeScreen_Shown"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Navigation, FailingMovie, testing::Values(Damage::Missing, Damage::Garbled, Damage::AnotherMovie));
 

@@ -273,7 +273,7 @@ TEST(Feedback, WithoutAComposerTheMailIsALink)
     Visitor parent({.settings = withSupportAddress});
     askForFeedbackMail(parent);
     EXPECT_THAT(parent.namesOf(Kind::Url),
-        ElementsAre("mailto:help@example.org?subject=Feedback%20for%20Plinkwood(GP-" + Device::appVersion()
+        ElementsAre("mailto:help@example.org?subject=Feedback%20for%20Plinkwood(GP-" + Device::getAppVersion()
             + ")&body=Hello,%0A%0AYour%20feedback%20for%20us%20:%0A%0A%0A%0A***DO%20NOT%20EDIT%20BELOW***%0A"
               "Device%20:%20Linux"));
     EXPECT_EQ(parent.popup(), "");

@@ -179,6 +179,14 @@ TEST(Promotion, EveryIconOfThePreHomeGridCanBeReachedAndItsButtonLeadsHomeOnce)
     }
 }
 
+TEST(Promotion, ThePreHomePageAlsoFollowsTheIntro)
+{
+    Session app(withSampleHost(
+        {.prepare = [](Runtime&, Platform& platform) { platform.storage.open("UMPStatus").setFlag("status", true); }}));
+    EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "IntroScreen"; }));
+    EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "PreHomeScreen"; }));
+}
+
 TEST(Promotion, AColumnIconOpensOnATapAndNotOnADrag)
 {
     Visitor app(straightHome());
@@ -258,6 +266,7 @@ TEST(Promotion, AFilmHoldsItsLastFrameAndClosesByBackOrItsButton)
     app.wait(20s);
     EXPECT_TRUE(app.clip("clip").isOnLastFrame());
     EXPECT_FALSE(app.clip("clip").isPlaying());
+    EXPECT_THAT(app.namesOf(Journal::Kind::Sound), Contains("Popups/PopupsSWFs/VornhelmVideo.mp3"));
     activities_MainDoc::getInstance().onClickMoreApps("MoreAppBtn8");
 
     app.back();

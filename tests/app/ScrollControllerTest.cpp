@@ -102,6 +102,13 @@ TEST_F(ScrollTest, ATileIsTappedOnlyWhileTheRowRests)
     press(600);
     release();
     EXPECT_EQ(taps, 2);
+
+    // The row has come to rest under the finger, which is still on the tile that it pressed.
+    press(600);
+    drag(-30, 3);
+    wait(10 * frame);
+    release();
+    EXPECT_EQ(taps, 3);
 }
 
 TEST_F(ScrollTest, AFingerLiftedOverAButtonEndsTheDrag)

@@ -38,50 +38,65 @@ TEST(Startup, RunsBothStagesAtTheirTimesWhateverIsPressed)
 
     EXPECT_NEAR(timeOf([] { return app().language == "ko"; }), 1100, 10);
     EXPECT_NEAR(timeOf([] { return Global::getAppLaunchCount() == "1"; }), 1350, 10);
-    double splashEnd = timeOf(UMPLoadingScene::isUp);
+    double splashEnd = timeOf(UMPLoadingScene::checkForLoadingActive);
     EXPECT_NEAR(splashEnd, 2000, 50);
     EXPECT_EQ(session.stage().childCount(), 1);
     EXPECT_NEAR(timeOf([] { return app().customFont == "Noto Sans KR ExtraBold"; }), splashEnd + 150, 10);
     session.wait(280ms);
-    EXPECT_TRUE(UMPLoadingScene::isUp());
+    EXPECT_TRUE(UMPLoadingScene::checkForLoadingActive());
     session.wait(30ms);
-    EXPECT_FALSE(UMPLoadingScene::isUp());
+    EXPECT_FALSE(UMPLoadingScene::checkForLoadingActive());
 
     EXPECT_TRUE(reachesAScreen(session));
     EXPECT_EQ(session.namesOf(Journal::Kind::Sound).at(0), "Vornhelm.mp3");
     EXPECT_THAT(session.errors(), IsEmpty());
 }
 
-TEST(Startup, EveryRoadOfALaterRunLeadsHome)
+// The screens that follow one another while nobody touches anything.
+std::string screensPassed(Session& session)
+{
+    std::string screens;
+    session.waitUntil([&] {
+        if (!screens.ends_with(session.screen()))
+            screens += (screens.empty() ? "" : " ") + session.screen();
+        return false;
+    });
+    return screens;
+}
+
+TEST(Startup, TakesTheRoadThatConsentAdvertsAndTheDeviceChoose)
 {
     struct Road {
         const char* manufacturer;
         const char* showAds;
         const char* country;
         bool hasConsent;
+        // The screens before the questionnaire of a first run, or the home screen of a later one.
+        std::string leadsThrough;
     };
-    constexpr Road roads[]{
-        {"Linux", "false", "", false},
-        {"Android Linux", "false", "", true},
-        {"Android Linux", "true", "", true},
-        {"Android Linux", "true", "russia", false},
-        {"iOS", "true", "", false},
+    const Road roads[]{
+        {"Android Linux", "false", "", false, ""},
+        {"Android Linux", "false", "", true, "IntroScreen "},
+        {"Android Linux", "true", "", true, "IntroScreen "},
+        {"Android Linux", "true", "russia", false, "IntroScreen "},
+        {"iOS", "true", "", false, "IntroScreen "},
     };
     for (auto& road : roads) {
-        // Polish has no intro video to sit through.
-        Session session(asReturningUser({
+        SCOPED_TRACE("road " + std::to_string(&road - roads));
+        Session session({
             .settings = nlohmann::json{{"device", {{"manufacturer", road.manufacturer}}}}.dump(),
-            .language = "pl",
             .prepare =
                 [&](Runtime&, Platform& platform) {
                     platform.storage.open("UserDetails").setText("canShowAds", road.showAds);
                     platform.storage.open("is_russia").setText("countrydata", road.country);
                     platform.storage.open("UMPStatus").setFlag("status", road.hasConsent);
                 },
-        }));
-        session.wait(3s);
-        EXPECT_EQ(session.screen(), "Homescreen") << "road " << &road - roads;
-        EXPECT_FALSE(UMPLoadingScene::isUp());
+        });
+        EXPECT_EQ(screensPassed(session), road.leadsThrough + "Onboarding");
+        app().markOnboardingDone();
+        session.restart();
+        EXPECT_EQ(screensPassed(session), road.leadsThrough + "Homescreen");
+        EXPECT_FALSE(UMPLoadingScene::checkForLoadingActive());
         EXPECT_THAT(session.errors(), IsEmpty());
     }
 }
@@ -100,7 +115,7 @@ TEST(Startup, GoesOnWithoutTheSplashButWaitsForTheFirstStage)
         session.platform().files.application = shipped;
 
         session.wait(1800ms);
-        EXPECT_TRUE(UMPLoadingScene::isUp());
+        EXPECT_TRUE(UMPLoadingScene::checkForLoadingActive());
         EXPECT_TRUE(reachesAScreen(session));
         EXPECT_THAT(session.errors(), SizeIs(1));
     }

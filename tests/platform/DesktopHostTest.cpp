@@ -2,6 +2,7 @@
 #include "platform/Fixtures.h"
 #include "runtime/Drawing.h"
 
+#include <SDL.h>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -88,6 +89,16 @@ protected:
     std::optional<DesktopHost> host;
     std::optional<Scope> scope;
 };
+
+TEST_F(DesktopHostTest, ThePointerIsAHandOnlyOverWhatAsksForOne)
+{
+    addPiece().useHandCursor();
+    std::vector<bool> wasHand;
+    scope->on(
+        host->runtime().stage(), Touch::Press, [&] { wasHand.push_back(SDL_GetCursor() != SDL_GetDefaultCursor()); });
+    runWith("mousemove --window %1 125 125 click 1 mousemove --window %1 300 300 click 1");
+    EXPECT_THAT(wasHand, ElementsAre(true, false));
+}
 
 TEST_F(DesktopHostTest, APieceFollowsARealDragAndOnlyTheLeftButton)
 {

@@ -8,11 +8,14 @@
 #include "kit/MovieWriter.h"
 #include "kit/Props.h"
 #include "kit/Scene.h"
+#include "screens/promotion/FilmTiming.h"
 #include "screens/promotion/SiblingApps.h"
 
 // Every film tells the same short story: the mascot hops in, throws out its playthings, and is joined by its name.
 
 namespace content {
+
+using namespace promo;
 
 namespace {
 
@@ -43,15 +46,9 @@ constexpr std::array films{
 
 constexpr Point feet{0, 270};
 constexpr std::array<Point, 4> playthingPlaces{{{-350, 200}, {-280, 10}, {280, 10}, {350, 200}}};
-constexpr int framesPerHop = 12;
-constexpr int firstThrow = 44;
-constexpr int framesPerThrow = 12;
-constexpr int titleFrame = 96;
-constexpr int lastFrame = 150;
 
 Motion entrance()
 {
-    constexpr int hops = 3;
     constexpr double hopLength = 330;
     Motion hopping({.at = {-hops * hopLength, 0}});
     for (int left = hops - 1; left >= 0; --left) {

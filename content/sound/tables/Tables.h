@@ -12,6 +12,7 @@
 namespace content {
 
 void addAppSounds(SoundTable&);
+void addPromotionSounds(SoundTable&);
 void addMusicSounds(SoundTable&);
 void addEffectSounds(SoundTable&);
 void addPraiseSounds(SoundTable&);

@@ -3,9 +3,9 @@
 #include "core/Bytes.h"
 #include "core/PlatformAccess.h"
 #include "runtime/Container.h"
-#include "runtime/Drawing.h"
 #include "runtime/Log.h"
 #include "runtime/Movie.h"
+#include "core/ui/PlainGraphics.h"
 
 namespace plinkwood {
 
@@ -27,22 +27,13 @@ struct Libraries {
 };
 
 // Back, Next and the rest must be there to tap even when their pictures are not.
-Ref<Container> plainDisc()
-{
-    constexpr Rgb orange = 0xff8a3d;
-    auto disc = make<Container>();
-    disc->graphics().fill(Path::circle({}, 50), {0xffffff});
-    disc->graphics().fill(Path::circle({}, 44), {orange});
-    return disc;
-}
-
 Ref<Container> instantiate(EmbeddedAssets::Graphic graphic)
 {
     try {
         return singleton<Libraries>().open(graphic.library).makeSymbol(graphic.exportName);
     } catch (const std::runtime_error& error) {
         Log::error("Cannot make the graphic {}: {}", graphic.exportName, error.what());
-        return plainDisc();
+        return makePlainGraphic(graphic.exportName);
     }
 }
 

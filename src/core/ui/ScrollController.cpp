@@ -196,17 +196,23 @@ void ScrollController::onMouseDown(Point finger)
     m_previousFingerPosition = m_currentFingerPosition = finger;
 
     m_touch.clear();
-    m_touch.on(*m_container, Touch::Move, [this](TouchEvent& event) {
-        m_currentFingerPosition = event.point;
-        m_pendingTouch = true;
-    });
-    m_touch.on(*m_container, Touch::Out, [this](TouchEvent& event) {
-        if (!m_container->boxContains(event.point))
-            onMouseUp(event.point);
-    });
+    m_touch.on(*m_container, Touch::Move, [this](TouchEvent& event) { onMouseMove(event.point); });
+    m_touch.on(*m_container, Touch::Out, [this](TouchEvent& event) { onMouseOut(event.point); });
     // On the stage, so that a finger lifted over a button that lies above the container also ends the drag.
     m_touch.on(theStage(), Touch::Release, [this](TouchEvent& event) { onMouseUp(event.point); });
     startStepping();
+}
+
+void ScrollController::onMouseMove(Point finger)
+{
+    m_currentFingerPosition = finger;
+    m_pendingTouch = true;
+}
+
+void ScrollController::onMouseOut(Point finger)
+{
+    if (!m_container->boxContains(finger))
+        onMouseUp(finger);
 }
 
 void ScrollController::onMouseUp(Point finger)
@@ -239,7 +245,7 @@ void ScrollController::onEnterFrame()
     else if (m_touchingScreen || m_pendingTouch)
         manageFingerScrolling(elapsed);
     else
-        moveContentFromDelta(m_x.freeStep(elapsed), m_y.freeStep(elapsed), elapsed);
+        manageFreeScrolling(elapsed);
 
     bool isStill = m_x.speed == 0 && m_y.speed == 0;
     if (isStill && !m_forcedAnimatedScrolling && !m_touchingScreen && m_x.isWithinContent() && m_y.isWithinContent())
@@ -254,6 +260,11 @@ void ScrollController::manageFingerScrolling(double elapsed)
         m_y.fingerStep(verticalScrollingEnabled ? travel.y : 0), elapsed);
     m_previousFingerPosition = m_currentFingerPosition;
     m_pendingTouch = false;
+}
+
+void ScrollController::manageFreeScrolling(double elapsed)
+{
+    moveContentFromDelta(m_x.freeStep(elapsed), m_y.freeStep(elapsed), elapsed);
 }
 
 void ScrollController::manageForcedAnimatedScrolling(double elapsed)

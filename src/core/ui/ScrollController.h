@@ -70,10 +70,13 @@ private:
     };
 
     void onMouseDown(Point);
+    void onMouseMove(Point);
+    void onMouseOut(Point);
     void onMouseUp(Point);
     void startStepping();
     void onEnterFrame();
     void manageFingerScrolling(double elapsed);
+    void manageFreeScrolling(double elapsed);
     void manageForcedAnimatedScrolling(double elapsed);
     void moveContentFromDelta(Axis::Step x, Axis::Step y, double elapsed);
     void stopMovement();

@@ -21,6 +21,15 @@ void wakeEventLoop()
     SDL_PushEvent(&event);
 }
 
+Window::Cursor cursorAt(Point point, Stage& stage)
+{
+    for (const Container* target = stage.targetAt(point); target; target = target->parent()) {
+        if (target->usesHandCursor())
+            return Window::Cursor::Hand;
+    }
+    return Window::Cursor::Arrow;
+}
+
 }
 
 DesktopHost::DesktopHost(const Files& files, const Settings& settings, const WindowOptions& options)
@@ -83,8 +92,11 @@ void DesktopHost::waitForEvents()
 
 void DesktopHost::handle(const SDL_Event& event)
 {
-    if (event.type == SDL_MOUSEMOTION && !m_pointer)
+    if (event.type == SDL_MOUSEMOTION && !m_pointer) {
+        Stage& stage = m_runtime.stage();
+        m_window.setCursor(cursorAt(m_window.toStage(Point(event.motion.x, event.motion.y), stage), stage));
         return;
+    }
     m_mayHaveChanged = true;
 
     switch (event.type) {

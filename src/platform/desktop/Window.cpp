@@ -78,10 +78,12 @@ Window::Window(const WindowOptions& options)
     if (!m_window)
         throw StartError(fmt::format("cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(m_window, smallestWidth, smallestHeight);
+    m_handCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 }
 
 Window::~Window()
 {
+    SDL_FreeCursor(m_handCursor);
     SDL_DestroyWindow(m_window);
     SDL_Quit();
 }
@@ -108,6 +110,13 @@ Point Window::toStage(Point point, const Stage& stage) const
     SDL_GetWindowSize(m_window, &width, nullptr);
     Point pixel = point * (pixels().width / width);
     return stage.fitInto(pixels()).inverted().value_or(Matrix()).map(pixel);
+}
+
+void Window::setCursor(Cursor cursor)
+{
+    SDL_Cursor* wanted = cursor == Cursor::Hand ? m_handCursor : SDL_GetDefaultCursor();
+    if (wanted && wanted != SDL_GetCursor())
+        SDL_SetCursor(wanted);
 }
 
 void Window::show(const Stage& stage)

@@ -3,6 +3,7 @@
 #include "runtime/Forward.h"
 #include "runtime/Geometry.h"
 
+struct SDL_Cursor;
 struct SDL_Window;
 
 namespace plinkwood {
@@ -18,6 +19,8 @@ struct WindowOptions {
 // Shows a stage. It starts SDL's video and event system, which lasts as long as the window does.
 class Window {
 public:
+    enum class Cursor { Arrow, Hand };
+
     // Throws a StartError when there is no display.
     explicit Window(const WindowOptions&);
     Window(const Window&) = delete;
@@ -29,6 +32,8 @@ public:
     // From the desktop's units, in which pointer events come.
     Point toStage(Point, const Stage&) const;
 
+    void setCursor(Cursor);
+
     // Sends the screen what has changed since the last call.
     void show(const Stage&);
     // The screen has lost the picture: the next show() sends all of it.
@@ -36,6 +41,8 @@ public:
 
 private:
     SDL_Window* m_window;
+    // None where the system has no such pointer.
+    SDL_Cursor* m_handCursor;
     std::unique_ptr<Renderer> m_renderer;
     bool m_invalid = true;
 };
