@@ -2,10 +2,10 @@
 
 #include "core/Bytes.h"
 #include "core/PlatformAccess.h"
+#include "core/ui/PlainGraphics.h"
 #include "runtime/Container.h"
 #include "runtime/Log.h"
 #include "runtime/Movie.h"
-#include "core/ui/PlainGraphics.h"
 
 namespace plinkwood {
 
