@@ -277,6 +277,18 @@ TEST(Navigation, AnAbandonedLoadBuildsNothing)
     EXPECT_EQ(child.stage().childCount(), 1);
 }
 
+TEST(Navigation, AButtonFindsItsSoundInTheStorageToo)
+{
+    const std::string sound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Balloon Pop Shine 2.mp3";
+    FragileAssets assets;
+    assets.lose(sound);
+    Visitor child(assets.options());
+    child.platform().files.storage.write(sound, *Folder(findApplicationFolder()).read(sound));
+    child.goToCategories();
+    EXPECT_THAT(child.namesOf(Journal::Kind::Sound), testing::Contains(testing::EndsWith("Shine 2.mp3")));
+    EXPECT_THAT(child.errors(), IsEmpty());
+}
+
 enum class Damage { Missing, Garbled, AnotherMovie };
 
 class FailingMovie : public testing::TestWithParam<Damage> {
