@@ -68,10 +68,8 @@ public:
                 checkTouchTarget(toScene.apply(child.bounds()), child.traits().leastSize, childPath);
             if (clip.traits().frame && clip.traits().mask.isEmpty())
                 checkInside(*clip.traits().frame, child, childPath);
-            for (auto const& other : child.traits().apartFrom) {
-                if (child.bounds().intersects(clip.child(other).bounds()))
-                    report(childPath, "touches the box of " + other + " at home");
-            }
+            for (auto const& other : child.traits().apartFrom)
+                checkApart(child, clip.child(other), childPath);
             if (auto const* inner = child.symbol().clip())
                 inspect(*inner, child.rest().transform().then(toScene), childPath);
         }
@@ -92,6 +90,17 @@ private:
                 report(
                     path, fmt::format("({}) is under {} ({})", describe(box), obstacle.name, describe(obstacle.box)));
         }
+    }
+
+    /// A piece that reaches its target by growing in the hand would be placed by a mere tap.
+    void checkApart(Child const& piece, Child const& target, std::string const& path)
+    {
+        constexpr int heldFrame = 2;
+        auto const* looks = piece.symbol().clip();
+        if (piece.bounds().intersects(target.bounds()))
+            report(path, "touches the box of " + target.name() + " at home");
+        else if (looks && piece.rest().transform().apply(looks->bounds(heldFrame)).intersects(target.bounds()))
+            report(path, "touches the box of " + target.name() + " as soon as it is held");
     }
 
     void checkInside(Rect const& frame, Child const& child, std::string const& path)

@@ -93,7 +93,7 @@ public:
     // Rules for the build to check, with the child and its parents at rest.
     /// It is large enough, in the middle of the stage and clear of the buttons and the banner.
     Child& touchTarget(double leastSize = fingerSize);
-    /// Its box does not touch the box of that other child of the same clip. May be said several times.
+    /// Its box, at rest or held (on frame 2), does not touch that of this sibling. May be said several times.
     Child& apartFrom(std::string siblingName);
 
     struct Traits {

@@ -53,10 +53,10 @@ std::vector<CutPiece> cutGrid(Art const& art, Rect const& frame, int columns, in
 }
 
 std::vector<CutPiece> cutJigsaw(
-    Art const& art, Rect const& frame, int columns, int rows, unsigned seed, double cornerRadius)
+    Art const& art, Rect const& frame, int columns, int rows, unsigned seed, double cornerRadius, double knobShare)
 {
     // How far each piece reaches into its right and its lower neighbour.
-    double knob = 0.22 * std::min(frame.width / columns, frame.height / rows);
+    double knob = knobShare * std::min(frame.width / columns, frame.height / rows);
     std::mt19937 random(seed);
     std::vector<Point> reaches;
     for (int index = 0; index < columns * rows; ++index)

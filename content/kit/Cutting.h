@@ -25,8 +25,9 @@ struct CutPiece {
 /// Strips are a grid of one row or one column.
 std::vector<CutPiece> cutGrid(Art const&, Rect const& frame, int columns, int rows, double cornerRadius = 0);
 /// Interlocking pieces. `seed` decides which way each knob points; `cornerRadius` rounds the frame's four corners.
-std::vector<CutPiece> cutJigsaw(
-    Art const&, Rect const& frame, int columns, int rows, unsigned seed = 0, double cornerRadius = 0);
+/// A knob stands out by `knobShare` of a cell's shorter side.
+std::vector<CutPiece> cutJigsaw(Art const&, Rect const& frame, int columns, int rows, unsigned seed = 0,
+    double cornerRadius = 0, double knobShare = 0.22);
 
 enum class Halves { LeftAndRight, TopAndBottom };
 enum class CutEdge { Straight, Zigzag };

@@ -69,6 +69,10 @@ TEST(Checks, JudgeTheLayoutOfAScene)
         {"", [](Scene& scene) { scene.add("cell", square(60)).touchTarget(fineFingerSize); }},
         {"", [](Scene& scene) { scene.add("o1", square(100)).at(101, 0).apartFrom("target"); }},
         {"touches the box of target", [](Scene& scene) { scene.add("o1", square(100)).at(90, 0).apartFrom("target"); }},
+        {"as soon as it is held",
+            [](Scene& scene) {
+                scene.add("o1", looks({square(100), square(130)})).at(110, 0).apartFrom("target");
+            }},
         {"sticks out", [](Scene& scene) { scene.add(square(100)).at(0, 330).hidden(); }},
         {"sticks out", [](Scene& scene) { scene.add(square(100)).play(motion::dropIn(400)); }},
         {"",

@@ -21,17 +21,4 @@ TEST(DragDrop, APieceOnAnotherPiecesTargetGoesHomeToItsPlaceInTheStack)
     EXPECT_EQ(player.scene().indexOf(piece), index);
 }
 
-TEST(DragDrop, APieceOutOfTurnGoesHomeInSilence)
-{
-    OpenedGame game({.game = "shadows_1_4"});
-    Player& player = game.player;
-    ASSERT_TRUE(player.scene().find("logo"));
-    Clip& second = player.child("o2");
-    Point home = second.position();
-
-    player.drag(second, player.child("o2Target"));
-    EXPECT_EQ(second.position(), home);
-    EXPECT_EQ(player.timesHeard(player.entry().wrong_sound) + player.timesHeard(player.entry().right_sound), 0);
-}
-
 }

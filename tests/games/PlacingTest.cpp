@@ -21,9 +21,8 @@ TEST(Placing, EachKindOfGamePraisesAndReportsOnTime)
         {{.className = "Puzzle_Act"}, 2800ms, 4600ms},
         {{.className = "Ascending_Descending_Act"}, 2800ms, 4600ms},
         {{.game = petShadowGame}, 400ms, 2400ms},
-        // The skewer has no finale; the pizza's takes 25 frames more.
-        {{.game = "little_chef_35_3"}, 400ms, 2400ms},
-        {{.game = "little_chef_35_1"}, 400ms, 3420ms},
+        // The finale takes 25 frames, and only then does the wait begin.
+        {{.className = "DragDrop_Act_Cooking"}, 400ms, 3420ms},
         {{.className = "DragDrop_Sets"}, 0ms, 1300ms},
         {{.className = "MatchHalfObjects"}, std::nullopt, 0ms},
     };
@@ -58,6 +57,30 @@ TEST(Placing, APetIsNotRaisedAndVanishesIntoItsShadow)
     player.carry(pet, Player::centreOf(player.child("o1Target")));
     player.release();
     EXPECT_FALSE(pet.isVisible());
+}
+
+TEST(Placing, APieceOutOfTurnGoesHomeInSilenceAndLeavesTheOthersWithinReach)
+{
+    const struct {
+        const char* name;
+        const char* secondTarget;
+    } games[]{{"shadows_1_34", "o2Target"}, {"builder_16_3", "o2Target"}, {"Petcare_game15_snow_walk_game", "o2Target"},
+        {"little_chef_35_24", "o2Target"}, {"jigsaw_9_20", "o2target"}, {"sizes_44_24", "o2target"}};
+
+    for (auto [name, secondTarget] : games) {
+        SCOPED_TRACE(name);
+        OpenedGame game({.game = name});
+        Player& player = game.player;
+        Clip& second = player.child("o2");
+        player.waitUntil("the pieces", [&] { return second.isVisible(); });
+        Point home = second.position();
+        double width = second.width();
+
+        player.drag(second, player.child(secondTarget));
+        EXPECT_EQ(second.position(), home);
+        EXPECT_LT(second.width(), width * 1.3);
+        EXPECT_EQ(mistakesOf(player) + player.timesHeard(player.entry().right_sound), 0);
+    }
 }
 
 TEST(Placing, PartsAndTheirPlacesWaitForTheIntro)
@@ -107,6 +130,20 @@ TEST(Cooking, AFilledPlaceAndAnotherToppingsPlaceRefuseAPortion)
         EXPECT_EQ(player.child("o1").position(), bowl);
     }
     EXPECT_EQ(player.child("o2Target").currentFrame(), 1);
+}
+
+TEST(Cooking, WithoutAFinaleTheDishIsServedAtOnce)
+{
+    OpenedGame game({.game = "little_chef_35_3"});
+    Player& player = game.player;
+    player.child("real").removeFromParent();
+    for (int number = 1; number <= player.n(); ++number)
+        player.drag(player.child(numbered("o", number)), player.child(numbered("o", number, "Target")));
+    player.waitUntil("the report", [&] { return player.hasReported(); });
+
+    Millis lastDrop = game.timeOf(player.entry().right_sound).value();
+    EXPECT_EQ(game.timeOf(player.entry().final_sound), lastDrop);
+    EXPECT_NEAR((*game.timeOf("backFromAct") - lastDrop).count(), 2400, 45);
 }
 
 TEST(Sets, RollingOntoBackReturnsAPieceAtFullSizeThoughItWasCaughtZoomingIn)

@@ -5,11 +5,12 @@
 #include "vocabulary/Themes.h"
 
 #include <algorithm>
-#include <fmt/core.h>
 
 // Things wait on a tray and are dragged onto their shadows.
 
 namespace content {
+
+using namespace placing;
 
 namespace {
 
@@ -18,16 +19,14 @@ enum class Mode { Free, InOrder, Traffic };
 /// Of every six games one is in order and one is traffic.
 constexpr std::array modes{Mode::Free, Mode::Free, Mode::Free, Mode::InOrder, Mode::Free, Mode::Traffic};
 
-constexpr Point trayCentre{0, 262};
-constexpr double trayWidth = 660;
-constexpr double waitingSide = 116;
-constexpr double feetLine = 112;
+constexpr std::array roadsides{
+    Backdrop::Meadow, Backdrop::Desert, Backdrop::Farm, Backdrop::Snow, Backdrop::Savanna, Backdrop::Forest};
+constexpr double feetLine = 128;
 /// Stricter than `lookAlike`: a shadow is all that the child has to go by.
 constexpr double mostLikeness = 0.7;
 
-// Nearly opaque, so that fences and trees do not show through.
-constexpr Color darkShadow{0xe6665d80};
-constexpr Color paleShadow{0xe6a59cd0};
+constexpr Color darkShadow = rgb(0x6f6788);
+constexpr Color paleShadow = rgb(0x9c93c8);
 
 /// One thing of the game. Its pictures are centred on the origin.
 struct Actor {
@@ -36,12 +35,9 @@ struct Actor {
     Art small;
     Point place;
     Point home;
-};
 
-double trayStep(int count)
-{
-    return std::min(180.0, trayWidth / count);
-}
+    Art placed() const { return large.moved(place); }
+};
 
 Names withUnlikeShadows(Names const& candidates, int count)
 {
@@ -69,10 +65,11 @@ Names candidatesOf(Theme const& setting, Random& random)
 std::vector<Actor> lineUp(Names const& names, Mode mode, Random& random)
 {
     int const count = static_cast<int>(names.size());
-    double const step = std::min(290.0, (mode == Mode::Traffic ? 800.0 : 920.0) / count);
-    double const side = std::min(step * 0.86, mode == Mode::InOrder ? 170.0 : 230.0);
+    double const step = std::min(360.0, (mode == Mode::Traffic ? 820.0 : 940.0) / count);
+    double const side = step * 0.88;
     auto const feet = row(count, {mode == Mode::Traffic ? -60 : 0, feetLine}, step);
-    auto const homes = row(count, trayCentre, trayStep(count));
+    Tray const tray{count};
+    auto const homes = tray.homes();
     auto const homeOf = random.derangement(count);
 
     std::vector<Actor> actors;
@@ -80,40 +77,44 @@ std::vector<Actor> lineUp(Names const& names, Mode mode, Random& random)
         auto const& name = names[index];
         auto const large = mode == Mode::Traffic ? picture(name, side, Facing::Right) : picture(name, side);
         auto const place = feet[index] - Point{0, large.height() / 2};
-        actors.push_back({index + 1, large, large.fitted(waitingSide), place, homes[homeOf[index]]});
+        actors.push_back({index + 1, large, large.fitted(tray.room()), place, homes[homeOf[index]]});
     }
     return actors;
 }
 
-Art badgeOf(Actor const& actor, double radius)
+/// The piece grows in the hand and takes the place of its shadow.
+void addInAnyOrder(Scene& scene, std::vector<Actor> const& actors, Color shade)
 {
-    return numberBadge(actor.number, palette::rainbow[(actor.number - 1) * 5 % palette::rainbow.size()], radius);
-}
-
-void addShadow(Scene& scene, Actor const& actor, Mode mode, Backdrop backdrop)
-{
-    auto shadow = silhouette(actor.large, isDark(backdrop) ? paleShadow : darkShadow);
-    if (mode == Mode::InOrder)
-        shadow += badgeOf(actor, 30);
-    scene.add(fmt::format("o{}Target", actor.number), shadow).at(actor.place);
-}
-
-void addPiece(Scene& scene, Actor const& actor, Mode mode)
-{
-    auto waiting = padded(actor.small, waitingSide);
-    auto inHand = held(actor.large, 1);
-    if (mode == Mode::InOrder) {
-        waiting += badgeOf(actor, 23).moved({-38, -40});
-        // A piece dropped out of turn goes home still in its held look, and must go on showing its number.
-        inHand.add(badgeOf(actor, 23).moved({-38, -40}));
+    for (auto const& actor : actors) {
+        auto const grip = Tray::gripOn(actor.placed());
+        scene.add(pieceName(actor.number, "Target"), silhouette(actor.placed(), shade).moved(-grip)).at(grip);
     }
-    auto const name = fmt::format("o{}", actor.number);
-    scene.add(name, looks({waiting, inHand})).at(actor.home).touchTarget().apartFrom(name + "Target");
+    for (auto const& actor : actors) {
+        auto const inHand = held(actor.placed().moved(-Tray::gripOn(actor.placed())), 1);
+        addPiece(scene, actor.number, actor.home, looks({padded(actor.small), inHand}));
+    }
+}
+
+/// The piece must stay small enough for the tray, so it cannot be what fills the shadow. The large picture waits under
+/// the shadow instead, and the piece goes to the shadow's origin, which is out of sight.
+void addInOrder(Scene& scene, std::vector<Actor> const& actors, Color shade)
+{
+    constexpr Point outOfSight{0, stageHeight};
+    scene.mark("logo");
+    for (auto const& actor : actors) {
+        auto const shadow = rim(actor.placed(), 2, shade) + turnBadge(actor.number, 30).moved(actor.place);
+        scene.add(pieceName(actor.number, "Target"), shadow.moved(-outOfSight)).at(outOfSight);
+    }
+    for (auto const& actor : actors) {
+        auto const badge = turnBadge(actor.number).moved({-40, -44});
+        addPiece(scene, actor.number, actor.home,
+            looks({padded(actor.small) + badge, padded(withRim(actor.small.scaled(1.1), 7)) + badge}));
+    }
 }
 
 void addRoad(Scene& scene)
 {
-    constexpr Rect road{-widestStage / 2, 20, widestStage, 136};
+    constexpr Rect road{-widestStage / 2, 36, widestStage, 136};
     constexpr Point lights{400, -150};
     auto const middleLine = dashed(segment(road.at(0.01, 0.42), road.at(0.99, 0.42)), 50, 46);
     scene.add(fill(rect(road), rgb(0xece9f2))
@@ -121,8 +122,8 @@ void addRoad(Scene& scene)
         + line(middleLine, palette::white.withAlpha(0.6), 6)
         + line(segment(lights, {lights.x, road.top()}), rgb(0x6f6884), 14)
         + outlined(roundedRect(Rect::around(lights, {80, 150}), 30), palette::ink, palette::sun, 7));
-    scene.add("redLight", placing::signalLamp(palette::red)).at(lights - Point{0, 33});
-    scene.add("greenLight", placing::signalLamp(rgb(0x4be37e))).at(lights + Point{0, 33});
+    scene.add("redLight", signalLamp(palette::red)).at(lights - Point{0, 33});
+    scene.add("greenLight", signalLamp(rgb(0x4be37e))).at(lights + Point{0, 33});
     scene.label(1, "lights");
 }
 
@@ -138,13 +139,17 @@ Clip finale(std::vector<Actor> const& actors, Mode mode)
             clip.add(twinkling(actor.large.bounds().size())).at(actor.place);
         }
     }
-    return clip.stopAtEnd();
+    return finaleOf(clip.stopAtEnd());
 }
 
 Theme settingOf(Level& level, Mode mode)
 {
-    if (mode == Mode::Traffic)
-        return {"road", Backdrop::Meadow, level.random.shuffled(namesOf({.kind = Kind::Vehicle, .home = Home::Road}))};
+    if (mode == Mode::Traffic) {
+        auto vehicles = level.random.shuffled(namesOf({.kind = Kind::Vehicle, .home = Home::Road}));
+        // Its shadow differs from the motorcycle's by measure, but not to a child.
+        std::erase(vehicles, "moped");
+        return {"road", roadsides[level.lap(modes) % roadsides.size()], vehicles};
+    }
     auto setting = allThemes()[(level.index - level.lap(modes)) % allThemes().size()];
     setting.things = candidatesOf(setting, level.random);
     return setting;
@@ -155,7 +160,7 @@ Art groundShadows(std::vector<Actor> const& actors, Backdrop backdrop)
     Art shadows;
     bool const floats = backdrop == Backdrop::Sea || backdrop == Backdrop::Sky || backdrop == Backdrop::Space;
     for (auto const& actor : actors)
-        shadows += floats ? Art() : shadowUnder(actor.large.moved(actor.place));
+        shadows += floats ? Art() : shadowUnder(actor.placed());
     return shadows;
 }
 
@@ -172,14 +177,13 @@ Game makeGame(Level& level)
         addRoad(scene);
     else
         scene.add(groundShadows(actors, setting.backdrop));
-    if (mode == Mode::InOrder)
-        scene.mark("logo");
-    scene.add("other", tray({count * trayStep(count) + 28, 152})).at(trayCentre);
+    Art whilePlaying = Tray{count}.art();
     for (auto const& actor : actors)
-        addShadow(scene, actor, mode, setting.backdrop);
-    for (auto const& actor : actors)
-        addPiece(scene, actor, mode);
-    scene.add("real", finale(actors, mode)).hidden().untouchable();
+        whilePlaying += mode == Mode::InOrder ? actor.placed() : Art();
+    scene.add("other", whilePlaying);
+    auto const addActors = mode == Mode::InOrder ? addInOrder : addInAnyOrder;
+    addActors(scene, actors, isDark(setting.backdrop) ? paleShadow : darkShadow);
+    addFinale(scene, finale(actors, mode));
     scene.hand(actors.front().home, actors.front().place);
 
     auto const hero = actors.front().large.fitted(100);

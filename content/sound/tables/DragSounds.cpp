@@ -53,6 +53,21 @@ void addInstructions(SoundTable& table)
             .es = "¡Vamos a construir! Pon cada pieza en su sitio.",
             .pt = "Vamos construir! Coloque cada peça no seu lugar.",
             .fr = "On construit ! Mets chaque pièce à sa place."});
+    table.instruction("build_in_order",
+        {.en = "Let's build a tower! Start at the bottom.",
+            .es = "¡Vamos a construir una torre! Empieza por abajo.",
+            .pt = "Vamos construir uma torre! Comece por baixo.",
+            .fr = "Construisons une tour ! Commence par le bas."});
+    table.instruction("jigsaw_in_order",
+        {.en = "Follow the numbers. Start with piece number one.",
+            .es = "Sigue los números. Empieza por la pieza número uno.",
+            .pt = "Siga os números. Comece pela peça número um.",
+            .fr = "Suis les numéros. Commence par la pièce numéro un."});
+    table.instruction("wrap_up_puppy",
+        {.en = "It's cold! First the boots, then the scarf, then the hat.",
+            .es = "¡Qué frío! Primero las botas, luego la bufanda y luego el gorro.",
+            .pt = "Que frio! Primeiro as botas, depois o cachecol, depois o gorro.",
+            .fr = "Il fait froid ! D'abord les bottes, puis l'écharpe, puis le bonnet."});
     table.instruction("layer_the_cake",
         {.en = "Let's make a birthday cake, layer by layer.",
             .es = "Hagamos un pastel de cumpleaños, capa a capa.",

@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/StockSound.h"
 #include "games/drag/placing/Models.h"
 #include "games/drag/placing/Placing.h"
 #include "games/drag/placing/Sets.h"
@@ -25,6 +26,12 @@ constexpr Paints paintBox[]{
     {palette::sun, palette::sky, palette::coral},
 };
 
+// The fewest parts come first. What moves when it is finished is built from the tray, whose games have time to show it.
+constexpr std::array trayModels{
+    cottage, car, clockTower, rocket, steamer, windmill, helicopter, ferrisWheel, airplane, tipper, robot, locomotive};
+constexpr std::array panelModels{
+    bridge, kennel, sailboat, lighthouse, bus, barn, tractor, treehouse, fireEngine, castle, digger, crane};
+
 Art groundOf(Model const& model, Point site)
 {
     Art whole;
@@ -37,7 +44,7 @@ Art groundOf(Model const& model, Point site)
 
 Onlooker foreman(Point site, int variant)
 {
-    return onlooker("hard-hat", {onlookerX, site.y + 16}, variant);
+    return onlooker(Occasion::Building, {onlookerX, site.y + 16}, variant);
 }
 
 Game gameOf(Model const& model, std::string className, Scene const& scene)
@@ -48,7 +55,7 @@ Game gameOf(Model const& model, std::string className, Scene const& scene)
     Game game{
         .className = std::move(className),
         .n = static_cast<int>(model.parts.size()),
-        .instruction = "build_it",
+        .instruction = model.isStacked ? "build_in_order" : "build_it",
         .backdrop = model.place,
         .hand = Hand::Drag,
         .sounds = {.final = stockSound(model.sound)},
@@ -59,21 +66,28 @@ Game gameOf(Model const& model, std::string className, Scene const& scene)
     return game;
 }
 
-/// Shows the finished model, whose parts then fly to their places on the tray.
-Clip intro(Model const& model, Tray const& tray, std::vector<Point> const& homes)
+/// The finished model fades into its outlines, while the first part rides along with the hand's first move.
+Clip intro(std::vector<Art> const& parts, Tray const& tray, std::vector<Point> const& homes)
 {
-    constexpr int lookingFrames = 26;
-    Clip clip;
-    for (int index = 0; index < tray.count; ++index) {
-        auto const& part = model.parts[index];
-        Point const place = siteAboveTray + part.bounds().centre();
-        double const shrunk = part.fitted(tray.room()).width() / part.width();
-        clip.add(part.centred())
-            .at(place)
-            .play(Motion().to(12, {.at = homes[index] - place, .scale = shrunk}),
-                lookingFrames + 3 * (tray.count - index));
+    constexpr int handMoveFrames = 47;
+    Art outlines;
+    Art finished;
+    for (auto const& part : parts) {
+        outlines += ghostOf(part);
+        finished += part;
     }
-    return clip.lasts(clip.frames() + 2);
+    Clip clip;
+    clip.add(outlines);
+    clip.add(finished).play(motion::fadeOut(12), 16);
+    for (int index = 1; index < tray.count; ++index)
+        clip.add(tray.waiting(parts[index])).at(homes[index]).play(motion::popIn(), 3 * index);
+
+    auto const& first = parts.front();
+    double const shrunk = std::min(1.0, first.fitted(tray.room()).width() / first.width());
+    clip.add(withRim(first.centred(), 3))
+        .at(homes.front())
+        .play(Motion({.scale = shrunk}).to(handMoveFrames, {.at = first.bounds().centre() - homes.front()}));
+    return clip;
 }
 
 Clip finale(Model const& model, Onlooker const& foreman)
@@ -95,47 +109,49 @@ Clip finale(Model const& model, Onlooker const& foreman)
 
 Game fromTray(Level& level)
 {
-    auto const model = level.cycle(models(level.cycle(paintBox)));
+    auto const model = level.cycle(trayModels)(level.cycle(paintBox));
     Tray const tray{static_cast<int>(model.parts.size())};
-    auto const homes = level.random.shuffled(tray.homes());
+    auto const homes = model.isStacked ? tray.homes() : level.random.shuffled(tray.homes());
     auto const helper = foreman(siteAboveTray, level.index);
-    auto const placeOf = [&](int index) { return siteAboveTray + model.parts[index].bounds().centre(); };
+    std::vector<Art> parts;
+    for (auto const& part : model.parts)
+        parts.push_back(part.moved(siteAboveTray));
 
     Scene scene;
     Clip other;
     // A shadow must not stay behind when the model drives off.
     (model.motion.frames() > 1 && model.scenery.isEmpty() ? other : scene).add(groundOf(model, siteAboveTray));
     other.add(helper.waiting);
-    other.add(tray.art());
+    other.add(tray.art() + (model.isStacked ? Tray::turnsAbove(homes) : Art()));
     scene.add("other", other);
-    for (int index = 0; index < tray.count; ++index)
-        scene.add(pieceName(index + 1, "Target"), ghostOf(model.parts[index].centred())).at(placeOf(index));
-    scene.add("popup", intro(model, tray, homes)).untouchable();
-    for (int index = 0; index < tray.count; ++index) {
-        auto const part = model.parts[index].centred();
-        scene.add(pieceName(index + 1), looks({tray.waiting(part), withRim(part, 3)}))
-            .at(homes[index])
-            .touchTarget()
-            .apartFrom(pieceName(index + 1, "Target"));
+    if (model.isStacked)
+        scene.mark("logo");
+    for (int number = 1; auto const& part : parts) {
+        auto const grip = Tray::gripOn(part);
+        auto const turn = model.isStacked ? turnBadge(number).moved(part.bounds().centre()) : Art();
+        scene.add(pieceName(number++, "Target"), (ghostOf(part) + turn).moved(-grip)).at(grip);
     }
-    scene.add("real", finale(model, helper)).hidden().untouchable();
-    scene.hand(homes.front(), placeOf(0));
+    scene.add("popup", intro(parts, tray, homes)).untouchable();
+    for (int index = 0; auto const& part : parts) {
+        addPiece(
+            scene, index + 1, homes[index], looks({tray.waiting(part), withRim(part, 3).moved(-Tray::gripOn(part))}));
+        ++index;
+    }
+    addFinale(scene, finale(model, helper));
+    scene.hand(homes.front(), parts.front().bounds().centre());
     return gameOf(model, "DragDrop_Act1", scene);
 }
 
 Game fromPanel(Level& level)
 {
-    // The list alternates between the two ways to build, so this one takes the models in another order and in other
-    // paints.
-    constexpr std::array order{2, 3, 0, 1, 6, 7, 4, 5, 10, 11, 8, 9};
-    auto const model = models(paintBox[(level.index + 1) % std::size(paintBox)])[level.cycle(order)];
+    auto const model = level.cycle(panelModels)(paintBox[(level.index + 2) % std::size(paintBox)]);
     bool const hasSidePanel = level.index % 2 == 1;
     Point const site = hasSidePanel ? siteBesidePanel : siteAboveTray;
 
     Assembly assembly{
         .panelPlace = hasSidePanel ? PanelPlace::Side : PanelPlace::Bottom,
         .scenery = groundOf(model, site),
-        .onlooker = foreman(site, level.index + 2),
+        .onlooker = foreman(site, level.index + level.count + 1),
     };
     int const count = static_cast<int>(model.parts.size());
     for (int index = 0; index < count; ++index) {

@@ -23,7 +23,7 @@ struct Flavour {
 };
 
 constexpr std::array<Flavour, 6> flavours{
-    {{"strawberry cream", rgb(0xff86b3)}, {"mint cream", rgb(0x6fdcb0)}, {"chocolate cream", chocolate},
+    {{"strawberry cream", rgb(0xff86b3)}, {"mint cream", rgb(0x6fdcb0)}, {"cherry cream", rgb(0xf5596b)},
         {"mango cream", rgb(0xffb43d)}, {"blueberry cream", rgb(0xa58af5)}, {"bubblegum cream", rgb(0x6fcdf7)}}};
 
 template<typename Items>
@@ -165,19 +165,20 @@ Dish skewer(int round)
     auto const& names = nth(choices, round);
     int const count = static_cast<int>(names.size());
     Dish dish{Dish::Way::AnyOrder, "fill_the_dish",
-        raised(roundedRect({720, 280}, 90), nth(palette::rainbow, round + 4))
-            + fill(roundedRect({684, 244}, 74), palette::white) + stroke("M-316 0 H326", palette::wood, 12)
-            + disc({-316, 0}, 17, palette::coral)};
+        raised(roundedRect({700, 280}, 90), nth(palette::rainbow, round + 4))
+            + fill(roundedRect({664, 244}, 74), palette::white) + stroke("M-306 0 H316", palette::wood, 12)
+            + disc({-306, 0}, 17, palette::coral)};
     auto const places = row(count, {8, 0}, 580.0 / count);
     for (int index = 0; index < count; ++index)
         dish.ingredients.push_back(fromVocabulary(names[index], std::min(170.0, 570.0 / count), {places[index]}));
+    dish.hops = true;
     return dish;
 }
 
 Dish pancakeFace(int round)
 {
-    constexpr std::array noses{"strawberry", "blueberries", "peach", "cherries"};
-    constexpr std::array ears{"kiwi", "orange", "cookie"};
+    constexpr std::array noses{"strawberry", "orange", "heart", "star"};
+    constexpr std::array ears{"orange", "kiwi", "cookie"};
     auto const eye = disc({}, 40, rgb(0xfff3c4)) + disc({0, 3}, 21, rgb(0x4b3f9e)) + disc({-7, -5}, 6, palette::white);
     Dish dish{Dish::Way::AnyOrder, "fill_the_dish",
         plate({440, 430}, nth(palette::rainbow, round * 2 + 1)).whole() + raised(circle(166), rgb(0xf2c06e))

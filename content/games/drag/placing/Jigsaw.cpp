@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/StockSound.h"
 #include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Cutting.h"
@@ -7,7 +8,7 @@
 
 #include <algorithm>
 
-// A picture is cut into interlocking pieces, which lie around its frame.
+// A picture is cut into interlocking pieces, which lie on a mat beside its frame.
 
 namespace content {
 
@@ -73,8 +74,15 @@ struct Cut {
 
 constexpr Cut cuts[]{{2, 1}, {3, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 2}, {3, 2}, {3, 3}, {3, 3}};
 constexpr std::array cloths{WoodTable, SkyDots, SunStripes, VioletDots, LeafStripes};
+/// Dark enough for the shape of every piece to stand out.
+constexpr std::array felts{rgb(0x2f8f83), rgb(0x3f6fc4), rgb(0x7556c9), rgb(0xc94f7c)};
 constexpr double cornerRadius = 24;
-constexpr int mostAtTheSides = 6;
+constexpr Rect frame = Rect::around({-242, -8}, {432, 446});
+constexpr Rect mat{4, -245, 470, 474};
+constexpr double knobShare = 0.26;
+constexpr double heldScale = 0.9;
+/// The games whose pieces must go in the order of their numbers.
+constexpr std::array orderedGames{13, 19, 25};
 
 struct Painting {
     Art setting;
@@ -85,96 +93,100 @@ struct Painting {
     Art whole() const { return setting + hero.moved(heroPlace); }
 };
 
-Painting paint(Subject const& subject, Rect const& frame)
+Painting paint(Subject const& subject)
 {
     bool const floats = subject.place == Sea || subject.place == Sky || subject.place == Space;
-    auto const hero = picture(subject.hero, frame.height * 0.66, Facing::Left);
+    auto const hero = picture(subject.hero, frame.width * 0.72, Facing::Left);
     Point const heroPlace = floats ? frame.centre() : frame.at(0.5, 0.82) - Point{0, hero.height() / 2};
 
     auto setting = backdrop(subject.place, backdropHeight * frame.width / frame.height).fittedInto(frame);
     if (!floats)
         setting += shadowUnder(hero.moved(heroPlace));
-    setting += picture(subject.lowLeft, 104, Facing::Right).standingOn(frame.at(0.125, 0.96));
-    setting += picture(subject.lowRight, 104, Facing::Left).standingOn(frame.at(0.875, 0.96));
-    setting += picture(subject.high, 96).moved(frame.at(0.87, 0.14));
+    setting += picture(subject.lowLeft, 96, Facing::Right).standingOn(frame.at(0.14, 0.96));
+    setting += picture(subject.lowRight, 96, Facing::Left).standingOn(frame.at(0.86, 0.96));
+    setting += picture(subject.high, 96).moved(frame.at(0.85, 0.13));
     return {clipped(setting, roundedRect(frame, cornerRadius)), hero, heroPlace};
 }
 
-struct Table {
-    Rect frame;
-    std::vector<Point> homes;
-    /// What a waiting piece must fit into.
-    Size room;
-};
-
-Table tableFor(int count)
+/// The largest scale at which the pieces keep off each other and on the mat. It is one for all, so that they still look
+/// as if they fit together.
+double waitingScale(std::vector<CutPiece> const& pieces, std::vector<Point> const& homes)
 {
-    // Three strips are too tall to lie above each other.
-    if (count == 3)
-        return {Rect::around({-196, 26}, {510, 480}), row(count, {278, -10}, 128), {122, 400}};
-
-    int const perSide = std::min(count, mostAtTheSides) / 2;
-    double const step = 474.0 / perSide;
-    auto homes = column(perSide, {-384, -10}, step);
-    for (auto const home : column(perSide, {384, -10}, step))
-        homes.push_back(home);
-    if (count <= mostAtTheSides)
-        return {Rect::around({0, 14}, {530, 490}), homes, {180, step - 8}};
-
-    for (auto const home : row(count - mostAtTheSides, {0, 282}, 200))
-        homes.push_back(home);
-    return {Rect::around({0, -38}, {540, 456}), homes, {176, 140}};
-}
-
-/// One for all, so that waiting pieces still look as if they fit together.
-double waitingScale(std::vector<CutPiece> const& pieces, Size room)
-{
-    constexpr double thickness = 18;
+    constexpr double gap = 14;
+    auto const sizeOf = [&](std::size_t index) { return pieces[index].outline.bounds().size(); };
     double scale = 1;
-    for (auto const& cut : pieces) {
-        auto const box = cut.outline.bounds().grown(thickness / 2);
-        scale = std::min({scale, room.width / box.width, room.height / box.height});
+    for (std::size_t one = 0; one < pieces.size(); ++one) {
+        Point const offCentre = homes[one] - mat.centre();
+        scale = std::min({scale, (mat.width - 2 * std::abs(offCentre.x) - gap) / sizeOf(one).width,
+            (mat.height - 2 * std::abs(offCentre.y) - 2 * gap) / sizeOf(one).height});
+        for (std::size_t other = 0; other < one; ++other) {
+            Point const apart = homes[one] - homes[other];
+            double const across = (std::abs(apart.x) - gap) / (sizeOf(one).width + sizeOf(other).width);
+            double const down = (std::abs(apart.y) - gap) / (sizeOf(one).height + sizeOf(other).height);
+            scale = std::min(scale, 2 * std::max(across, down));
+        }
     }
     return scale;
 }
 
-/// A piece grows to its full size in the hand, and must not then touch its slot before it has been moved.
-std::vector<Point> dealHomes(std::vector<CutPiece> const& pieces, std::vector<Point> homes, Random& random)
+/// Of many deals, the one that lets the pieces be largest. No piece lies where it would in the picture, and none
+/// touches its slot when it grows in the hand.
+std::vector<Point> dealHomes(std::vector<CutPiece> const& pieces, Cut cut, Random& random)
 {
-    constexpr int mostTries = 500;
-    auto const isClear = [](CutPiece const& cut, Point home) {
-        auto const slot = cut.outline.bounds().grown(12);
-        return !Rect::around(home, slot.size()).intersects(slot);
+    constexpr int deals = 400;
+    auto const spots = grid(cut.columns * cut.rows, cut.columns, mat.centre(),
+        {(mat.width - 10) / cut.columns, (mat.height - 16) / cut.rows});
+    auto const isClear = [](CutPiece const& piece, Point home) {
+        auto const slot = piece.outline.bounds().grown(8);
+        return !Rect::around(home, slot.size() * heldScale).intersects(slot);
     };
-    for (int tries = 0; tries < mostTries; ++tries) {
-        homes = random.shuffled(homes);
-        if (std::ranges::equal(pieces, homes, isClear))
-            return homes;
+    std::vector<Point> best;
+    for (int deal = 0; deal < deals; ++deal) {
+        std::vector<Point> homes;
+        for (int const spot : random.derangement(static_cast<int>(spots.size())))
+            homes.push_back(spots[spot]);
+        if (std::ranges::equal(pieces, homes, isClear)
+            && (best.empty() || waitingScale(pieces, homes) > waitingScale(pieces, best)))
+            best = homes;
     }
-    throw std::runtime_error("the pieces cannot all lie clear of their slots");
+    if (best.empty())
+        throw std::runtime_error("the pieces cannot all lie clear of their slots");
+    return best;
 }
 
 /// As thick as cardboard, and with the middle of its box on the origin.
-Art loosePiece(CutPiece const& cut)
+Art loosePiece(CutPiece const& cut, double scale, double edgeWidth)
 {
-    auto const art = fill(cut.outline.moved({0, 10}), palette::ink.withAlpha(0.3)) + cut.art
-        + line(cut.outline, palette::white, 7);
-    return art.moved(-cut.outline.bounds().centre());
+    Point const middle = cut.outline.bounds().centre();
+    auto const outline = cut.outline.moved(-middle).scaled(scale);
+    return fill(outline.moved({0, 8}), palette::ink.withAlpha(0.45)) + line(outline, palette::white, edgeWidth)
+        + cut.art.moved(-middle).scaled(scale);
 }
 
-Clip slotFor(CutPiece const& cut)
+Clip pieceFor(CutPiece const& cut, double scale, Art const& badge)
 {
-    auto const empty = tinted(cut.art, palette::cream, 0.7) + line(cut.outline, rgb(0xcdb48c), 3);
+    auto const onMat = badge.moved((cut.cell.centre() - cut.outline.bounds().centre()) * scale - Point{22, 22});
+    auto const inHand = badge.isEmpty() ? loosePiece(cut, heldScale, 12) : loosePiece(cut, scale, 16) + onMat;
+    return looks({padded(loosePiece(cut, scale, 7)) + onMat, inHand});
+}
+
+Clip slotFor(CutPiece const& cut, Art const& badge)
+{
+    auto const empty
+        = tinted(cut.art, palette::cream, 0.66) + line(cut.outline, rgb(0xa98c62), 4) + badge.moved(cut.cell.centre());
     return looks({empty, cut.art + line(cut.outline, palette::ink.withAlpha(0.3), 2.5)});
 }
 
-Clip finale(Painting const& painting, Rect const& frame)
+/// The picture comes to life, and moves to the middle of the stage.
+Clip finale(Painting const& painting, Art const& border)
 {
+    Clip framed;
+    framed.add((border + painting.setting).moved(-frame.centre()));
+    framed.add(cheering(painting.hero, 6)).at(painting.heroPlace - frame.centre());
+    framed.add(twinkling(frame.size() * 1.1, 9));
     Clip clip;
-    clip.add(painting.setting);
-    clip.add(cheering(painting.hero, 6)).at(painting.heroPlace);
-    clip.add(twinkling(frame.size() * 1.15, 9)).at(frame.centre());
-    return finaleOf(clip);
+    clip.add(framed).at(frame.centre()).play(Motion().to(12, {.at = Point{0, 24} - frame.centre(), .scale = 1.2}), 6);
+    return finaleOf(clip.stopAtEnd());
 }
 
 Art tileOf(std::vector<CutPiece> const& pieces)
@@ -190,37 +202,34 @@ Art tileOf(std::vector<CutPiece> const& pieces)
 Game makeGame(Level& level)
 {
     auto const subject = level.cycle(subjects);
-    auto const [columns, rows] = cuts[level.ramp(0, std::ssize(cuts) - 1)];
-    int const count = columns * rows;
-    auto const table = tableFor(count);
-    auto const& frame = table.frame;
-    auto const painting = paint(subject, frame);
-    auto const pieces = cutJigsaw(painting.whole(), frame, columns, rows, level.index, cornerRadius);
-    auto const homes = dealHomes(pieces, table.homes, level.random);
-    double const scale = waitingScale(pieces, table.room);
+    auto const cut = cuts[level.ramp(0, std::ssize(cuts) - 1)];
+    int const count = cut.columns * cut.rows;
+    bool const isInOrder = std::ranges::count(orderedGames, level.index) > 0;
+    auto const painting = paint(subject);
+    auto const pieces = cutJigsaw(painting.whole(), frame, cut.columns, cut.rows, level.index, cornerRadius, knobShare);
+    auto const homes = dealHomes(pieces, cut, level.random);
+    double const scale = waitingScale(pieces, homes);
+    auto const badgeOf = [&](int number) { return isInOrder ? turnBadge(number) : Art(); };
 
     Scene scene;
-    auto const frameColor = level.cycle(palette::rainbow);
-    scene.add(raised(roundedRect(frame.grown(16), cornerRadius + 14), frameColor));
-    for (int index = 0; index < count; ++index)
-        scene.add(pieceName(index + 1, "target"), slotFor(pieces[index]));
-    for (int index = 0; index < count; ++index) {
-        auto const loose = loosePiece(pieces[index]);
-        scene.add(pieceName(index + 1), looks({padded(loose.scaled(scale)), loose}))
-            .at(homes[index])
-            .touchTarget()
-            .apartFrom(pieceName(index + 1, "target"));
-    }
-    scene.add("real", finale(painting, frame)).hidden().untouchable();
+    auto const border = raised(roundedRect(frame.grown(14), cornerRadius + 12), level.cycle(palette::rainbow));
+    scene.add("other", border + raised(roundedRect(mat, 36), level.cycle(felts)));
+    if (isInOrder)
+        scene.mark("logo");
+    for (int number = 1; number <= count; ++number)
+        scene.add(pieceName(number, "target"), slotFor(pieces[number - 1], badgeOf(number)));
+    for (int number = 1; number <= count; ++number)
+        addPiece(scene, number, homes[number - 1], pieceFor(pieces[number - 1], scale, badgeOf(number)), "target");
+    addFinale(scene, finale(painting, border));
     scene.hand(homes.front(), pieces.front().cell.centre());
 
     Game game{
         .className = "Puzzle_Act",
         .n = count,
-        .instruction = "jigsaw",
+        .instruction = isInOrder ? "jigsaw_in_order" : "jigsaw",
         .backdrop = level.cycle(cloths),
         .hand = Hand::Drag,
-        .tile = tileOf(cutJigsaw(painting.whole(), frame, 2, 2, level.index, cornerRadius)),
+        .tile = tileOf(cutJigsaw(painting.whole(), frame, 2, 2, level.index, cornerRadius, knobShare)),
         .cast = {subject.hero},
     };
     if (subject.sound)

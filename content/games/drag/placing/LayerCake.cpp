@@ -22,7 +22,7 @@ constexpr std::array icings{
     rgb(0xff6f9c), rgb(0x7fd4f7), rgb(0x7a4630), rgb(0x6fdca4), rgb(0x9d7ff2), rgb(0xff9d57), rgb(0xf5484f)};
 constexpr std::array decorations{"strawberry", "blueberries", "star", "cherries", "kiwi", "heart", "candy", "orange",
     "blossom", "cookie", "watermelon"};
-constexpr std::array places{Backdrop::Party, Backdrop::Kitchen, Backdrop::Shop};
+constexpr std::array places{Backdrop::Party, Backdrop::Kitchen, Backdrop::Garden, Backdrop::Shop, Backdrop::Playroom};
 
 /// From the bottom up.
 std::vector<Rect> tiersOf(int count)
@@ -38,7 +38,12 @@ std::vector<Rect> tiersOf(int count)
 
 Art sponge(Rect const& tier, Color color)
 {
-    return box(tier, color, 18) + box({tier.x, tier.at(0, 0.62).y, tier.width, tier.height * 0.13}, palette::cream);
+    Art crumbs;
+    for (auto const place :
+        {Point{0.14, 0.4}, Point{0.36, 0.24}, Point{0.6, 0.44}, Point{0.84, 0.3}, Point{0.26, 0.88}, Point{0.72, 0.87}})
+        crumbs += oval(tier.at(place.x, place.y), {13, 8}, color.darker(0.12));
+    return box(tier, color, 18) + crumbs
+        + box({tier.x, tier.at(0, 0.62).y, tier.width, tier.height * 0.13}, palette::cream);
 }
 
 Art icing(Rect const& tier, Color color)
@@ -52,6 +57,16 @@ Art icing(Rect const& tier, Color color)
             roundedRect({tier.x - 6 + drip * step, tier.y + 2, step, depth + (drip % 4 == 0 ? 24 : 16)}, step / 2));
     return fill(soften(coat, 9), color)
         + line(segment(tier.at(0.08, 0.07), tier.at(0.26, 0.07)), color.lighter(0.5), 7);
+}
+
+Art pipingBag(Color color)
+{
+    auto const bag = shape("M-14 50 H14 L7 80 H-7z", palette::grey)
+        + shape("M-24 -104 H24 L8 -76 H-8z", color.lighter(0.5))
+        + shape("M-15 54 Q-62 -20 -50 -52 Q-40 -78 0 -80 Q40 -78 50 -52 Q62 -20 15 54z", color)
+        + stroke("M-32 -48 Q-34 -22 -18 10", color.lighter(0.55), 9) + stroke("M-12 -80 H12", palette::white, 9)
+        + disc({0, 92}, 15, color);
+    return bag.turned(38);
 }
 
 Art garland(Rect const& tier, std::string_view name)
@@ -108,8 +123,7 @@ Game makeGame(Level& level)
     Assembly assembly{
         .panelPlace = level.index == gameWithFullPanel ? PanelPlace::FullSide : PanelPlace::Side,
         .scenery = cakeStand(palette::rainbow[(level.index + 4) % palette::rainbow.size()]),
-        .onlooker = onlooker("party-hat", {-390, 290}, level.index),
-        .countsStars = count > 1,
+        .onlooker = onlooker(Occasion::Birthday, {-380, 296}, level.index),
     };
     std::vector<SetPart> coats;
     std::vector<SetPart> garlands;
@@ -117,13 +131,16 @@ Game makeGame(Level& level)
     for (int index = 0; index < count; ++index) {
         auto const& tier = tiers[index];
         cast.push_back(decorations[(level.index * 3 + index) % decorations.size()]);
-        assembly.sets.push_back({{sponge(tier, sponges[(level.index + index) % sponges.size()]), index + 1}});
-        coats.push_back({icing(tier, icings[(level.index + index) % icings.size()]), index + 1});
-        garlands.push_back({garland(tier, cast.back()), index + 1});
+        auto const dough = sponges[(level.index + index) % sponges.size()];
+        auto const cream = icings[(level.index + index) % icings.size()];
+        assembly.sets.push_back({{sponge(tier, dough), index + 1, sponge({0, 0, 210, 150 - 14 * index}, dough)}});
+        coats.push_back({icing(tier, cream), index + 1, pipingBag(cream)});
+        garlands.push_back({garland(tier, cast.back()), index + 1, picture(cast.back(), 140)});
     }
     assembly.sets.push_back(coats);
     assembly.sets.push_back(garlands);
-    assembly.sets.push_back({{candles(feet), count + 1}});
+    assembly.sets.push_back(
+        {{candles(feet), count + 1, candles(row(static_cast<int>(feet.size()), {}, 32)).scaled(1.5)}});
     assembly.life.add(flames(feet)).play(motion::bob(3, 8));
 
     Game game{

@@ -15,22 +15,20 @@ using namespace placing;
 namespace {
 
 constexpr Point dishCentre{64, -44};
-constexpr Point chefFeet{-388, 170};
+constexpr Point chefFeet{-396, 186};
 constexpr int finaleFrames = 26;
 constexpr std::array placeEndings{"Target", "Target_1", "Target_2"};
 
 struct Course {
     Dish (*make)(int round);
-    Backdrop place;
+    /// They take turns from round to round.
+    std::array<Backdrop, 3> places;
 };
 
-constexpr Course menu[]{{pizza, Backdrop::WoodTable}, {cupcakes, Backdrop::Party}, {skewer, Backdrop::Picnic},
-    {iceCreamBowls, Backdrop::Shop}, {pancakeFace, Backdrop::SkyDots}, {burger, Backdrop::Kitchen}};
-
-Art badgeOf(int number)
-{
-    return numberBadge(number, palette::rainbow[(number - 1) * 5 % palette::rainbow.size()], 20);
-}
+using enum Backdrop;
+constexpr Course menu[]{{pizza, {WoodTable, LeafStripes, SkyStripes}}, {cupcakes, {Party, Kitchen, Garden}},
+    {skewer, {Picnic, SunStripes, WoodTable}}, {iceCreamBowls, {Shop, Beach, Fair}},
+    {pancakeFace, {SkyDots, VioletDots, Picnic}}, {burger, {Kitchen, Shop, Garden}}};
 
 Art foodOf(Dish const& dish)
 {
@@ -49,7 +47,7 @@ void addPlaces(Scene& scene, Dish const& dish)
         ++number;
         auto empty = ghostOf(ingredient.art);
         if (dish.way == Dish::Way::InOrder)
-            empty += badgeOf(number).moved({number % 2 == 0 ? 194 : -194, 0});
+            empty += turnBadge(number).moved({number % 2 == 0 ? 194 : -194, 0});
         auto place = looks({empty, settling(ingredient.art)});
         if (dish.hops)
             place.mark("show");
@@ -66,30 +64,26 @@ Art bowlOf(Art const& ingredient)
         + cup.front;
 }
 
-void addPiece(Scene& scene, Dish const& dish, int number, Tray const& tray, Point home)
+void addIngredient(Scene& scene, Dish const& dish, int number, Tray const& tray, Point home)
 {
-    auto const& art = dish.ingredients[number - 1].art;
-    auto const add = [&](Clip piece) {
-        scene.add(pieceName(number), std::move(piece)).at(home).touchTarget().apartFrom(pieceName(number, "Target"));
-    };
+    auto const& ingredient = dish.ingredients[number - 1];
+    auto const& art = ingredient.art;
     switch (dish.way) {
     case Dish::Way::FromBowls: {
-        add(still(padded(bowlOf(art))));
+        addPiece(scene, number, home, still(padded(bowlOf(art))));
         // Small enough to reach one place without touching the next.
         auto const portion = art.width() > 120 ? art.fitted(120) : art;
-        scene.add(pieceName(number, "Drag"), looks({portion, held(portion, 1)})).at(home).hidden();
+        auto& proxy = scene.add(pieceName(number, "Drag"), looks({portion, held(portion, 1)})).at(home).hidden();
+        for (std::size_t index = 0; index < ingredient.places.size(); ++index)
+            proxy.apartFrom(pieceName(number, placeEndings.at(index)));
         break;
     }
     case Dish::Way::AnyOrder:
-        add(looks({tray.waiting(art), held(art, 1.05)}));
+        addPiece(scene, number, home, looks({tray.waiting(art), held(art, 1.05)}));
         break;
-    case Dish::Way::InOrder: {
-        // A piece dropped out of turn goes home in its held look, so that must fit on the tray too.
-        auto const badge = badgeOf(number).moved({0, -48});
-        auto const small = packed(art, tray.room()).moved({0, 14});
-        add(looks({padded(small) + badge, padded(withRim(small.scaled(1.1), 5)) + badge}));
+    case Dish::Way::InOrder:
+        addPiece(scene, number, home, looks({tray.waiting(art), padded(withRim(packed(art, tray.room()), 6))}));
         break;
-    }
     }
 }
 
@@ -112,7 +106,7 @@ Clip finale(Dish const& dish, Onlooker const& chef)
     if (dish.hops)
         clip.add(looping(foodOf(dish), motion::bounce(26, 12).wait(6))).at(dishCentre);
     clip.add(twinkling((dish.under + foodOf(dish)).bounds().size(), 8)).at(dishCentre);
-    clip.add(risingHearts()).at(chefFeet - Point{0, 230});
+    clip.add(risingHearts()).at(chef.aboveHead);
     return finaleOf(clip, finaleFrames);
 }
 
@@ -120,18 +114,17 @@ Game makeGame(Level& level)
 {
     auto const course = level.cycle(menu);
     auto const dish = course.make(level.lap(menu));
-    auto const chef = onlooker("chef-hat", chefFeet, level.index);
+    auto const chef = onlooker(Occasion::Cooking, chefFeet, level.index + level.lap(menu));
     Tray const tray{static_cast<int>(dish.ingredients.size())};
     auto const homes = level.random.shuffled(tray.homes());
     bool const keepsBowls = dish.way == Dish::Way::FromBowls;
-    bool const hasFinale = keepsBowls || dish.hops;
 
     Scene scene;
     scene.add("bg", dish.under.moved(dishCentre) + (keepsBowls ? tray.art() : Art()));
     Clip other;
-    (hasFinale ? other : scene).add(chef.waiting);
+    other.add(chef.waiting);
     if (!keepsBowls)
-        other.add(tray.art());
+        other.add(tray.art() + (dish.way == Dish::Way::InOrder ? Tray::turnsAbove(homes) : Art()));
     scene.add("other", other);
     if (dish.way == Dish::Way::InOrder) {
         scene.mark("logo");
@@ -140,15 +133,14 @@ Game makeGame(Level& level)
     addPlaces(scene, dish);
     scene.add(dish.over.moved(dishCentre));
     for (int number = 1; number <= tray.count; ++number)
-        addPiece(scene, dish, number, tray, homes[number - 1]);
-    if (hasFinale)
-        scene.add("real", finale(dish, chef)).hidden().untouchable();
+        addIngredient(scene, dish, number, tray, homes[number - 1]);
+    addFinale(scene, finale(dish, chef));
     scene.hand(homes.front(), dishCentre + dish.ingredients.front().places.front());
 
     Game game{
         .className = "DragDrop_Act_Cooking",
         .instruction = dish.instruction,
-        .backdrop = course.place,
+        .backdrop = course.places[level.lap(menu) % course.places.size()],
         .hand = Hand::Drag,
         .tile = dish.under + foodOf(dish) + dish.over,
         .cast = {dish.instruction},

@@ -28,9 +28,34 @@ struct Model {
     Motion motion = Motion();
     /// Whether its last part turns, as sails do.
     bool lastPartTurns = false;
+    /// Whether it must be built in order. Each part then fits the tray at its full size.
+    bool isStacked = false;
 };
 
-/// With the fewest parts first.
-std::vector<Model> models(Paints const&);
+Model barn(Paints const&);
+Model bridge(Paints const&);
+Model castle(Paints const&);
+Model clockTower(Paints const&);
+Model cottage(Paints const&);
+Model ferrisWheel(Paints const&);
+Model kennel(Paints const&);
+Model lighthouse(Paints const&);
+Model treehouse(Paints const&);
+Model windmill(Paints const&);
+
+Model airplane(Paints const&);
+Model bus(Paints const&);
+Model car(Paints const&);
+Model crane(Paints const&);
+Model digger(Paints const&);
+Model fireEngine(Paints const&);
+Model helicopter(Paints const&);
+Model locomotive(Paints const&);
+Model robot(Paints const&);
+Model rocket(Paints const&);
+Model sailboat(Paints const&);
+Model steamer(Paints const&);
+Model tipper(Paints const&);
+Model tractor(Paints const&);
 
 }

@@ -1,27 +1,60 @@
 #include "games/drag/placing/Onlooker.h"
 
-#include "games/cast/Puppy.h"
+#include "games/cast/Hats.h"
+#include "games/cast/Outfits.h"
+#include "games/cast/Pets.h"
+#include "games/cast/Wardrobe.h"
 #include "kit/Props.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace content::placing {
 
-Onlooker onlooker(std::string_view hat, Point feet, int variant)
-{
-    constexpr double scale = 0.46;
-    std::array const pets{puppy(), dog(rgb(0xf4efe9), rgb(0x5b5368), palette::sky),
-        dog(rgb(0xc98d5e), rgb(0x7a4a2e), palette::leaf), dog(rgb(0xc9c6d6), rgb(0x7d7893), palette::sun),
-        dog(rgb(0xffe0a8), rgb(0xe39b4a), palette::violet)};
-    auto const& pet = pets[variant % pets.size()];
-    auto const worn = picture(hat, 190).standingOn(Pet::crown + Point{0, 40});
+namespace {
 
-    Onlooker result;
-    for (auto* clip : {&result.waiting, &result.cheering})
-        clip->add(groundShadow(340 * scale)).at(feet);
-    result.waiting.add(pet.idle()).at(feet).scaled(scale);
-    result.waiting.add(worn).at(feet).scaled(scale);
-    result.cheering.add(pet.joyful(worn)).at(feet).scaled(scale);
-    return result;
+constexpr double scale = 0.52;
+constexpr std::array species{"bear", "cat", "panda", "fox", "monkey", "koala", "tiger", "hippo", "mouse", "lion",
+    "polar-bear", "elephant", "dog"};
+
+kid::Outfit outfitFor(Occasion occasion, int variant)
+{
+    if (occasion != Occasion::Birthday)
+        return kid::outfitOf(occasion == Occasion::Building ? "builder" : "cook");
+    auto const color = [&](int step) { return palette::rainbow[(variant + step) % palette::rainbow.size()]; };
+    return {kid::pointedHat(color(0), palette::white), kid::stripedShirt(palette::white, color(0)),
+        variant % 2 == 0 ? kid::tutu(color(3)) : kid::shorts(color(3)), kid::shoes(color(5))};
+}
+
+Art hatFor(Occasion occasion)
+{
+    constexpr std::array hats{"hard-hat", "chef-hat", "party-hat"};
+    return picture(hats[static_cast<int>(occasion)], 190).standingOn(Pet::crown + Point{0, 40});
+}
+
+Clip standingAt(Point feet, Clip const& figure)
+{
+    Clip clip;
+    clip.add(groundShadow(300 * scale)).at(feet);
+    clip.add(figure).at(feet).scaled(scale);
+    return clip;
+}
+
+}
+
+Onlooker onlooker(Occasion occasion, Point feet, int variant)
+{
+    Point const aboveHead = feet - Point{0, 560 * scale};
+    int const turn = variant / 2 + 4 * static_cast<int>(occasion);
+    if (variant % 2 == 0) {
+        auto const child = kid::number(turn);
+        auto const outfit = outfitFor(occasion, turn);
+        return {
+            standingAt(feet, kid::waiting(child, outfit)), standingAt(feet, kid::rejoicing(child, outfit)), aboveHead};
+    }
+    auto const animal = pet(species[turn % species.size()]);
+    Clip waiting;
+    waiting.add(animal.idle());
+    waiting.add(hatFor(occasion));
+    return {standingAt(feet, waiting), standingAt(feet, animal.joyful(hatFor(occasion))), aboveHead};
 }
 
 }

@@ -4,13 +4,16 @@
 
 namespace content::placing {
 
-/// A dog in a hat who watches the work from the side. Both clips lie where they are shown.
+/// Somebody who watches the work from the side. All of it lies where it is shown.
 struct Onlooker {
     Clip waiting;
     Clip cheering;
+    Point aboveHead;
 };
 
-/// `hat` is a picture of the vocabulary, and `variant` chooses the coat.
-Onlooker onlooker(std::string_view hat, Point feet, int variant);
+enum class Occasion { Building, Cooking, Birthday };
+
+/// A child or an animal, dressed for the occasion. Each `variant` from 0 up is somebody else.
+Onlooker onlooker(Occasion, Point feet, int variant);
 
 }

@@ -30,6 +30,22 @@ Art Tray::waiting(Art const& piece) const
     return padded(packed(piece, room()));
 }
 
+Point Tray::gripOn(Art const& placed)
+{
+    constexpr double margin = 16;
+    auto const box = placed.bounds();
+    return {box.centre().x, box.top() + std::min(box.height / 2, centre.y - box.bottom() - margin)};
+}
+
+Art Tray::turnsAbove(std::vector<Point> const& homes)
+{
+    Art badges;
+    int number = 0;
+    for (auto const home : homes)
+        badges += turnBadge(++number).moved(home - Point{50, 72});
+    return badges;
+}
+
 Art packed(Art const& piece, Size room)
 {
     constexpr double gap = 8;
@@ -44,7 +60,8 @@ Art packed(Art const& piece, Size room)
         for (auto const& thing : things)
             close += clipped(piece, thing).moved({close.bounds().right() + gap - thing.bounds().left(), 0});
     }
-    return withRim(close.fitted(room), 2, rgb(0xd9c7a3));
+    double const longest = std::max({close.width(), close.height(), fingerSize});
+    return withRim(close.fitted({std::min(room.width, longest), std::min(room.height, longest)}), 3, rgb(0xc9b084));
 }
 
 Art ghostOf(Art const& art)
@@ -55,9 +72,9 @@ Art ghostOf(Art const& art)
     for (auto const& island : islands(grow(shape, -2)))
         dashes.add(dashed(withoutHoles(island), 11, 11));
 
-    Art ghost = fill(shape, (color.brightness() > 0.93 ? palette::grey : palette::white).withAlpha(0.5));
+    Art ghost = fill(shape, (color.brightness() > 0.93 ? palette::grey : palette::white).withAlpha(0.68));
     for (auto const& region : visibleRegions(art))
-        ghost += fill(region.path, region.color.withAlpha(0.3));
+        ghost += fill(region.path, region.color.withAlpha(0.34));
     return ghost + line(dashes, color.mixed(palette::ink, 0.5), 4);
 }
 
@@ -116,14 +133,24 @@ Clip signalLamp(Color color)
     return clip.stopAtEnd();
 }
 
+Art turnBadge(int number, double radius)
+{
+    return numberBadge(number, palette::rainbow[(number - 1) * 5 % palette::rainbow.size()], radius);
+}
+
+void addPiece(Scene& scene, int number, Point home, Clip looks, std::string_view targetEnding)
+{
+    scene.add(pieceName(number), std::move(looks)).at(home).touchTarget().apartFrom(pieceName(number, targetEnding));
+}
+
+void addFinale(Scene& scene, Clip finale)
+{
+    scene.add("real", std::move(finale)).hidden().untouchable();
+}
+
 std::string pieceName(int number, std::string_view ending)
 {
     return fmt::format("o{}{}", number, ending);
-}
-
-std::string stockSound(std::string_view name)
-{
-    return fmt::format("CommonSounds/Stock/{}.mp3", name);
 }
 
 }

@@ -20,6 +20,12 @@ struct Tray {
     std::vector<Point> homes() const;
     /// A piece as it waits, centred on the origin: shrunk to its share of the tray, but easy to hit.
     Art waiting(Art const& piece) const;
+
+    /// The point by which a thing is held that grows to its full size in the hand, given the thing in its place: its
+    /// middle, or as much higher up as keeps it from reaching that place while it is still on the tray.
+    static Point gripOn(Art const& placed);
+    /// Numbers along the tray's edge, for pieces that must go in turn.
+    static Art turnsAbove(std::vector<Point> const& homes);
 };
 
 /// A piece shrunk into the room and centred on the origin, with an edge that shows on cream. If it is several things in
@@ -39,9 +45,16 @@ Clip finaleOf(Clip const& show, int frames = 3);
 /// One lamp of a pair of traffic lights. It is out on its first frame.
 Clip signalLamp(Color);
 
+/// Tells when it is the turn of a piece, on the piece and on its place alike.
+Art turnBadge(int number, double radius = 22);
+
+/// Adds a piece with its resting and its held look. A piece that is dropped out of turn goes home still in the latter,
+/// so in an ordered game both must fit there.
+void addPiece(Scene&, int number, Point home, Clip looks, std::string_view targetEnding = "Target");
+/// Adds the clip that the app plays at the end.
+void addFinale(Scene&, Clip finale);
+
 /// Such as "o3Target".
 std::string pieceName(int number, std::string_view ending = {});
-/// The path of one of the stock sounds.
-std::string stockSound(std::string_view name);
 
 }

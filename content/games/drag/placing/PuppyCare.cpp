@@ -34,6 +34,8 @@ struct Care {
     Art furniture;
     std::vector<Need> needs;
     Mood mood = Mood::Calm;
+    /// Each need must then fit the tray at its full size.
+    bool isInOrder = false;
 };
 
 Need beside(std::string_view name, double side, double x)
@@ -121,9 +123,9 @@ std::vector<Care> allCares()
             {worn(picture("bandage", 120).turned(20), Pet::crown + Point{30, 34}), beside("first-aid-kit", 200, -340),
                 dish(palette::sky, oval({0, -90}, {176, 44}, palette::sky.lighter(0.6)), 340)},
             Mood::Glum},
-        {"15_snow_walk_game", Snow, {},
-            {worn(woollyHat(), Pet::crown + Point{0, 16}), worn(scarf(), Pet::neck), worn(boots(), {0, -16}),
-                beside("sled", 240, -350)}},
+        {"15_snow_walk_game", Snow, beside("sled", 240, -350).art + beside("snowman", 340, 370).art,
+            {worn(boots(), {0, -16}), worn(scarf(), Pet::neck), worn(woollyHat(), Pet::crown + Point{0, 16})},
+            Mood::Calm, true},
         {"16_beach_day_game", Beach, mat(palette::coral),
             {worn(picture("sunglasses", 230), {0, Pet::rightEye.y}), worn(strawHat(), Pet::crown + Point{0, 20}),
                 beside("sandcastle", 240, -350), beside("beach-ball", 160, 340)}},
@@ -159,7 +161,7 @@ Game careGame(Level& level)
 {
     auto const care = level.cycle(allCares());
     Tray const tray{static_cast<int>(care.needs.size())};
-    auto const homes = level.random.shuffled(tray.homes());
+    auto const homes = care.isInOrder ? tray.homes() : level.random.shuffled(tray.homes());
 
     Art allWorn;
     Art allBeside;
@@ -169,39 +171,44 @@ Game careGame(Level& level)
     Scene scene;
     scene.add(onStage(care.furniture + groundShadow(340)));
     Clip other;
-    other.add(tray.art());
     other.add(puppy().idle(care.mood)).at(puppyFeet).scaled(puppyScale);
+    other.add(tray.art() + (care.isInOrder ? Tray::turnsAbove(homes) : Art()));
     scene.add("other", other);
+    if (care.isInOrder)
+        scene.mark("logo");
 
-    std::vector<Point> places;
     for (int number = 1; number <= tray.count; ++number) {
         auto const art = onStage(care.needs[number - 1].art);
-        places.push_back(art.bounds().centre());
-        scene.add(pieceName(number, "Target"), looks({ghostOf(art.centred()), risingHearts()})).at(places.back());
+        auto const grip = Tray::gripOn(art);
+        auto const turn = care.isInOrder ? turnBadge(number).moved(art.bounds().at(0.5, 0.45)) : Art();
+        scene.add(pieceName(number, "Target"), looks({(ghostOf(art) + turn).moved(-grip), risingHearts()})).at(grip);
     }
     for (int number = 1; number <= tray.count; ++number) {
-        auto const art = onStage(care.needs[number - 1].art).centred();
-        scene.add(pieceName(number), looks({tray.waiting(art), withRim(art, 4)}))
-            .at(homes[number - 1])
-            .touchTarget()
-            .apartFrom(pieceName(number, "Target"));
+        auto const art = onStage(care.needs[number - 1].art);
+        addPiece(
+            scene, number, homes[number - 1], looks({tray.waiting(art), withRim(art, 4).moved(-Tray::gripOn(art))}));
     }
 
     Clip cheers;
     cheers.add(onStage(allBeside));
     cheers.add(puppy().joyful(allWorn)).at(puppyFeet).scaled(puppyScale);
-    scene.add("real", finaleOf(cheers)).hidden().untouchable();
-    scene.hand(homes.front(), places.front());
+    addFinale(scene, finaleOf(cheers));
+    scene.hand(homes.front(), onStage(care.needs.front().art).bounds().centre());
 
-    auto const firstBeside = std::ranges::find(care.needs, Use::Beside, &Need::use)->art;
-    return gameOf(care.name, care.place, tray.count, scene,
-        puppy().art(Mood::Happy) + allWorn + firstBeside.standingOn({-220, 0}));
+    auto tile = puppy().art(Mood::Happy) + allWorn;
+    if (auto const first = std::ranges::find(care.needs, Use::Beside, &Need::use); first != care.needs.end())
+        tile += first->art.standingOn({-220, 0});
+    auto game = gameOf(care.name, care.place, tray.count, scene, tile);
+    if (care.isInOrder)
+        game.instruction = "wrap_up_puppy";
+    return game;
 }
 
 Game shadowGame(Level& level)
 {
     std::vector<Art> const pets{puppy().art(Mood::Happy).fitted(290), picture("cat", 200), picture("rabbit", 160),
         picture("parrot", 170), picture("turtle", 140)};
+    constexpr double feetLine = 140;
     constexpr std::array across{0, -222, 205, 378, -396};
     Tray const tray{static_cast<int>(pets.size())};
     auto const homes = level.random.shuffled(tray.homes());
@@ -210,7 +217,7 @@ Game shadowGame(Level& level)
     Clip cheers;
     scene.add("other", tray.art());
     for (int index = 0; index < tray.count; ++index) {
-        Point const place{across[index], 140 - pets[index].height() / 2};
+        Point const place{across[index], feetLine - pets[index].height() / 2};
         scene.add(shadowUnder(pets[index].moved(place)));
         scene
             .add(pieceName(index + 1, "Target"),
@@ -219,12 +226,11 @@ Game shadowGame(Level& level)
         cheers.add(cheering(pets[index], index * 2)).at(place);
     }
     for (int index = 0; index < tray.count; ++index) {
-        scene.add(pieceName(index + 1), looks({tray.waiting(pets[index]), held(pets[index], 1)}))
-            .at(homes[index])
-            .touchTarget()
-            .apartFrom(pieceName(index + 1, "Target"));
+        auto const placed = pets[index].standingOn({0, feetLine});
+        addPiece(scene, index + 1, homes[index],
+            looks({tray.waiting(placed), held(placed.moved(-Tray::gripOn(placed)), 1)}));
     }
-    scene.add("real", finaleOf(cheers)).hidden().untouchable();
+    addFinale(scene, finaleOf(cheers));
     scene.hand(homes.front(), {});
 
     auto game = gameOf("18_Shadow matching", Backdrop::Garden, tray.count, scene,

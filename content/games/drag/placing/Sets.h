@@ -18,6 +18,8 @@ struct SetPart {
     Art art;
     /// From 1, lowest first. Parts of different sets may share a target, which then shows one empty place at a time.
     int target;
+    /// What stands for it in the panel and in the hand, if not the part itself.
+    Art token;
 };
 
 struct Assembly {
@@ -28,7 +30,6 @@ struct Assembly {
     Onlooker onlooker;
     /// Joins the scene with the last part.
     Clip life;
-    bool countsStars = true;
 
     int partCount() const;
     Art whole() const;

@@ -157,12 +157,9 @@ Game makeGame(Level& level)
         scene.add(pieceName(member.number, "target"), arrival(member)).at(member.place()).hidden();
     for (auto const& member : members) {
         auto const badge = numberBadge(member.number, member.color(), 18).moved(member.art.bounds().at(0.1, 0.1));
-        scene.add(pieceName(member.number), waitingPiece(member, isInOrder ? badge : Art()))
-            .at(member.home)
-            .touchTarget()
-            .apartFrom(pieceName(member.number, "target"));
+        addPiece(scene, member.number, member.home, waitingPiece(member, isInOrder ? badge : Art()), "target");
     }
-    scene.add("real", finale(members)).hidden().untouchable();
+    addFinale(scene, finale(members));
     scene.hand(members.front().home, members.front().place());
 
     auto const small = picture(subject.name, 56).standingOn({rises ? -56 : 56, 0});

@@ -1,27 +1,37 @@
 #include "games/Game.h"
-#include "games/drag/placing/Placing.h"
+#include "games/StockSound.h"
 #include "kit/ArtOperations.h"
 #include "kit/Cutting.h"
 #include "kit/Props.h"
+#include "kit/Sketch.h"
 #include "vocabulary/Themes.h"
 
 #include <algorithm>
 #include <fmt/core.h>
 
-// Picture cards are cut in two, with one half of each in the upper row and the other in the lower.
+// Picture cards are cut in two, with one half of each in the upper row and the other in the lower. Matched
+// halves vanish, and uncover the whole thing and a star, so that the board fills as the cards go.
 
 namespace content {
 
 namespace {
 
 constexpr double boardTop = -251;
-
 constexpr int starFrames = 22;
+constexpr std::array themes{"farm", "fruit", "sea", "toys", "savanna", "vehicles", "sweets", "garden", "clothes",
+    "forest", "party", "beach", "birds", "jungle", "vegetables", "snow", "music", "pets", "space", "sports", "pond",
+    "flowers", "meals", "sky", "toys", "farm"};
+
+/// Half of a thin thing shows next to nothing.
+bool isPlump(Art const& art)
+{
+    return art.width() > art.height() * 0.55 && area(coverage(art)) > 0.3 * pictureSide * pictureSide;
+}
 
 /// No two are of the same main colour, since half a picture has little else to go by.
 Names unlikeThings(Theme const& setting, int count, Random& random)
 {
-    constexpr int bestKnown = 10;
+    constexpr int bestKnown = 8;
     constexpr double leastDifference = 0.13;
     Names chosen;
     std::vector<Color> colors;
@@ -31,7 +41,7 @@ Names unlikeThings(Theme const& setting, int count, Random& random)
         auto const art = picture(name);
         auto const color = colorsOf(art).front();
         auto const isAlike = [&](Color other) { return difference(color, other) < leastDifference; };
-        if (art.width() < art.height() * 0.55 || std::ranges::any_of(colors, isAlike))
+        if (!isPlump(art) || std::ranges::any_of(colors, isAlike))
             continue;
         chosen.push_back(name);
         colors.push_back(color);
@@ -43,7 +53,7 @@ Names unlikeThings(Theme const& setting, int count, Random& random)
 
 Art cardboard(Art const& art, Path const& outline, Color edge)
 {
-    return fill(outline.moved({0, 9}), palette::ink.withAlpha(0.22)) + art + line(outline, edge, 6);
+    return fill(outline.moved({0, 9}), palette::ink.withAlpha(0.22)) + art + line(outline, edge.darker(0.14), 6);
 }
 
 /// All three lie as in the whole card, whose middle is the origin.
@@ -51,18 +61,25 @@ struct Card {
     Art whole;
     Art first;
     Art second;
+    /// The first half without its knob, and the second without the strip that has the socket.
+    Rect firstRoom;
+    Rect secondRoom;
 };
 
-Card cutCard(std::string const& name, Size size, Halves halves, Color edge, unsigned seed)
+Card cutCard(std::string const& name, Size size, Halves halves, Color edge)
 {
     constexpr double radius = 24;
     auto const frame = Rect::around({}, size);
     auto const outline = roundedRect(frame, radius);
-    auto const face = fill(outline, edge.lighter(0.86)) + picture(name).fittedInto(frame.grown(-14));
+    auto const face = fill(outline, palette::cream.lighter(0.5)) + picture(name).fittedInto(frame.grown(-14));
     int const columns = halves == Halves::LeftAndRight ? 2 : 1;
-    auto const cuts = cutJigsaw(face, frame, columns, 3 - columns, seed, radius);
+    constexpr unsigned knobOnFirstHalf = 1;
+    auto const cuts = cutJigsaw(face, frame, columns, 3 - columns, knobOnFirstHalf, radius);
+    auto const knob = cuts[0].outline.bounds().intersected(cuts[1].cell);
+    auto const beyondKnob
+        = cuts[1].cell.moved(halves == Halves::LeftAndRight ? Point{knob.width, 0} : Point{0, knob.height});
     return {cardboard(face, outline, edge), cardboard(cuts[0].art, cuts[0].outline, edge),
-        cardboard(cuts[1].art, cuts[1].outline, edge)};
+        cardboard(cuts[1].art, cuts[1].outline, edge), cuts[0].cell, cuts[1].cell.intersected(beyondKnob)};
 }
 
 /// Its burst is made on frame 2, so that it starts anew with every match.
@@ -74,35 +91,76 @@ Clip star()
     return clip.lasts(starFrames);
 }
 
+Art smilingStar()
+{
+    using namespace sketch;
+    return plumpStar(100)
+        + mirrored(disc({22, -6}, 8, palette::ink) + oval({38, 14}, {20, 13}, palette::coral.withAlpha(0.5)))
+        + stroke("M-16 16 Q0 34 16 16", palette::ink, 6);
+}
+
+Art spottedBoard(Size size, Color color)
+{
+    constexpr double spacing = 62;
+    int const columns = static_cast<int>(size.width / spacing);
+    int const rows = static_cast<int>(size.height / spacing);
+    Path spots;
+    for (auto const place : grid(columns * rows, columns, {}, {spacing, spacing}))
+        spots.add(circle(place, 7));
+    return card(size, color.lighter(0.5)) + fill(spots, color.lighter(0.68));
+}
+
+/// Small enough to hide under a half that lies at `home`.
+Art hiddenUnder(Art const& prize, Art const& half, Rect const& room, Point home)
+{
+    return withRim(prize.fittedInto(room.grown(-11)), 4).moved(home - half.bounds().centre());
+}
+
+struct Board {
+    double rowHeight;
+    double step;
+    Size card;
+};
+
+/// Up to three pairs are narrow enough to reach down beside the Next button.
+Board boardFor(int count, Halves halves)
+{
+    if (halves == Halves::TopAndBottom)
+        return count == 2 ? Board{290, 330, {290, 360}} : Board{290, 232, {212, 300}};
+    constexpr Board boards[]{
+        {290, 330, {400, 262}}, {290, 232, {336, 262}}, {242, 226, {320, 212}}, {242, 184, {276, 212}}};
+    return boards[count - 2];
+}
+
 Game makeGame(Level& level)
 {
-    auto const setting = level.cycle(allThemes());
+    auto const setting = theme(level.cycle(themes));
     int const count = level.ramp(2, 5);
     auto const names = unlikeThings(setting, count, level.random);
     auto const halves = level.index % 3 == 2 && count < 4 ? Halves::TopAndBottom : Halves::LeftAndRight;
-    // Two pairs are narrow enough to reach down beside the Next button.
-    double const rowHeight = count == 2 ? 290 : 242;
-    auto const size
-        = halves == Halves::TopAndBottom ? Size{260, 290} : Size{rowHeight * (count < 5 ? 1.08 : 0.94), rowHeight - 32};
+    auto const [rowHeight, step, size] = boardFor(count, halves);
     auto const edge = level.cycle(palette::rainbow);
-    double const step = std::min(290.0, 900.0 / count);
     auto const uppers = row(count, {0, boardTop + 4 + rowHeight / 2}, step);
     auto const lowers = row(count, {0, boardTop + rowHeight * 1.5}, step);
     auto const lowerOf = level.random.derangement(count);
 
-    Clip all;
-    all.add("alphaMc",
-        fill(roundedRect(Rect(count * step / -2 - 15, boardTop, count * step + 30, 2 * rowHeight + 12), 44),
-            palette::white.withAlpha(0.45)));
-    Art tile;
+    std::vector<Card> cards;
+    Clip prizes;
+    prizes.add(spottedBoard({count * step + 30, 2 * rowHeight + 12}, edge)).at(0, boardTop + rowHeight + 4);
     for (int index = 0; index < count; ++index) {
-        auto const card = cutCard(names[index], size, halves, edge, level.random.below(100));
+        auto const& card = cards.emplace_back(cutCard(names[index], size, halves, edge));
+        prizes.add(hiddenUnder(picture(names[index]), card.first, card.firstRoom, uppers[index]));
+        prizes.add(hiddenUnder(smilingStar(), card.second, card.secondRoom, lowers[lowerOf[index]]));
+    }
+
+    Clip all;
+    all.add("alphaMc", prizes);
+    for (int index = 0; index < count; ++index) {
+        auto const& card = cards[index];
         auto const growing = playingOnce(card.whole, Motion().to(20, {.scale = 1.55}, Ease::Back));
         auto const target = fmt::format("target{}", index + 1);
         all.add(target, looks({card.second, growing, Art()})).centredOn(lowers[lowerOf[index]]).touchTarget();
         all.add(fmt::format("obj{}", index + 1), card.first).centredOn(uppers[index]).touchTarget().apartFrom(target);
-        if (index == 0)
-            tile = card.first + card.second.moved(halves == Halves::LeftAndRight ? Point{34, 14} : Point{14, 34});
     }
     all.add("startClip", star()).hidden().untouchable();
 
@@ -116,8 +174,9 @@ Game makeGame(Level& level)
         .instruction = "two_halves",
         .backdrop = setting.backdrop,
         .hand = Hand::Drag,
-        .sounds = {.right = placing::stockSound("pop"), .final = placing::stockSound("magic")},
-        .tile = tile,
+        .sounds = {.right = stockSound("pop"), .final = stockSound("magic")},
+        .tile = cards.front().first
+            + cards.front().second.moved(halves == Halves::LeftAndRight ? Point{44, 14} : Point{14, 44}),
         .cast = names,
     };
     game.setScene(scene);

@@ -33,7 +33,7 @@ std::vector<Chore> const chores{
 /// On the floor all round a container in the middle.
 Waiting strewnAround(int count)
 {
-    std::vector<Point> places{{-350, 120}, {350, 120}, {-90, 272}, {100, 282}, {-275, 280}, {276, 262}, {-412, 262}};
+    std::vector<Point> places{{-350, 120}, {350, 120}, {-90, 272}, {100, 282}, {-275, 280}, {276, 280}, {-412, 262}};
     places.resize(count);
     return {{}, places, 124, 170};
 }

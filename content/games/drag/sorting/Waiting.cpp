@@ -17,7 +17,7 @@ constexpr int mostBelow = 6;
 Waiting onTray(int count)
 {
     bool const isBelow = count <= mostBelow;
-    Point const centre{0, isBelow ? 266 : -180};
+    Point const centre{0, isBelow ? 266 : -188};
     double const step = std::min(165.0, (isBelow ? widthBetweenButtons - 12 : 912) / count);
     double const side = std::min(122.0, step - 8);
     return {
@@ -36,7 +36,7 @@ Waiting onFloor(int count)
 Clip draggable(Item const& item, double side)
 {
     auto const art = item.look.fitted(side);
-    return looks({padded(art, side), held(art, 1.2)});
+    return looks({padded(art, side), held(art)});
 }
 
 std::string voiceLabel(Item const& item)

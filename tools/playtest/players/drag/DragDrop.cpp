@@ -85,6 +85,7 @@ void playSets(Player& player)
         player.wait(zoom);
         player.progress(++done, static_cast<int>(sets.size()));
     }
+    player.expect(!player.child("panel").isVisible(), "the empty panel stays");
 }
 
 void playHalves(Player& player)
