@@ -93,6 +93,17 @@ TEST(Cleaning, RubbingTakesItsNumberOfMoves)
     }
 }
 
+TEST(Cleaning, SteadyRubbingTakesSomeSeconds)
+{
+    for (auto name :
+        {"bath_45_1", "Cleaning_game1_bimble", "bath_45_3", "dishes_48_1", "windows_48_1", "leaves_48_1"}) {
+        OpenedGame game({.game = name});
+        Millis start = game.session.now();
+        scriptFor(game.player.entry().class_name).play(game.player);
+        EXPECT_GT(game.session.now() - start, 5s) << name;
+    }
+}
+
 TEST(Cleaning, TheDryerTurnsRoundOnTheLeftAndGoesHomeWhenTheFingerLeavesTheScene)
 {
     OpenedGame game({.game = "Cleaning_game9_dog"});

@@ -1,5 +1,6 @@
 #include "Activities_files/paint/ColorByNumber.h"
 
+#include "Activities_files/paint/Finale.h"
 #include "Activities_files/paint/Swatches.h"
 #include "core/Utilities.h"
 
@@ -91,6 +92,8 @@ void ColorByNumber::preparePicture()
     m_numbers = &picture.require("numbers");
     for (Node* layer : std::initializer_list<Node*>{m_canvas.get(), &picture.require("dummy"), m_numbers})
         picture.add(*layer).setTouchable(false);
+    if (Clip* finale = picture.find("real"))
+        picture.add(*finale);
     input().on(*m_answerMap, Touch::Tap, [this](TouchEvent& event) { onDown(event.point); });
 }
 
@@ -122,7 +125,14 @@ void ColorByNumber::onDown(Point stagePoint)
     if (--m_chosenChip->regionsLeft == 0)
         DisappearNumbers(*m_chosenChip);
     if (--m_fillsLeft == 0)
-        finish({.praiseAfter = 0ms, .reportAfter = 1700ms, .beforeReport = [this] { m_canvas->removeFromParent(); }});
+        end();
+}
+
+void ColorByNumber::end()
+{
+    root().require("colors").hide();
+    playFinale(root().require("actMc"));
+    finish({.praiseAfter = 0ms, .reportAfter = 1700ms, .beforeReport = [this] { m_canvas->removeFromParent(); }});
 }
 
 void ColorByNumber::DisappearNumbers(const Chip& chip)

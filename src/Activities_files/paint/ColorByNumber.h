@@ -10,6 +10,7 @@ namespace plinkwood {
 // The movie has no `mainAct`. Its `actMc` holds the line art `mc`, the answer map `mc1`, the overlay `dummy`, and
 // `numbers` with its "txt<K>". Its palette `colors` lies at the side or, with the label "down", along the bottom, and
 // holds the chips "color<K>". A chip's first label is the number of its regions; its colour is read at (25, 25).
+// `actMc` may also hold a closing animation, `real`.
 class ColorByNumber final : public ActivityBase {
 public:
     using ActivityBase::ActivityBase;
@@ -30,6 +31,7 @@ private:
     void changecolor(Chip&);
     void onDown(Point stagePoint);
     void DisappearNumbers(const Chip&);
+    void end();
 
     std::vector<Chip> m_chips;
     Point m_chipScale;

@@ -1,5 +1,7 @@
 #include "Activities_files/paint/Colouring_Act.h"
 
+#include "Activities_files/paint/Finale.h"
+
 #include <algorithm>
 
 namespace plinkwood {
@@ -119,8 +121,7 @@ void Colouring_Act::endTapping()
             region.hide();
     }
     hideChild(scene(), "borderColoring");
-    hideChild(scene(), "other");
-    revealChild(scene(), "real");
+    playFinale(scene());
     finish(tapColoringEnd());
 }
 

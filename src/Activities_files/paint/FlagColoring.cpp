@@ -1,5 +1,6 @@
 #include "Activities_files/paint/FlagColoring.h"
 
+#include "Activities_files/paint/Finale.h"
 #include "core/activities_MainDoc.h"
 
 namespace plinkwood {
@@ -56,6 +57,7 @@ void FlagColoring::playConfity()
         chip->gotoAndStop(1);
         chip->hide();
     }
+    playFinale(scene());
     finish(Ending::whenPraised(200ms));
 }
 

@@ -7,6 +7,7 @@ namespace plinkwood {
 // The child paints a flag, each region of which takes one colour only, and taps the Tick when it is good enough.
 //
 // The scene holds the chips and `flagMc`, whose regions name their chip after a "$", as in "stripe$xFF0000".
+// At the end `other` goes and `real` plays, if the scene has them.
 class FlagColoring final : public BrushColoring {
 public:
     using BrushColoring::BrushColoring;

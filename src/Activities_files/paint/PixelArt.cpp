@@ -1,5 +1,7 @@
 #include "Activities_files/paint/PixelArt.h"
 
+#include "Activities_files/paint/Finale.h"
+
 namespace plinkwood {
 
 namespace {
@@ -62,8 +64,10 @@ void PixelArt::colorFunction(Clip& pixel)
 
     m_chosenSwatch->hide();
     std::erase(m_swatches, m_chosenSwatch);
-    if (m_swatches.empty())
+    if (m_swatches.empty()) {
+        playFinale(scene());
         finish(Ending::whenPraised(200ms));
+    }
 }
 
 }

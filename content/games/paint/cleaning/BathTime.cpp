@@ -66,10 +66,10 @@ std::map<Chore, Setting> const settings{
     {Chore::BlowDry, {dryer, "bath_dry", {Backdrop::Bedroom, Backdrop::Playroom}}},
 };
 
-constexpr double mudRadius = 42;
-constexpr double foamRadius = 54;
+constexpr double mudRadius = 36;
+constexpr double foamRadius = 44;
 /// Foam that is nearly full looks full, so rubbing beside it must count too.
-constexpr double soapReach = 150;
+constexpr double soapReach = 120;
 
 /// What lies on one spot, in the pet's units.
 struct Patch {
@@ -131,6 +131,7 @@ Game makeBath(Bath const& bath, int spotCount, Level& level)
     }
 
     Scene scene;
+    scene.add(toolStand(Stand::Stool, accentOf(level)));
     scene.add(isInTub ? tubBack(accentOf(level)) : rug(accentOf(level)));
     addPet(scene, bath, animal, isSoaping ? all.cover : Art());
     if (isSoaping)
@@ -144,7 +145,7 @@ Game makeBath(Bath const& bath, int spotCount, Level& level)
     if (isInTub)
         scene.add(tub);
 
-    return rubbingGame(scene, setting.tool(), seated(spots.front()),
+    return rubbingGame(scene, setting.tool(), seated(spots.front()), treatFor(bath.species),
         {
             .className = "BrushThrough_Act",
             .name = bath.name,
@@ -156,7 +157,7 @@ Game makeBath(Bath const& bath, int spotCount, Level& level)
         });
 }
 
-/// Every pet has each of four chores once, and neighbours share neither pet nor chore.
+/// Neighbours share neither pet nor chore.
 Bath bathOf(Level const& level)
 {
     constexpr std::array pets{"pig", "bimble", "elephant", "dog", "bear", "cat", "hippo", "rabbit", "cow", "panda"};
@@ -169,19 +170,25 @@ Bath bathOf(Level const& level)
         bath.chore = Chore::BlowDry;
     auto const named = std::ranges::find_if(
         namedBaths, [&](Bath const& other) { return other.species == bath.species && other.chore == bath.chore; });
-    return named == namedBaths.end() ? bath : *named;
+    if (named != namedBaths.end())
+        return *named;
+    // In every second round of the pets, guests take the turns that have no name.
+    constexpr std::array guests{"fox", "koala", "monkey", "polar-bear", "mouse", "tiger", "sheep", "frog", "lion"};
+    if (level.lap(pets) % 2)
+        bath.species = level.cycle(guests);
+    return bath;
 }
 
 }
 
 Recipe bathTime()
 {
-    return {"bath", [](Level& level) { return makeBath(bathOf(level), level.ramp(5, 9), level); }};
+    return {"bath", [](Level& level) { return makeBath(bathOf(level), level.ramp(8, 14), level); }};
 }
 
 Recipe puppyBath()
 {
-    return {"puppy_bath", [](Level& level) { return makeBath(level.cycle(puppyBaths), 7, level); }};
+    return {"puppy_bath", [](Level& level) { return makeBath(level.cycle(puppyBaths), 11, level); }};
 }
 
 }

@@ -115,7 +115,7 @@ Game makeGame(Level& level)
     int const count = level.ramp(3, 6);
 
     Scene scene;
-    scene.add(rug(accentOf(level)) + toolTray());
+    scene.add(rug(accentOf(level)) + toolStand(Stand::Stool, accentOf(level)));
     scene.add(seated(animal.idle())).on(1);
     scene.add("objScreen", indicator(animal, count)).on(1).untouchable();
     Art untidy;
@@ -135,7 +135,7 @@ Game makeGame(Level& level)
     }
     if (!customer.name.empty())
         scene.add("finalMC", petCheer(animal, ribbons)).on(2);
-    scene.add("handle", piece(tool.art)).at(toolHome).touchTarget();
+    scene.add("handle", looks({tool.atRest(), held(tool.art)})).at(toolHome).touchTarget();
     scene.hand(toolHome, seated(places.front()));
     scene.stopAt(1);
 

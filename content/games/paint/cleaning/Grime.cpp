@@ -117,7 +117,7 @@ std::vector<Point> spotsOn(Art const& art, int count, Random& random)
     std::vector<Point> spots{random.pick(candidates)};
     auto const merit = [&](Point place) {
         auto const gap = [&](Point spot) { return distance(spot, place); };
-        return gap(std::ranges::min(spots, {}, gap)) - 0.35 * gap(box.centre());
+        return gap(std::ranges::min(spots, {}, gap)) - 0.2 * gap(box.centre());
     };
     while (std::ssize(spots) < count)
         spots.push_back(std::ranges::max(candidates, {}, merit));

@@ -26,7 +26,7 @@ constexpr Point showerHead{-300, -186};
 
 Game pamperingGame(Scene scene, Point firstGoal, Game facts)
 {
-    scene.add(reward()).on(Done);
+    scene.add(reward(treatFor(facts.cast.front()))).on(Done);
     scene.hand(toolHome, firstGoal);
     scene.stopAt(FirstTask);
     facts.className = "TappingGame_withAnimation";
@@ -48,7 +48,7 @@ Clip lathering(Pet const& animal, Art const& mud, std::vector<Art> const& suds)
     for (int start = soundFrame - 6; auto const& patch : suds) {
         auto const place = patch.bounds().centre();
         clip.add(patch.moved(-place)).from(start).scaled(petScale).at(seated(place)).play(motion::popIn(), start);
-        start += 5;
+        start += 3;
     }
     auto const pour
         = Motion().to(10, {.turn = -125}).wait(6).to(16, {.at = {-150, 0}, .turn = -125}).to(16, {.turn = -125});
@@ -61,7 +61,7 @@ Clip rinsing(Pet const& animal, std::vector<Art> const& suds)
     Clip clip = seated(animal.idle(Mood::Blinking));
     for (int start = soundFrame + 4; auto const& patch : suds) {
         clip.add(seated(patch)).play(Motion().to(14, {.at = {0, 70}, .alpha = 0}, Ease::In), start);
-        start += 3;
+        start += 2;
     }
     clip.add(stream(waterDrop(9).turned(-35), showerHead, {90, 90}, 30, 3)).during(1, soundFrame);
     clip.add(stream(waterDrop(14).turned(-35), showerHead, {270, 260}, 150, 36)).during(soundFrame, showFrames);
@@ -87,16 +87,16 @@ Game makeShampoo(std::string const& species, Level& level)
     Art mud;
     Art allSuds;
     std::vector<Art> suds;
-    for (auto const spot : spotsOnPet(level.ramp(5, 9), level.random)) {
-        mud += splat(40, level.random).moved(spot);
-        suds.push_back(foam(56, level.random).moved(spot));
+    for (auto const spot : spotsOnPet(level.ramp(7, 12), level.random)) {
+        mud += splat(36, level.random).moved(spot);
+        suds.push_back(foam(48, level.random).moved(spot));
         allSuds += suds.back();
     }
     mud = clipped(mud, coverage(animal.body + animal.head));
     auto const tub = tubFront(accentOf(level), level.random);
 
     Scene scene;
-    scene.add(showerStand() + tubBack(accentOf(level)) + toolTray());
+    scene.add(showerStand() + tubBack(accentOf(level)) + toolStand(Stand::Stool, accentOf(level)));
     scene.add("mc", wearing(animal, Mood::Glum, mud)).on(FirstTask).apartFrom("handle");
     scene.add("mc", lathering(animal, mud, suds)).on(FirstShow);
     scene.add("mc", wearing(animal, Mood::Calm, allSuds)).on(SecondTask);
@@ -107,7 +107,7 @@ Game makeShampoo(std::string const& species, Level& level)
     scene.add("tapClick", fill(rect({-450, -240, 600, 460}), palette::clear) + tapKnob().moved(knob)).touchTarget();
     scene.add(beacon(72)).on(SecondTask).at(knob).untouchable();
     scene.add(tapHand()).on(SecondTask).at(knob + Point{8, 16}).untouchable();
-    scene.add("handle", padded(shampoo().art, 150)).on(FirstTask).at(toolHome).touchTarget();
+    scene.add("handle", shampoo().atRest()).on(FirstTask).at(toolHome).touchTarget();
 
     return pamperingGame(scene, seated(Pet::headCentre),
         {
@@ -170,9 +170,9 @@ Clip clipping(Pet const& animal, int side, Art const& otherClaws)
 Game makeManicure(std::string const& species, std::string const& name, Level& level)
 {
     auto const animal = pet(species);
-    auto const clippers = padded(nailClippers().art, 150);
+    auto const clippers = nailClippers().atRest();
     Scene scene;
-    scene.add(rug(accentOf(level)) + toolTray());
+    scene.add(rug(accentOf(level)) + toolStand(Stand::Stool, accentOf(level)));
     scene.add("mc", awaitingClippers(animal, 1, allClaws(-1))).on(FirstTask).apartFrom("handle");
     scene.add("mc", clipping(animal, 1, allClaws(-1))).on(FirstShow);
     scene.add("mc", awaitingClippers(animal, -1, {})).on(SecondTask);

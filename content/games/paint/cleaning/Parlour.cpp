@@ -29,8 +29,8 @@ Clip seated(Symbol const& symbol)
 
 std::vector<Point> spotsOnPet(int count, Random& random)
 {
-    std::vector<Point> spots{
-        {44, -142}, {-62, -392}, {104, -246}, {-92, -108}, {66, -394}, {-106, -244}, {104, -96}, {-40, -160}, {0, -92}};
+    std::vector<Point> spots{{30, -150}, {-70, -396}, {116, -250}, {-104, -92}, {76, -392}, {-118, -256}, {108, -92},
+        {-62, -168}, {-14, -88}, {4, -404}, {-132, -336}, {134, -334}, {88, -170}, {56, -84}};
     spots.resize(count);
     double const side = random.chance() ? 1 : -1;
     for (auto& spot : spots)
@@ -60,6 +60,17 @@ Art rug(Color color)
                        groundShadow(380),
                    })
         .moved(seat);
+}
+
+std::string_view treatFor(std::string_view species)
+{
+    static std::map<std::string_view, std::string_view> const treats{{"bear", "honey"}, {"cat", "yarn"},
+        {"cow", "clover"}, {"dog", "bone"}, {"elephant", "peanut"}, {"fox", "grapes"}, {"frog", "water-lily"},
+        {"hippo", "watermelon"}, {"koala", "leaves"}, {"lion", "crown"}, {"monkey", "banana"}, {"mouse", "cheese"},
+        {"panda", "bamboo"}, {"pig", "apple"}, {"polar-bear", "snow-cone"}, {"puppy", "bone"}, {"rabbit", "carrot"},
+        {"sheep", "clover"}, {"tiger", "beach-ball"}};
+    auto const treat = treats.find(species);
+    return treat == treats.end() ? "cupcake" : treat->second;
 }
 
 Art tubBack(Color color)

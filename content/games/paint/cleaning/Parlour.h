@@ -15,13 +15,15 @@ Point seated(Point);
 Art seated(Art const&);
 Clip seated(Symbol const&);
 
-/// Up to nine places on a pet that leave its eyes and mouth free, in the pet's units.
+/// Up to fourteen places on a pet that leave its eyes and mouth free, in the pet's units.
 std::vector<Point> spotsOnPet(int count, Random&);
 /// A pet's cheer, with stars: it lasts two seconds and then goes on by itself.
 Clip petCheer(Pet const&, Art const& worn = {});
 
 Color accentOf(Level const&);
 Art rug(Color);
+/// What it likes best, by its name in the vocabulary.
+std::string_view treatFor(std::string_view species);
 /// The pet sits between these two.
 Art tubBack(Color);
 Art tubFront(Color, Random&);

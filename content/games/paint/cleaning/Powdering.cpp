@@ -60,11 +60,11 @@ Game makePowdering(std::string const& species, std::string const& name, int spot
     rashes = clipped(rashes, coverage(animal.body + animal.head));
 
     Scene scene;
-    scene.add(rug(accentOf(level)));
+    scene.add(rug(accentOf(level)) + toolStand(Stand::Stool, accentOf(level)));
     scene.add("mc", powderClip(animal, rashes, powder));
     scene.add("_animal", petCheer(animal, powder.faded(0.35)));
     scene.add("hitMC", fill(rect(seated(animal.body + animal.head).bounds()), palette::clear));
-    return rubbingGame(scene, powderShaker(), seated(spots.front()),
+    return rubbingGame(scene, powderShaker(), seated(spots.front()), treatFor(species),
         {
             .className = "PowderThrough_Act",
             .name = name,
@@ -80,7 +80,7 @@ Game makePowdering(std::string const& species, std::string const& name, int spot
 Recipe powdering()
 {
     static constexpr std::array pets{
-        "elephant", "monkey", "hippo", "bear", "tiger", "bimble", "pig", "cat", "lion", "rabbit"};
+        "elephant", "monkey", "hippo", "koala", "mouse", "bimble", "pig", "lion", "fox", "rabbit"};
     return {"powder", [](Level& level) { return makePowdering(level.cycle(pets), "", level.ramp(4, 8), level); }};
 }
 

@@ -2,12 +2,11 @@
 
 namespace content::cleaning {
 
-Game rubbingGame(Scene scene, Tool const& tool, Point firstSpot, Game facts)
+Game rubbingGame(Scene scene, Tool const& tool, Point firstSpot, std::string_view prize, Game facts)
 {
     Clip stars = starBurst(330, 22);
-    scene.add(toolTray());
     scene.add("starClip", stars.stopAt(1)).at(-80, -20).hidden().untouchable();
-    scene.add("final", reward()).hidden().untouchable();
+    scene.add("final", reward(prize)).hidden().untouchable();
     scene.add("_source", tool.clip()).at(toolHome).touchTarget();
     scene.hand(toolHome, firstSpot);
     scene.stopAt(1);

@@ -5,7 +5,7 @@
 
 namespace content::cleaning {
 
-/// Adds the tool, its hand and the closing stars to a scene of rubbing, and makes it a game.
-Game rubbingGame(Scene, Tool const&, Point firstSpot, Game facts);
+/// Adds the tool, its hand, the closing stars and the prize to a scene of rubbing, and makes it a game.
+Game rubbingGame(Scene, Tool const&, Point firstSpot, std::string_view prize, Game facts);
 
 }

@@ -33,12 +33,15 @@ Clip beforeAndAfter(Symbol before, Symbol after)
     return clip.stopAt(1).stopAtEnd();
 }
 
-/// Something that pops at the first touch.
+/// Something that pops at the first touch of the stain that it sticks to, so that it cannot be left over.
 void addPopper(Scene& scene, int number, Art const& art, Point place)
 {
+    auto const reach = scene.child(fmt::format("_target{}", number)).bounds().moved(-place);
+    Clip waiting = still(fill(rect(reach), palette::clear));
+    waiting.add(idling(art, number));
     Clip popping = playingOnce(art, motion::popOut());
     popping.add(burst(70, {soapBubble(13), sparkle(12, palette::sun)}, 8, 12));
-    scene.add(fmt::format("obj{}", number), looks({idling(art, number), popping})).at(place);
+    scene.add(fmt::format("obj{}", number), looks({waiting, popping})).at(place);
 }
 
 void addStain(Scene& scene, int number, Art const& patch, Art const& trace)
@@ -78,7 +81,7 @@ Game makeDishes(Level& level)
     constexpr std::array sauces{rgb(0xb8431f), mudColor};
     std::string const name = level.cycle(dishes);
     auto const art = dish(name, accentOf(level)).standingOn({middle.x, 200});
-    int const count = level.ramp(4, 7);
+    int const count = level.ramp(8, 11);
     auto const spots = spotsOn(clipped(art, rect({-480, -360, 960, 510})), count, level.random);
 
     Scene scene;
@@ -86,14 +89,14 @@ Game makeDishes(Level& level)
     Art dirt;
     for (int number = 1; auto const spot : spots) {
         auto const sauce = level.cycle(sauces);
-        auto const patch = clipped(splat(66, level.random, sauce).moved(spot), coverage(art));
-        addStain(scene, number++, patch, specks(50, level.random, sauce).moved(spot));
+        auto const patch = clipped(splat(46, level.random, sauce).moved(spot), coverage(art));
+        addStain(scene, number++, patch, specks(40, level.random, sauce).moved(spot));
         dirt += patch;
     }
-    for (int number = 1; number <= count / 2; ++number)
-        addPopper(scene, number, picture(level.cycle(leftovers), 58), spots[number]);
-    scene.add(sink(level.random));
-    return rubbingGame(scene, sponge(), spots.front(),
+    for (int number = 1; number <= count / 3; ++number)
+        addPopper(scene, number, picture(level.cycle(leftovers), 58), spots[number - 1]);
+    scene.add(sink(level.random) + toolStand(Stand::Shelf, accentOf(level)));
+    return rubbingGame(scene, sponge(), spots.front(), "bubbles",
         {.className = className,
             .n = count,
             .instruction = "scrub_dishes",
@@ -121,28 +124,30 @@ Game makeWindow(Level& level)
             {"giraffe", Backdrop::Savanna}, {"bus", Backdrop::Town}, {"crab", Backdrop::Beach}}};
     constexpr std::array wallpapers{
         Backdrop::SunStripes, Backdrop::SkyDots, Backdrop::CoralDots, Backdrop::LeafStripes};
-    constexpr Color grime = rgb(0x9d9177);
+    constexpr Color grime = rgb(0x8f7a58);
     auto const view = level.cycle(views);
     auto const pane = roundedRect({520, 410}, level.index % 2 ? 90 : 24);
     auto const outside = clipped(backdrop(view.place).scaled(0.6), pane).moved(middle);
     auto const visitor = picture(view.visitor, 270).standingOn(middle + Point{0, 175});
     auto const frame = windowFrame(pane, accentOf(level)).moved(middle);
     constexpr int rows = 3;
-    int const columns = level.ramp(3, 5);
-    auto const spots = grid(rows * columns, columns, middle, {480.0 / columns, 128});
+    int const columns = level.ramp(4, 5);
+    auto const spots = grid(rows * columns, columns, middle, {440.0 / columns, 128});
 
     Scene scene;
     scene.add(outside);
     scene.add("real", beforeAndAfter(visitor, looping(visitor, motion::bounce().wait(4))));
     Art dirt;
-    for (int number = 1; auto const spot : spots) {
-        auto const smear = splat(128 - 9 * columns, level.random, grime.darker(number % 3 * 0.06).withAlpha(0.88));
+    for (int number = 1; auto spot : spots) {
+        spot.y += level.random.real(-26, 26);
+        auto const smear
+            = splat(level.random.real(52, 68), level.random, grime.darker(number % 3 * 0.06).withAlpha(0.88));
         auto const patch = clipped(smear.moved(spot), pane.moved(middle));
-        addStain(scene, number++, patch, specks(60, level.random, grime.darker()).moved(spot));
-        dirt += number % 2 ? patch : Art();
+        addStain(scene, number++, patch, specks(48, level.random, grime.darker()).moved(spot));
+        dirt += number % 3 ? Art() : patch;
     }
-    scene.add(frame);
-    return rubbingGame(scene, squeegee(), spots.front(),
+    scene.add(frame + toolStand(Stand::Shelf, accentOf(level)));
+    return rubbingGame(scene, squeegee(), spots.front(), "potted-plant",
         {.className = className,
             .n = rows * columns,
             .instruction = "scrub_window",
@@ -185,9 +190,9 @@ Game makeTeeth(Level& level)
     auto const portrait = [&](Mood mood) { return enlarged(animal.face(mood)) + mouth + enlarged(animal.nose); };
 
     Scene scene;
-    scene.add(enlarged(animal.body));
+    scene.add(enlarged(animal.body) + toolStand(Stand::Stool, accentOf(level)));
     scene.add("real", beforeAndAfter(portrait(Mood::Calm), portrait(Mood::Happy)));
-    int const count = level.ramp(4, 8);
+    int const count = level.ramp(6, 8);
     auto const dirty = level.random.sample(places, count);
     Art dirt;
     for (int number = 1; auto const place : dirty) {
@@ -196,10 +201,10 @@ Game makeTeeth(Level& level)
         dirt += patch;
     }
     for (int number = 1; number <= count / 2; ++number) {
-        auto const place = between(dirty[number], mouthCentre, 0.12);
+        auto const place = between(dirty[number - 1], mouthCentre, 0.12);
         addPopper(scene, number, germ(number % 2 ? palette::leaf : palette::violet), place);
     }
-    return rubbingGame(scene, toothbrush(), dirty.front(),
+    return rubbingGame(scene, toothbrush(), dirty.front(), "medal",
         {.className = className,
             .n = count,
             .instruction = "scrub_teeth",
@@ -208,13 +213,20 @@ Game makeTeeth(Level& level)
             .cast = {fmt::format("teeth:{}", level.cycle(pets))}});
 }
 
-/// The app counts it at every frame that it spends on its last, so from there it moves on to an empty one.
+/// It rustles at the first two strokes and flies at the third. The app counts it at every frame that it spends on its
+/// last, so from there it moves on to an empty one.
 Clip flyingHeap(Art const& heap, Point way)
 {
-    constexpr int landed = 18;
+    constexpr int rustle = 7;
+    constexpr int takeOff = 1 + 2 * rustle;
+    constexpr int landed = takeOff + 17;
     Clip clip;
-    clip.add(heap).during(1, landed).play(motion::leapBy(way, 150, landed - 1));
-    return clip.stopAt(1).stopAt(landed + 2).jump(landed + 1, landed + 3).jump(landed + 3, landed + 2).solid();
+    clip.add(heap)
+        .during(1, landed)
+        .play(motion::wiggle(16, rustle).repeated(2))
+        .play(motion::leapBy(way, 150, landed - takeOff), takeOff);
+    clip.stopAt(1).stopAt(1 + rustle).stopAt(takeOff);
+    return clip.stopAt(landed + 2).jump(landed + 1, landed + 3).jump(landed + 3, landed + 2).solid();
 }
 
 Game makeLeaves(Level& level)
@@ -225,11 +237,11 @@ Game makeLeaves(Level& level)
     constexpr std::array places{Backdrop::Garden, Backdrop::Forest, Backdrop::Meadow};
     auto const hamper = basket({190, 130}).moved({-365, 60});
     auto const watcher = picture(level.cycle(watchers), 190).standingOn({20, 96});
-    auto spots = row(5, {-90, 168}, 150);
-    std::ranges::copy(row(4, {-50, 282}, 170), std::back_inserter(spots));
+    auto spots = row(5, {-116, 172}, 140);
+    std::ranges::copy(row(4, {-70, 286}, 170), std::back_inserter(spots));
 
     Scene scene;
-    Art lawn = shadowUnder(watcher) + shadowUnder(hamper.whole());
+    Art lawn = toolStand(Stand::Crate, accentOf(level)) + shadowUnder(watcher) + shadowUnder(hamper.whole());
     for (auto& spot : spots) {
         spot.x += level.random.real(-16, 16);
         lawn += picture(level.cycle(finds), 62).moved(spot);
@@ -246,7 +258,7 @@ Game makeLeaves(Level& level)
     scene.add(hamper.front);
 
     auto const heap = leafHeap(62, level.random);
-    return rubbingGame(scene, level.index % 2 ? broom() : rake(), spots[3],
+    return rubbingGame(scene, level.index % 2 ? broom() : rake(), spots[3], level.cycle(finds),
         {.className = className,
             .n = heapCount,
             .instruction = "scrub_leaves",

@@ -7,6 +7,9 @@
 #include "shared/Hands.h"
 #include "vocabulary/Vocabulary.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace content::cleaning {
 
 using namespace sketch;
@@ -15,6 +18,9 @@ using namespace palette;
 namespace {
 
 constexpr double toolSide = 164;
+constexpr double touchSide = 72;
+/// How far below `toolHome` the top of a stand is.
+constexpr double standTop = 78;
 constexpr Color steel = rgb(0xb9c0d4);
 
 constexpr auto brushing = "CommonSounds/Stock/brush.mp3";
@@ -26,12 +32,10 @@ constexpr auto bubbling = "CommonSounds/Brushing&Cleaning/Bubble blast.mp3";
 constexpr auto showering = "CommonSounds/Brushing&Cleaning/Water shower.mp3";
 constexpr auto blowing = "CommonSounds/Brushing&Cleaning/Hair Dryer.mp3";
 
-/// Bits that rise from a tool's working end, which is at least as large as a finger.
+/// Bits that rise from a tool's working end.
 Clip rising(Art const& bit, Point end = {})
 {
-    Clip clip = stream(bit, end + Point{0, 30}, {0, -90}, 70, 7);
-    clip.add(fill(rect(Rect::around(end, {fingerSize, fingerSize})), clear));
-    return clip;
+    return stream(bit, end + Point{0, 45}, {0, -90}, 70, 7);
 }
 
 Art bubble()
@@ -55,17 +59,25 @@ Clip Tool::clip() const
 {
     auto const wobble = motion::wiggle(9, 12);
     Clip tool;
-    tool.add(padded(art, toolSide)).on(1);
+    tool.add(atRest()).on(1);
     tool.add(held(art, 1.08)).from(2).play(wobble, 2);
+    tool.add(lather).from(2).untouchable();
     tool.add("lather", workingEnd()).hidden().untouchable();
     return tool.stopAt(1).jump(wobble.frames() + 1, 2).solid();
 }
 
-Clip Tool::workingEnd() const
+Art Tool::workingEnd() const
 {
-    Clip end = lather;
-    end.add(fill(rect(Size{fineFingerSize, fineFingerSize}), clear));
-    return end;
+    auto const way = lather.bounds().centre();
+    Size const size{std::max(touchSide, std::abs(way.x)), std::max(touchSide, std::abs(way.y))};
+    return fill(rect(Rect::around(way / 2, size)), clear);
+}
+
+Clip Tool::atRest() const
+{
+    Clip tool = still(fill(rect(Size{toolSide, toolSide}), clear));
+    tool.add(withRim(art, 5).standingOn({})).at(0, standTop + 6).play(motion::wiggle(6).delayed(2 * framesPerSecond));
+    return tool;
 }
 
 Clip Tool::atWork() const
@@ -236,16 +248,34 @@ Tool nailClippers()
     return {art, rising(sparkle(11, sun), {-66, 10}), snipping};
 }
 
-Art toolTray()
+Art toolStand(Stand stand, Color color)
 {
-    return raised(circle(108), cream).moved(toolHome);
+    auto const cloth = box({-74, -4, 148, 40}, color.lighter(0.15), 10) + stroke("M-62 24 h124", white, 5);
+    auto const plank = box({-104, 0, 208, 24}, wood, 12);
+    Art support;
+    switch (stand) {
+    case Stand::Stool:
+        support = groundShadow(220).moved({0, 160}) + stroke("M-66 108 h132", wood.darker(0.25), 14)
+            + mirrored(stroke("M54 16 L78 152", wood.darker(0.12), 20));
+        break;
+    case Stand::Shelf:
+        support = mirrored(shape("M52 20 h22 v64 q-22 -14 -22 -64 z", wood.darker(0.2)));
+        break;
+    case Stand::Crate:
+        support = groundShadow(240).moved({0, 158}) + box({-88, 16, 176, 142}, wood.darker(0.3), 6)
+            + repeated(box({-94, 28, 188, 38}, wood, 6), 3, {0, 46})
+            + mirrored(box({70, 16, 24, 144}, wood.darker(0.12), 6));
+        break;
+    }
+    return (support + plank + cloth).moved(toolHome + Point{0, standTop});
 }
 
-Clip reward()
+Clip reward(std::string_view name)
 {
     Clip clip;
-    clip.add(idling(plumpStar(74))).at(toolHome);
-    clip.add(twinkling({170, 170})).at(toolHome);
+    auto const prize = withRim(picture(name, 140), 5).standingOn({});
+    clip.add(looping(prize, motion::bounce(18).then(motion::squash()))).at(toolHome + Point{0, standTop + 4});
+    clip.add(twinkling({200, 200})).at(toolHome);
     return clip;
 }
 

@@ -14,8 +14,11 @@ struct Tool {
 
     /// Frame 1 rests. From frame 2 on it is held, and wobbles if it is played.
     Clip clip() const;
-    /// The lather, in a box that takes in the middle of the tool: a small child puts the tool itself on the dirt.
-    Clip workingEnd() const;
+    /// What counts as its touch: small, so that each spot wants rubbing of its own. It reaches from the middle of the
+    /// lather to that of the tool, since a small child puts the tool itself on the dirt.
+    Art workingEnd() const;
+    /// On its stand, stirring now and then to be picked up.
+    Clip atRest() const;
     /// With its lather, for an animation.
     Clip atWork() const;
 };
@@ -41,12 +44,13 @@ Tool nailClippers();
 /// Bits that keep flying from `from` by `way`, fanning out to `spread` on either side.
 Clip stream(Art const& bit, Point from, Point way, double spread, int count = 9);
 
-inline constexpr Point toolHome{352, -50};
+inline constexpr Point toolHome{356, -30};
 
-/// The round tray at `toolHome`.
-Art toolTray();
-/// The star that takes the tool's place when the work is done.
-Clip reward();
+/// What the tool waits on.
+enum class Stand { Stool, Shelf, Crate };
+Art toolStand(Stand, Color);
+/// A picture of the vocabulary that takes the tool's place when the work is done.
+Clip reward(std::string_view name);
 /// A ring that beats around the place to go to.
 Clip beacon(double radius);
 /// A hand that keeps leading from the tool to the goal, for the steps after the first.

@@ -36,8 +36,8 @@ constexpr int gamesPerPlan = 4;
 /// On this frame the app sounds a blower, unless it knows the game for one with a shower.
 constexpr int blowerFrame = 2;
 constexpr int barFramesPerSquirt = 23;
-constexpr double mudRadius = 62;
-constexpr double foamRadius = 90;
+constexpr double mudRadius = 48;
+constexpr double foamRadius = 68;
 constexpr Point binPlace{352, 130};
 
 std::string targetName(int number)
@@ -109,7 +109,7 @@ public:
             m_scene.add(m_vehicle.ground);
         m_scene.add(shadowUnder(m_vehicle.art) + m_vehicle.art).during(1, rinseFrame);
         m_scene.add(m_mud).during(1, rinseFrame - 1);
-        m_scene.add(toolTray()).from(steps.front() == Rubbish ? 2 : 1);
+        m_scene.add(toolStand(Stand::Crate, palette::sky)).from(steps.front() == Rubbish ? 2 : 1);
         for (auto const step : steps) {
             ++m_frame;
             addStep(step, rinser);
@@ -139,8 +139,8 @@ private:
 
     void addHandle(Tool const& tool, char const* label)
     {
-        Clip handle = looks({padded(tool.art, 150), tool.atWork()});
-        handle.add("lather", fill(rect(tool.workingEnd().bounds()), palette::clear)).untouchable();
+        Clip handle = looks({tool.atRest(), tool.atWork()});
+        handle.add("lather", tool.workingEnd()).untouchable();
         m_scene.add("handle", handle).on(m_frame).at(toolHome).touchTarget();
         m_scene.label(m_frame, label);
         if (m_frame == 1)
@@ -152,7 +152,7 @@ private:
     void addRubbish()
     {
         auto const dustbin = bin({150, 160});
-        int const count = std::min(5, static_cast<int>(m_spots.size()) - 1);
+        int const count = static_cast<int>(m_spots.size()) / 2;
         auto const pieces = m_random.sample(rubbish(), count);
         auto const homes = row(count, {parkingPlace.x, 288}, 135);
         auto const heap = row(count, dustbin.mouth + Point{0, -12}, 90.0 / count);
@@ -176,7 +176,7 @@ private:
 
     void addSquirts()
     {
-        int const count = std::min(4, static_cast<int>(m_spots.size()));
+        constexpr int count = 4;
         Art blobs;
         for (int index = 0; index < count; ++index) {
             auto const blob = withRim(splat(38, m_random, palette::pink), 3);
@@ -199,7 +199,7 @@ private:
     {
         std::vector<Art> heaps;
         for (auto const spot : m_spots)
-            heaps.push_back(leafHeap(70, m_random).moved(spot));
+            heaps.push_back(leafHeap(58, m_random).moved(spot));
         return heaps;
     }
 
@@ -228,9 +228,8 @@ private:
         real.add(starBurst(320, 18)).at(centre);
 
         ++m_frame;
-        m_scene.add(reward()).on(m_frame);
         m_scene.add("real", real).on(m_frame);
-        m_scene.add("final", idling(withRim(picture("medal", 150), 6))).on(m_frame).at(centre).hidden();
+        m_scene.add("final", reward("trophy")).on(m_frame).hidden();
         m_scene.label(m_frame, "victory");
     }
 
@@ -253,7 +252,7 @@ Game makeGame(Level& level)
     if (isAeroplane)
         std::erase(steps, Leaves);
 
-    Wash wash(vehicle, level.ramp(4, 7), level.random);
+    Wash wash(vehicle, level.ramp(7, 11), level.random);
     Game game{
         .className = "WashingAct",
         .name = isAeroplane ? fmt::format("Aeroplane_Cleaning_Game{}", 2 * round + 1) : "",

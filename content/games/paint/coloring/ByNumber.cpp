@@ -8,7 +8,7 @@
 #include <fmt/core.h>
 #include <utility>
 
-// A page of the colouring book with a number in each region. What has none of the palette's colours is done already.
+// A page of the colouring book with a number in each region. What is white, or too small to touch, has none.
 
 namespace content {
 
@@ -20,12 +20,13 @@ struct Layout {
     Rect sheet;
     /// The share of the stage's height to which the app scales a side palette; 0 for one along the bottom.
     double sideHeight = 0;
+    /// As many as it has room for. What has none of their colours is done already.
+    int mostChips = mostPaints;
 };
 
-constexpr Layout bottomLayout{Rect::around({}, {760, 496})};
+/// More chips would reach under the Next button.
+constexpr Layout bottomLayout{Rect::around({}, {760, 496}), 0, 4};
 constexpr Rect tallSheet = Rect::around({}, {676, 600});
-/// More of them would reach under the Next button.
-constexpr int mostChipsAtTheBottom = 4;
 constexpr double bottomPaletteHeight = 108;
 /// The flood fill stops this far inside a region, under the outline that lies over it.
 constexpr double fillInset = 1.5;
@@ -74,9 +75,20 @@ Clip paletteOf(std::vector<Clip> const& chips, Layout const& layout)
     return colors;
 }
 
-Art numberSpot(int number, Color color)
+Art numberSpot(int number, Patch const& patch)
 {
-    return disc({}, 21, color) + lettering(std::to_string(number), 23, inkOn(color));
+    double const radius = std::clamp(patch.room - pageLineWidth / 2, 23.0, 34.0);
+    return disc({}, radius, patch.color) + lettering(std::to_string(number), radius * 1.25, inkOn(patch.color));
+}
+
+/// The finished page, on which the subject jumps for joy.
+Clip finale(Subject const& drawn, Rect const& sheet)
+{
+    Clip clip;
+    clip.add(board(sheet) + takeApart(surroundings(drawn, sheet)).colored());
+    clip.add(looping(takeApart(drawn.parts, drawn.details).colored(), motion::cheer(22)));
+    clip.add(applause(sheet)).from(2);
+    return clip.stopAtEnd();
 }
 
 /// On a narrow stage Next lies on the sheet. Numbers make way for it, and what it would hide is coloured already.
@@ -90,18 +102,20 @@ Page clearOfNextButton(Page page)
             continue;
         }
         page.patches.push_back(patch);
-        if (sweptByNext.grown(fineFingerSize / 2).contains(patch.mark))
+        if (sweptByNext.grown(fineFingerSize / 2).contains(patch.mark)) {
             page.patches.back().mark = free.point;
+            page.patches.back().room = free.clearance;
+        }
     }
     return page;
 }
 
-Game makeGame(Subject const& subject, int mostColors, Layout const& layout)
+Game makeGame(Subject const& subject, Layout const& layout)
 {
     Rect const& sheet = layout.sheet;
     auto const drawn = placedOn(subject, sheet);
-    auto const page = clearOfNextButton(takeApart(surroundings(drawn.setting, sheet) + drawn.parts, drawn.details));
-    auto const paints = paintsFor(page.patches, mostColors);
+    auto const page = clearOfNextButton(takeApart(surroundings(drawn, sheet) + drawn.parts, drawn.details));
+    auto const paints = paintsFor(page.patches, layout.mostChips);
 
     Art blank = box(sheet, palette::ink);
     Art answers = blank;
@@ -118,7 +132,7 @@ Game makeGame(Subject const& subject, int mostColors, Layout const& layout)
         blank += fill(inside, palette::white);
         answers += fill(inside, patch.color);
         done += fill(patch.scraps, patch.color);
-        numbers.add(fmt::format("txt{}", index + 1), numberSpot(index + 1, patch.color)).at(patch.mark);
+        numbers.add(fmt::format("txt{}", index + 1), numberSpot(index + 1, patch)).at(patch.mark);
         ++regionsOf[index];
     }
 
@@ -129,6 +143,7 @@ Game makeGame(Subject const& subject, int mostColors, Layout const& layout)
     picture.add("mc1", answers.moved(-corner)).at(corner);
     picture.add("dummy", done + page.lines);
     picture.add("numbers", numbers);
+    picture.add("real", finale(drawn, sheet)).hidden().untouchable();
 
     std::vector<Clip> chips;
     for (size_t index = 0; index < paints.size(); ++index)
@@ -144,20 +159,22 @@ Game makeGame(Subject const& subject, int mostColors, Layout const& layout)
 
 Game makeListGame(Level& level)
 {
-    constexpr std::array subjects{"whale", "toadstool", "cat", "tree", "crab", "apple", "ladybug", "duck", "fish",
-        "house", "penguin", "airplane", "elephant", "castle", "snail", "car", "bee", "rocket", "frog", "cake", "pig",
-        "hot-air-balloon", "chick", "submarine", "teddy-bear", "flower", "lion", "truck", "owl", "train"};
-    int const colors = level.ramp(3, 6);
-    bool const isAtTheBottom = colors <= mostChipsAtTheBottom && level.index % 2 == 1;
+    // By the number of their colours, from three to six.
+    constexpr std::array subjects{"pear", "bird", "moon", "mittens", "kite", "starfish", "fox", "dolphin", "seal",
+        "jellyfish", "flying-saucer", "strawberry", "mouse", "helicopter", "cactus", "hen", "present", "seahorse",
+        "bus", "caterpillar", "lighthouse", "giraffe", "tulip", "koala", "pineapple", "robot", "hedgehog", "teapot",
+        "parrot", "sandcastle"};
+    constexpr std::array<std::string_view, 4> aboveTheirPalette{"bird", "mittens", "starfish", "dolphin"};
+    std::string_view const name = level.cycle(subjects);
     auto game
-        = makeGame(subject(level.cycle(subjects)), colors, isAtTheBottom ? bottomLayout : Layout{tallSheet, 1.01});
+        = makeGame(subject(name), std::ranges::count(aboveTheirPalette, name) ? bottomLayout : Layout{tallSheet, 1.01});
     game.backdrop = easelBackdrop(level.index + 2);
     return game;
 }
 
 Game makeCarnivalGame(Level& level)
 {
-    auto game = makeGame(subject(level.cycle(std::array{"circus-tent", "clown"})), 4 + level.index, {tallSheet, 0.85});
+    auto game = makeGame(subject(level.cycle(std::array{"circus-tent", "clown"})), {tallSheet, 0.85});
     game.name = fmt::format("Carnival_colorbynum_{}", level.index + 1);
     game.backdrop = Backdrop::Fair;
     return game;
@@ -165,7 +182,7 @@ Game makeCarnivalGame(Level& level)
 
 Game makePuppyGame(Level&)
 {
-    auto game = makeGame(subject("puppy"), 4, {Rect::around({}, {560, 600}), 0.75});
+    auto game = makeGame(subject("puppy"), {Rect::around({}, {560, 600}), 0.75, 5});
     game.name = "Petcare_game1_coloring_final";
     game.backdrop = Backdrop::Playroom;
     return game;

@@ -57,6 +57,14 @@ Art starsUnder(std::vector<Point> const& places)
     return stars;
 }
 
+Clip applause(Rect const& sheet)
+{
+    Clip clip;
+    clip.add(starBurst(sheet.height / 2, 18)).at(sheet.centre());
+    clip.add(twinkling(sheet.size() * 0.8, 12)).at(sheet.centre());
+    return clip;
+}
+
 Clip brushRegion(Path const& outline, Art const& blank)
 {
     Clip area;

@@ -30,6 +30,9 @@ Art paintTray(std::vector<Point> const& places);
 /// What is left when a chip has been used up.
 Art starsUnder(std::vector<Point> const& places);
 
+/// Stars that burst from the middle of the sheet and then twinkle over it.
+Clip applause(Rect const& sheet);
+
 /// A region to paint with a brush: masked to the outline, around a clip `area` that shows its blank look.
 Clip brushRegion(Path const& outline, Art const& blank);
 

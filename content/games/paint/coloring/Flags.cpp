@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/cast/Pets.h"
 #include "games/paint/coloring/Easel.h"
 #include "games/paint/coloring/Features.h"
 #include "kit/ArtOperations.h"
@@ -101,24 +102,42 @@ Art clothIn(Flag const& flag, Rect const& room)
     return clipped(flag.cloth.transformed(placing), rect(placing.apply(own)));
 }
 
-Art onAPole(Flag const& flag, Size room)
+/// `below` is how far it reaches down beyond the cloth.
+Art poleFor(Rect const& cloth, double below, double thickness)
+{
+    auto const top = cloth.at(0, 0) - Point{0.45, 0.7} * thickness;
+    return line(segment(top, top + Point{0, cloth.height + below}), palette::brown, thickness)
+        + disc(top, thickness, palette::sun);
+}
+
+Art onAPole(Flag const& flag, Size room, double below = 36)
 {
     auto const cloth = clothIn(flag, Rect::around({}, room));
-    auto const top = cloth.bounds().at(0, 0) + Point{-4, -6};
-    return cloth + line(rect(cloth.bounds()), palette::ink, 3)
-        + line(segment(top, top + Point{0, cloth.height() + 36}), palette::brown, 9) + disc(top, 9, palette::sun);
+    return cloth + line(rect(cloth.bounds()), palette::ink, 3) + poleFor(cloth.bounds(), below, 9);
 }
 
 /// Pale, with a dot of the colour that belongs there.
 Art unpainted(Region const& region)
 {
     return fill(region.path, region.color == white ? rgb(0xdedbe6) : region.color.lighter(0.86))
-        + disc(region.inner.point, 20, region.color);
+        + disc(region.inner.point, std::min(28.0, region.inner.clearance - 8), region.color);
+}
+
+/// A pet comes to wave the flag.
+Clip finale(Flag const& flag, Level const& level)
+{
+    constexpr std::array bearers{"bear", "rabbit", "panda", "fox", "cat", "elephant", "koala", "lion"};
+    auto const banner = onAPole(flag, {250, 170}, 520);
+    auto const held = banner.moved(Point{-96, -30} - banner.bounds().at(0, 1)).turned(-7);
+    Clip clip;
+    clip.add(pet(level.cycle(bearers)).joyful(held)).scaled(0.56).at(384, 340).play(motion::popIn());
+    clip.add(applause(easelSheet)).from(2);
+    return clip.stopAtEnd();
 }
 
 Game makeGame(Level& level)
 {
-    constexpr Rect room{-322, -104, 624, 420};
+    constexpr Rect room{-312, -104, 620, 404};
     constexpr double belowTheTick = -240;
     auto const flag = level.cycle(flags());
     auto const page = coloringPage(clothIn(flag, room));
@@ -135,12 +154,15 @@ Game makeGame(Level& level)
 
     auto const places = chipPlaces(static_cast<int>(paints.size()), belowTheTick);
     Scene scene;
-    scene.add(board(easelSheet) + fill(sheetOutline(easelSheet), crayon::paleBlue) + paintTray(places)
-        + starsUnder(places) + fill(cloudPath({-230, -196}, 130), white) + fill(cloudPath({220, -180}, 104), white)
-        + onAPole(flag, {190, 108}).centred({room.centre().x, -187}));
+    auto const mast = clipped(poleFor(clothIn(flag, room).bounds(), 200, 16), sheetOutline(easelSheet));
+    scene.add(board(easelSheet) + fill(sheetOutline(easelSheet), crayon::paleBlue)
+        + fill(cloudPath({-230, -196}, 130), white) + fill(cloudPath({220, -180}, 104), white)
+        + onAPole(flag, {190, 108}).centred({room.centre().x, -187}) + mast);
+    scene.add("other", paintTray(places) + starsUnder(places));
     scene.add("flagMc", cloth);
     for (size_t index = 0; index < paints.size(); ++index)
         scene.add(chipName(paints[index]), paintChip(paints[index])).at(places[index]).touchTarget();
+    scene.add("real", finale(flag, level)).hidden().untouchable();
     scene.hand(places.front());
 
     Game game{

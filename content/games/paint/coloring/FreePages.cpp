@@ -1,5 +1,6 @@
 #include "games/Game.h"
 #include "games/paint/coloring/Easel.h"
+#include "kit/ArtOperations.h"
 #include "kit/Buttons.h"
 #include "kit/Props.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 constexpr std::array paints{crayon::red, crayon::yellow, crayon::green, crayon::blue, crayon::pink, crayon::orange,
     crayon::purple, crayon::paleBlue, crayon::lime, crayon::brown, crayon::beige, crayon::grey};
-constexpr double chipStep = 98;
-/// Half a chip shows at its foot, to say that there are more.
-constexpr Rect paletteWindow{paintColumn - paintTrayWidth / 2, -334, paintTrayWidth, 5.55 * chipStep};
+constexpr double chipStep = fingerSize;
+constexpr int chipsOnShow = 6;
+constexpr Rect paletteWindow{paintColumn - paintTrayWidth / 2, -354, paintTrayWidth, chipStep* chipsOnShow};
 constexpr int fewestRegions = 5;
 constexpr int mostRegions = 20;
 
@@ -30,7 +31,10 @@ Clip scrollingPalette()
             .on(2);
 
     Clip panel;
-    panel.add(tray({paletteWindow.width, paletteWindow.height + 16})).at(paletteWindow.centre());
+    // The tray hangs from the top of the screen.
+    auto const hangingTray
+        = tray({paletteWindow.width, paletteWindow.height + 60}).moved(paletteWindow.centre() - Point{0, 28});
+    panel.add(clipped(hangingTray, rect(Size{widestStage, stageHeight})));
     panel.add("colors", colors.stopAt(1)).at(paletteWindow.at(0, 0));
     return panel;
 }
@@ -56,11 +60,15 @@ Clip paintable(Page const& page)
 
 Game makeGame(Level& level)
 {
-    auto const drawn = placedOn(level.cycle(allSubjects()), easelSheet);
+    constexpr std::array subjects{"fish", "apple", "chick", "ice-cream", "whale", "sailboat", "snail", "house",
+        "turtle", "car", "duck", "flower", "bee", "toadstool", "penguin", "rocket", "cat", "tree", "pig", "umbrella",
+        "ladybug", "cupcake", "rabbit", "rainbow", "frog", "airplane", "elephant", "snowman", "owl", "cake", "crab",
+        "hot-air-balloon", "octopus", "submarine", "dinosaur", "truck", "lion", "castle", "butterfly", "train"};
+    auto const drawn = placedOn(subject(level.cycle(subjects)), easelSheet);
 
     Scene scene;
     scene.add(board(easelSheet));
-    scene.add("mc", paintable(takeApart(surroundings(drawn.setting, easelSheet) + drawn.parts, drawn.details)));
+    scene.add("mc", paintable(takeApart(surroundings(drawn, easelSheet) + drawn.parts, drawn.details)));
     scene.add("pallete", scrollingPalette());
     scene.add("undo", undoButton()).at(-420, 272).touchTarget();
     scene.mark("cameraButton");

@@ -2,6 +2,7 @@
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 // Nails that are tinted by taps, and nails and eggs that take the pattern of the brush that is dragged over them.
@@ -31,40 +32,60 @@ constexpr std::array polishes{Polish{crayon::red, Pattern::Dots}, Polish{crayon:
     Polish{crayon::pink, Pattern::Hearts}, Polish{crayon::blue, Pattern::Stripes}, Polish{crayon::green, Pattern::Dots},
     Polish{crayon::orange, Pattern::Stars}};
 
-Model handOf(Color skin)
+/// A child's hand that comes out of a sleeve, with a ring on one finger.
+Model handOf(Color skin, Color sleeve)
 {
     struct Finger {
         Point knuckle;
         Point tip;
+        double width;
     };
-    constexpr std::array fingers{Finger{{-70, 250}, {-268, 112}}, Finger{{-68, 190}, {-146, -136}},
-        Finger{{6, 90}, {-6, -176}}, Finger{{92, 110}, {128, -140}}, Finger{{138, 190}, {246, -34}}};
+    constexpr std::array fingers{Finger{{-84, 190}, {-226, 62}, 96}, Finger{{-78, 50}, {-118, -150}, 90},
+        Finger{{6, 40}, {-2, -198}, 92}, Finger{{88, 50}, {110, -164}, 90}, Finger{{150, 96}, {210, -62}, 84}};
+    constexpr size_t ringFinger = 3;
 
     Model hand;
-    Path outline = blob({{-112, 100}, {10, 40}, {170, 100}, {190, 210}, {130, 340}, {-70, 340}, {-124, 230}});
-    Art creases;
-    for (auto const& [knuckle, tip] : fingers) {
-        outline = unite(outline, thicken(segment(knuckle, tip), 104));
+    Path outline
+        = svgPath("M-124 40 Q10 -30 176 50 Q204 110 168 196 Q150 240 122 266 V340 H-72 V272 Q-136 230 -124 40 Z");
+    Art marks;
+    for (auto const& [knuckle, tip, width] : fingers) {
+        outline = unite(outline, thicken(segment(knuckle, tip), width));
         auto const along = Transform::turn((tip - knuckle).angle() + 90).then(Transform::move(tip));
-        hand.blanks.push_back(roundedRect(Rect::around({0, 4}, {70, 86}), 32).transformed(along));
-        creases += stroke("M-18 92 q18 -7 36 0 M-13 104 q13 -5 26 0", skin.darker(0.18), 4).transformed(along);
+        if (hand.blanks.size() == ringFinger)
+            marks += (box({-47, 124, 94, 16}, palette::sun, 8) + withRim(fill(heart(40), sleeve), 4).moved({0, 132}))
+                         .transformed(along);
+        hand.blanks.push_back(svgPath("M-32 -4 a32 33 0 0 1 64 0 v22 q0 28 -32 28 t-32 -28 z").transformed(along));
+        marks += stroke("M-15 88 q15 -7 30 0", skin.darker(0.16), 4).transformed(along);
     }
-    outline = soften(outline, 6);
-    auto const beads = repeated(outlined(circle(19), palette::sun, palette::orange, 3), 8, {37, 0}).centred({22, 306});
-    hand.under = clipped(outlined(outline, skin, skin.darker(0.3), 5), sheetOutline(easelSheet)) + creases + beads;
+    marks += repeated(stroke("M0 0 q7 5 14 0", skin.darker(0.16), 4), 3, {76, 0}).moved({-72, 72});
+    auto const cuff = box({-92, 284, 234, 70}, sleeve, 14)
+        + repeated(outlined(circle(21), palette::white, sleeve.lighter(0.4), 3), 7, {35, 0}).centred({25, 284});
+    hand.under
+        = clipped(outlined(soften(outline, 7), skin, skin.darker(0.3), 5) + marks + cuff, sheetOutline(easelSheet));
     for (auto const& nail : hand.blanks)
         hand.over += line(nail, skin.darker(0.4), 4);
     return hand;
 }
 
+Model otherHand(Model hand)
+{
+    auto const mirror = Transform::scale(-1, 1).then(Transform::move({2 * easelSheet.centre().x, 0}));
+    for (auto& nail : hand.blanks)
+        nail = nail.transformed(mirror);
+    return {hand.under.transformed(mirror), hand.blanks, hand.over.transformed(mirror)};
+}
+
+/// In two rows of nests, up a hill.
 Model eggsOf(int count)
 {
     Model eggs;
     auto const shell = svgPath("M0 -104 C52 -104 80 -10 80 30 C80 126 -80 126 -80 30 C-80 -10 -52 -104 0 -104 Z");
-    double const step = std::min(216.0, (easelSheet.width - 16) / count);
-    for (auto const foot : row(count, easelSheet.at(0.5, 0.88), step)) {
-        auto const place
-            = Transform::move({0, -130}).then(Transform::scale(step / 192, step / 192)).then(Transform::move(foot));
+    constexpr double scale = 1.04;
+    auto feet = row(count / 2, easelSheet.at(0.5, 0.54), 216);
+    std::ranges::copy(
+        row(count - count / 2, easelSheet.at(0.5, 0.97), count > 3 ? 216 : 330), std::back_inserter(feet));
+    for (auto const foot : feet) {
+        auto const place = Transform::move({0, -130}).then(Transform::scale(scale, scale)).then(Transform::move(foot));
         eggs.blanks.push_back(shell.transformed(place));
         eggs.over += line(eggs.blanks.back(), palette::ink, 5);
         eggs.over += (shape("M-92 70 Q0 104 92 70 Q84 130 0 130 Q-84 130 -92 70 Z", palette::wood)
@@ -151,7 +172,10 @@ std::vector<Polish> polishesFrom(int first, int count)
     return chosen;
 }
 
-Game brushGame(Art const& setting, Model const& model, std::vector<Polish> const& chosen)
+/// Whether the arrow over the first brush is the scene's single one, or the first of the numbered kind.
+enum class Arrow { Single, Numbered };
+
+Game brushGame(Art const& setting, Model const& model, std::vector<Polish> const& chosen, Arrow arrow)
 {
     auto const homes = chipPlaces(static_cast<int>(chosen.size()));
     Scene scene;
@@ -161,7 +185,11 @@ Game brushGame(Art const& setting, Model const& model, std::vector<Polish> const
     scene.add(model.over);
     for (size_t index = 0; index < chosen.size(); ++index)
         scene.add(fmt::format("obj{}", index + 1), brushOf(chosen[index])).at(homes[index]).touchTarget();
-    scene.add("tapArrow", tapArrow()).at(homes.front() - Point{0, 56}).untouchable();
+    if (arrow == Arrow::Numbered)
+        scene.mark("multiTapArrow");
+    scene.add(arrow == Arrow::Numbered ? "tapArrow1" : "tapArrow", tapArrow())
+        .at(homes.front() - Point{0, 56})
+        .untouchable();
     scene.mark("real");
     scene.hand(homes.front(), model.blanks[2].bounds().centre());
 
@@ -178,7 +206,8 @@ Game brushGame(Art const& setting, Model const& model, std::vector<Polish> const
 Game makeBrushedNails(Level& level)
 {
     auto const chosen = polishesFrom(level.index * 2, level.ramp(2, 4));
-    auto game = brushGame(salon(level.index + 1), handOf(skins[(level.index + 1) % skins.size()]), chosen);
+    auto const hand = otherHand(handOf(skins[(level.index + 1) % skins.size()], chosen.back().color));
+    auto game = brushGame(salon(level.index + 1), hand, chosen, Arrow::Single);
     game.name = fmt::format("NailArt_brush_{}", level.index + 1);
     game.instruction = "brush_the_nails";
     game.cast = {fmt::format("hand-and-{}-brushes", chosen.size())};
@@ -187,9 +216,10 @@ Game makeBrushedNails(Level& level)
 
 Game makeEggs(Level& level)
 {
-    int const count = 3 + level.index;
-    auto const lawn = board(easelSheet) + tinted(surroundings(Setting::Grass, easelSheet), palette::white, 0.25);
-    auto game = brushGame(lawn, eggsOf(count), polishesFrom(1 + level.index * 2, 3 + level.index));
+    int const count = 3 + 2 * level.index;
+    auto const hill = clipped(oval(easelSheet.at(0.5, 1), {1100, 760}, crayon::lime), sheetOutline(easelSheet));
+    auto const lawn = board(easelSheet) + tinted(surroundings(Setting::Grass, easelSheet) + hill, palette::white, 0.25);
+    auto game = brushGame(lawn, eggsOf(count), polishesFrom(1 + level.index * 2, 3 + level.index), Arrow::Numbered);
     game.instruction = "brush_them_all";
     game.cast = {fmt::format("{}-eggs", count)};
     return game;
@@ -197,7 +227,7 @@ Game makeEggs(Level& level)
 
 Game makeTappedNails(Level& level)
 {
-    auto const hand = handOf(level.cycle(skins));
+    auto const hand = handOf(level.cycle(skins), level.cycle(std::array{palette::sky, palette::coral, palette::leaf}));
     std::vector<Color> paints;
     for (auto const& polish : polishesFrom(level.index * 2, level.ramp(3, 5)))
         paints.push_back(polish.color);

@@ -44,6 +44,14 @@ Art unclippedSurroundings(Setting setting, Rect const& sheet)
     switch (setting) {
     case Setting::Grass:
         return sunnySky + ground(sheet, crayon::lime, 26);
+    case Setting::Beach:
+        return sunnySky + waves(sheet.moved({0, -60})) + ground(sheet, crayon::beige, 14);
+    case Setting::Desert:
+        return sky + disc(topLeft, 46, crayon::yellow) + ground(sheet, crayon::beige, 52);
+    case Setting::Night:
+        return box(sheet, crayon::purple) + disc(topLeft, 46, crayon::yellow)
+            + fill(star(58, 5, 0.58, 8).moved(topRight + Point{14, 6}), crayon::yellow)
+            + ground(sheet, crayon::lime, 26);
     case Setting::Air:
         return sunnySky + fill(cloudPath(sheet.at(0, 1) + Point{96, -62}, 150), crayon::white);
     case Setting::OnWater:
@@ -65,11 +73,16 @@ Art unclippedSurroundings(Setting setting, Rect const& sheet)
 }
 
 /// Where a number or a dot goes: clear of the face, if there is room.
-Point markPlace(Polygons const& piece, Polygons const& details)
+InnerPoint markPlace(Polygons const& piece, Polygons const& details)
 {
-    constexpr double markRadius = 20;
-    auto const free = piece.without(details).innerPoint();
-    return free.clearance >= markRadius ? free.point : piece.innerPoint().point;
+    constexpr double leastRoom = 22;
+    // Grown and shrunk, the eyes and the mouth of a face become one blot.
+    for (double const blotting : {40.0, 0.0}) {
+        if (auto const free = piece.without(details.grown(blotting).grown(-blotting)).innerPoint();
+            free.clearance >= leastRoom)
+            return free;
+    }
+    return piece.innerPoint();
 }
 
 /// False if no piece of the part is wide enough for a finger.
@@ -80,7 +93,8 @@ bool addPatches(std::vector<Patch>& patches, Polygons const& visible, Color colo
     for (auto const& core : visible.grown(-neck).islands()) {
         auto const piece = core.grown(neck);
         if (2 * piece.innerPoint().clearance >= fineFingerSize) {
-            patches.push_back({piece.toPath(), {}, color, markPlace(piece, details)});
+            auto const mark = markPlace(piece, details);
+            patches.push_back({piece.toPath(), {}, color, mark.point, mark.clearance});
             scraps = scraps.without(piece.grown(0.5));
         }
     }
@@ -113,8 +127,7 @@ Page takeApart(Art const& parts, Art const& details)
     Page page;
     Art edges;
     Polygons hidden;
-    // Grown and shrunk, the eyes and the mouth of a face become one blot.
-    auto const features = Polygons(coverage(details)).grown(40).grown(-40);
+    Polygons const features(coverage(details));
     for (auto const& part : parts.layers() | std::views::reverse) {
         Polygons const painted(part);
         auto const visible = painted.without(hidden).grown(-0.6).grown(0.6);
@@ -150,6 +163,12 @@ Subject placedOn(Subject subject, Rect const& sheet)
 Art surroundings(Setting setting, Rect const& sheet)
 {
     return clipped(unclippedSurroundings(setting, sheet), sheetOutline(sheet));
+}
+
+Art surroundings(Subject const& subject, Rect const& sheet)
+{
+    auto const scenery = surroundings(subject.setting, sheet);
+    return subject.name.size() % 2 ? scenery.flipped().moved({2 * sheet.centre().x, 0}) : scenery;
 }
 
 Path sheetOutline(Rect const& sheet)

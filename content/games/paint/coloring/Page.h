@@ -17,6 +17,8 @@ struct Patch {
     Color color;
     /// The place for its number or its dot.
     Point mark;
+    /// The radius that is free around the mark.
+    double room = 0;
 
     Path whole() const { return Path(path).add(scraps); }
 };
@@ -40,6 +42,8 @@ Page takeApart(Art const& parts, Art const& details = {});
 Subject placedOn(Subject, Rect const& sheet);
 /// The parts of the surroundings, which fill the sheet.
 Art surroundings(Setting, Rect const& sheet);
+/// Those of its setting, for some subjects the other way round.
+Art surroundings(Subject const&, Rect const& sheet);
 Path sheetOutline(Rect const& sheet);
 /// The subject by itself, half coloured.
 Art tileOf(Subject const&);

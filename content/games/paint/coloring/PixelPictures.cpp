@@ -123,7 +123,7 @@ std::vector<PixelPicture> pixelPictures()
             ".YYYYOOYY",
             "..YYYYYY.",
         }},
-        {"flower", {
+        {"blossom", {
             "...PPP...",
             ".P.PPP.P.",
             "PPPYYYPPP",

@@ -1,6 +1,8 @@
 #include "games/Game.h"
 #include "games/paint/coloring/Easel.h"
 #include "games/paint/coloring/PixelPictures.h"
+#include "kit/ArtOperations.h"
+#include "vocabulary/Vocabulary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,18 @@ Clip pixel(Color color, double side)
     return clip.stopAt(1).solid();
 }
 
+/// The beads jump for joy, once the last has been set, beside the thing that they show.
+Clip finale(Art const& beads, std::string_view name)
+{
+    constexpr int lastBeadSet = 8;
+    Clip clip;
+    clip.add(board(easelSheet)).from(lastBeadSet);
+    clip.add(beads).from(lastBeadSet).play(motion::bounce(24).repeated(3), lastBeadSet);
+    clip.add(idling(withRim(picture(name, 190), 9))).at(368, 0).play(motion::popIn());
+    clip.add(applause(easelSheet)).from(lastBeadSet);
+    return clip.stopAtEnd();
+}
+
 Game makeGame(Level& level)
 {
     auto const [name, rows] = level.cycle(pixelPictures());
@@ -68,7 +82,8 @@ Game makeGame(Level& level)
 
     auto const places = chipPlaces(static_cast<int>(keys.size()));
     Scene scene;
-    scene.add(board(easelSheet) + pegs + paintTray(places) + starsUnder(places));
+    scene.add(board(easelSheet) + pegs);
+    scene.add("other", paintTray(places) + starsUnder(places));
     for (int index = 0; index < count; ++index) {
         if (char const key = rows[index / columns][index % columns]; key != '.')
             scene.add(fmt::format("mc_{}", key), pixels.at(key)).at(cells[index]).touchTarget(fineFingerSize);
@@ -77,6 +92,7 @@ Game makeGame(Level& level)
         scene.add(fmt::format("color_{}", keys[index]), paintChip(pixelColor(keys[index])))
             .at(places[index])
             .touchTarget();
+    scene.add("real", finale(finished, name)).hidden().untouchable();
     scene.hand(places.front());
 
     Game game{

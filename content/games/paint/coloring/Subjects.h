@@ -27,7 +27,7 @@ inline constexpr Color white = palette::white;
 
 }
 
-enum class Setting { Grass, Air, UnderWater, OnWater, Table, Snow, Space };
+enum class Setting { Grass, Beach, Desert, Night, Air, UnderWater, OnWater, Table, Snow, Space };
 
 struct Subject {
     std::string name;
@@ -38,8 +38,6 @@ struct Subject {
     Art details;
 };
 
-/// Animals and things in turn, so that neighbours differ.
-std::vector<Subject> const& allSubjects();
 /// Throws std::runtime_error on an unknown name.
 Subject const& subject(std::string_view name);
 

@@ -42,7 +42,7 @@ Clip finaleOf(Page const& page, Motion const& motion, Art const& under)
 
     Clip finale;
     finale.add("realInner", likeness).play(motion);
-    finale.add(twinkling(easelSheet.size() * 0.8, 9)).at(easelSheet.centre());
+    finale.add(twinkling(easelSheet.size() * 0.8, 12)).at(easelSheet.centre());
     return finale;
 }
 

@@ -31,14 +31,14 @@ Picture pictureOf(std::string_view name)
             page.lines = fill(patch.whole(), palette::white) + page.lines;
         return patch.color == palette::white;
     });
-    return {drawn, page, tinted(surroundings(drawn.setting, easelSheet), palette::white, 0.25)};
+    return {drawn, page, tinted(surroundings(drawn, easelSheet), palette::white, 0.25)};
 }
 
 Art dotsOf(Page const& page)
 {
     Art dots;
     for (auto const& patch : page.patches)
-        dots += disc(patch.mark, 18, patch.color);
+        dots += disc(patch.mark, std::clamp(patch.room - 8, 18.0, 27.0), patch.color);
     return dots;
 }
 
@@ -66,7 +66,7 @@ Clip waterGlass()
 
 Game makeFreeGame(Level& level)
 {
-    constexpr std::array subjects{"fish", "house", "car", "ice-cream", "butterfly", "train"};
+    constexpr std::array subjects{"crown", "balloons", "watering-can", "drum", "tractor", "windmill"};
     auto const picture = pictureOf(level.cycle(subjects));
     bool const hasWater = level.index >= 4;
     std::vector const paints{crayon::red, crayon::yellow, crayon::green, crayon::blue,
@@ -82,16 +82,18 @@ Game makeFreeGame(Level& level)
     scene.add("borderColoring", picture.page.lines).untouchable();
     if (hasWater) {
         scene.add(tray({108, 104})).at(-422, 272);
-        scene.add("xwrong", waterGlass()).at(-422, 272).touchTarget();
+        // The app knows a swatch without a colour by either word.
+        scene.add(level.index % 2 ? "xinstance" : "xwrong", waterGlass()).at(-422, 272).touchTarget();
     }
     addSwatches(scene, paints);
     scene.add("real", finaleOf(picture.page, motion::cheer(26))).hidden().untouchable();
-    return gameOf(picture, scene, Backdrop::SunStripes, "Colouring_Act", "tap_to_color");
+    return gameOf(picture, scene, level.cycle(std::array{Backdrop::SunStripes, Backdrop::CoralDots}), "Colouring_Act",
+        "tap_to_color");
 }
 
 Game makeMatchingGame(Level& level)
 {
-    constexpr std::array subjects{"turtle", "rainbow", "castle", "owl"};
+    constexpr std::array subjects{"watermelon", "beach-ball", "hippo", "barn"};
     auto const picture = pictureOf(level.cycle(subjects));
 
     Scene scene;
@@ -112,7 +114,7 @@ Game makeMatchingGame(Level& level)
 Game makeSwatchGame(Level& level)
 {
     constexpr std::array subjects{
-        "umbrella", "duck", "sailboat", "snail", "rocket", "octopus", "cupcake", "dinosaur", "lion"};
+        "carrot", "ice-lolly", "cherries", "pumpkin", "sheep", "monkey", "fire-engine", "cow", "teddy-bear"};
     auto const picture = pictureOf(level.cycle(subjects));
 
     Scene scene;
@@ -131,7 +133,7 @@ Game makeSwatchGame(Level& level)
         scene.add(idling(picture.page.colored())).on(2);
     else
         scene.add("real", playingOnce(picture.page.colored(), motion::cheer(26))).on(2);
-    scene.add(twinkling(easelSheet.size() * 0.8, 9)).at(easelSheet.centre()).on(2).untouchable();
+    scene.add(applause(easelSheet)).on(2).untouchable();
     scene.stopAt(1);
     auto const backdrop = level.cycle(std::array{Backdrop::VioletDots, Backdrop::WoodTable});
     return gameOf(picture, scene, backdrop, "Colouring_New", "tap_same_color");
@@ -150,7 +152,7 @@ Game makeHidingGame(Level& level)
     Clip finale;
     for (size_t index = 0; index < names.size(); ++index) {
         auto const cloud = cloudPath(places[index], 316);
-        auto const flyer = picture(names[index], 150).moved(places[index] + Point{0, 10});
+        auto const flyer = picture(names[index], 160).moved(places[index] + Point{0, 10});
         clouds.push_back({cloud});
         hiding += clipped(flyer, grow(cloud, -2));
         finale.add(cheering(withRim(flyer.fitted(190), 6), 3 * index)).at(places[index]);

@@ -302,7 +302,7 @@ Subject clown()
         disc({0, 7}, 7.5, red),
     });
     auto const details = mirrored(eye({13, -3}, 3.2)) + inkLine("M-16 17 q16 17 32 0");
-    return {"clown", Setting::Grass, parts, details};
+    return {"clown", Setting::Air, parts, details};
 }
 
 }

@@ -85,13 +85,15 @@ void playBrushThrough(Player& player)
         Clip& work = falling ? *falling : player.child(numbered("_target", number));
         rubUntil(player, tool.require("lather"), Player::centreOf(work), [&] {
             if (falling)
-                return falling->currentFrame() > 1;
+                return isOver() || !falling->isVisible();
             return isOver() || (isSoaping ? work.alpha() >= 1 : work.alpha() <= 0);
         });
         if (number == 2)
             player.midway();
     }
     player.release();
+    for (Clip* leftover : player.scene().clipsContaining("obj"))
+        player.expect(leftover->currentFrame() == 2, "something still sticks to what is clean");
 }
 
 void playPowderThrough(Player& player)

@@ -34,13 +34,20 @@ void tintByTap(Player& player, Clip& swatch, Clip& region)
         region.name() + " does not take its colour");
 }
 
+// The swatch that stands for no colour, if there is one.
+Clip* waterGlass(Player& player)
+{
+    Clip* glass = player.scene().find("xwrong");
+    return glass ? glass : player.scene().find("xinstance");
+}
+
 // In the matching mode, the swatch that the region names; otherwise one after the other.
 Clip& swatchFor(Player& player, const Clip& region, int turn)
 {
     if (player.scene().find("noColor"))
         return player.child(clipsStartingWith(region, "x").at(0)->name());
     auto swatches = clipsStartingWith(player.scene(), "x");
-    std::erase(swatches, player.scene().find("xwrong"));
+    std::erase(swatches, waterGlass(player));
     return *swatches.at(turn % swatches.size());
 }
 
@@ -59,7 +66,7 @@ void makeTapMistakes(Player& player)
         tapWithAnotherSwatch(player, swatchFor(player, first, 0), first);
     if (Clip* refusing = player.scene().find("colorWrong"))
         player.makeMistake([&] { player.tap(*refusing); });
-    if (Clip* water = player.scene().find("xwrong")) {
+    if (Clip* water = waterGlass(player)) {
         player.tap(*water);
         player.makeMistake([&] { player.tap(first); });
     }
@@ -75,6 +82,8 @@ void brushOverTargets(Player& player)
             continue;
         Clip& brush = *brushes.at(done % brushes.size());
         player.press(brush);
+        for (Clip* arrow : player.scene().clipsContaining("tapArrow"))
+            player.expect(!arrow->isVisible(), "the arrow stays");
         player.carry(brush.require("_end"), Player::centreOf(*target));
         player.expect(target->label() == brush.name(), "a brush leaves no paint");
         player.progress(++done, static_cast<int>(targets.size()));

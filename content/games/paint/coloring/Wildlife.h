@@ -1,0 +1,9 @@
+#pragma once
+
+#include "games/paint/coloring/Subjects.h"
+
+namespace content {
+
+std::vector<Subject> wildlifeSubjects();
+
+}
