@@ -6,6 +6,7 @@
 #include "engine/ActivityRegistry.h"
 #include "engine/RunningGame.h"
 #include "engine/SpecialLists.h"
+#include "platform/Device.h"
 #include "popups/LeaveGameQuestion.h"
 #include "runtime/Log.h"
 #include "runtime/Runtime.h"
@@ -168,6 +169,7 @@ void GameManager::endGame()
     m_game->tearDown();
     removeActTick();
     theRuntime().releaseLater(std::move(m_game));
+    appScope().soon(Device::returnSpareMemory);
 }
 
 void GameManager::addActTick()

@@ -2,6 +2,10 @@
 
 #include "platform/Settings.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace plinkwood {
 
 void DeviceFacts::overrideWith(const Settings& settings)
@@ -17,6 +21,13 @@ void DeviceFacts::overrideWith(const Settings& settings)
 std::string Device::getAppVersion()
 {
     return PLINKWOOD_VERSION;
+}
+
+void Device::returnSpareMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }

@@ -38,6 +38,9 @@ public:
     const DeviceFacts& facts() const { return m_facts; }
     static std::string getAppVersion();
 
+    // Hands freed memory back to the system. The allocator would keep what the largest game so far has needed.
+    static void returnSpareMemory();
+
     // Keeps the screen from dimming.
     virtual void keepAwake() {}
     // Hides the system's bars, where it has any that lie over the app.

@@ -158,7 +158,7 @@ TEST(Stamina, MemoryAfter500GamesIsWithinATenthOfThatAfter50)
     EXPECT_LT(residentPages(), after50 * 1.1);
 }
 
-TEST(Stamina, DISABLED_TheLastGameOfTheCatalogueCompletesTheLastCategory)
+TEST(Stamina, TheLastGameOfTheCatalogueCompletesTheLastCategory)
 {
     auto games = selectGames({});
     std::erase_if(

@@ -144,6 +144,7 @@ TEST(LoginStreak, CountsCalendarDaysAcrossDaylightSavingTime)
         session.wait(startUp);
         EXPECT_EQ(storedObject("UserDetails").integer("loginStreak"), each.streak) << each.what;
         EXPECT_EQ(Global::getAppOpenDay(), each.launchDays) << each.what;
+        EXPECT_EQ(storedObject("localGamesService").json("unlocked").size(), each.streak == 2 ? 1u : 0u) << each.what;
     }
 }
 

@@ -40,8 +40,9 @@ public:
     explicit LocalGamesService(Storage&);
 
     void initialise(Scope&, std::function<void(Outcome)>) override;
-    void signIn(Scope&) override { m_signedIn = true; }
-    bool isSignedIn() const override { return m_signedIn; }
+    // There is no account to wait for, so the streaks that start-up finds are not lost.
+    void signIn(Scope&) override {}
+    bool isSignedIn() const override { return true; }
     void unlock(const std::string& id) override;
     void showAchievements(const PlainScreen& screen) override { screen(unlockedIds()); }
 
@@ -49,7 +50,6 @@ private:
     std::set<std::string> unlockedIds() const;
 
     StoredObject& m_record;
-    bool m_signedIn = false;
 };
 
 }
