@@ -85,6 +85,31 @@ TEST(Collecting, ThePanelKeepsToTheEdgeAndItsHandRepeatsUntilAnyPieceIsPressed)
     EXPECT_FALSE(Player::isShown(hand));
 }
 
+TEST(Collecting, ASecondPieceStaysWhereOnlyTheFirstCanBeDragged)
+{
+    for (auto className : {"CollectObjectsSoring_Act", "CollectObjectsSoringWithPanel_Act"}) {
+        OpenedGame game({.className = className});
+        Player& player = game.player;
+        Clip* panel = player.scene().find("panel");
+        Clip& parent = panel ? *panel : player.scene();
+        player.drag(parent.require("container1t1"), player.child("container1"));
+
+        Clip& second = parent.require("container1t2");
+        Point home = second.position();
+        player.press(second);
+        player.moveTo(Player::centreOf(player.child("container1")));
+        EXPECT_EQ(second.position(), home) << className;
+    }
+}
+
+TEST(OneToOne, AContainerBeyondTheGamesNumberTakesNothing)
+{
+    OpenedGame game({.game = "one_each_18_2"});
+    Player& player = game.player;
+    Clip& served = player.child(numbered("container_", player.n() + 1));
+    EXPECT_TRUE(isRefused(player, player.child("obj1"), Player::centreOf(served)));
+}
+
 TEST(OneToOne, TheFirstFreeContainerUnderAnObjectTakesIt)
 {
     OpenedGame game({.game = "one_each_18_10"});

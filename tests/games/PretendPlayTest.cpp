@@ -123,10 +123,13 @@ TEST(MysticalMixing, PoursSoundAsTheGamesNameSays)
         const char* sound;
     } pours[] = {
         {"MysticalMixing01", "obj1", 900ms, "Bubble Pop"},
+        {"MysticalMixing01", "obj4", 900ms, "Bubble Pop"},
         {"MysticalMixing01", "obj5", 500ms, "Water Flow"},
         {"MysticalMixing02", "obj1", 400ms, "Bubble Pop"},
         {"MysticalMixing03", "obj1", 400ms, "Water Flow"},
+        {"MysticalMixing03", "obj4", 400ms, "Bubble Pop"},
         {"MysticalMixing04", "obj1", 900ms, "Water Flow"},
+        {"MysticalMixing04", "obj4", 900ms, "Water Flow"},
     };
     for (const auto& expected : pours) {
         SCOPED_TRACE(std::string(expected.game) + " " + expected.ingredient);
@@ -149,6 +152,7 @@ TEST(MysticalMixing, NeedsTwoPoursAndFillsTheBarOnlyWhileTheSpoonIsHeld)
     Clip& cauldron = player.child("mixture");
     for (int frameAfterSpoon : {1, 2}) {
         pour(player, "obj1");
+        EXPECT_EQ(cauldron.require("spoonHint").isVisible(), frameAfterSpoon == 2);
         player.drag(player.child("spoon"), cauldron);
         ASSERT_EQ(cauldron.currentFrame(), frameAfterSpoon);
     }

@@ -1,5 +1,6 @@
 #include "games/cast/Kid.h"
 
+#include "kit/ArtOperations.h"
 #include "kit/PathOperations.h"
 #include "kit/Sketch.h"
 
@@ -101,7 +102,9 @@ Art mouth(Mood mood)
             + shape("M-21 44 Q0 49 21 44 L19 51 Q0 55 -19 51 z", palette::white);
     if (mood == Mood::Amazed)
         return oval({0, 57}, {24, 28}, lips) + oval({0, 64}, {15, 10}, palette::coral);
-    return shape("M-21 47 Q0 54 21 47 C15 69 -15 69 -21 47 z", lips) + oval({0, 60}, {16, 7}, palette::coral);
+    // The teeth let the smile show on dark skin.
+    return shape("M-24 45 Q0 53 24 45 C18 71 -18 71 -24 45 z", lips) + oval({0, 61}, {16, 6}, palette::coral)
+        + shape("M-20 48 Q0 54 20 48 L17 53 Q0 59 -17 53 z", palette::white);
 }
 
 Art bareArm(Kid const& kid)
@@ -114,7 +117,6 @@ Art trunk(Kid const& kid)
 {
     auto const leg = skinOf(kid, svgPath("M13 -150 H53 V-32 C76 -24 76 -4 62 -4 H22 Q11 -4 13 -30 z"));
     return layered({
-        hairBehind(kid).moved(headCentre),
         mirrored(leg),
         shape("M-60 -170 H60 L61 -108 H6 L0 -126 L-6 -108 H-61 z", underShorts),
         shape("M-30 -288 H30 Q62 -286 62 -250 V-156 H-62 V-250 Q-62 -286 -30 -288 z", kid.shirt),
@@ -143,10 +145,17 @@ Art dressedArm(Kid const& kid, Outfit const& outfit)
     return arm;
 }
 
-Art withoutArms(Kid const& kid, Outfit const& outfit, Mood mood)
+Art behindArms(Kid const& kid, Outfit const& outfit)
 {
-    return trunk(kid) + layersOf(outfit, Worn::Legs, Worn::Neck) + head(kid, mood)
-        + layersOf(outfit, Worn::Face, Worn::Head);
+    return layersOf(outfit, Worn::Back, Worn::Back) + hairBehind(kid).moved(headCentre);
+}
+
+Art beforeArms(Kid const& kid, Outfit const& outfit, Mood mood)
+{
+    // A patch of each sleeve covers the edge of the bodice, so that the arm is joined on however it is raised.
+    auto const shoulders = mirrored(clipped(dressedArm(kid, outfit), circle(shoulder, 19)));
+    return trunk(kid) + layersOf(outfit, Worn::Legs, Worn::Top) + shoulders + layersOf(outfit, Worn::Over, Worn::Neck)
+        + head(kid, mood) + layersOf(outfit, Worn::Face, Worn::Head);
 }
 
 Art heldThing(Kid const& kid, Outfit const& outfit)
@@ -194,7 +203,7 @@ Art fist(Kid const& kid)
 
 Art body(Kid const& kid)
 {
-    return mirrored(bareArm(kid)) + trunk(kid);
+    return hairBehind(kid).moved(headCentre) + mirrored(bareArm(kid)) + trunk(kid);
 }
 
 Art head(Kid const& kid, Mood mood)
@@ -220,8 +229,13 @@ Clip blinkingHead(Kid const& kid)
 
 Art standing(Kid const& kid, Outfit const& outfit, Mood mood)
 {
-    return layersOf(outfit, Worn::Back, Worn::Back) + mirrored(dressedArm(kid, outfit)) + withoutArms(kid, outfit, mood)
+    return behindArms(kid, outfit) + mirrored(dressedArm(kid, outfit)) + beforeArms(kid, outfit, mood)
         + heldThing(kid, outfit);
+}
+
+Art portrait(Kid const& kid, Outfit const& outfit)
+{
+    return withRim(clipped(standing(kid, outfit), rect({-260, -620, 520, 500})), 10);
 }
 
 Clip waiting(Kid const& kid, Outfit const& outfit)
@@ -237,11 +251,11 @@ Clip rejoicing(Kid const& kid, Outfit const& outfit)
     auto const thing = heldThing(kid, outfit).moved(-shoulder);
 
     Clip figure;
-    figure.add(layersOf(outfit, Worn::Back, Worn::Back));
+    figure.add(behindArms(kid, outfit));
     figure.add(arm.flipped()).at(-shoulder.x, shoulder.y).play(swing(62, 98));
     // A full hand is raised only a little, so that nothing is held upside down.
     figure.add(arm + thing).at(shoulder).play(thing.isEmpty() ? swing(-62, -98) : swing(-10, -26));
-    figure.add(withoutArms(kid, outfit, Mood::Delighted));
+    figure.add(beforeArms(kid, outfit, Mood::Delighted));
     return looping(figure, motion::bounce(26, 14));
 }
 

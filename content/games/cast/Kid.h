@@ -48,6 +48,8 @@ struct Garment {
 using Outfit = std::vector<Garment>;
 
 Art standing(Kid const&, Outfit const& = {}, Mood = Mood::Calm);
+/// From the waist up, on a sticker: for a tile.
+Art portrait(Kid const&, Outfit const&);
 /// Blinks now and then.
 Clip waiting(Kid const&, Outfit const& = {});
 /// Hops and waves both arms for ever.

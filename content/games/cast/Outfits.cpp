@@ -84,7 +84,7 @@ std::vector<Role> makeTrades()
             {peakedCap(white, picture("airplane")), coat(navy, white).with(necktie(red)), carrying("suitcase", 140),
                 trousers(navy), shoes(charcoal)}},
         {"dancer", Stage, "swan",
-            {tutu(pink), crown(), shirt(violet.lighter(), Sleeves::Short), shoes(pink, pink), showing("bouquet", 130)}},
+            {tutu(pink), crown(), shirt(violet.lighter(), Sleeves::Short), shoes(pink, pink), holding(picture("bouquet", 130).flipped(), {0.2, 0.78})}},
         {"mail-carrier", Town, "mailbox",
             {cap(denim, picture("letter")), jacket(sky, sun), satchel(brown), shorts(navy), shoes(red),
                 showing("letter", 96)}},

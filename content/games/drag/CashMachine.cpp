@@ -5,6 +5,7 @@
 #include "kit/Lettering.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
+#include "shared/Hands.h"
 #include "vocabulary/Vocabulary.h"
 
 #include <algorithm>
@@ -116,7 +117,25 @@ Art lamps(int count, int lit)
     return art;
 }
 
-Clip screenOf(Names const& asked)
+Point placeOfKey(Names const& keys, std::string const& key)
+{
+    int const count = static_cast<int>(keys.size());
+    auto const places = grid(count, count == 4 ? 2 : 3, keypad.centre() - Point{0, 4}, {count == 4 ? 150 : 126, 124});
+    return places.at(std::ranges::find(keys, key) - keys.begin());
+}
+
+/// After `delay` frames the key on the origin lights up, and a hand taps it.
+Clip keyHint(int delay)
+{
+    auto const glow = line(roundedRect(Rect::around({0, 4}, keySize).grown(6), 30), palette::sun, 12);
+    Clip clip;
+    clip.add(looping(glow, motion::blink())).from(delay);
+    clip.add(tapHand()).at(26, 30).from(delay);
+    return clip.stopAtEnd();
+}
+
+/// The first key is pointed out at once, and the others when the child hesitates.
+Clip screenOf(Names const& keys, Names const& asked)
 {
     int const count = static_cast<int>(asked.size());
     std::vector<Symbol> pages{picture("bank-card", 150)};
@@ -124,9 +143,11 @@ Clip screenOf(Names const& asked)
         auto const shown = turn < count ? panel(keySize) + symbolOf(asked[turn]) : banknote(130);
         Clip page;
         page.add(lamps(count, turn));
-        if (turn < count)
-            page.add(looping(mirrored(arrow(72, palette::orange).turned(90).moved({-130, 0})), motion::blink()))
-                .at(0, -20);
+        if (turn < count) {
+            page.add(looping(mirrored(arrow(72, palette::orange).moved({-130, 0})), motion::blink())).at(0, -20);
+            page.add(keyHint(turn == 0 ? 8 : 3 * framesPerSecond))
+                .at(placeOfKey(keys, asked[turn]) - screenBox.centre());
+        }
         page.add(shown).at(0, -20).scaled(1.2).play(motion::popIn(6));
         pages.emplace_back(page.stopAtEnd());
     }
@@ -187,12 +208,10 @@ void addCustomer(Scene& scene, kid::Kid const& child, kid::Outfit outfit)
 
 void addKeys(Scene& scene, Names const& keys, Names const& asked)
 {
-    int const count = static_cast<int>(keys.size());
-    auto const places = grid(count, count == 4 ? 2 : 3, keypad.centre() - Point{0, 4}, {count == 4 ? 150 : 126, 124});
-    for (int index = 0; index < count; ++index) {
-        auto const turn = std::ranges::find(asked, keys[index]);
+    for (auto const& key : keys) {
+        auto const turn = std::ranges::find(asked, key);
         auto const name = fmt::format("obj_{}", turn == asked.end() ? 0 : turn - asked.begin() + 1);
-        scene.add(name, keyOf(keys[index])).at(places[index]).touchTarget();
+        scene.add(name, keyOf(key)).at(placeOfKey(keys, key)).touchTarget();
     }
 }
 
@@ -203,8 +222,8 @@ Game makeGame(Level& level)
 
     Scene scene;
     scene.add(cabinetOf(machine.color));
-    scene.add("AtmScreen", screenOf(asked)).at(screenBox.centre());
     addKeys(scene, machine.keys, asked);
+    scene.add("AtmScreen", screenOf(machine.keys, asked)).at(screenBox.centre());
     addCustomer(scene, kid::number(level.index * 3 + 2), kid::outfitOf(machine.customer));
     addCard(scene);
     addNotes(scene);

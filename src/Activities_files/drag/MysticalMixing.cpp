@@ -91,7 +91,8 @@ void MysticalMixing::pour(Clip& ingredient)
     scope().after(sound.delay, [this, sound] { playSound(sound.path); });
     scope().onceAtLastFrame(pouring, [this, &ingredient] {
         ingredient.gotoAndStop(1);
-        ++m_pours;
+        if (++m_pours == poursBeforeStirring)
+            showChild(mixture(), "spoonHint");
         Clip& brew = mixture().require("initial");
         brew.gotoAndStop(1);
         brew.show();

@@ -9,7 +9,8 @@ namespace plinkwood {
 //
 // The ingredients are any of "obj1" to "obj5"; on frame 2 each holds its pouring, as "obj11" in "obj1". The cauldron
 // `mixture` takes them on frame 1, is stirred on frame 2 (`spoon1`, `mixing`) while `cmpBar` fills, and on frame 3
-// plays `ready`, whose `surprise` has one on each of four frames.
+// plays `ready`, whose `surprise` has one on each of four frames. Its optional `spoonHint` shows once the spoon is
+// welcome.
 class MysticalMixing final : public ActivityBase {
 public:
     using ActivityBase::ActivityBase;

@@ -1,6 +1,5 @@
 #include "games/cast/Outfits.h"
 #include "games/drag/dressup/DressingRoom.h"
-#include "kit/ArtOperations.h"
 #include "vocabulary/Vocabulary.h"
 
 #include <algorithm>
@@ -64,14 +63,12 @@ Dressing dressingFor(kid::Kid const& child, kid::Role const& role, int offered, 
 
 Game gameOf(Scene const& scene, kid::Kid const& child, kid::Role const& role, int offered, std::string instruction)
 {
-    constexpr Rect portrait{-260, -620, 520, 500};
     Game game{
         .className = "Dressup_Act",
         .n = offered,
         .instruction = std::move(instruction),
         .backdrop = role.place,
-
-        .tile = withRim(clipped(kid::standing(child, role.outfit), rect(portrait)), 10),
+        .tile = kid::portrait(child, role.outfit),
         .cast = {role.name},
     };
     game.setScene(scene);

@@ -57,17 +57,22 @@ Clip bubbling(Color color, int count, double height)
     return clip;
 }
 
-/// It shows after the first ingredient, with an outline that asks for the spoon.
+/// It shows after the first ingredient.
 Clip firstBrew(Color brew)
 {
     Clip clip;
     clip.add(oval({0, 5}, surface, brew));
     clip.add(bubbling(brew, 5, 90));
+    return clip;
+}
+
+/// An outline that asks for the spoon.
+Clip spoonHint()
+{
     auto const spoon = woodenSpoon().turned(24);
     auto const ghost = silhouette(spoon, palette::wood.withAlpha(0.6))
         + line(dashed(outerOutline(spoon), 12, 12), palette::ink.withAlpha(0.6), 4);
-    clip.add(looping(ghost, motion::blink(0.35, 36))).at(70, -8);
-    return clip;
+    return looping(ghost, motion::blink(0.35, 36));
 }
 
 /// Round as seen from above; the caller flattens it.
@@ -200,6 +205,7 @@ Clip brewing(Potion const& potion)
     addScientist(clip, kid::waiting(kid::number(potion.scientist), labClothes(potion.pot))).during(1, 2);
     clip.add(potBack(potion.pot, water)).during(1, 2);
     clip.add("initial", firstBrew(potion.brew)).on(1).hidden();
+    clip.add("spoonHint", spoonHint()).at(70, -8).on(1).hidden();
     flattened(clip.add("mixing", swirl(potion.brew))).on(2);
     clip.add(bubbling(potion.brew, 6, 130)).on(2);
     clip.add(potFront(potion.pot)).during(1, 2);

@@ -49,7 +49,7 @@ std::vector<Experiment> experiments()
 }
 
 /// In the order in which they join the shelf.
-constexpr std::array ingredientNumbers{1, 2, 5, 3, 4};
+constexpr std::array ingredientNumbers{1, 2, 5, 4, 3};
 constexpr Size vesselSize{108, 124};
 constexpr double shelfLine = 322;
 constexpr Point spoonHome{356, 112};
@@ -84,7 +84,7 @@ Art bottle(Ingredient const& ingredient)
         circle({0, 14}, 45), roundedPolygon({{0, -54}, {58, 59}, {-58, 59}}, 16), heart(100).moved({0, 14})};
     auto const liquid = box({-60, -36, 120, 100}, ingredient.color) + disc({-14, 26}, 7, palette::white.withAlpha(0.6))
         + disc({12, 14}, 5, palette::white.withAlpha(0.6)) + disc({8, 40}, 4, palette::white.withAlpha(0.6));
-    return glassware(unite(neck, bodies[ingredient.number % bodies.size()]), liquid)
+    return glassware(unite(neck, bodies.at((ingredient.number - 1) / 2)), liquid)
         + box({-23, -62, 46, 14}, ingredient.color.darker(0.15), 7);
 }
 
@@ -156,12 +156,17 @@ void addIngredients(Scene& scene, std::vector<Ingredient> const& ingredients, in
     }
 }
 
-void addSpoon(Scene& scene, Color color)
+/// The tray and the spoon's rest, which slide away together.
+Art baseOf(Color color)
+{
+    auto const rest = raised(ellipse({150, 46}), color.lighter(0.3)) + oval({}, {110, 28}, color.lighter(0.65));
+    return tray({690, 150}).moved({0, 266}) + rest.moved(spoonHome + Point{0, 42});
+}
+
+void addSpoon(Scene& scene)
 {
     // The class stops the scene's own children, so what is to keep moving lies one clip deeper.
     auto const spoon = still(looping(padded(withRim(woodenSpoon().turned(10), 5), 130), motion::wiggle(5).wait(40)));
-    scene.add(raised(ellipse({150, 46}), color.lighter(0.3)) + oval({}, {110, 28}, color.lighter(0.65)))
-        .at(spoonHome + Point{0, 42});
     scene.add("spoon", spoon).at(spoonHome).touchTarget().apartFrom("mixture");
 }
 
@@ -182,15 +187,16 @@ Clip progressBar(Color color)
 
 std::vector<Ingredient> ingredientsFor(Level& level, Experiment const& experiment)
 {
-    int const count = level.ramp(3, 5);
+    int const count = level.ramp(4, 5);
     auto const colors = level.random.sample(palette::rainbow, count);
     auto const homes = row(count, {0, shelfLine - vesselSize.height / 2}, count == 5 ? 136 : 160);
     auto const homeOf = level.random.derangement(count);
     std::vector<Ingredient> ingredients;
     for (int index = 0; index < count; ++index) {
         // Ingredients 2 and 3 are jars: the class has the sound of running water only for the others.
-        auto const bit = index % 2 ? picture(experiment.bits.at(index / 2), 48) : Art();
-        ingredients.push_back({ingredientNumbers[index], colors[index], bit, homes[homeOf[index]]});
+        int const number = ingredientNumbers[index];
+        auto const bit = number == 2 || number == 3 ? picture(experiment.bits.at(number - 2), 48) : Art();
+        ingredients.push_back({number, colors[index], bit, homes[homeOf[index]]});
     }
     return ingredients;
 }
@@ -209,9 +215,9 @@ Game makeGame(Level& level)
     Scene scene;
     scene.add("mixture", brewing(potion)).at(cauldronMouth);
     scene.add("cmpBar", progressBar(potion.brew.darker(0.05))).at(0, 262).hidden().untouchable();
-    scene.add("base", tray({std::ssize(ingredients) == 3 ? 500 : 690, 150})).at(0, 266);
+    scene.add("base", baseOf(potion.pot));
     addIngredients(scene, ingredients, number);
-    addSpoon(scene, potion.pot);
+    addSpoon(scene);
     scene.hand(ingredients.front().home, cauldronMouth);
     scene.mark("_startPt1", cauldronMouth + Point{-90, -30});
     scene.mark("_endPt1", cauldronMouth + Point{110, -70});

@@ -1,5 +1,7 @@
 #include "games/drag/sorting/Categories.h"
 
+#include "games/drag/sorting/Litter.h"
+
 #include <algorithm>
 
 namespace content {
@@ -8,6 +10,7 @@ using namespace palette;
 
 namespace {
 
+constexpr int leastOnSign = 2;
 constexpr int mostOnSign = 3;
 
 Category keptIn(MakeVessel vessel, Color color, std::vector<std::string> things)
@@ -22,16 +25,14 @@ Category livingIn(Backdrop place, Color color, std::vector<std::string> things)
 
 std::vector<std::string> examplesOf(Category const& kind, double signWidth)
 {
-    return {kind.things.begin(), kind.things.begin() + (signWidth > 230 ? mostOnSign : mostOnSign - 1)};
+    return {kind.things.begin(), kind.things.begin() + (signWidth > 300 ? mostOnSign : leastOnSign)};
 }
 
-Group groupInWindow(Category const& kind, Point foot, double width, Items const& items)
+Group groupInWindow(Category const& kind, Point foot, Size size, Items const& items)
 {
-    constexpr double tallest = 370;
-    // Under a tray there is less room.
-    double const height = foot.y > 200 ? 296 : tallest;
+    auto const [width, height] = size;
     auto group = inWindow(*kind.place, kind.color, {foot.x - width / 2, foot.y - height, width, height}, items);
-    auto const box = Rect::around({0, 26 - height / 2}, {width * 0.72, 92});
+    auto const box = Rect::around({0, 40 - height / 2}, {width * 0.74, 104});
     group.back += sign(examplesOf(kind, box.width), box);
     return group;
 }
@@ -80,22 +81,22 @@ Category const& category(std::string const& name)
             keptIn(basket, coral,
                 {"beach-ball", "sun-hat", "bucket", "flip-flop", "sunglasses", "swimsuit", "shovel", "diving-mask"})},
         {"rubbish",
-            keptIn(bin, leaf,
-                {"banana-peel", "red-can", "newspaper", "apple-core", "paper-bag", "green-bottle", "open-tin",
-                    "fish-bones", "orange-can", "melon-rind"})},
+            keptIn(wheelieBin, leaf,
+                {"banana-peel", "red-can", "newspaper", "apple-core", "paper-bag", "jam-jar", "open-tin", "fish-bones",
+                    "orange-can", "melon-rind"})},
 
-        {"paper", keptIn(bin, sky, {"newspaper", "sheet", "letter", "paper-plane", "paper-bag"})},
-        {"glass", keptIn(bin, leaf, {"green-bottle", "brown-bottle", "blue-bottle", "violet-bottle"})},
-        {"cans", keptIn(bin, sun, {"red-can", "open-tin", "can", "orange-can", "green-can"})},
-        {"scraps", keptIn(bin, brown, {"apple-core", "banana-peel", "fish-bones", "melon-rind"})},
+        {"paper", keptIn(wheelieBin, sky, {"newspaper", "sheet", "letter", "paper-plane", "paper-bag"})},
+        {"glass", keptIn(wheelieBin, leaf, {"milk-bottle", "jam-jar", "tumbler", "round-bottle", "cherry-jar"})},
+        {"cans", keptIn(wheelieBin, sun, {"red-can", "open-tin", "can", "orange-can", "green-can"})},
+        {"scraps", keptIn(wheelieBin, brown, {"apple-core", "banana-peel", "fish-bones", "melon-rind"})},
 
         {"farm", livingIn(Backdrop::Farm, coral, {"cow", "pig", "rooster", "horse", "sheep", "goat", "chick", "dog"})},
         {"sea",
             livingIn(Backdrop::Sea, sky,
                 {"fish", "octopus", "whale", "crab", "dolphin", "starfish", "tropical-fish", "jellyfish", "shark"})},
         {"wild",
-            livingIn(Backdrop::Savanna, orange,
-                {"giraffe", "tiger", "zebra", "elephant", "hippo", "rhino", "leopard", "monkey"})},
+            livingIn(
+                Backdrop::Savanna, orange, {"giraffe", "zebra", "elephant", "hippo", "rhino", "leopard", "monkey"})},
         {"birds", livingIn(Backdrop::Sky, violet, {"parrot", "dove", "owl", "crow", "eagle", "bird"})},
         {"bugs",
             livingIn(Backdrop::Garden, leaf,
@@ -121,7 +122,7 @@ Category const& category(std::string const& name)
 
 Items itemsOf(Category const& kind, int count, Random& random)
 {
-    auto const skipped = std::min<std::ptrdiff_t>(mostOnSign, std::ssize(kind.things) - count);
+    auto const skipped = std::min<std::ptrdiff_t>(leastOnSign, std::ssize(kind.things) - count);
     return itemsNamed(random.sample(std::vector(kind.things.begin() + skipped, kind.things.end()), count));
 }
 
@@ -129,7 +130,7 @@ Container signedVessel(Category const& kind, Size size)
 {
     auto vessel = kind.vessel(size, kind.color);
     auto const box
-        = Rect::around(vessel.face.at(0.5, 0.47), {size.width * 0.72, std::min(96.0, vessel.face.height * 0.8)});
+        = Rect::around(vessel.face.at(0.5, 0.47), {size.width * 0.74, std::min(136.0, vessel.face.height * 0.82)});
     vessel.front += sign(examplesOf(kind, box.width), box);
     return vessel;
 }
@@ -137,15 +138,16 @@ Container signedVessel(Category const& kind, Size size)
 void addCategories(Sorting& sorting, std::vector<std::string> const& names, int each, Random& random)
 {
     int const count = static_cast<int>(names.size());
-    auto const size = vesselSize(count);
+    auto const size = vesselSize(count, sorting.waiting);
+    Size const windowSize{924.0 / count - 16, sorting.waiting.headroom - 42};
     auto name = names.begin();
     for (auto const foot : feetInRow(count, sorting.waiting.footLine)) {
         auto const& kind = category(*name++);
         auto items = itemsOf(kind, each, random);
         if (sorting.filling == Filling::Frames)
-            items = Items(each, itemNamed(kind.things[random.below(mostOnSign - 1)]));
+            items = Items(each, itemNamed(kind.things[random.below(leastOnSign)]));
         sorting.groups.push_back(kind.vessel ? inVessel(signedVessel(kind, size), foot, items)
-                                             : groupInWindow(kind, foot, size.width * 1.2, items));
+                                             : groupInWindow(kind, foot, windowSize, items));
     }
 }
 

@@ -16,7 +16,7 @@ struct Category {
 /// Throws std::out_of_range on an unknown name.
 Category const& category(std::string const& name);
 
-/// That many things of the category, none of them on its sign as long as there are enough others.
+/// That many things of the category, leaving out the two that every sign shows as long as there are enough others.
 Items itemsOf(Category const&, int count, Random&);
 /// The category's vessel, with a sign that shows what belongs in it.
 Container signedVessel(Category const&, Size);

@@ -10,6 +10,16 @@ namespace content {
 namespace {
 
 constexpr double starStep = 38;
+constexpr Point childFeet{-292, 164};
+constexpr double childScale = 0.76;
+
+Clip standingBy(Clip const& child)
+{
+    Clip clip;
+    clip.add(groundShadow(190)).at(childFeet);
+    clip.add(child).at(childFeet).scaled(childScale);
+    return clip;
+}
 
 /// One more star is lit on each frame.
 Clip starCounter(int count)
@@ -35,7 +45,7 @@ Clip containerOf(Gathering const& gathering)
         auto const copy = gathering.counter ? onCue(item.seated, settling()) : idling(item.seated, number);
         container.add(fmt::format("obj{}Copy", ++number), copy);
     }
-    container.add(group.front);
+    container.add(group.livelyFront());
     if (gathering.counter)
         container.add("CollectPlay", starCounter(number)).at(*gathering.counter);
     return container.solid();
@@ -46,8 +56,8 @@ Clip finale(Gathering const& gathering)
     auto const& group = gathering.group;
     auto const box = group.full().bounds().moved(group.place);
     Clip clip;
-    clip.add(gathering.cheeringOnlooker);
-    clip.add(group.back).at(group.place);
+    clip.add(standingBy(kid::rejoicing(gathering.child, gathering.outfit)));
+    clip.add(group.shadow + group.back).at(group.place);
     int delay = 0;
     for (auto const& item : group.items)
         clip.add(item.seated).at(group.place).play(motion::bounce(46).repeated(5), 1 + 3 * delay++);
@@ -72,7 +82,7 @@ std::vector<std::string> addObjects(Scene& scene, Items const& items, Items cons
     auto const addAll = [&](Items const& things, std::string const& prefix) {
         int number = 0;
         for (auto const& item : things) {
-            auto clip = draggable(item, waiting.side);
+            auto clip = waiting.draggable(item, number);
             if (haveVoices)
                 clip.label(2, voiceLabel(item).empty() ? plainLabel : voiceLabel(item));
             auto& child = scene.add(prefix + std::to_string(++number), clip).at(places.at(cast.size())).touchTarget();
@@ -81,7 +91,6 @@ std::vector<std::string> addObjects(Scene& scene, Items const& items, Items cons
             cast.push_back(prefix + ":" + item.name);
         }
     };
-    scene.add(waiting.furniture);
     addAll(items, "obj");
     addAll(strangers, "objwrong");
     scene.hand(places.front(), goal);
@@ -91,8 +100,9 @@ std::vector<std::string> addObjects(Scene& scene, Items const& items, Items cons
 Game gatheringGame(Gathering const& gathering, Random& random)
 {
     auto const& group = gathering.group;
+    auto const waiting = onGround(static_cast<int>(group.items.size() + gathering.strangers.size()));
     Scene scene;
-    scene.add("other", gathering.onlooker);
+    scene.add("other", standingBy(kid::waiting(gathering.child, gathering.outfit)));
     scene.add("container", containerOf(gathering)).at(group.place);
     scene.add("real", finale(gathering)).hidden().untouchable();
 
@@ -104,7 +114,7 @@ Game gatheringGame(Gathering const& gathering, Random& random)
         .backdrop = gathering.backdrop,
         .hand = Hand::Drag,
         .tile = group.full(),
-        .cast = addObjects(scene, group.items, gathering.strangers, gathering.waiting, {"container"}, mouth, random),
+        .cast = addObjects(scene, group.items, gathering.strangers, waiting, {"container"}, mouth, random),
     };
     game.setScene(scene);
     return game;

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "games/Game.h"
+#include "games/cast/Kid.h"
 #include "games/drag/sorting/Waiting.h"
 
 namespace content {
+
+/// Where the container of a gathering stands.
+inline constexpr Point gatheringFoot{110, 156};
 
 /// A game in which items are gathered into one container.
 struct Gathering {
@@ -12,12 +16,11 @@ struct Gathering {
     Group group;
     /// Items that do not belong in it.
     Items strangers;
-    Waiting waiting;
     /// The middle of a row of stars on the container, one lighting up for each item. None: it does not count.
     std::optional<Point> counter;
-    /// What is behind the container while the child plays, and at the end. Both are in the scene's units.
-    Clip onlooker;
-    Clip cheeringOnlooker;
+    /// Who stands by, and cheers at the end.
+    kid::Kid child;
+    kid::Outfit outfit;
 };
 
 Game gatheringGame(Gathering const&, Random&);

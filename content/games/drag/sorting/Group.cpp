@@ -4,6 +4,7 @@
 #include "kit/ArtOperations.h"
 #include "kit/Layout.h"
 #include "kit/Props.h"
+#include "kit/Scene.h"
 #include "kit/Sketch.h"
 #include "kit/Snapshot.h"
 #include "vocabulary/Vocabulary.h"
@@ -33,6 +34,28 @@ Art viewOf(Backdrop place, Rect const& box, Path const& window)
     return clipped(whole.moved(box.centre() + Point{spare, 0}), window);
 }
 
+// Faces are drawn 100 wide.
+
+Art cheeks()
+{
+    return mirrored(oval({40, 14}, {20, 12}, palette::white.withAlpha(0.4)));
+}
+
+Art openSmile()
+{
+    return shape("M-14 10 h28 a14 14 0 0 1 -28 0 z", palette::ink) + oval({0, 20}, {13, 7}, palette::coral);
+}
+
+Art closedEyes()
+{
+    return mirrored(stroke("M14 -6 q11 -12 22 0", palette::ink, 5));
+}
+
+Art laughingFace(double width)
+{
+    return (cheeks() + openSmile().scaled(1.6).moved({0, -10}) + closedEyes()).scaled(width / 100);
+}
+
 }
 
 Item itemNamed(std::string const& name)
@@ -49,37 +72,62 @@ Items itemsNamed(std::vector<std::string> const& names)
 
 Art Group::full() const
 {
-    Art art = back;
+    Art art = shadow + back;
     for (auto const& item : items)
         art += item.seated;
-    return art + snapshot(front);
+    return art + snapshot(livelyFront());
 }
 
 Art Group::paddedBack() const
 {
-    Art art = fill(rect(full().bounds()), palette::clear) + back;
+    Art art = fill(rect(full().bounds()), palette::clear) + shadow + back;
     for (auto const& item : items)
         art += showsShadows ? awaiting(item.seated) : Art();
     return art;
 }
 
+Clip Group::livelyFront(int variant) const
+{
+    Clip clip = still(front);
+    if (face)
+        clip.add(smilingFace(face->width, variant)).at(face->centre());
+    return clip;
+}
+
+Clip Group::rejoicing() const
+{
+    Clip body;
+    body.add(back);
+    int variant = 0;
+    for (auto const& item : items)
+        body.add(gladItem(item, variant++));
+    body.add(face ? front + laughingFace(face->width).moved(face->centre()) : front);
+    if (shadow.isEmpty())
+        return body;
+
+    Clip clip;
+    clip.add(shadow);
+    clip.add(looping(body, motion::bounce(24, 10).repeated(2).wait(10)));
+    return clip;
+}
+
 Group inVessel(Container const& vessel, Point foot, Items items)
 {
-    constexpr double largestItem = 140;
+    constexpr double largestItem = 156;
     constexpr double lean = 20;
     constexpr int mostInRow = 4;
     int const count = static_cast<int>(items.size());
     auto const body = vessel.front.bounds();
-    double const side = std::min({largestItem, body.width * 0.58, body.width * 1.3 / std::min(count, mostInRow)});
+    double const side = std::min({largestItem, body.width * 0.54, body.width * 1.3 / std::min(count, mostInRow)});
     double const step = std::min(side, (body.width * 0.92 - side) / std::max(count - 1, 1));
 
     Point const middle = between(vessel.mouth, vessel.face.at(0.5, 0));
     auto item = items.begin();
     for (auto const seat : staggered(row(count, middle, step), count > mostInRow ? side * 0.26 : 0)) {
         auto const art = item->look.fitted(side).turned(lean * seat.x / body.width);
-        (item++)->seated = withRim(art, 4).moved(seat - Point{0, art.height() * 0.31});
+        (item++)->seated = withRim(art, 4).moved(seat - Point{0, art.height() * 0.36});
     }
-    return {foot - Point{0, body.bottom()}, shadowUnder(vessel.front) + vessel.back, still(vessel.front), items};
+    return {foot - Point{0, body.bottom()}, vessel.back, vessel.front, items, shadowUnder(vessel.front)};
 }
 
 Group inWindow(Backdrop place, Color frame, Rect const& box, Items items)
@@ -87,7 +135,7 @@ Group inWindow(Backdrop place, Color frame, Rect const& box, Items items)
     constexpr double border = 9;
     auto const inside = Rect::around({}, box.size()).grown(-border);
     int const count = static_cast<int>(items.size());
-    double const side = std::min(150.0, inside.width * 1.06 / std::max(count, 2));
+    double const side = std::min(180.0, inside.width * 1.06 / std::max(count, 2));
     double const step = std::min(side * 1.2, (inside.width - side - 16) / std::max(count - 1, 1));
 
     auto item = items.begin();
@@ -115,15 +163,13 @@ Clip smilingFace(double width, int variant)
     constexpr int blinkFrames = 4;
     int const awake = 64 + variant * 17 % 45;
     double const scale = width / 100;
-    auto const smile = mirrored(oval({40, 14}, {20, 12}, palette::white.withAlpha(0.4)))
-        + shape("M-14 10 h28 a14 14 0 0 1 -28 0 z", palette::ink) + oval({0, 20}, {13, 7}, palette::coral);
     auto const open = mirrored(
         disc({25, -9}, 14, palette::white) + disc({24, -8}, 8.5, palette::ink) + disc({27, -12}, 3, palette::white));
 
     Clip face;
-    face.add(smile.scaled(scale));
+    face.add((cheeks() + openSmile()).scaled(scale));
     face.add(open.scaled(scale)).during(1, awake);
-    face.add(mirrored(stroke("M14 -6 q11 -12 22 0", palette::ink, 5)).scaled(scale)).from(awake + 1);
+    face.add(closedEyes().scaled(scale)).from(awake + 1);
     return face.lasts(awake + blinkFrames).solid();
 }
 
@@ -131,6 +177,11 @@ Art awaiting(Art const& art)
 {
     auto const outline = coverage(art);
     return fill(outline, palette::white) + fill(grow(outline, -3), rgb(0xaaa2c6));
+}
+
+Clip gladItem(Item const& item, int variant)
+{
+    return looping(item.seated, motion::bounce(20, 10).repeated(2).wait(20 + variant % 4 * 5));
 }
 
 Motion settling()

@@ -26,8 +26,12 @@ struct Group {
     /// Of its origin, in the scene.
     Point place;
     Art back;
-    Clip front;
+    Art front;
     Items items;
+    /// What stays on the ground when it hops for joy. Without one it is fixed, and only its items hop.
+    Art shadow;
+    /// Where on the front it has a face, if it has one.
+    std::optional<Rect> face;
     /// Whether the shadow of each item keeps its seat for it.
     bool showsShadows = false;
 
@@ -35,6 +39,10 @@ struct Group {
     Art full() const;
     /// With the shadows, and a transparent pad that keeps its box the same as it fills.
     Art paddedBack() const;
+    /// Blinks out of step with other `variant`s.
+    Clip livelyFront(int variant = 0) const;
+    /// Full, and glad of it for ever.
+    Clip rejoicing() const;
 };
 
 using MakeVessel = Container (*)(Size, Color);
@@ -50,6 +58,8 @@ Art sign(std::vector<std::string> const& names, Rect const& box);
 Clip smilingFace(double width, int variant = 0);
 /// Shows where the art belongs, on light and dark grounds alike.
 Art awaiting(Art const&);
+/// An item in its seat, which hops now and then, out of step with other `variant`s.
+Clip gladItem(Item const&, int variant);
 /// How an item falls into its seat.
 Motion settling();
 

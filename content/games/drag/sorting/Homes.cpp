@@ -262,20 +262,24 @@ Dwelling washingMachine()
 
 Dwelling toilet()
 {
-    return {layered({
-                withRim(picture("toilet", 200), 4).standingOn({-52, 0}),
-                stroke("M104 -4 V-130 M76 -4 h56", metal, 9),
-            }),
+    return {
+        layered({
+            outlined(roundedRect(Rect{-122, -250, 150, 130}, 16), enamel, metal, 5),
+            block({-130, -262, 166, 24}, sky, 10) + block({-108, -222, 36, 12}, metal, 6),
+            outlined(svgPath("M-132 -112 h170 q-4 56 -46 68 l12 42 h-102 l12 -42 q-42 -12 -46 -68 z"), white, metal, 5),
+            outlined(ellipse({-47, -116}, {164, 48}), water, sky, 16),
+            stroke("M104 -4 V-130 M76 -4 h56", metal, 9),
+        }),
         {}, {54, -216, 96, 96}, {"toilet-paper"}};
 }
 
-Dwelling towelRail()
+Dwelling towelPile()
 {
-    return {layered({
-                stroke("M-132 -6 V-222 h264 V-6 M-132 -50 h264", wood, 15),
-                block({-112, -234, 96, 140}, coral, 12) + repeated(stroke("M-109 -130 h90", white, 6), 2, {0, 14}),
-            }),
-        {}, {-10, -236, 134, 138}, {"towel"}};
+    auto const folded = [](Color color, double y) {
+        return block({-140, y, 140, 44}, color, 20) + stroke("M-138 22 h96", color.darker(0.2), 5).moved({0, y})
+            + stroke("M-26 5 v34", white, 7).moved({0, y});
+    };
+    return {folded(coral, -44) + folded(sun, -88) + folded(leaf, -132), {}, {8, -140, 134, 138}, {"towel"}};
 }
 
 Dwelling cookieJar()
@@ -347,11 +351,11 @@ std::vector<Neighbourhood> const& neighbourhoods()
 {
     static std::vector<Neighbourhood> const all{
         {Backdrop::Meadow, {kennel(), barn(), hive(), pond(), nest()}},
-        {Backdrop::Bedroom, {bed(), wardrobe(), bookshelf(), fishBowl(), pencilPot()}},
+        {Backdrop::Bedroom, {bed(), wardrobe(), bookshelf()}, {fishBowl(), pencilPot(), vase()}},
         {Backdrop::BuildingSite, {garage(), fireStation(), hospital(), railway(), postbox()}},
-        {Backdrop::Kitchen, {fridge(), stove(), fruitBowl(), cookieJar(), vase()}},
+        {Backdrop::Kitchen, {fridge(), stove()}, {fruitBowl(), cookieJar(), vase()}},
         {Backdrop::Forest, {hollowTree(), burrow(), web(), hive(), pond()}},
-        {Backdrop::Bathroom, {bathtub(), toothMug(), washingMachine(), toilet(), towelRail()}},
+        {Backdrop::Bathroom, {bathtub(), washingMachine(), toilet()}, {toothMug(), towelPile()}},
         {Backdrop::Garden, {goal(), kennel(), postbox(), nest(), garage(), burrow()}},
     };
     return all;

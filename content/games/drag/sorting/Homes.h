@@ -19,7 +19,10 @@ struct Dwelling {
 /// Dwellings that look right side by side.
 struct Neighbourhood {
     Backdrop backdrop;
+    /// These stand on the ground or the floor.
     std::vector<Dwelling> dwellings;
+    /// In a room: those that belong on a shelf.
+    std::vector<Dwelling> onShelves;
 };
 
 std::vector<Neighbourhood> const& neighbourhoods();

@@ -1,6 +1,8 @@
 #include "games/drag/sorting/Litter.h"
 
+#include "kit/PathOperations.h"
 #include "kit/Sketch.h"
+#include "vocabulary/Vocabulary.h"
 
 #include <map>
 
@@ -48,14 +50,35 @@ Art paperBag()
         + shape("M17 -42 l9 7 l8 -7 l4 88 l-10 -14 l-9 14 z", wood.darker(0.18));
 }
 
-Art bottle(Color glass)
+/// Empty, with a gleam down its left side.
+Art glassware(Path const& outline, Color tint)
 {
-    return layered({
-        shape("M-7 -50 h14 v22 q13 8 13 24 v48 q0 6 -6 6 h-28 q-6 0 -6 -6 v-48 q0 -16 13 -24 z", glass),
-        box({-9, -52, 18, 8}, glass.darker(0.25), 3),
-        box({-20, 6, 40, 24}, cream),
-        stroke("M-11 -4 q0 -10 5 -16", white.withAlpha(0.6), 4),
-    });
+    auto const bounds = outline.bounds();
+    return outlined(outline, tint.lighter(0.75), tint, 4)
+        + line(segment(bounds.at(0.22, 0.52), bounds.at(0.24, 0.82)), white, 6);
+}
+
+Art milkBottle()
+{
+    return glassware(
+               svgPath("M-15 -44 h30 v14 q13 12 13 28 v42 q0 10 -10 10 h-36 q-10 0 -10 -10 v-42 q0 -16 13 -28 z"), sky)
+        + box({-19, -52, 38, 11}, sky, 5) + box({-24, 36, 48, 10}, white, 5);
+}
+
+Art roundBottle()
+{
+    return glassware(unite(circle({0, 14}, 36), rect({-12, -44, 24, 40})), violet) + box({-17, -50, 34, 10}, violet, 5);
+}
+
+Art tumbler()
+{
+    return glassware(svgPath("M-34 -40 h68 l-8 84 h-52 z"), sky) + outlined(ellipse({0, -40}, {68, 16}), white, sky, 4);
+}
+
+Art jarOf(char const* flavour, Color lid)
+{
+    return glassware(roundedRect(Rect{-38, -34, 76, 82}, 18), sky) + box({-34, -48, 68, 17}, lid, 6)
+        + picture(flavour, 42).moved({7, 9});
 }
 
 Art drinkCan(Color color)
@@ -123,10 +146,11 @@ Art litter(std::string const& name)
         {"sheet", sheet()},
         {"paper-plane", paperPlane()},
         {"paper-bag", paperBag()},
-        {"green-bottle", bottle(leaf.darker(0.15))},
-        {"brown-bottle", bottle(brown)},
-        {"blue-bottle", bottle(sky)},
-        {"violet-bottle", bottle(violet)},
+        {"milk-bottle", milkBottle()},
+        {"round-bottle", roundBottle()},
+        {"tumbler", tumbler()},
+        {"jam-jar", jarOf("strawberry", red)},
+        {"cherry-jar", jarOf("cherries", sun)},
         {"red-can", drinkCan(red)},
         {"orange-can", drinkCan(orange)},
         {"green-can", drinkCan(leaf)},
@@ -137,6 +161,24 @@ Art litter(std::string const& name)
         {"melon-rind", melonRind()},
     };
     return drawings.at(name);
+}
+
+Container wheelieBin(Size size, Color color)
+{
+    auto const all = Rect::around({}, size);
+    Rect const collar{all.x, all.y + 22, all.width, 30};
+    Rect const lid{all.x + 14, all.y - all.height * 0.3, all.width - 28, all.height * 0.3 + 10};
+    auto const body
+        = roundedPolygon({collar.at(0.03, 0.5), collar.at(0.97, 0.5), all.at(0.9, 0.96), all.at(0.1, 0.96)}, 20);
+    Point const axle = all.at(0.86, 1) - Point{0, 28};
+    return {
+        box(Rect::around(lid.at(0.5, 0), {90, 30}), color.darker(0.2), 12)
+            + outlined(roundedRect(lid, 26), color.darker(0.15), color, 12)
+            + box({all.x + 10, all.y, all.width - 20, 44}, color.darker(0.45), 14),
+        fill(body, color) + box(collar, color.lighter(0.3), 13) + mirrored(disc(axle, 28, ink) + disc(axle, 11, tin)),
+        collar.at(0.5, 0),
+        {all.width * -0.36, collar.bottom(), all.width * 0.72, all.bottom() - 40 - collar.bottom()},
+    };
 }
 
 }

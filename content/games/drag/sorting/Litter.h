@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Art.h"
+#include "kit/Containers.h"
 
 #include <string>
 
@@ -8,5 +8,8 @@ namespace content {
 
 /// A piece of rubbish, about 100 units across. Throws std::out_of_range on an unknown name.
 Art litter(std::string const& name);
+
+/// A rubbish bin on wheels, with its lid thrown open.
+Container wheelieBin(Size, Color);
 
 }

@@ -1,3 +1,4 @@
+#include "games/cast/Pets.h"
 #include "games/drag/sorting/Gathering.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -21,7 +22,7 @@ struct Round {
     Backdrop backdrop;
     /// What the child gives.
     char const* gift;
-    /// Who eats it or what comes of it; they take turns along the row.
+    /// The pets who eat it, or the pictures that come of it; they take turns along the row.
     Names takers;
     char const* sound;
 };
@@ -31,36 +32,37 @@ std::vector<Round> const rounds{
     {Task::Plant, Backdrop::Farm, "seedling", {"sunflower"}, "slide_up"},
     {Task::Feed, Backdrop::Garden, "corn", {"pig"}, "pig"},
     {Task::Hatch, Backdrop::Meadow, "egg", {"chick"}, "chick"},
-    {Task::Feed, Backdrop::Farm, "apple", {"horse"}, "horse"},
+    {Task::Feed, Backdrop::Farm, "apple", {"sheep"}, "sheep"},
     {Task::Plant, Backdrop::Meadow, "seedling", {"carrot", "corn", "broccoli"}, "slide_up"},
-    {Task::Feed, Backdrop::Garden, "bone", {"dog", "poodle"}, "dog"},
+    {Task::Feed, Backdrop::Garden, "bone", {"dog", "puppy"}, "dog"},
     {Task::Plant, Backdrop::Farm, "seedling", {"tulip", "rose", "daisy"}, "magic"},
-    {Task::Feed, Backdrop::Meadow, "grass", {"cow", "sheep", "goat"}, "chew"},
+    {Task::Feed, Backdrop::Meadow, "grass", {"cow", "sheep", "rabbit"}, "chew"},
     {Task::Hatch, Backdrop::Farm, "egg", {"chick", "duck", "goose"}, "crack"},
     {Task::Plant, Backdrop::Garden, "seedling", {"pumpkin", "lettuce", "tomato", "eggplant"}, "slide_up"},
-    {Task::Feed, Backdrop::Farm, "corn", {"rooster", "chick", "turkey"}, "hen"},
-    {Task::Plant, Backdrop::Meadow, "seedling", {"strawberry", "sunflower", "pineapple"}, "magic"},
+    {Task::Feed, Backdrop::Farm, "corn", {"pig", "mouse", "cow", "sheep", "rabbit"}, "chew"},
+    {Task::Plant, Backdrop::Meadow, "seedling", {"strawberry", "sunflower", "watermelon"}, "magic"},
     {Task::Feed, Backdrop::Garden, "fish", {"cat"}, "cat"},
 };
 
 // Each place is drawn 200 wide and stands on the origin. It is free on frame 1 and filled on frame 2.
 
-Clip hungryAnimal(Art const& animal, Art const& meal, int index)
+Clip hungryAnimal(Pet const& animal, Art const& meal, int index)
 {
-    constexpr Point wish{-10, -286};
-    auto const dish = bowl({124, 56}, palette::rainbow[index * 4 % palette::rainbow.size()]).moved({-36, -28});
-    auto const body = animal.fitted(176).standingOn({10, -34});
+    constexpr Point wish{26, -322};
+    auto const dish = bowl({112, 48}, palette::rainbow[index * 4 % palette::rainbow.size()]).moved({0, -24});
+    constexpr Point paws{0, -22};
+    constexpr double scale = 0.5;
     auto const hearts
         = fill(heart(46).moved({-26, 6}), palette::coral) + fill(heart(30).moved({24, -14}), palette::pink);
 
     Clip clip;
-    clip.add(shadowUnder(body));
-    clip.add(idling(body, index)).on(1);
-    clip.add(looping(body, motion::bounce(22, 10).repeated(2).wait(14))).on(2);
-    clip.add(thoughtBubble({132, 108}, {-20, 78}) + meal.fitted(66)).at(wish).on(1);
-    clip.add(idling(hearts, index)).at(wish + Point{0, 30}).on(2);
+    clip.add(groundShadow(170)).at(paws);
+    clip.add(animal.idle()).at(paws).scaled(scale).on(1);
+    clip.add(animal.joyful()).at(paws).scaled(scale).on(2);
+    clip.add(thoughtBubble({124, 98}, {-16, 68}) + meal.fitted(66)).at(wish).on(1);
+    clip.add(idling(hearts, index)).at(wish + Point{0, 16}).on(2);
     clip.add(dish.back);
-    clip.add(playingOnce(withRim(meal.fitted(78), 3), settling())).at(dish.mouth - Point{0, 18}).on(2);
+    clip.add(playingOnce(withRim(meal.fitted(70), 3), settling())).at(dish.mouth - Point{0, 18}).on(2);
     clip.add(dish.front);
     return clip;
 }
@@ -109,12 +111,12 @@ Clip strawNest(Art const& hatchling, Art const& egg)
 
 Clip placeOf(Round const& round, int index)
 {
-    auto const taker = picture(round.takers[index % round.takers.size()]);
+    auto const& taker = round.takers[index % round.takers.size()];
     auto const gift = picture(round.gift);
-    auto clip = round.task == Task::Feed ? hungryAnimal(taker, gift, index)
-        : round.task == Task::Plant      ? gardenBed(taker, gift)
-                                         : strawNest(taker, gift);
-    return clip.stopAt(1).stopAt(2).solid();
+    auto clip = round.task == Task::Feed ? hungryAnimal(pet(taker), gift, index)
+        : round.task == Task::Plant      ? gardenBed(picture(taker), gift)
+                                         : strawNest(picture(taker), gift);
+    return clip.stopAt(2).solid();
 }
 
 /// Points down at the origin.
@@ -128,8 +130,10 @@ Game makeGame(Level& level)
     constexpr std::array instructions{"one_meal_each", "one_seedling_each", "one_egg_each"};
     auto const& round = level.cycle(rounds);
     int const count = level.ramp(2, 5);
-    double const step = std::min(330.0, 930.0 / count);
-    double const scale = std::min(step / 212, round.task == Task::Feed ? 1.2 : 1.4);
+    // In some early games the last place has been served already, which shows what to do.
+    int const shown = count + (level.index % 4 == 1 && count < 4);
+    double const step = std::min(380.0, 930.0 / shown);
+    double const scale = std::min(step / 212, round.task == Task::Feed ? 1.22 : 1.6);
 
     // The later games have one thing too many: a gift to spare, or something that nobody wants.
     bool const hasExtra = level.index >= 4;
@@ -137,20 +141,22 @@ Game makeGame(Level& level)
     Items const gifts(count + hasSpare, itemNamed(round.gift));
     Items strangers;
     if (hasExtra && !hasSpare)
-        strangers.push_back(itemNamed(level.random.pick(Names{"boot", "soccer-ball", "teddy-bear", "sun-hat"})));
-    auto const waiting = onTray(count + hasExtra);
+        strangers.push_back(itemNamed(level.random.pick(Names{"boot", "soccer-ball", "teddy-bear", "umbrella"})));
+    auto const waiting = onGround(count + hasExtra);
 
     Scene scene;
     Names places;
-    auto const feet = row(count, {0, waiting.footLine + 8}, step);
-    for (int index = 0; index < count; ++index) {
+    auto const feet = row(shown, {0, waiting.footLine}, step);
+    for (int index = 0; index < shown; ++index) {
+        auto place = placeOf(round, index);
         places.push_back(fmt::format("container_{}", index + 1));
-        scene.add(places.back(), placeOf(round, index)).at(feet[index]).scaled(scale);
+        scene.add(places.back(), index < count ? place.stopAt(1) : still(place)).at(feet[index]).scaled(scale);
     }
     if (round.task != Task::Feed)
         scene.add("feedArrow", bobbingArrow()).at(feet.front() - Point{0, 186 * scale}).untouchable();
 
-    auto const hero = picture(round.takers.front(), 100);
+    auto const& first = round.takers.front();
+    auto const hero = (round.task == Task::Feed ? pet(first).art() : picture(first)).fitted(100);
     Game game{
         .className = "OneToOne_Act",
         .n = count,

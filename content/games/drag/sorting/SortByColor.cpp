@@ -122,16 +122,17 @@ Game makeGame(Level& level)
         .filling = isOneThing ? Filling::Frames : Filling::Copies,
         .instruction = "sort_by_color",
         .backdrop = setting.backdrop,
-        .waiting = onTray(count * each),
+        .waiting = isOneThing || count * each > mostOnGround ? inBubbles(count * each) : onGround(count * each),
     };
     auto const feet = feetInRow(count, sorting.waiting.footLine);
     int index = 0;
     for (auto const hue : huesOf(level, count)) {
         auto const items = isOneThing ? painted(subject.name, hue, each)
                                       : itemsNamed(level.random.sample(thingsOfHue.at(hue), each));
-        auto const vessel = setting.vessel(vesselSize(count), colorOf(hue));
-        auto group = inVessel(vessel, feet[index], items);
-        group.front.add(smilingFace(std::min(vessel.face.width * 0.9, 135.0), index++)).at(vessel.face.at(0.5, 0.45));
+        auto const vessel = setting.vessel(vesselSize(count, sorting.waiting), colorOf(hue));
+        auto group = inVessel(vessel, feet[index++], items);
+        double const faceWidth = std::min(vessel.face.width * 0.92, 170.0);
+        group.face = Rect::around(vessel.face.at(0.5, 0.45), {faceWidth, faceWidth});
         sorting.groups.push_back(group);
     }
     return sortingGame(sorting, level.random);

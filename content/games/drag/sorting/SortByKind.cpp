@@ -37,6 +37,15 @@ std::vector<Contrast> const foundInPlaces{
     {Backdrop::CoralRays, {"space", "sea", "bugs"}},
 };
 
+Waiting waitingFor(int items, Sorter sorter, int index)
+{
+    if (items > mostOnGround)
+        return inBubbles(items);
+    if (sorter == Sorter::PlayingPieces)
+        return onCards(items);
+    return index % 3 == 1 ? inBubbles(items) : onGround(items);
+}
+
 Game makeGame(Level& level, Sorter sorter, std::vector<Contrast> const& contrasts)
 {
     // Containers, and the items for each.
@@ -47,7 +56,7 @@ Game makeGame(Level& level, Sorter sorter, std::vector<Contrast> const& contrast
         std::tie(count, each) = std::pair{2, 4};
 
     // Items that are all the same and are shown on the sign make the easiest games.
-    bool const isEasy = level.index % 3 == 0;
+    bool const isEasy = level.index < (sorter == Sorter::PlayingPieces ? 1 : 3);
     auto contrast = level.cycle(contrasts);
     contrast.categories.resize(count);
     Sorting sorting{
@@ -55,7 +64,7 @@ Game makeGame(Level& level, Sorter sorter, std::vector<Contrast> const& contrast
         .filling = isEasy ? Filling::Frames : Filling::Copies,
         .instruction = sorter == Sorter::PlayingPieces ? "sort_by_place" : "sort_by_kind",
         .backdrop = contrast.backdrop,
-        .waiting = onTray(count * each),
+        .waiting = waitingFor(count * each, sorter, level.index),
     };
     addCategories(sorting, level.random.shuffled(contrast.categories), each, level.random);
     return sortingGame(sorting, level.random);

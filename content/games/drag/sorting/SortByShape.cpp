@@ -15,7 +15,7 @@ namespace {
 
 using enum Form;
 
-constexpr double wallBottom = 104;
+constexpr double wallBottom = 110;
 
 /// Only pictures whose outline is the plain shape, the same way up.
 std::map<Form, Names> const thingsOfForm{
@@ -49,6 +49,15 @@ Item smilingShape(Form form, Color color)
     return {fmt::format("{}:{:x}", static_cast<int>(form), color.rgb()), art, {}};
 }
 
+/// Few things are hearts or stars, so those come in all colours.
+Item thingOf(Form form, Color color, Random& random)
+{
+    auto item = itemNamed(random.pick(thingsOfForm.at(form)));
+    if (item.name == "heart" || item.name == "star")
+        item.look = withMainColor(item.look, color);
+    return item;
+}
+
 Group holeFor(Form form, Item item, Point place, double side, Color wall)
 {
     auto const outline = pathOf(form, side);
@@ -62,29 +71,28 @@ Group holeFor(Form form, Item item, Point place, double side, Color wall)
 
 Game makeGame(Level& level)
 {
-    int const half = level.count / 2;
-    bool const isPlain = level.index < half;
-    // Each half of the list grows from two shapes to five.
-    int const count = 2 + level.index % half * 4 / half;
+    constexpr std::array counts{2, 3, 3, 4, 4, 4, 5, 5};
+    int const count = counts[level.ramp(0, counts.size() - 1)];
+    bool const isPlain = level.index < level.count / 2;
     auto const& board = level.cycle(shapeBoards());
 
-    double const side = 236 - count * 22;
+    double const side = count == 2 ? 210 : 262 - count * 26;
     double const step = side + 26;
     Rect const wall{-(count * step + 36) / 2, wallBottom - side - 60, count * step + 36, side + 60};
     Sorting sorting{
         .sorter = Sorter::OneEach,
-        .filling = level.index % 4 == 3 ? Filling::Copies : Filling::Frames,
+        .filling = level.index % 6 == 3 ? Filling::Copies : Filling::Frames,
         .instruction = isPlain ? "sort_by_shape" : "sort_things_by_shape",
         .backdrop = board.backdrop,
         .scenery = board.draw(wall, board.color),
-        .waiting = onTray(count),
+        .waiting = onGround(count),
     };
     auto const colors = level.random.shuffled(palette::rainbow);
     auto const forms = formsOf(level, count);
     auto const places = row(count, wall.centre(), step);
     for (int index = 0; index < count; ++index) {
-        auto const item = isPlain ? smilingShape(forms[index], colors[index])
-                                  : itemNamed(level.random.pick(thingsOfForm.at(forms[index])));
+        auto const item
+            = isPlain ? smilingShape(forms[index], colors[index]) : thingOf(forms[index], colors[index], level.random);
         sorting.groups.push_back(holeFor(forms[index], item, places[index], side, board.color));
     }
 

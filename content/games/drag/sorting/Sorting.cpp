@@ -1,6 +1,7 @@
 #include "games/drag/sorting/Sorting.h"
 
 #include "kit/ArtOperations.h"
+#include "kit/Props.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -28,56 +29,90 @@ struct Piece {
 
 double stepInRow(int count)
 {
-    return std::min(430.0, 936.0 / count);
+    return 936.0 / count;
 }
 
-void addFrames(Clip& container, Items const& items, Sorter sorter)
+/// In the vessel's own colour. They rise from behind it and fly away.
+Clip balloonsFrom(Group const& vessel)
 {
-    int const fullFrame = static_cast<int>(items.size()) + 1;
-    int frame = 2;
+    constexpr int flightFrames = 64;
+    auto const box = vessel.front.bounds();
+    auto const color = colorsOf(vessel.front).front();
+    Clip clip;
+    int start = 1;
+    for (double const across : {0.3, 0.7, 0.5, 0.22, 0.78}) {
+        auto const flight = Motion({.alpha = 0})
+                                .to(4, {.at = {0, -30}}, Ease::Linear)
+                                .to(flightFrames - 4, {.at = {(across - 0.5) * box.width, -620}}, Ease::Linear);
+        clip.add(balloon(color.lighter(start % 3 * 0.14), 88))
+            .at(box.at(across, 0))
+            .during(start, start + flightFrames)
+            .play(flight, start);
+        start += 5;
+    }
+    return clip.lasts(start + flightFrames).stopAtEnd();
+}
+
+/// For a container that has taken its last item.
+Clip celebration(Group const& group)
+{
+    auto const box = group.full().bounds();
+    Clip clip;
+    if (!group.shadow.isEmpty())
+        clip.add(balloonsFrom(group));
+    clip.add(group.rejoicing());
+    clip.add(twinkling(box.size() * 0.9)).at(box.centre());
+    return clip;
+}
+
+void addFrames(Clip& container, Items const& items, std::string const& arrivalName)
+{
+    int const lastFilling = static_cast<int>(items.size());
+    for (int frame = 2; frame <= lastFilling; ++frame) {
+        auto const& seated = items[frame - 2].seated;
+        container.add(arrivalName, playingOnce(seated, settling())).on(frame);
+        if (frame < lastFilling)
+            container.add(seated).during(frame + 1, lastFilling);
+    }
+}
+
+/// A copy is only shown, and cannot tell when, so it twinkles and hops from the start.
+void addCopies(Clip& container, Items const& items, int group, int lastFrame)
+{
+    int number = 0;
     for (auto const& item : items) {
-        std::string const name = sorter == Sorter::PlayingContainers ? "obj" : "";
-        if (frame < fullFrame) {
-            container.add(name, playingOnce(item.seated, settling())).on(frame);
-            container.add(item.seated).from(frame + 1);
-        } else {
-            container.add(name, playingOnce(item.seated, settling().then(motion::bounce(22, 10).repeated(2))))
-                .on(frame);
-        }
-        ++frame;
+        auto const box = item.seated.bounds();
+        Clip copy;
+        copy.add(gladItem(item, group + number));
+        copy.add(twinkling(box.size() * 0.7, 3)).at(box.centre());
+        container.add(Piece{group, ++number}.name(), copy).during(1, lastFrame);
     }
 }
 
 Clip containerOf(Sorting const& sorting, int number)
 {
     auto const& group = sorting.groups[number - 1];
-    int const count = static_cast<int>(group.items.size());
-    Clip container;
-    container.add(group.paddedBack());
-    if (sorting.filling == Filling::Frames) {
-        addFrames(container, group.items, sorting.sorter);
-    } else {
-        for (int index = 0; index < count; ++index)
-            container.add(Piece{number, index + 1}.name(), idling(group.items[index].seated, index + number));
-    }
-    container.add(group.front);
+    bool const hasFrames = sorting.filling == Filling::Frames;
+    int const lastFilling = hasFrames ? static_cast<int>(group.items.size()) : 1;
+    std::string const arrivalName = sorting.sorter == Sorter::PlayingContainers ? "obj" : "";
 
-    if (sorting.filling == Filling::Frames || sorting.sorter == Sorter::PlayingPieces) {
-        auto const box = group.full().bounds();
-        container.add(twinkling(box.size() * 0.9))
-            .at(box.centre())
-            .from(sorting.filling == Filling::Frames ? count + 1 : 2);
-    }
+    Clip container;
+    container.add(group.paddedBack()).during(1, lastFilling);
+    if (hasFrames)
+        addFrames(container, group.items, arrivalName);
+    else
+        addCopies(container, group.items, number, lastFilling);
+    container.add(group.livelyFront(number)).during(1, lastFilling);
+    if (hasFrames || sorting.sorter == Sorter::PlayingPieces)
+        container.add(arrivalName, celebration(group)).on(lastFilling + 1);
     return container.stopAt(1).solid();
 }
 
-/// It hops in its turn, and wears the rim that it cannot be given when it is held.
-Clip playingPiece(Item const& item, double side, int turn)
+/// It hops in its turn.
+Clip playingPiece(Item const& item, Waiting const& waiting, int turn)
 {
-    auto const art = withRim(item.look.fitted(side - 10), 5);
     Clip clip;
-    clip.add(padded(silhouette(art, palette::clear), side));
-    clip.add(art).play(motion::bounce(20, 10).repeated(2).wait(2), 6 + turn * 5);
+    clip.add(padded(waiting.look(item), waiting.side)).play(motion::bounce(14, 10).repeated(2).wait(2), 6 + turn * 5);
     return clip.solid();
 }
 
@@ -87,7 +122,7 @@ Clip pieceOf(Sorting const& sorting, Item const& item, int turn)
         return std::ranges::any_of(group.items, [](Item const& any) { return !voiceLabel(any).empty(); });
     };
     bool const plays = sorting.sorter == Sorter::PlayingPieces;
-    auto clip = plays ? playingPiece(item, sorting.waiting.side, turn) : draggable(item, sorting.waiting.side);
+    auto clip = plays ? playingPiece(item, sorting.waiting, turn) : sorting.waiting.draggable(item, turn);
     if (std::ranges::any_of(sorting.groups, hasVoice)) {
         auto const label = (voiceLabel(item).empty() ? plainLabel : voiceLabel(item)) + ".mp3";
         // A playing piece may be pressed on any frame.
@@ -110,15 +145,30 @@ std::vector<Piece> mixedPieces(std::vector<Group> const& groups, Random& random)
     return pieces;
 }
 
+/// Where only a container's first piece can be dragged, its second is a glint that lies under the first and stays.
+void addGlintsBeneath(Clip& parent, std::vector<Piece> const& pieces, Waiting const& waiting)
+{
+    // A bare star could be taken for one more shape to sort.
+    auto const glint = waiting.on == Waiting::On::Card ? plumpStar(waiting.side * 0.36) : sparkle(waiting.side * 0.18);
+    auto place = waiting.places.begin();
+    for (auto const piece : pieces) {
+        auto const lively = looping(glint, motion::wiggle(10).wait(20 + 3 * piece.group));
+        parent.add(Piece{piece.group, 2}.name(), still(lively)).at(*place++);
+    }
+}
+
 void addPieces(Scene& scene, Sorting const& sorting, Random& random)
 {
     bool const hasPanel = sorting.sorter == Sorter::OneEachFromPanel;
     Clip panel;
     Clip& parent = hasPanel ? panel : scene;
-    parent.add(sorting.waiting.furniture);
+    auto const pieces = mixedPieces(sorting.groups, random);
+    panel.add(sorting.panel);
+    if (hasPanel || sorting.sorter == Sorter::OneEach)
+        addGlintsBeneath(parent, pieces, sorting.waiting);
 
     int turn = 0;
-    for (auto const piece : mixedPieces(sorting.groups, random)) {
+    for (auto const piece : pieces) {
         auto const& group = sorting.groups[piece.group - 1];
         Point const place = sorting.waiting.places[turn];
         auto& child = parent.add(piece.name(), pieceOf(sorting, group.items[piece.number - 1], turn++));
@@ -164,9 +214,11 @@ Game sortingGame(Sorting const& sorting, Random& random)
     return game;
 }
 
-Size vesselSize(int count)
+Size vesselSize(int count, Waiting const& waiting)
 {
-    return {stepInRow(count) * 0.79, 290 - count * 27};
+    // Handles and lids stand up by nearly half of the height.
+    double const width = std::min(360.0, stepInRow(count) * (count == 2 ? 0.77 : 0.84));
+    return {width, std::min(waiting.headroom / 1.52, width * 1.1)};
 }
 
 std::vector<Point> feetInRow(int count, double footLine)

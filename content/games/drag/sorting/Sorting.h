@@ -24,6 +24,8 @@ struct Sorting {
     Backdrop backdrop = Backdrop::Meadow;
     /// Behind the containers, in the scene's units.
     Art scenery;
+    /// Behind the items, in its own units, for the class that has one.
+    Art panel;
     std::vector<Group> groups;
     /// In the panel's units, if there is a panel.
     Waiting waiting;
@@ -33,7 +35,7 @@ struct Sorting {
 Game sortingGame(Sorting const&, Random&);
 
 /// The size of each of `count` vessels in a row, and where they stand.
-Size vesselSize(int count);
+Size vesselSize(int count, Waiting const&);
 std::vector<Point> feetInRow(int count, double footLine);
 
 }

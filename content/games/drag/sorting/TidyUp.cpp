@@ -1,6 +1,6 @@
+#include "games/cast/Wardrobe.h"
 #include "games/drag/sorting/Categories.h"
 #include "games/drag/sorting/Gathering.h"
-#include "kit/ArtOperations.h"
 
 // What lies about is cleared away: all into one container, or each piece of rubbish into its own bin.
 
@@ -30,19 +30,18 @@ std::vector<Chore> const chores{
     {Backdrop::Playroom, "toys", "cat"},
 };
 
-/// On the floor all round a container in the middle.
-Waiting strewnAround(int count)
+kid::Outfit playClothes(int index)
 {
-    std::vector<Point> places{{-350, 120}, {350, 120}, {-90, 272}, {100, 282}, {-275, 280}, {276, 280}, {-412, 262}};
-    places.resize(count);
-    return {{}, places, 124, 170};
+    auto const color = [&](int step) { return palette::rainbow[(index + step) % palette::rainbow.size()]; };
+    return {kid::stripedShirt(color(0), palette::white), index % 2 ? kid::shorts(color(4)) : kid::dungarees(color(4)),
+        kid::shoes(color(2))};
 }
 
-/// As if they had been dropped. The rim sets them off from the ground.
+/// As if they had been dropped.
 void tumble(Items& items, Random& random)
 {
     for (auto& item : items)
-        item.look = withRim(item.look.turned(random.real(-28, 28)), 7);
+        item.look = item.look.turned(random.real(-28, 28));
 }
 
 Game makeChore(Level& level)
@@ -51,9 +50,8 @@ Game makeChore(Level& level)
     auto const& kind = category(chore.category);
     int const count = level.ramp(3, 6);
     auto const strays = chore.stray ? Items{itemNamed(chore.stray)} : Items{};
-    auto const waiting = strewnAround(count + static_cast<int>(strays.size()));
 
-    auto group = inVessel(signedVessel(kind, {400, 260}), {0, waiting.footLine}, itemsOf(kind, count, level.random));
+    auto group = inVessel(signedVessel(kind, {430, 280}), gatheringFoot, itemsOf(kind, count, level.random));
     tumble(group.items, level.random);
     return gatheringGame(
         {
@@ -61,8 +59,9 @@ Game makeChore(Level& level)
             .backdrop = chore.backdrop,
             .group = group,
             .strangers = strays,
-            .waiting = waiting,
-            .counter = count > 3 ? std::optional(Point{0, 106}) : std::nullopt,
+            .counter = count > 3 ? std::optional(Point{0, 134}) : std::nullopt,
+            .child = kid::number(level.index + 5),
+            .outfit = playClothes(level.index),
         },
         level.random);
 }
@@ -82,10 +81,10 @@ Game makeRecycling(Level& level)
     bins.resize(count);
 
     Sorting sorting{
-        .filling = level.index < 2 ? Filling::Frames : Filling::Copies,
+        .filling = level.index == 0 ? Filling::Frames : Filling::Copies,
         .instruction = "sort_rubbish",
         .backdrop = level.cycle(places),
-        .waiting = onFloor(count * each),
+        .waiting = onGround(count * each),
     };
     addCategories(sorting, bins, each, level.random);
     for (auto& bin : sorting.groups)

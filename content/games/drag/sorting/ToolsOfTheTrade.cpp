@@ -1,10 +1,10 @@
+#include "games/cast/Outfits.h"
 #include "games/drag/sorting/Gathering.h"
 #include "kit/ArtOperations.h"
-#include "kit/Props.h"
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
-// A worker waits behind a counter for the bag to be packed. On a first visit the shadows of the tools stick out of
+// A child in working clothes waits for the bag to be packed. On a first visit the shadows of the tools stick out of
 // it; on the second the child must know them.
 
 namespace content {
@@ -26,9 +26,9 @@ struct Worker {
 std::vector<Worker> const workers{
     {"doctor", Backdrop::Lab, coral, {"stethoscope", "bandage", "thermometer", "syringe", "first-aid-kit"},
         {"saw", "trumpet", "rake"}},
-    {"builder", Backdrop::BuildingSite, sky, {"hammer", "saw", "hard-hat", "bricks", "safety-vest"},
+    {"builder", Backdrop::BuildingSite, sky, {"hammer", "saw", "bricks", "wrench", "ladder"},
         {"chef-hat", "violin", "stethoscope"}},
-    {"cook", Backdrop::Kitchen, leaf, {"pot", "whisk", "chef-hat", "rolling-pin", "pan"},
+    {"cook", Backdrop::Kitchen, leaf, {"pot", "whisk", "rolling-pin", "pan", "spoon"},
         {"hammer", "police-cap", "guitar"}},
     {"firefighter", Backdrop::Town, red, {"fire-extinguisher", "hose", "helmet", "ladder", "siren"},
         {"palette", "whisk", "drum"}},
@@ -36,23 +36,21 @@ std::vector<Worker> const workers{
         {"wrench", "stethoscope", "pan"}},
     {"farmer", Backdrop::Farm, orange, {"watering-can", "shovel", "rake", "seedling", "wheelbarrow"},
         {"microphone", "police-cap", "microscope"}},
-    {"singer", Backdrop::Stage, pink, {"microphone", "guitar", "drum", "trumpet", "maracas"},
+    {"musician", Backdrop::Stage, pink, {"drum", "trumpet", "guitar", "microphone", "maracas"},
         {"shovel", "pot", "fire-extinguisher"}},
-    {"police-officer", Backdrop::Town, sky, {"police-cap", "whistle", "traffic-cone", "flashlight", "siren"},
+    {"police-officer", Backdrop::Town, sky, {"whistle", "traffic-cone", "police-cap", "flashlight", "siren"},
         {"rolling-pin", "watering-can", "palette"}},
     {"mechanic", Backdrop::Workshop, red, {"wrench", "screwdriver", "bolt", "gear", "wheel"},
         {"violin", "chef-hat", "seedling"}},
     {"teacher", Backdrop::Playroom, leaf, {"book", "pencil", "abacus", "ruler", "open-book"},
         {"hose", "pan", "hard-hat"}},
-    {"astronaut", Backdrop::Space, orange, {"rocket", "telescope", "satellite", "planet", "earth"},
+    {"astronaut", Backdrop::Night, orange, {"rocket", "telescope", "satellite", "planet", "earth"},
         {"rake", "rolling-pin", "traffic-cone"}},
     {"scientist", Backdrop::Lab, violet, {"flask", "microscope", "magnet", "test-tube", "magnifying-glass"},
         {"drum", "wheelbarrow", "chef-hat"}},
 };
 
-constexpr double counterTop = 104;
-constexpr Point bagFoot{178, 138};
-constexpr Size bagSize{440, 200};
+constexpr Size bagSize{480, 210};
 
 Container workBag(Color color)
 {
@@ -69,24 +67,6 @@ Container workBag(Color color)
         body.at(0.5, -0.22), Rect::around({0, -16}, {108, 108})};
 }
 
-Art counterOf(Color color)
-{
-    constexpr double width = 900;
-    return sketch::box({-width / 2 + 20, counterTop, width - 40, stageHeight / 2 - counterTop}, color.lighter(0.62))
-        + raised(roundedRect({-width / 2, counterTop, width, 54}, 18), rgb(0xc98f5a));
-}
-
-/// The portrait ends at the waist, which the counter hides even at the top of a hop.
-Clip behindCounter(Worker const& worker, Motion const& movement)
-{
-    Clip clip;
-    auto const figure = withRim(picture(worker.name, 380), 6);
-    auto const portrait = figure.moved(Point{-256, counterTop + 42} - coverage(figure).bounds().at(0.5, 1));
-    clip.add(looping(portrait, movement));
-    clip.add(counterOf(worker.color));
-    return clip;
-}
-
 Game makeGame(Level& level)
 {
     auto const& worker = level.cycle(workers);
@@ -96,21 +76,25 @@ Game makeGame(Level& level)
     auto const tools = isFirstVisit ? Names(worker.tools.begin(), worker.tools.begin() + count)
                                     : level.random.sample(worker.tools, count);
 
-    auto group = inVessel(workBag(worker.color).labelled(picture(worker.tools.front())), bagFoot, itemsNamed(tools));
+    auto group
+        = inVessel(workBag(worker.color).labelled(picture(worker.tools.front())), gatheringFoot, itemsNamed(tools));
     group.showsShadows = isFirstVisit;
+    auto const child = kid::number(level.index * 3 + level.lap(workers));
+    auto outfit = kid::outfitOf(worker.name);
+    std::erase_if(outfit, [](auto const& garment) { return garment.worn == kid::Worn::InHand; });
+
     auto game = gatheringGame(
         {
             .instruction = "pack_the_bag",
             .backdrop = worker.backdrop,
             .group = group,
             .strangers = itemsNamed(level.random.sample(worker.strangers, strangers)),
-            .waiting = onTray(count + strangers),
-            .counter = Point{0, 68},
-            .onlooker = behindCounter(worker, motion::bob(7, 60)),
-            .cheeringOnlooker = behindCounter(worker, motion::bounce(30)),
+            .counter = Point{0, 72},
+            .child = child,
+            .outfit = outfit,
         },
         level.random);
-    game.tile = picture(worker.name, 100) + withRim(picture(tools.front(), 58), 3).moved({48, 26});
+    game.tile = kid::portrait(child, outfit).fitted(100) + withRim(picture(tools.front(), 58), 3).moved({48, 26});
     return game;
 }
 

@@ -1,5 +1,6 @@
 #include "games/drag/sorting/Waiting.h"
 
+#include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/Scene.h"
 
@@ -9,34 +10,71 @@ namespace content {
 
 namespace {
 
-constexpr double widthBetweenButtons = 672;
-constexpr int mostBelow = 6;
+/// Of the room along the bottom, which ends at the Next button.
+constexpr double rightEnd = 336;
+constexpr double leftEnd = -464;
+constexpr double rimWidth = 5;
+constexpr double largestSide = 144;
 
+/// Nearly opaque, so that any colour shows true in it.
+Art whiteBubble(double radius)
+{
+    return outlined(circle(radius - 2), palette::white.withAlpha(0.88), palette::sky.lighter(0.55), 4)
+        + line(arc({}, radius * 0.84, 200, 245), palette::sky.lighter(0.7), 5);
 }
 
-Waiting onTray(int count)
+/// It is centred if it can be, and else reaches out to the left.
+Waiting bottomRow(Waiting::On on, int count)
 {
-    bool const isBelow = count <= mostBelow;
-    Point const centre{0, isBelow ? 266 : -188};
-    double const step = std::min(165.0, (isBelow ? widthBetweenButtons - 12 : 912) / count);
-    double const side = std::min(122.0, step - 8);
+    double const width = std::min(count * 180.0, count < mostOnGround ? 2 * rightEnd : rightEnd - leftEnd);
+    double const step = width / count;
     return {
-        tray({count * step + 24, side + 30}).moved(centre), row(count, centre, step), side, isBelow ? 148.0 : 226.0};
+        on, row(count, {std::min(0.0, rightEnd - width / 2), 268}, step), std::min(largestSide, step - 4), 156, 450};
 }
 
-Waiting onFloor(int count)
+}
+
+Waiting onGround(int count)
 {
-    double const step = std::min(175.0, widthBetweenButtons / count);
-    auto places = row(count, {0, 250}, step);
+    auto waiting = bottomRow(Waiting::On::Ground, count);
+    // In a zigzag they have room to be larger.
+    waiting.side = std::min(largestSide, waiting.side + 10);
     for (int index = 0; index < count; ++index)
-        places[index].y += index % 2 ? 34 : -14;
-    return {{}, places, std::min(124.0, step - 4), 140};
+        waiting.places[index].y += (index % 2 ? 1 : -1) * (84 - waiting.side / 2);
+    return waiting;
 }
 
-Clip draggable(Item const& item, double side)
+Waiting onCards(int count)
 {
-    auto const art = item.look.fitted(side);
-    return looks({padded(art, side), held(art)});
+    return bottomRow(Waiting::On::Card, count);
+}
+
+Waiting inBubbles(int count)
+{
+    double const step = std::min(200.0, 916.0 / count);
+    double const side = std::min(156.0, step + 10);
+    auto places = row(count, {0, side / 2 - 244}, step);
+    // The ends of the row stay lower, under the Back button.
+    for (int index = 1; index < count - 1; index += 2)
+        places[index].y -= 32;
+    constexpr double footLine = 250;
+    return {Waiting::On::Bubble, places, side, footLine, footLine + 236 - side};
+}
+
+Art Waiting::look(Item const& item) const
+{
+    if (on == On::Bubble)
+        return whiteBubble(side / 2) + item.look.fitted(side * 0.76);
+    if (on == On::Card)
+        return card({side, side - lipHeight}).centred() + item.look.fitted(side * 0.8).moved({0, -lipHeight / 2});
+    auto const art = withRim(item.look.fitted(side - 2 * rimWidth), rimWidth);
+    return (shadowUnder(art) + art).fitted(side);
+}
+
+Clip Waiting::draggable(Item const& item, int variant) const
+{
+    auto const art = padded(look(item), side);
+    return looks({on == On::Bubble ? Symbol(idling(art, variant)) : Symbol(art), held(item.look.fitted(side))});
 }
 
 std::string voiceLabel(Item const& item)

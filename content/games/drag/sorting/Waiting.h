@@ -4,23 +4,34 @@
 
 namespace content {
 
-/// Where the items of a game wait to be dragged.
+/// Where the items of a game wait to be dragged. What holds an item goes with it, so that nothing is left standing
+/// empty at the end.
 struct Waiting {
-    /// What they lie on, in the scene's units.
-    Art furniture;
+    enum class On { Ground, Bubble, Card };
+
+    On on = On::Ground;
     std::vector<Point> places;
+    /// Of an item with what holds it.
     double side = 0;
-    /// Containers with their feet on this line are clear of the items.
+    /// Containers with their feet on this line, and no more than `headroom` high when full, are clear of the items.
     double footLine = 0;
+    double headroom = 0;
+
+    /// The item as it waits, centred on the origin.
+    Art look(Item const&) const;
+    /// Frame 1 is the item as it waits, and frame 2 its held look.
+    Clip draggable(Item const&, int variant) const;
 };
 
-/// A tray under the containers, or above them when the items are too many for the room between the buttons.
-Waiting onTray(int count);
-/// Strewn on the floor in front of the containers.
-Waiting onFloor(int count);
+inline constexpr int mostOnGround = 7;
 
-/// Frame 1 is the item at rest, and frame 2 its held look.
-Clip draggable(Item const&, double side);
+/// Strewn in front of the containers.
+Waiting onGround(int count);
+/// In a row below the containers, for a backdrop without a ground.
+Waiting onCards(int count);
+/// Floating above the containers.
+Waiting inBubbles(int count);
+
 /// The frame label that gives the item its own voice when it is put away, without an extension; empty if it has none.
 std::string voiceLabel(Item const&);
 /// For the items without a voice beside one with a voice, which would otherwise go on being heard.

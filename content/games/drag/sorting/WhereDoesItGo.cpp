@@ -2,6 +2,7 @@
 #include "games/drag/sorting/Sorting.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
+#include "kit/Sketch.h"
 
 // Each thing leaves the panel at the side for its home. In the first games its shadow waits there.
 
@@ -12,65 +13,90 @@ namespace {
 /// The middle of what the panel leaves free.
 constexpr double sceneMiddle = -82;
 
-Waiting inPanel(int count)
+void addPanel(Sorting& sorting, int count)
 {
-    constexpr double width = 156;
+    constexpr double width = 160;
     constexpr double hiddenEdge = 50;
-    double const step = std::min(160.0, 540.0 / count);
+    double const step = std::min(146.0, 540.0 / count);
     // The lowest place stays above the line of the Next button.
-    Point const centre{-width / 2, std::min(0.0, 232 - count * step / 2)};
-    auto const board = card({width + hiddenEdge, count * step + 36}, palette::cream, palette::sun)
-                           .moved(centre + Point{hiddenEdge / 2, 0});
-    return {board, column(count, centre + Point{4, 0}, step), 120, 0};
+    Point const centre{-width / 2, std::min(0.0, 228 - count * step / 2)};
+    sorting.panel = card({width + hiddenEdge, count * step + 30}, palette::sky.lighter(0.6), palette::sky)
+                        .moved(centre + Point{hiddenEdge / 2, 0});
+    sorting.waiting = {Waiting::On::Card, column(count, centre + Point{4, 0}, step), step - 10};
 }
 
-struct Plots {
+struct Plot {
+    enum class On { Ground, Shelf };
+
+    Point foot;
     double scale;
-    std::vector<Point> feet;
+    On on = On::Ground;
 };
 
-/// Four stand in two staggered rows, of which the nearer is clear of the Next button.
-Plots plotsFor(int count)
+/// Three or four stand in two staggered rows, of which the nearer is clear of the Next button.
+std::vector<Plot> plotsOutdoors(int count)
 {
     if (count == 2)
-        return {1.18, row(2, {sceneMiddle, 200}, 385)};
+        return {{{-276, 216}, 1.26}, {{112, 216}, 1.26}};
     if (count == 3)
-        return {0.9, {{-335, 130}, {sceneMiddle, 300}, {170, 130}}};
-    return {0.8, {{-165, 92}, {185, 92}, {-345, 334}, {10, 338}}};
+        return {{{-324, 104}, 0.98}, {{160, 104}, 0.98}, {{sceneMiddle, 338}, 0.98}};
+    return {{{-160, 92}, 0.9}, {{176, 92}, 0.9}, {{-338, 340}, 0.88}, {{8, 342}, 0.84}};
 }
 
-Group homeOf(Dwelling const& dwelling, Item item, Point foot, double scale)
+/// Furniture stands in one line, and the small things on shelves along the wall.
+std::vector<Plot> plotsInRoom(int count)
 {
+    using enum Plot::On;
+    if (count == 2)
+        return {{{-262, 196}, 1.36}, {{130, 4}, 1, Shelf}};
+    if (count == 3)
+        return {{{-322, 222}, 0.98}, {{158, 222}, 0.98}, {{sceneMiddle, -92}, 0.78, Shelf}};
+    return {{{-300, 222}, 0.96}, {{90, 222}, 0.96}, {{-196, -96}, 0.74, Shelf}, {{150, -96}, 0.74, Shelf}};
+}
+
+Art shelfUnder(Plot const& plot)
+{
+    double const half = 152 * plot.scale;
+    auto const bracket = sketch::shape("M-8 0 h16 v44 q-16 -10 -16 -44 z", palette::brown).moved({half * 0.6, 10});
+    return (sketch::mirrored(bracket) + raised(roundedRect({-half, -4, 2 * half, 14}, 7), palette::wood))
+        .moved(plot.foot);
+}
+
+Group homeOf(Dwelling const& dwelling, Item item, Plot const& plot)
+{
+    auto const [foot, scale, on] = plot;
     auto const& seat = dwelling.seat;
     auto const toGroup = Transform::move(-seat.centre()).then(Transform::scale(scale, scale));
     item.seated = withRim(item.look.fitted(seat.size()).standingOn(seat.at(0.5, 1)).transformed(toGroup), 3);
 
-    auto const back = (shadowUnder(dwelling.back + dwelling.front) + dwelling.back).transformed(toGroup);
-
-    return {foot + seat.centre() * scale, back, still(dwelling.front.transformed(toGroup)), {item}};
+    auto const shadow = on == Plot::On::Ground ? shadowUnder(dwelling.back + dwelling.front) : Art();
+    return {foot + seat.centre() * scale, (shadow + dwelling.back).transformed(toGroup),
+        dwelling.front.transformed(toGroup), {item}};
 }
 
 Game makeGame(Level& level)
 {
-    int const count = level.ramp(2, 4);
+    constexpr std::array counts{2, 3, 3, 4, 4};
+    int const count = counts[level.ramp(0, counts.size() - 1)];
     auto const& neighbourhood = level.cycle(neighbourhoods());
 
     Sorting sorting{
         .sorter = Sorter::OneEachFromPanel,
-        .filling = level.index % 4 == 3 ? Filling::Copies : Filling::Frames,
+        .filling = level.index % 6 == 3 ? Filling::Copies : Filling::Frames,
         .instruction = "where_does_it_go",
         .backdrop = neighbourhood.backdrop,
-        .waiting = inPanel(count),
     };
+    addPanel(sorting, count);
 
     // Each visit to a neighbourhood begins at another house.
-    auto const& dwellings = neighbourhood.dwellings;
-    auto const plots = plotsFor(count);
-    int next = level.lap(neighbourhoods()) * 2;
-    for (auto const foot : plots.feet) {
+    int next = level.lap(neighbourhoods());
+    for (auto const& plot : neighbourhood.onShelves.empty() ? plotsOutdoors(count) : plotsInRoom(count)) {
+        bool const isShelf = plot.on == Plot::On::Shelf;
+        auto const& dwellings = isShelf ? neighbourhood.onShelves : neighbourhood.dwellings;
         auto const& dwelling = dwellings[next++ % dwellings.size()];
-        auto const item = itemNamed(level.random.pick(dwelling.residents));
-        sorting.groups.push_back(homeOf(dwelling, item, foot, plots.scale));
+        if (isShelf)
+            sorting.scenery += shelfUnder(plot);
+        sorting.groups.push_back(homeOf(dwelling, itemNamed(level.random.pick(dwelling.residents)), plot));
         sorting.groups.back().showsShadows = level.index < level.count / 2;
     }
     auto game = sortingGame(sorting, level.random);

@@ -35,6 +35,8 @@ void playCollectObjects(Player& player)
     Clip& parent = panel ? *panel : player.scene();
     auto pieces = parent.clipsContaining("container");
     std::erase_if(pieces, [](const Clip* clip) { return numberIn(textAfter(clip->name(), "container")); });
+    if (contains(player.entry().class_name, "Soring"))
+        std::erase_if(pieces, [](const Clip* clip) { return !clip->name().ends_with("t1"); });
 
     missWith(player, parent.require("container1t1"), {&player.child("container1")});
     int done = 0;
