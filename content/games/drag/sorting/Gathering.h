@@ -7,7 +7,7 @@
 namespace content {
 
 /// Where the container of a gathering stands.
-inline constexpr Point gatheringFoot{110, 156};
+inline constexpr Point gatheringFoot{110, 152};
 
 /// A game in which items are gathered into one container.
 struct Gathering {

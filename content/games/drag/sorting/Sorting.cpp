@@ -16,6 +16,7 @@ constexpr std::array classNames{"CollectObjects_Act", "CollectObjects_Act1", "Co
 
 /// Where the app puts the panel on the narrowest stage.
 constexpr Point panelOrigin{474, 0};
+constexpr int heldFrame = 2;
 
 /// An item, by the numbers in its name.
 struct Piece {
@@ -126,7 +127,7 @@ Clip pieceOf(Sorting const& sorting, Item const& item, int turn)
     if (std::ranges::any_of(sorting.groups, hasVoice)) {
         auto const label = (voiceLabel(item).empty() ? plainLabel : voiceLabel(item)) + ".mp3";
         // A playing piece may be pressed on any frame.
-        for (int frame = plays ? 1 : 2; frame <= clip.frames(); ++frame)
+        for (int frame = plays ? 1 : heldFrame; frame <= clip.frames(); ++frame)
             clip.label(frame, label);
     }
     return clip;
@@ -171,12 +172,15 @@ void addPieces(Scene& scene, Sorting const& sorting, Random& random)
     for (auto const piece : pieces) {
         auto const& group = sorting.groups[piece.group - 1];
         Point const place = sorting.waiting.places[turn];
-        auto& child = parent.add(piece.name(), pieceOf(sorting, group.items[piece.number - 1], turn++));
+        auto const clip = pieceOf(sorting, group.items[piece.number - 1], turn++);
+        auto& child = parent.add(piece.name(), clip);
         child.at(place).touchTarget();
         if (!hasPanel)
             child.apartFrom(piece.containerName());
-        else if (child.bounds().moved(panelOrigin).intersects(scene.child(piece.containerName()).bounds()))
-            throw std::runtime_error(piece.name() + " touches the box of its container at home");
+        else if (clip.bounds(heldFrame)
+                     .moved(place + panelOrigin)
+                     .intersects(scene.child(piece.containerName()).bounds()))
+            throw std::runtime_error(piece.name() + " touches the box of its container as soon as it is held");
         // The class with the panel moves the hand itself, but these marks still turn it the right way.
         if (piece == Piece{1, 1})
             scene.hand(hasPanel ? place + panelOrigin : place, group.place);

@@ -29,7 +29,7 @@ Waiting bottomRow(Waiting::On on, int count)
     double const width = std::min(count * 180.0, count < mostOnGround ? 2 * rightEnd : rightEnd - leftEnd);
     double const step = width / count;
     return {
-        on, row(count, {std::min(0.0, rightEnd - width / 2), 268}, step), std::min(largestSide, step - 4), 156, 450};
+        on, row(count, {std::min(0.0, rightEnd - width / 2), 273}, step), std::min(largestSide, step - 4), 152, 446};
 }
 
 }
@@ -40,7 +40,7 @@ Waiting onGround(int count)
     // In a zigzag they have room to be larger.
     waiting.side = std::min(largestSide, waiting.side + 10);
     for (int index = 0; index < count; ++index)
-        waiting.places[index].y += (index % 2 ? 1 : -1) * (84 - waiting.side / 2);
+        waiting.places[index].y += (index % 2 ? 1 : -1) * (78 - waiting.side / 2);
     return waiting;
 }
 
@@ -74,7 +74,7 @@ Art Waiting::look(Item const& item) const
 Clip Waiting::draggable(Item const& item, int variant) const
 {
     auto const art = padded(look(item), side);
-    return looks({on == On::Bubble ? Symbol(idling(art, variant)) : Symbol(art), held(item.look.fitted(side))});
+    return looks({on == On::Bubble ? Symbol(idling(art, variant)) : Symbol(art), held(item.look.fitted(side * 0.92))});
 }
 
 std::string voiceLabel(Item const& item)
