@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/cast/Pets.h"
 #include "games/puzzle/boards/GridBoard.h"
 #include "games/puzzle/boards/GridTutorial.h"
 #include "games/puzzle/boards/Places.h"
@@ -41,9 +42,11 @@ constexpr Things rounds[]{
     {"dinosaur", "t-rex", "lizard"},
 };
 
+/// A piece lies on a chip, which hides what is below it on the tray.
+constexpr double chipSide = 112;
 /// The app judges the first cell whose box the piece's box touches. With an empty cell this small, that is the cell
 /// over which the middle of the piece lies.
-constexpr double emptyCellSide = 52;
+constexpr double emptyCellSide = 48;
 
 /// The colour must be that of the thing itself, not that of a detail.
 void checkPaintwork(std::string_view thing, Colors const& colors)
@@ -77,7 +80,7 @@ Clip cellOf(std::vector<Clip> const& paintedThings)
 Clip piecesOf(std::vector<Clip> const& paintedThings)
 {
     Clip piece;
-    piece.add(fill(rect(Size{thingSide, thingSide}), palette::clear));
+    piece.add(outlined(roundedRect(Size{chipSide - 3, chipSide - 3}, 22), palette::white, rgb(0xe6d5ae), 3));
     for (int object = 1; object <= rowCount; ++object)
         piece.add(fmt::format("obj_{}", object), paintedThings[object - 1]).on(object);
     piece.stopAt(1).solid();
@@ -86,6 +89,18 @@ Clip piecesOf(std::vector<Clip> const& paintedThings)
     for (int index = 0; index < rowCount; ++index)
         pieces.add(fmt::format("obj{}_drag", index), piece).at(homeOf(index)).touchTarget();
     return pieces;
+}
+
+/// Each piece hides a laughing face, and the full grid leaves all three in sight.
+void addFans(Scene& scene, int variant)
+{
+    constexpr std::array species{"bear", "cat", "pig", "puppy", "monkey", "frog", "tiger", "panda", "lion", "fox"};
+    for (int index = 0; index < rowCount; ++index) {
+        auto const face = pet(species[(variant * rowCount + index) % species.size()]).face(Mood::Happy);
+        scene.add(looping(face.fitted(Size{100, 90}), motion::bounce(10, 10).wait(6 + index * 2)))
+            .at(homeOf(index) + Point{0, 5})
+            .untouchable();
+    }
 }
 
 void addHeads(Scene& scene, Things const& things, Colors const& colors)
@@ -113,6 +128,7 @@ Game makeGame(Level& level)
 
     Scene scene;
     scene.add(emptyBoard());
+    addFans(scene, level.index);
     addHeads(scene, things, colors);
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column)

@@ -10,7 +10,7 @@ namespace content::boards::matrix {
 
 inline constexpr int rowCount = 3;
 inline constexpr int columnCount = 4;
-inline constexpr double thingSide = 108;
+inline constexpr double thingSide = 98;
 
 using Colors = std::array<Color, columnCount>;
 

@@ -1,4 +1,6 @@
 #include "games/Game.h"
+#include "games/cast/Pets.h"
+#include "games/cast/Postcard.h"
 #include "games/puzzle/boards/Distinct.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -11,10 +13,19 @@ using namespace boards;
 
 namespace {
 
-/// What the app measures. With these proportions the cards neither touch side by side at 4:3 nor one above the other on
-/// the widest stage.
-constexpr Size measuredSize{180, 228};
-constexpr Size cardSize{168, 208};
+/// The app makes every card as large as its `measured` box allows.
+struct Format {
+    Size measured;
+    Rect face;
+    double radius;
+    /// How many pets sit behind the cards.
+    int hiders;
+};
+
+constexpr Format sixCards{{212, 230}, {-106, -115, 212, 221}, 44, 2};
+/// At 4:3 these only just fit side by side, and their round corners keep clear of the Next button.
+constexpr Format eightCards{{180, 230}, {-89, -115, 178, 212}, 68, 1};
+
 constexpr int quarterTurnFrames = 4;
 constexpr int openFrame = 2 * quarterTurnFrames + 1;
 constexpr int downFrame = 4 * quarterTurnFrames + 1;
@@ -31,22 +42,28 @@ Color backColor(Backdrop place, int number)
     return blendsIn(color) ? colors[(number + 1) % colors.size()] : color;
 }
 
-Art cardBack(Color color, Path const& emblem)
+Art blankCard(Format const& format, Color face, Color border)
 {
-    auto const pale = color.lighter(0.35);
-    Art back = card(cardSize, color) + fill(circle(54), pale) + fill(emblem, palette::white);
-    for (auto const corner : grid(4, 2, {}, {104, 144}))
-        back += sparkle(13, color.lighter(0.6)).moved(corner);
-    return back;
+    constexpr double edge = 9;
+    return raised(roundedRect(format.face, format.radius), border)
+        + fill(roundedRect(format.face.grown(-edge), format.radius - edge), face);
 }
 
-Art cardFace(std::string const& name, Color color)
+Art cardBack(Format const& format, Color color, Path const& emblem)
 {
-    return card(cardSize, palette::white, color) + picture(name).fitted(Size{132, 156});
+    Art pattern = fill(circle(54), color.lighter(0.35)) + fill(emblem, palette::white);
+    for (auto const corner : grid(4, 2, {}, format.face.size() * 0.56))
+        pattern += sparkle(12, color.lighter(0.6)).moved(corner);
+    return blankCard(format, color, palette::white) + pattern.moved(format.face.centre());
+}
+
+Art cardFace(Format const& format, std::string const& name, Color color)
+{
+    return blankCard(format, palette::white, color) + picture(name).fittedInto(format.face.grown(-24));
 }
 
 /// The side that shows first narrows to its edge, and the other widens from there.
-Clip turningCard(Art const& back, Clip const& faces)
+Clip turningCard(Format const& format, Art const& back, Clip const& faces)
 {
     auto const turnAway = Motion().to(quarterTurnFrames - 1, narrow, Ease::In).to(1, away, Ease::Hold);
     auto const turnIn = Motion(away).to(1, narrow, Ease::Hold).to(quarterTurnFrames - 1, {}, Ease::Out);
@@ -55,7 +72,7 @@ Clip turningCard(Art const& back, Clip const& faces)
     clip.add(back).play(turnAway).play(turnIn, downFrame - quarterTurnFrames);
     clip.add("mc", faces).play(turnIn, openFrame - quarterTurnFrames).play(turnAway, openFrame);
     clip.label(openFrame, "open").lasts(downFrame + 1).stopAt(1);
-    return clip.framedBy(Rect::around({}, measuredSize)).solid();
+    return clip.framedBy(Rect::around({}, format.measured)).solid();
 }
 
 Path emblemOf(int number)
@@ -64,18 +81,51 @@ Path emblemOf(int number)
     return emblems[number % std::size(emblems)];
 }
 
+/// What a pet sits on, or floats in.
+Art perchIn(Backdrop place)
+{
+    if (!hasGround(place))
+        return soapBubble(276).faded(0.6).moved({0, -225});
+    return place == Backdrop::Pond ? raised(ellipse({0, -10}, {440, 90}), palette::leaf) : groundShadow(340);
+}
+
+/// Pets who peep through the gaps between the cards, and come into full view as the pairs go. They hop only now and
+/// then, so as not to draw the eye from the cards.
+Scene hiders(Backdrop place, Format const& format, int variant)
+{
+    constexpr std::array species{
+        "bear", "cat", "pig", "puppy", "monkey", "panda", "tiger", "rabbit", "lion", "sheep", "fox"};
+    constexpr double scale = 0.68;
+    constexpr double gapStep = 324;
+    Scene scene;
+    for (auto const feet : row(format.hiders, {0, 222}, gapStep)) {
+        auto const figure = pet(species[variant % species.size()]).idle(Mood::Happy);
+        scene.add(perchIn(place).scaled(scale)).at(feet);
+        scene.add(looping(figure, motion::bounce(30, 12).repeated(2).wait(50 + variant % 2 * 14)))
+            .at(feet)
+            .scaled(scale)
+            .untouchable();
+        variant += 5;
+    }
+    return scene;
+}
+
 Game makeGame(Level& level)
 {
-    auto const setting = allThemes()[(level.index + 2) % allThemes().size()];
+    auto setting = allThemes()[(level.index + 2) % allThemes().size()];
+    // The pets must not sit in the road.
+    if (setting.backdrop == Backdrop::Town)
+        setting.backdrop = Backdrop::Meadow;
     int const pairs = level.ramp(3, 4);
+    auto const& format = pairs == 3 ? sixCards : eightCards;
     auto const names = distinctThings(setting, pairs, level.random);
     auto const color = backColor(setting.backdrop, level.index);
-    auto const back = cardBack(color, emblemOf(level.index));
+    auto const back = cardBack(format, color, emblemOf(level.index));
 
     std::vector<Symbol> faces;
     for (auto const& name : names)
-        faces.emplace_back(cardFace(name, color));
-    auto const card = turningCard(back, looks(faces));
+        faces.emplace_back(cardFace(format, name, color));
+    auto const card = turningCard(format, back, looks(faces));
 
     Game game{
         .className = "MemoryCards",
@@ -83,10 +133,10 @@ Game makeGame(Level& level)
         .instruction = "memory_cards",
         .backdrop = setting.backdrop,
         .sounds = {.right = "CommonSounds/Boards/flip.mp3", .final = "CommonSounds/Boards/pair.mp3"},
-        .tile = back.turned(-12).moved({-62, 0}) + cardFace(names.front(), color).turned(8).moved({48, 6}),
+        .tile = back.turned(-12).moved({-62, 0}) + cardFace(format, names.front(), color).turned(8).moved({48, 6}),
         .cast = names,
     };
-    game.setScene(Scene());
+    game.setScene(hiders(setting.backdrop, format, level.index));
     for (int pair = 1; pair <= pairs; ++pair) {
         game.root.add("o" + std::to_string(pair), card);
         game.root.add("o" + std::to_string(pair) + "Copy", card);

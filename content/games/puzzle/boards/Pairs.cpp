@@ -1,6 +1,7 @@
 #include "games/Game.h"
 #include "games/puzzle/boards/Distinct.h"
 #include "kit/ArtOperations.h"
+#include "kit/Buttons.h"
 #include "kit/Props.h"
 
 #include <algorithm>
@@ -34,13 +35,13 @@ std::vector<Round> const& partnerRounds()
         {Farm, {{"cow", "milk"}, {"hen", "egg"}, {"bee", "honey"}}},
         {Bathroom, {{"toothbrush", "tooth"}, {"bathtub", "rubber-duck"}, {"toilet", "toilet-paper"}}},
         {Sky, {{"rain", "umbrella"}, {"sun", "sunglasses"}, {"snowflake", "snowman"}}},
-        {Forest, {{"squirrel", "acorn"}, {"bird", "nest"}, {"spider", "web"}, {"beaver", "log"}}},
+        {Forest, {{"squirrel", "acorn"}, {"dove", "nest"}, {"spider", "web"}, {"beaver", "log"}}},
         {Kitchen, {{"teapot", "cup"}, {"cake", "candle"}, {"bread", "butter"}, {"spaghetti", "fork"}}},
         {Bedroom, {{"bed", "pillow"}, {"socks", "sneaker"}, {"door", "key"}, {"baby", "baby-bottle"}}},
         {Jungle, {{"panda", "bamboo"}, {"monkey", "banana"}, {"mouse", "cheese"}, {"cat", "fish"}}},
         {Stage, {{"cook", "pot"}, {"doctor", "stethoscope"}, {"singer", "microphone"}, {"astronaut", "rocket"}}},
         {Garden,
-            {{"watering-can", "seedling"}, {"dog", "doghouse"}, {"bird", "nest"}, {"soccer-ball", "goal"},
+            {{"watering-can", "seedling"}, {"dog", "doghouse"}, {"dove", "nest"}, {"soccer-ball", "goal"},
                 {"rain", "umbrella"}}},
         {Playroom,
             {{"paintbrush", "palette"}, {"pencil", "notebook"}, {"tennis-racket", "tennis-ball"},
@@ -75,6 +76,16 @@ Clip pieceOf(std::string const& name, Kinship kinship, double side, Color border
     return looks({cardOf(name, kinship, side, palette::white, border), chosen});
 }
 
+/// What a card hides: a ticked medal with its picture, which hops in step with its partner's.
+Clip medal(std::string const& name, double side, int pair)
+{
+    auto const rosette = outlined(star(side * 0.39, 12, 0.84, 5), palette::sun, palette::white, 4)
+        + fill(circle(side * 0.28), palette::cream);
+    auto const tick = outlined(circle(19), palette::leaf, palette::white, 4) + glyph(Glyph::Tick, 22);
+    auto const art = rosette + picture(name, side * 0.42) + tick.moved(polar(side * 0.31, 45));
+    return looping(art, motion::bounce(side * 0.07, 12).repeated(2).wait(20 + pair * 5));
+}
+
 Game gameOf(Round const& round, Kinship kinship, Level& level)
 {
     int const count = static_cast<int>(round.pairs.size());
@@ -95,16 +106,11 @@ Game gameOf(Round const& round, Kinship kinship, Level& level)
         .sounds = {.right = "CommonSounds/Stock/pop.mp3", .final = "CommonSounds/Boards/pair.mp3"},
     };
 
-    // Each card leaves behind the star that it hides.
-    Art stars;
-    for (auto const& places : {uppers, lowers}) {
-        for (auto const place : places)
-            stars += withRim(plumpStar(side * 0.2), 6).moved(place);
-    }
     Scene scene;
-    scene.add(stars);
     for (int index = 0; index < count; ++index) {
         auto const& [upper, lower] = round.pairs[index];
+        scene.add(medal(upper, side, index)).at(uppers[index]).untouchable();
+        scene.add(medal(lower, side, index)).at(lowers[lowerOf[index]]).untouchable();
         scene.add(fmt::format("obj{}_1", index + 1), pieceOf(upper, kinship, side, upperBorder))
             .at(uppers[index])
             .touchTarget();

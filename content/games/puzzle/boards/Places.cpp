@@ -3,6 +3,8 @@
 #include "kit/Props.h"
 #include "kit/Raster.h"
 
+#include <map>
+
 namespace content::boards {
 
 namespace {
@@ -17,51 +19,70 @@ constexpr std::pair<Backdrop, Color> mounts[]{
 
 }
 
-Art Place::scenery(Size size) const
-{
-    return content::backdrop(backdrop, backdropHeight * size.width / size.height).scaled(size.height / backdropHeight);
-}
-
-Art Place::standing(Art const& thing, Point feet) const
-{
-    auto const placed = thing.standingOn(feet);
-    return hasGround() ? shadowUnder(placed) + placed : placed;
-}
-
-std::vector<Place> const& allPlaces()
+Place const& placeOf(Backdrop backdrop)
 {
     using enum Backdrop;
-    static std::vector<Place> const places{
-        {Farm, {"pig", "rooster", "cow"}, {"sun", "bee", "butterfly", "kite"}, {"tree", "barn", "sunflower"},
-            {"chick", "pumpkin", "rabbit", "wheelbarrow"}},
-        {Sea, {"octopus", "submarine", "tropical-fish"}, {"jellyfish", "pufferfish", "fish", "squid"},
-            {"dolphin", "turtle", "shrimp"}, {"crab", "starfish", "coral", "anchor"}},
-        {Town, {"car", "bus", "fire-engine"}, {"helicopter", "sun", "airplane", "balloon"},
-            {"traffic-light", "mailbox", "tree"}, {"traffic-cone", "moped", "taxi", "bicycle"}},
-        {Savanna, {"elephant", "zebra", "leopard"}, {"hot-air-balloon", "butterfly", "small-airplane", "dove"},
-            {"giraffe", "palm-tree", "flamingo"}, {"turtle", "snake", "grass", "monkey"}},
-        {Playroom, {"teddy-bear", "pinata", "train"}, {"balloon", "kite", "painting", "star"},
-            {"stacking-rings", "doll", "potted-plant"}, {"beach-ball", "block", "drum", "car"}},
-        {Pond, {"duck", "swan", "toy-boat"}, {"butterfly", "sun", "bee", "hot-air-balloon"},
-            {"flamingo", "grass", "goose"}, {"water-lily", "rubber-duck", "turtle", "life-ring"}},
-        {Space, {"flying-saucer", "planet", "rocket"}, {"star", "moon", "comet", "sun"},
-            {"earth", "satellite", "full-moon"}, {"alien", "telescope", "gem", "robot"}},
-        {Garden, {"snail", "cat", "rabbit"}, {"bee", "butterfly", "sun", "kite"}, {"sunflower", "tulip", "rose"},
-            {"ladybug", "strawberry", "toadstool", "pumpkin"}},
-        {Snow, {"penguin", "mammoth", "snowman"}, {"snowflake", "sun", "helicopter", "hot-air-balloon"},
-            {"fir-tree", "igloo", "house"}, {"sled", "gift", "seal", "ski"}},
-        {Jungle, {"tiger", "monkey", "parrot"}, {"butterfly", "sun", "bee", "dove"}, {"palm-tree", "hut", "flamingo"},
-            {"hibiscus", "pineapple", "toadstool", "snail"}},
-        {Beach, {"crab", "sandcastle", "turtle"}, {"kite", "airplane", "hot-air-balloon", "helicopter"},
-            {"palm-tree", "flamingo", "life-ring"}, {"bucket", "starfish", "beach-ball", "watermelon"}},
-        {Forest, {"owl", "hedgehog", "squirrel"}, {"butterfly", "maple-leaf", "bee", "sun"},
-            {"fir-tree", "deer", "log"}, {"toadstool", "acorn", "rabbit", "snail"}},
-        {Party, {"cake", "gift", "cupcake"}, {"balloon", "notes", "star", "party-popper"},
-            {"party-hat", "milkshake", "juice"}, {"candy", "doughnut", "strawberry", "lollipop"}},
-        {Meadow, {"dog", "sheep", "tractor"}, {"hot-air-balloon", "sun", "kite", "butterfly"},
-            {"house", "tree", "sunflower"}, {"tulip", "soccer-ball", "hedgehog", "chick"}},
+    static std::map<Backdrop, Place> const places{
+        {Farm,
+            {{"sun", "bee", "butterfly", "kite", "balloon"}, {"chick", "pumpkin", "sunflower", "wheelbarrow"},
+                {"barn", "tree"}}},
+        {Town,
+            {{"helicopter", "sun", "airplane", "balloon", "kite"}, {"traffic-cone", "moped", "soccer-ball", "mailbox"},
+                {}}},
+        {Bedroom,
+            {{"star", "moon", "painting", "balloon", "clock"}, {"teddy-bear", "robot", "sneaker", "block"},
+                {"bed", "potted-plant"}}},
+        {Savanna,
+            {{"hot-air-balloon", "butterfly", "small-airplane", "helicopter", "bee"},
+                {"turtle", "snake", "grass", "flamingo"}, {"giraffe", "palm-tree"}}},
+        {Playroom,
+            {{"balloon", "kite", "painting", "star", "clock"}, {"beach-ball", "block", "drum", "car"},
+                {"sofa", "potted-plant"}}},
+        {Garden,
+            {{"bee", "butterfly", "sun", "kite", "balloon"}, {"ladybug", "watering-can", "tulip", "pumpkin"},
+                {"tree", "doghouse"}}},
+        {Snow,
+            {{"snowflake", "sun", "helicopter", "hot-air-balloon", "airplane"}, {"sled", "gift", "penguin", "ski"},
+                {"fir-tree", "snowman"}}},
+        {Jungle,
+            {{"butterfly", "sun", "bee", "small-airplane", "hot-air-balloon"},
+                {"hibiscus", "pineapple", "parrot", "snail"}, {"palm-tree", "hut"}}},
+        {Beach,
+            {{"kite", "airplane", "hot-air-balloon", "helicopter", "balloon"},
+                {"bucket", "starfish", "beach-ball", "crab"}, {"palm-tree", "sandcastle"}}},
+        {Forest,
+            {{"butterfly", "maple-leaf", "bee", "sun", "kite"}, {"toadstool", "acorn", "squirrel", "snail"},
+                {"fir-tree", "tent"}}},
+        {Party,
+            {{"balloon", "notes", "star", "lantern", "heart"}, {"gift", "drum", "cupcake", "teddy-bear"},
+                {"pinata", "cake"}}},
+        {Meadow,
+            {{"hot-air-balloon", "sun", "kite", "butterfly", "bee"}, {"tulip", "soccer-ball", "toadstool", "chick"},
+                {"castle", "tree"}}},
+        {Fair,
+            {{"balloon", "kite", "hot-air-balloon", "sun", "airplane"}, {"popcorn", "drum", "gift", "teddy-bear"},
+                {"ferris-wheel", "circus-tent"}}},
+        {Desert,
+            {{"hot-air-balloon", "small-airplane", "helicopter", "kite", "parachute"},
+                {"snake", "turtle", "backpack", "watermelon"}, {"camel", "cactus"}}},
+        {Pond,
+            {{"butterfly", "sun", "bee", "hot-air-balloon"}, {"water-lily", "rubber-duck", "turtle", "life-ring"}, {}}},
+        {Sea, {{"jellyfish", "pufferfish", "fish", "squid"}, {"crab", "starfish", "coral", "anchor"}, {}}},
+        {Sky, {{"sun", "rainbow", "kite"}, {"hot-air-balloon", "helicopter", "balloon"}, {}}},
+        {Space, {{"star", "moon", "comet", "rocket"}, {"alien", "telescope", "gem", "robot"}, {}}},
     };
-    return places;
+    return places.at(backdrop);
+}
+
+Postcard::Corners cornersFor(Backdrop backdrop, std::string const& hero, Random& random)
+{
+    auto const twoOf = [&](Names names) {
+        std::erase(names, hero);
+        return random.sample(names, 2);
+    };
+    auto const low = twoOf(placeOf(backdrop).low);
+    auto const high = twoOf(placeOf(backdrop).high);
+    return {low[0], low[1], high[0], high[1]};
 }
 
 Backdrop tableCloth(int number)
@@ -72,6 +93,12 @@ Backdrop tableCloth(int number)
 Color frameColor(int number)
 {
     return mounts[number % std::size(mounts)].second;
+}
+
+Art pictureFrame(Size size, Color color)
+{
+    auto const box = Rect::around({}, size);
+    return raised(roundedRect(box.grown(20), 34), color) + fill(roundedRect(box.grown(5), 18), palette::cream);
 }
 
 double unlikeness(Art const& first, Art const& second, Rect const& box)

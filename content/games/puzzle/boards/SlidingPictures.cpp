@@ -1,5 +1,5 @@
 #include "games/Game.h"
-#include "games/puzzle/boards/Postcard.h"
+#include "games/puzzle/boards/Places.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 
@@ -24,9 +24,23 @@ constexpr double firstHome = stripSize.width / 2 - 8;
 constexpr double cornerRadius = 14;
 constexpr double leastUnlikeness = 0.2;
 constexpr int fixedStartCount = 8;
-/// The two lists share no hero.
-constexpr int firstGuidedPostcard = 30;
-constexpr int firstFreePostcard = 4;
+
+struct Subject {
+    Backdrop place;
+    /// Wide and lopsided, so that every strip shows a part of it that belongs nowhere else.
+    char const* hero;
+};
+
+using enum Backdrop;
+constexpr Subject guidedSubjects[]{{Town, "car"}, {Farm, "horse"}, {Sea, "tropical-fish"}, {Savanna, "zebra"},
+    {Garden, "rabbit"}, {Sky, "small-airplane"}, {Pond, "swan"}, {Meadow, "sheep"}, {Beach, "turtle"},
+    {Forest, "hedgehog"}, {Snow, "seal"}, {Town, "truck"}};
+constexpr Subject freeSubjects[]{{Sea, "submarine"}, {Savanna, "hippo"}, {Town, "police-car"}, {Garden, "caterpillar"},
+    {Farm, "goat"}, {Snow, "mammoth"}, {Sea, "shark"}, {Playroom, "rubber-duck"}, {Forest, "beaver"},
+    {Town, "ambulance"}, {Savanna, "leopard"}, {Pond, "toy-boat"}, {Farm, "donkey"}, {Sky, "airplane"},
+    {Jungle, "gorilla"}, {Town, "motorcycle"}, {Sea, "fish"}, {Savanna, "rhino"}, {Meadow, "poodle"},
+    {Pond, "speedboat"}, {Forest, "badger"}, {Beach, "off-roader"}, {Desert, "kangaroo"}, {Farm, "turkey"},
+    {Jungle, "t-rex"}, {Space, "planet"}};
 
 constexpr Point middleOfStrip(int index)
 {
@@ -84,11 +98,12 @@ Art listTile(std::vector<Art> const& strips)
     return tile;
 }
 
-Game makeGame(Level& level, int postcardNumber, Start start)
+Game makeGame(Level& level, Subject const& subject, Start start)
 {
-    auto const card = postcard(postcardNumber, pictureSize, level.random);
+    auto const [place, hero] = subject;
+    Postcard const card(pictureSize, place, picture(hero), cornersFor(place, hero, level.random));
     auto const strips = stripsOf(card);
-    auto const color = frameColor(postcardNumber + 2);
+    auto const color = frameColor(level.list + level.index);
 
     Scene scene;
     scene.add(pictureFrame(card.size, color)).at(pictureCentre);
@@ -105,11 +120,11 @@ Game makeGame(Level& level, int postcardNumber, Start start)
         .className = "SlidingPuzzle_Act",
         .n = stripCount,
         .instruction = start == Start::Guided ? "slide_one_strip" : "slide_the_strips",
-        .backdrop = tableCloth(postcardNumber + 2),
+        .backdrop = tableCloth(level.list + level.index),
         .hand = Hand::Drag,
         .sounds = {.others = {"CommonSounds/Sfx/Sfx pick.mp3", "CommonSounds/other sounds/ToungueClickUp.mp3"}},
         .tile = listTile(strips),
-        .cast = card.cast,
+        .cast = {hero},
     };
     game.setScene(scene);
     return game;
@@ -117,16 +132,16 @@ Game makeGame(Level& level, int postcardNumber, Start start)
 
 Game makeFirstSlide(Level& level)
 {
-    return makeGame(level, firstGuidedPostcard + level.index, Start::Guided);
+    return makeGame(level, level.cycle(guidedSubjects), Start::Guided);
 }
 
 Game makeSlidingPicture(Level& level)
 {
-    int const postcardNumber = firstFreePostcard + level.index;
+    auto const subject = level.cycle(freeSubjects);
     if (level.index > 0)
-        return makeGame(level, postcardNumber, level.index <= fixedStartCount ? Start::Fixed : Start::Shuffled);
+        return makeGame(level, subject, level.index <= fixedStartCount ? Start::Fixed : Start::Shuffled);
     // The app guides a game with "tapblock" in its name, in whichever list it is.
-    auto game = makeGame(level, postcardNumber, Start::Guided);
+    auto game = makeGame(level, subject, Start::Guided);
     game.name = "tapblock_guided_slide";
     return game;
 }

@@ -1,5 +1,6 @@
 #include "games/Game.h"
-#include "games/puzzle/boards/Postcard.h"
+#include "games/cast/Pets.h"
+#include "games/puzzle/boards/Places.h"
 #include "kit/ArtOperations.h"
 #include "kit/Cutting.h"
 #include "kit/Props.h"
@@ -20,7 +21,22 @@ struct Cut {
     Point centre;
 };
 
+struct Subject {
+    Backdrop place;
+    /// A pet in a square picture, and a thing of the vocabulary in a wide one.
+    char const* hero;
+};
+
+using enum Backdrop;
+constexpr Subject subjects[]{{Garden, "cat"}, {Forest, "bear"}, {Farm, "pig"}, {Savanna, "lion"}, {Playroom, "puppy"},
+    {Jungle, "monkey"}, {Meadow, "rabbit"}, {Snow, "fox"}, {Party, "bimble"}, {Sea, "pufferfish"}, {Town, "taxi"},
+    {Garden, "mouse"}, {Beach, "sandcastle"}, {Meadow, "house"}, {Pond, "ship"}, {Party, "pinata"}, {Forest, "castle"},
+    {Fair, "circus-tent"}, {Jungle, "tiger"}, {Farm, "cow"}, {Savanna, "elephant"}, {Forest, "koala"}, {Garden, "frog"},
+    {Jungle, "panda"}, {Beach, "hippo"}, {Meadow, "sheep"}};
+
 constexpr Cut cuts[]{{2, 2, 276, {0, 20}}, {3, 2, 220, {54, -24}}, {3, 3, 184, {0, 20}}};
+/// It shows through a tile until that stands upright, so the picture lights up tile by tile.
+constexpr Color unlit = rgb(0xa79ee0);
 constexpr double snapshotWidth = 146;
 constexpr double snapshotX = -386;
 constexpr double cornerRadius = 14;
@@ -81,12 +97,14 @@ Art listTile(std::vector<CutPiece> const& pieces)
 Game makeGame(Level& level)
 {
     auto const cut = cuts[level.ramp(0, std::size(cuts) - 1)];
-    auto const card = postcard(level.index, {cut.columns * cut.side, cut.rows * cut.side}, level.random);
+    auto const [place, hero] = level.cycle(subjects);
+    auto const figure = cut.columns == cut.rows ? pet(hero).art() : picture(hero);
+    Postcard const card(Size{cut.columns, cut.rows} * cut.side, place, figure, cornersFor(place, hero, level.random));
     auto const pieces = cutGrid(card.whole(), card.box(), cut.columns, cut.rows);
     auto const color = frameColor(level.index);
 
     Scene scene;
-    scene.add(pictureFrame(card.size, color).moved(cut.centre));
+    scene.add((pictureFrame(card.size, color) + fill(rect(card.size), unlit)).moved(cut.centre));
     scene.add(card.snapshot(snapshotWidth)).at(snapshotX, cut.centre.y).turned(-4);
     int number = 0;
     for (auto const& piece : pieces) {
@@ -106,7 +124,7 @@ Game makeGame(Level& level)
         .backdrop = tableCloth(level.index),
         .sounds = {.right = "CommonSounds/Boards/turn.mp3"},
         .tile = listTile(pieces),
-        .cast = card.cast,
+        .cast = {hero},
     };
     game.setScene(scene);
     return game;

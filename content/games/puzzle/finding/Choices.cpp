@@ -21,6 +21,14 @@ Clip choice(Art const& art, double tilt)
     return clip;
 }
 
+std::vector<Art> picturesOf(Names const& names)
+{
+    std::vector<Art> pictures;
+    for (auto const& name : names)
+        pictures.push_back(picture(name));
+    return pictures;
+}
+
 bool areLookAlikes(std::string const& first, std::string const& second)
 {
     constexpr double sameColor = 0.12;
@@ -45,7 +53,7 @@ Names unlikeOnes(Names const& candidates, int count)
 std::string callOf(std::string const& name)
 {
     static std::map<std::string, Names> const callers{
-        {"bear", {"bear", "dinosaur", "hippo", "rhino"}},
+        {"bear", {"bear", "polar-bear", "dinosaur", "hippo", "rhino"}},
         {"bee", {"bee", "fly"}},
         {"bell", {"bell", "bicycle", "tram"}},
         {"bird", {"bird", "parrot", "dove", "peacock"}},
@@ -54,18 +62,19 @@ std::string callOf(std::string const& name)
         {"cat", {"cat"}},
         {"chick", {"chick", "penguin"}},
         {"cow", {"cow"}},
-        {"dog", {"dog", "poodle", "seal"}},
+        {"dog", {"dog", "puppy", "fox", "poodle", "seal"}},
         {"drum", {"drum", "bongo"}},
         {"duck", {"duck", "goose", "swan", "flamingo"}},
         {"elephant", {"elephant", "mammoth"}},
-        {"engine", {"tractor", "racing-car", "motorcycle", "small-airplane", "speedboat"}},
+        {"engine", {"tractor", "racing-car", "motorcycle", "moped", "small-airplane", "speedboat"}},
         {"flute", {"flute"}},
         {"frog", {"frog"}},
+        {"giggle", {"bimble", "koala", "panda"}},
         {"goat", {"goat", "deer"}},
         {"guitar", {"guitar", "banjo"}},
         {"helicopter", {"helicopter"}},
         {"hen", {"hen", "turkey"}},
-        {"horn", {"car", "bus", "truck", "taxi", "lorry", "ship"}},
+        {"horn", {"car", "bus", "truck", "taxi", "lorry", "pickup", "van", "ship"}},
         {"horse", {"horse", "donkey", "zebra"}},
         {"lion", {"lion", "tiger", "leopard", "t-rex", "dragon"}},
         {"magic", {"flying-saucer", "alien"}},

@@ -12,6 +12,8 @@ Button touchable(Art const&, double tilt = -6);
 /// The same as a clip that can be named.
 Clip choice(Art const&, double tilt = -6);
 
+std::vector<Art> picturesOf(Names const&);
+
 /// Whether they have much the same outline and colour, as an apple and a tomato do.
 bool areLookAlikes(std::string const& first, std::string const& second);
 /// The first `count` of which no two look alike; fewer if there are not so many.

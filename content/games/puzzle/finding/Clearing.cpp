@@ -1,5 +1,6 @@
 #include "games/puzzle/finding/Clearing.h"
 
+#include "games/cast/Postcard.h"
 #include "kit/Props.h"
 
 #include <algorithm>
@@ -22,11 +23,6 @@ std::string_view roleFor(Backdrop place)
         {Meadow, "gardener"}, {Beach, "captain"}, {Stage, "musician"}, {Workshop, "builder"}, {Fair, "clown"},
         {Party, "magician"}, {Playroom, "artist"}, {Bedroom, "hero"}, {Bathroom, "pirate"}, {Pond, "captain"}};
     return roles.contains(place) ? roles.at(place) : "ranger";
-}
-
-bool isAfloat(Backdrop place)
-{
-    return place == Backdrop::Sea || place == Backdrop::Sky || place == Backdrop::Space;
 }
 
 /// On the pond the guide stands on a lily pad.
@@ -54,12 +50,12 @@ Asker guideIn(Backdrop place, int variant)
     return guide;
 }
 
-Crowd crowdOf(Names const& names, Backdrop place, Random& random)
+Crowd crowdOf(std::vector<Art> const& pictures, Backdrop place, Random& random)
 {
-    int const count = static_cast<int>(names.size());
+    int const count = static_cast<int>(pictures.size());
     int const inFront = count <= mostInOneRow ? 0 : count / 2;
     int const behind = count - inFront;
-    double const lift = isAfloat(place) ? 50 : 0;
+    double const lift = hasGround(place) ? 0 : 50;
     auto feet = spread(behind, rightEdge, (inFront == 0 ? 214 : 140) - lift);
     if (inFront > 0)
         std::ranges::copy(spread(inFront, frontRightEdge, 330 - lift / 2), std::back_inserter(feet));
@@ -69,9 +65,9 @@ Crowd crowdOf(Names const& names, Backdrop place, Random& random)
         = std::min((rightEdge - leftEdge) / behind, (frontRightEdge - leftEdge) / std::max(inFront, 1));
     Crowd crowd{.side = std::min(narrowestStep * 0.85, inFront == 0 ? 210.0 : 166.0)};
     for (int index = 0; index < count; ++index) {
-        auto const art = picture(names[index], crowd.side);
-        auto const at = feet[index] - Point{0, (isAfloat(place) ? crowd.side : std::max(art.height(), 60.0)) / 2};
-        crowd.things.push_back({art, isAfloat(place) ? Art() : shadowUnder(art), at});
+        auto const art = pictures[index].fitted(Size{crowd.side, crowd.side * 1.12});
+        auto const at = feet[index] - Point{0, (hasGround(place) ? std::max(art.height(), 60.0) : crowd.side) / 2};
+        crowd.things.push_back({art, hasGround(place) ? shadowUnder(art) : Art(), at});
     }
     return crowd;
 }

@@ -20,14 +20,14 @@ struct Standing {
 };
 
 struct Crowd {
-    /// In the order of the names.
+    /// In the order of the pictures.
     std::vector<Standing> things;
-    /// Of the square into which each is fitted.
+    /// The width into which each is fitted. A slim one may be a little higher than that.
     double side = 0;
 };
 
 /// Two to nine things, in places that say nothing of their order.
-Crowd crowdOf(Names const&, Backdrop, Random&);
+Crowd crowdOf(std::vector<Art> const& pictures, Backdrop, Random&);
 
 /// Where the finds are shown.
 std::vector<Point> tallyPlaces(int count, double step);

@@ -58,6 +58,7 @@ std::vector<Lesson> const& allLessons()
 constexpr Rect board{-470, -76, 940, 300};
 constexpr Point bubbleCentre{50, -188};
 constexpr Size bubbleSize{370, 170};
+constexpr double teacherScale = 0.46;
 constexpr Color cardFace = rgb(0xfff6dc);
 
 /// Dots and things lie in the same pattern, so a child who cannot count yet can still compare. In steps of 1.
@@ -98,13 +99,14 @@ std::vector<Point> cardPlaces(int count)
     return row(count, board.centre() + Point{0, -3}, (board.width - 20) / count);
 }
 
-Clip cardSet(std::string const& name, std::vector<int> const& numbers, Random& random)
+Clip cardSet(std::string const& name, std::vector<int> const& numbers, Color color, Random& random)
 {
     int const count = static_cast<int>(numbers.size());
     auto const size = cardSizeFor(count);
     double const step = stepFor(numbers.back(), size);
     auto const places = random.shuffled(cardPlaces(count));
     Clip set;
+    set.add(sketch::box(board.grown(-6), color, 30));
     for (int index = 0; index < count; ++index) {
         auto const face = card(size, cardFace) + repeatedAs(numbers[index], picture(name, step * 0.84), step);
         set.add(fmt::format("obj_{}", numbers[index]), choice(face, -2)).at(places[index]).touchTarget();
@@ -112,11 +114,16 @@ Clip cardSet(std::string const& name, std::vector<int> const& numbers, Random& r
     return set;
 }
 
-Art numberSign(int number, Color color)
+/// The teacher belongs to the number, and so leaves the top of the board with the last of them.
+Clip numberSign(int number, Color color, Pet const& teacher)
 {
-    return sketch::box(Rect::around({}, bubbleSize).grown(-8), palette::white, 48)
+    auto const sign = speechBubble(bubbleSize, {-250, 16})
         + lettering(std::to_string(number), number < 10 ? 104 : 84, color).moved({-92, 0})
         + repeatedAs(number, fill(circle(17), color), 41).moved({86, 0});
+    Clip clip;
+    clip.add(sign).at(bubbleCentre);
+    clip.add(teacher.idle()).at(-290, board.top() + 6).scaled(teacherScale);
+    return clip;
 }
 
 Art easel(Color color)
@@ -126,18 +133,21 @@ Art easel(Color color)
         + raised(roundedRect(board, 36), color);
 }
 
-/// It lies under the cards and the number, and shows when the last of them is gone.
-void addReward(Scene& scene, Names const& things)
+/// It lies under the cards and shows when the last of them is gone: the teacher dances among the counted things.
+Clip reward(Pet const& teacher, Names const& things)
 {
-    int const count = static_cast<int>(things.size());
-    for (int index = 0; auto const place : cardPlaces(count)) {
-        auto const sticker = fill(circle(88), cardFace) + picture(things[index], 120);
-        scene.add(looping(sticker, motion::bounce(26, 12).delayed(index * 3).wait(9 - index * 3)))
-            .at(place + Point{0, 14})
-            .untouchable();
+    constexpr std::array places{-230, 230, -376, 376};
+    auto const window = board.grown(-16);
+    Clip clip;
+    clip.add(sketch::box(window, cardFace, 24));
+    clip.add(teacher.joyful()).at(window.at(0.5, 0.97)).scaled(teacherScale * 1.04);
+    for (int index = 0; int const x : places) {
+        auto const hop = motion::bounce(44, 12).delayed(index * 3).wait(9 - index * 3);
+        auto const art = index < std::ssize(things) ? picture(things[index], 130) : plumpStar(60);
+        clip.add(looping(art, hop)).at(x, board.centre().y + 36);
         ++index;
     }
-    scene.add(sketch::repeated(plumpStar(46), 3, {104, 0}).centred(bubbleCentre));
+    return clip;
 }
 
 Game makeGame(Level& level)
@@ -147,14 +157,15 @@ Game makeGame(Level& level)
     constexpr std::array colors{palette::coral, palette::sky, palette::violet, palette::orange, palette::leaf};
     auto const [place, numbers, things] = level.cycle(allLessons());
     auto const color = level.cycle(colors);
+    auto const boardColor = color.lighter(0.15);
+    auto const teacher = pet(level.cycle(teachers));
 
     Scene scene;
-    scene.add(easel(color.lighter(0.15)) + speechBubble(bubbleSize, {-250, 16}).moved(bubbleCentre));
-    scene.add(pet(level.cycle(teachers)).idle()).at(-290, board.top() + 6).scaled(0.46).untouchable();
-    addReward(scene, things);
+    scene.add(easel(boardColor));
+    scene.add(reward(teacher, things)).untouchable();
     for (std::size_t index = 0; index < numbers.size(); ++index) {
-        scene.add(fmt::format("set_{}", index + 1), cardSet(things[index], numbers, level.random));
-        scene.add(fmt::format("display_{}", numbers[index]), numberSign(numbers[index], color)).at(bubbleCentre);
+        scene.add(fmt::format("set_{}", index + 1), cardSet(things[index], numbers, boardColor, level.random));
+        scene.add(fmt::format("display_{}", numbers[index]), numberSign(numbers[index], color, teacher)).untouchable();
     }
 
     int const highest = numbers.back();

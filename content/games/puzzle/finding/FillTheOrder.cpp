@@ -151,7 +151,7 @@ Game makeGame(Level& level)
     Scene scene;
     scene.add(shelves(color.lighter(0.2)));
     addTill(scene, palette::rainbow[(level.index + 4) % palette::rainbow.size()], arrival, count);
-    addRequests(scene, asker, wanted, level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
+    addRequests(scene, asker, picturesOf(wanted), level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
     scene.add("carrier", shoppingBasket(wanted, asker, arrival)).at(basketCentre).untouchable();
     for (std::size_t index = 0; index < goods.size(); ++index) {
         auto const art = picture(goods[index], goodsSide);

@@ -87,13 +87,13 @@ Game makeGame(Level& level)
     auto const setting = settingOf(level);
     auto const names = level.random.shuffled(unlikeOnes(setting.things, level.ramp(3, 9)));
     Names const wanted(names.begin(), names.begin() + level.ramp(2, 5));
-    auto const crowd = crowdOf(names, setting.backdrop, level.random);
+    auto const crowd = crowdOf(picturesOf(names), setting.backdrop, level.random);
     auto const guide = guideIn(setting.backdrop, level.index);
 
     Scene scene;
 
     scene.add("carrier", album(wanted, guide)).untouchable();
-    addRequests(scene, guide, wanted, level.index % 3 == 2 ? Suspense::Popup : Suspense::None);
+    addRequests(scene, guide, picturesOf(wanted), level.index % 3 == 2 ? Suspense::Popup : Suspense::None);
     addThings(scene, names, crowd);
     if (level.index % 6 != 5)
         addMarkers(scene, guide, crowd.side);

@@ -167,7 +167,7 @@ Game makeGame(Level& level)
     Scene scene;
     scene.add(worktop(palette::rainbow[(level.index * 5 + 2) % palette::rainbow.size()]));
     scene.add("objScreen2", recipeCard(ware)).at(398, -150).untouchable();
-    addRequests(scene, asker, dish.ingredients, level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
+    addRequests(scene, asker, picturesOf(dish.ingredients), level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
     scene.add("carrier", filling(ware, asker)).at(potCentre).untouchable();
     scene.add("panel", pantry(onTray, level.random)).apartFrom("carrier");
     if (level.index % 4 != 2)

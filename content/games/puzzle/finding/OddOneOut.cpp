@@ -62,7 +62,19 @@ Layout layoutOf(int count)
     return {grid(count, 3, {0, -40}, {250, 232}), 214};
 }
 
-Clip riddleSet(Riddle const& riddle, Art const& ground, Random& random)
+/// In a brisk game the next riddle comes at the tap; otherwise the odd one dances first.
+enum class Pace { Leisurely, Brisk };
+
+Clip dancing(Art const& odd, double side)
+{
+    Clip clip;
+    clip.add(touchable(odd)).on(1);
+    clip.add(fill(star(side * 0.72, 12, 0.82, 6), palette::sun)).from(2).play(motion::popIn(), 2);
+    clip.add(odd).from(2).play(motion::cheer(30).wait(3), 2);
+    return clip.stopAt(1).stopAtEnd();
+}
+
+Clip riddleSet(Riddle const& riddle, Art const& ground, Pace pace, Random& random)
 {
     auto const [inOrder, side] = layoutOf(static_cast<int>(riddle.pictures.size()));
     auto const places = random.shuffled(inOrder);
@@ -73,15 +85,11 @@ Clip riddleSet(Riddle const& riddle, Art const& ground, Random& random)
         set.add(fmt::format("wrong{}", index), choice(framed(riddle.pictures[index]))).at(places[index]).touchTarget();
 
     auto const odd = framed(riddle.pictures.front());
-    Clip right;
-    right.add(touchable(odd)).on(1);
-    right.add(fill(star(side * 0.68, 12, 0.8, 6), palette::sun)).from(2).play(motion::popIn(), 2);
-    right.add(odd).from(2).play(motion::cheer(30).wait(3), 2);
-    set.add("right", right.stopAt(1).stopAtEnd()).at(places.front()).touchTarget();
+    set.add("right", pace == Pace::Brisk ? choice(odd) : dancing(odd, side)).at(places.front()).touchTarget();
     return set;
 }
 
-/// A pet watches from below the pictures; at the end two friends join it.
+/// A pet watches from below the pictures; at the end it laughs, and two friends join it.
 void addAudience(Scene& scene, int variant, int pictures)
 {
     constexpr std::array species{
@@ -91,10 +99,14 @@ void addAudience(Scene& scene, int variant, int pictures)
     auto const petAt = [&](int offset) { return pet(species[(variant + offset) % species.size()]); };
 
     Clip watcher;
+    watcher.add(groundShadow(200)).at(0, feet - 4);
     watcher.add(petAt(0).idle()).at(0, feet).scaled(scale);
     Clip friends;
-    for (int const side : {-1, 1})
+    friends.add(petAt(0).face(Mood::Happy)).at(0, feet).scaled(scale);
+    for (int const side : {-1, 1}) {
+        friends.add(groundShadow(200)).at(side * 230, feet - 4);
         friends.add(petAt(4 + side * 2).joyful()).at(side * 230, feet).scaled(scale);
+    }
     friends.add(twinkling({800, 420}, 12)).at(0, -40);
 
     auto const stage = rect({widestStage, stageHeight});
@@ -104,12 +116,14 @@ void addAudience(Scene& scene, int variant, int pictures)
 
 Game makeGame(Level& level)
 {
+    // The last game of each sort is a brisk one.
+    auto const pace = level.index % gamesOfEachSort == gamesOfEachSort - 1 ? Pace::Brisk : Pace::Leisurely;
     int const turns = level.index < 3 ? 3 : 4;
     auto const puzzle = puzzleOf(level, turns);
 
     Scene scene;
     for (int number = 1; auto const& riddle : puzzle.riddles) {
-        auto& set = scene.add(fmt::format("set_{}", number), riddleSet(riddle, puzzle.ground, level.random));
+        auto& set = scene.add(fmt::format("set_{}", number), riddleSet(riddle, puzzle.ground, pace, level.random));
         if (number++ > 1)
             set.hidden();
     }

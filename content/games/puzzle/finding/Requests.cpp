@@ -52,11 +52,11 @@ Asker childAs(std::string_view role, int variant, Point feet, double scale)
     return asker;
 }
 
-void addRequests(Scene& scene, Asker const& asker, Names const& wanted, Suspense suspense)
+void addRequests(Scene& scene, Asker const& asker, std::vector<Art> const& wanted, Suspense suspense)
 {
     auto requests = withEmptyBubble(asker);
-    for (int frame = 1; auto const& name : wanted) {
-        auto const beckoning = looping(picture(name, askedSide), motion::pulse(1.08, 14).wait(30));
+    for (int frame = 1; auto const& art : wanted) {
+        auto const beckoning = looping(art.fitted(askedSide), motion::pulse(1.08, 14).wait(30));
         requests.add(playingOnce(beckoning, motion::popIn(7))).on(frame++);
     }
     scene.add("objScreen", requests.stopAt(1)).at(asker.bubble);

@@ -24,7 +24,7 @@ enum class Suspense { None, Popup };
 
 /// Adds `objScreen`, and `popup` if wanted. Both hold the waiting asker, who so leaves with them when the game ends:
 /// the scene's carrier must then show the cheering one.
-void addRequests(Scene&, Asker const&, Names const& wanted, Suspense);
+void addRequests(Scene&, Asker const&, std::vector<Art> const& wanted, Suspense);
 /// The ring that says yes or no to a chosen thing of that size, and the sparkles round the bubble. Add them last.
 void addMarkers(Scene&, Asker const&, double side);
 

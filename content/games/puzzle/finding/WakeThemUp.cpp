@@ -1,13 +1,15 @@
 #include "games/Game.h"
+#include "games/cast/Pets.h"
 #include "games/puzzle/finding/Choices.h"
 #include "games/puzzle/finding/Clearing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Lettering.h"
 #include "kit/Props.h"
+#include "kit/Sketch.h"
 
 #include <fmt/core.h>
 
-// Everybody is asleep. The one whom the guide shows wakes at a tap, calls and moves, and a moon turns into a sun.
+// Everybody is asleep. The one whom the guide shows wakes at a tap, calls and moves, and the night grows lighter.
 
 namespace content {
 
@@ -15,35 +17,40 @@ namespace {
 
 using namespace finding;
 
+/// The animals are pets, since those can close their eyes.
+enum class Cast { Pets, Things };
+
 struct Sleepers {
     Backdrop place;
+    Cast cast;
     Names names;
 };
 
 std::vector<Sleepers> const& allSleepers()
 {
     using enum Backdrop;
+    using enum Cast;
     static std::vector<Sleepers> const sleepers{
-        {Farm, {"cow", "pig"}},
-        {Town, {"car", "bus"}},
-        {Playroom, {"cat", "dog", "mouse"}},
-        {Sea, {"whale", "crab", "octopus"}},
-        {Savanna, {"elephant", "zebra", "leopard"}},
-        {Sky, {"airplane", "helicopter", "hot-air-balloon"}},
-        {Pond, {"duck", "frog", "swan"}},
-        {Stage, {"drum", "trumpet", "guitar", "xylophone"}},
-        {Jungle, {"monkey", "tiger", "parrot", "snake"}},
-        {Town, {"fire-engine", "taxi", "bicycle", "tractor"}},
-        {Garden, {"ladybug", "snail", "caterpillar", "butterfly"}},
-        {Farm, {"sheep", "horse", "rooster", "chick"}},
-        {Space, {"rocket", "flying-saucer", "alien", "comet"}},
-        {Forest, {"owl", "squirrel", "deer", "rabbit", "hedgehog"}},
-        {Sea, {"dolphin", "pufferfish", "lobster", "submarine", "turtle"}},
-        {Desert, {"dinosaur", "mammoth", "dragon", "snake", "kangaroo"}},
-        {Town, {"police-car", "racing-car", "truck", "motorcycle", "ambulance", "train"}},
-        {Meadow, {"goat", "donkey", "goose", "cat", "bee", "cow"}},
-        {Stage, {"piano", "violin", "flute", "bell", "bongo", "banjo"}},
-        {Savanna, {"hippo", "flamingo", "gorilla", "elephant", "peacock", "tiger"}},
+        {Farm, Pets, {"cow", "pig"}},
+        {Town, Things, {"car", "bus"}},
+        {Bedroom, Pets, {"cat", "puppy", "bear"}},
+        {Savanna, Pets, {"elephant", "lion", "monkey"}},
+        {Sky, Things, {"airplane", "helicopter", "hot-air-balloon"}},
+        {Garden, Pets, {"frog", "rabbit", "cat"}},
+        {Snow, Pets, {"fox", "polar-bear", "rabbit"}},
+        {Stage, Things, {"drum", "trumpet", "guitar", "xylophone"}},
+        {Jungle, Pets, {"monkey", "tiger", "panda", "frog"}},
+        {Town, Things, {"fire-engine", "taxi", "bicycle", "tractor"}},
+        {Meadow, Pets, {"sheep", "puppy", "pig", "mouse"}},
+        {Space, Things, {"rocket", "flying-saucer", "satellite", "comet"}},
+        {Forest, Pets, {"bear", "fox", "rabbit", "mouse", "frog"}},
+        {BuildingSite, Things, {"lorry", "pickup", "tractor", "moped", "van"}},
+        {Playroom, Pets, {"bimble", "koala", "monkey", "pig", "puppy"}},
+        {Savanna, Pets, {"tiger", "elephant", "monkey", "hippo", "lion"}},
+        {Town, Things, {"police-car", "racing-car", "truck", "motorcycle", "ambulance", "train"}},
+        {Farm, Pets, {"dog", "sheep", "pig", "cat", "rabbit", "cow"}},
+        {Stage, Things, {"piano", "violin", "flute", "bell", "bongo", "banjo"}},
+        {Fair, Pets, {"panda", "lion", "bear", "elephant", "bimble", "tiger"}},
     };
     return sleepers;
 }
@@ -68,38 +75,90 @@ Clip snoring()
     return clip.lasts(period);
 }
 
+/// With the middle of its brim on the origin.
+Art nightcap(Color color)
+{
+    using namespace sketch;
+    return layered({
+        shape("M-84 0 c6 -80 60 -118 120 -108 c50 8 84 52 96 104 l-22 8 c-8 -20 -18 -36 -32 -44 q8 20 6 40 z", color),
+        disc({-30, -50}, 10, palette::cream),
+        disc({18, -78}, 10, palette::cream),
+        disc({36, -36}, 10, palette::cream),
+        box({-96, -14, 192, 36}, palette::cream, 18),
+        disc({124, 10}, 24, palette::cream),
+    });
+}
+
+struct Sleeper {
+    /// For the request.
+    Art portrait;
+    // These three share one size and place.
+    Art asleep;
+    Art awake;
+    Art delighted;
+    Motion waking;
+};
+
+Sleeper sleepingPet(std::string const& species, Color capColor)
+{
+    auto const animal = pet(species);
+    auto const mouth = sketch::oval(animal.mouth + Point{0, 14}, {22, 26}, palette::ink);
+    auto const head = animal.mouthless(Mood::Blinking) + mouth + animal.nose
+        + nightcap(capColor).scaled(0.66).moved(Pet::crown + Point{0, 8});
+    return {
+        .portrait = animal.face(),
+        .asleep = animal.tail.moved(Pet::tailRoot) + animal.body
+            + head.moved(-Pet::neck).turned(-13).moved(Pet::neck + Point{0, 16}),
+        .awake = animal.art(),
+        .delighted = animal.art(Mood::Happy),
+        .waking = motion::cheer(60),
+    };
+}
+
 Motion wakingOf(Thing const& sleeper)
 {
-    auto const start = motion::squash(0.18, 8);
     if (sleeper.kind == Kind::Instrument)
-        return Motion(start).then(motion::wiggle(14, 14).repeated(2));
-    if (sleeper.isCreature())
-        return Motion(start).then(motion::cheer(60));
+        return motion::wiggle(14, 14).repeated(2);
     double const ahead = sleeper.facing == Facing::Right ? 1 : -1;
-    return Motion(start)
+    return Motion()
         .to(5, {.at = {-14 * ahead, 0}})
         .to(10, {.at = {50 * ahead, -10}, .turn = -8 * ahead}, Ease::Out)
         .to(12, {});
 }
 
-/// Asleep on frame 1, and awake for good on the last.
-Clip sleeper(std::string const& name, Art const& art, int variant, bool calls)
+Sleeper sleepingThing(std::string const& name, Color capColor)
 {
-    auto const waking = wakingOf(thing(name));
+    auto const art = picture(name);
+    auto const top = clipped(art, rect(Rect::around(art.bounds().at(0.5, 0), {art.width(), 24}))).bounds().at(0.5, 0);
+    auto const cap = nightcap(capColor).scaled(0.42).moved(top + Point{0, 10});
+    return {art, art + cap, art, art, wakingOf(thing(name))};
+}
+
+/// Asleep on frame 1, and awake for good on the last. `box` is where it is when awake.
+Clip wakingClip(Sleeper const& sleeper, Rect const& box, std::string const& call, int variant)
+{
+    auto const placing = Transform::fit(sleeper.awake.bounds(), box);
+    auto const waking = motion::squash(0.18, 8).then(sleeper.waking);
     int const awake = waking.frames() + 2;
     Clip clip;
-    clip.add(touchable(tinted(art, dusk, 0.24).turned(variant % 2 ? 6 : -6))).on(1);
-    clip.add(art).during(2, awake - 1).play(waking, 2);
-    clip.add(looping(art, motion::bounce(14, 10).wait(14 + variant * 5))).from(awake);
-    clip.add(snoring()).at(art.bounds().at(0.74, 0.1)).scaled(0.8).on(1).untouchable();
-    if (calls)
-        clip.label(2, fmt::format("PS_Stock/{}.mp3", callOf(name)));
+    clip.add(touchable(sleeper.asleep.transformed(placing))).on(1);
+    clip.add(sleeper.delighted.transformed(placing)).during(2, awake - 1).play(waking, 2);
+    clip.add(looping(sleeper.awake.transformed(placing), motion::bounce(14, 10).wait(14 + variant * 5))).from(awake);
+    clip.add(snoring()).at(box.at(0.92, 0.14)).scaled(0.8).on(1).untouchable();
+    if (!call.empty())
+        clip.label(2, fmt::format("PS_Stock/{}.mp3", call));
     return clip.stopAt(1).stopAtEnd();
 }
 
 Clip sunrise(int count, Asker const& guide)
 {
+    constexpr Color midnight = rgb(0x2426a8);
+    constexpr double deepestDark = 0.46;
     Clip clip;
+    for (int woken = 0; woken < count; ++woken) {
+        auto const dark = midnight.withAlpha(deepestDark * (count - woken) / count);
+        clip.add(fill(rect({widestStage, stageHeight}), dark)).on(woken + 1);
+    }
     for (int index = 0; auto const place : tallyPlaces(count, 108)) {
         auto const night = outlined(circle(44), dusk, palette::white, 6) + picture("moon", 52);
         auto const day = outlined(circle(44), palette::sky.lighter(0.5), palette::white, 6) + picture("sun", 70);
@@ -113,21 +172,32 @@ Clip sunrise(int count, Asker const& guide)
 
 Game makeGame(Level& level)
 {
-    auto const [place, names] = level.cycle(allSleepers());
+    constexpr std::array capColors{palette::sky, palette::coral, palette::violet, palette::leaf, palette::orange};
+    auto const [place, cast, names] = level.cycle(allSleepers());
     int const count = static_cast<int>(names.size());
-    auto const crowd = crowdOf(names, place, level.random);
+    std::vector<Sleeper> sleepers;
+    std::vector<Art> figures;
+    std::vector<Art> portraits;
+    for (auto const& name : names) {
+        auto const capColor = capColors[(level.index + sleepers.size()) % capColors.size()];
+        sleepers.push_back(cast == Cast::Pets ? sleepingPet(name, capColor) : sleepingThing(name, capColor));
+        figures.push_back(sleepers.back().awake);
+        portraits.push_back(sleepers.back().portrait);
+    }
+    auto const crowd = crowdOf(figures, place, level.random);
     auto const guide = guideIn(place, level.index + 3);
-    // Bugs have no calls; they wake to the game's right sound.
-    bool const calls = !callOf(names.front()).empty();
 
     Scene scene;
-
     scene.add("carrier", sunrise(count, guide)).untouchable();
-    addRequests(scene, guide, names, level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
+    addRequests(scene, guide, portraits, level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
     for (int index = 0; index < count; ++index) {
         auto const& [art, shadow, at] = crowd.things[index];
+        // Nothing calls in space: there they wake to the game's right sound.
+        auto const call = place == Backdrop::Space ? "" : callOf(names[index]);
         scene.add(shadow).at(at);
-        scene.add(fmt::format("obj{}", index + 1), sleeper(names[index], art, index, calls)).at(at).touchTarget();
+        scene.add(fmt::format("obj{}", index + 1), wakingClip(sleepers[index], art.bounds(), call, index))
+            .at(at)
+            .touchTarget();
     }
     addMarkers(scene, guide, crowd.side);
     scene.hand(crowd.things.front().at);
@@ -137,7 +207,7 @@ Game makeGame(Level& level)
         .n = count,
         .instruction = "wake_them_up",
         .backdrop = place,
-        .tile = picture(names.front()) + snore(52).moved({84, -88}) + snore(72).moved({130, -124}),
+        .tile = sleepers.front().asleep.fitted(pictureSide) + snore(52).moved({84, -88}) + snore(72).moved({130, -124}),
         .cast = names,
     };
     game.setScene(scene);

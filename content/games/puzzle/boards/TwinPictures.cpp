@@ -1,0 +1,230 @@
+#include "games/puzzle/boards/TwinPictures.h"
+
+#include "games/cast/Pets.h"
+#include "games/puzzle/boards/Places.h"
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+
+#include <map>
+
+namespace content::boards {
+
+namespace {
+
+struct Outing {
+    Backdrop place;
+    /// One for each time that the place comes round.
+    std::array<char const*, 2> pets;
+};
+
+using enum Backdrop;
+constexpr Outing outings[]{{Farm, {"pig", "cow"}}, {Beach, {"puppy", "hippo"}}, {Playroom, {"cat", "bear"}},
+    {Snow, {"fox", "puppy"}}, {Jungle, {"monkey", "tiger"}}, {Party, {"bear", "koala"}}, {Garden, {"mouse", "cat"}},
+    {Savanna, {"lion", "elephant"}}, {Bedroom, {"dog", "panda"}}, {Forest, {"bear", "fox"}},
+    {Fair, {"elephant", "monkey"}}, {Meadow, {"sheep", "pig"}}, {Desert, {"koala", "lion"}}};
+
+enum class Role { Hat, Held, High, Low };
+
+struct Spot {
+    Role role;
+    Point centre;
+};
+
+struct Composition {
+    double petX;
+    /// Where the landmarks stand, and how large they may be.
+    std::vector<Rect> landmarks;
+    /// Beside the pet's own two. All lie so far apart that their rings do not touch.
+    std::vector<Spot> spots;
+};
+
+constexpr double petScale = 0.62;
+constexpr double petFeet = 230;
+constexpr double hatLine = -52;
+constexpr double heldLine = 176;
+constexpr double thingSide = 92;
+/// Of the square around a thing.
+constexpr double leastChange = 0.22;
+
+/// The pet sits at the left or in the middle, and every other picture is a mirror image of these.
+Composition compositionOf(int number)
+{
+    using enum Role;
+    Composition const compositions[]{
+        {-104, {{2, -126, 220, 226}},
+            {{High, {-168, -180}}, {High, {-16, -164}}, {High, {160, -180}}, {Low, {44, 182}}, {Low, {168, 140}}}},
+        {0, {{-226, -110, 170, 210}, {86, -50, 138, 150}},
+            {{High, {-164, -180}}, {High, {24, -182}}, {High, {164, -136}}, {Low, {-160, 168}}, {Low, {162, 180}}}},
+    };
+    auto composition = compositions[number % 3 == 1];
+    composition.spots.push_back({Hat, {composition.petX, hatLine}});
+    composition.spots.push_back({Held, {composition.petX, heldLine}});
+    if (number % 2 == 1) {
+        composition.petX *= -1;
+        for (auto& box : composition.landmarks)
+            box.x = -box.right();
+        for (auto& spot : composition.spots)
+            spot.centre.x *= -1;
+    }
+    return composition;
+}
+
+/// A blue sun or a red chick would be wrong, not only different.
+bool comesInAnyColor(Thing const& it)
+{
+    bool const isNatural = it.isCreature() || it.isFood() || it.kind == Kind::Weather || it.kind == Kind::Plant;
+    return !isNatural && it.hue != Hue::Mixed;
+}
+
+enum class Change { Missing, Recolored, Replaced };
+
+/// Hands out the small things of a place, none of them twice, and changes them.
+class Props {
+public:
+    struct Prop {
+        Spot spot;
+        std::string name;
+        /// Centred on its spot.
+        Art art;
+    };
+
+    Props(Backdrop place, Art behind, Random& random)
+        : m_behind(std::move(behind))
+        , m_random(random)
+    {
+        m_unused[Role::Hat] = random.shuffled(Names{"party-hat", "crown", "top-hat", "sun-hat", "cap", "bow"});
+        m_unused[Role::Held] = random.shuffled(Names{"apple", "ice-cream", "book", "basketball", "rubber-duck",
+            "doughnut", "strawberry", "teapot", "yarn", "camera"});
+        m_unused[Role::High] = random.shuffled(placeOf(place).high);
+        m_unused[Role::Low] = random.shuffled(placeOf(place).low);
+    }
+
+    Prop take(Spot const& spot)
+    {
+        auto& names = m_unused[spot.role];
+        auto const name = names.at(names.size() - 1);
+        names.pop_back();
+        return {spot, name, posed(pictureFor(name, spot), spot)};
+    }
+
+    /// Tries the wanted change first. None if no change would be plain to see.
+    std::optional<Art> changed(Prop const& prop, Change wanted)
+    {
+        for (auto const change : {wanted, Change::Replaced, Change::Missing}) {
+            auto const art = attempt(prop, change);
+            if (art && standsOut(prop.art, *art, prop.spot))
+                return art;
+        }
+        return std::nullopt;
+    }
+
+private:
+    static Art pictureFor(std::string const& name, Spot const& spot)
+    {
+        return picture(
+            name, spot.role == Role::Hat ? 104 : thingSide, spot.centre.x < 0 ? Facing::Right : Facing::Left);
+    }
+
+    static Art posed(Art const& thing, Spot const& spot)
+    {
+        if (spot.role == Role::High)
+            return thing;
+        auto const standing = thing.standingOn({0, thingSide / 2});
+        return spot.role == Role::Low ? shadowUnder(standing) + standing : standing;
+    }
+
+    std::optional<Art> attempt(Prop const& prop, Change change)
+    {
+        if (change == Change::Missing)
+            return Art();
+        if (change == Change::Recolored)
+            return recoloredClearly(prop);
+        if (m_unused[prop.spot.role].empty())
+            return std::nullopt;
+        return take(prop.spot).art;
+    }
+
+    std::optional<Art> recoloredClearly(Prop const& prop)
+    {
+        constexpr double leastColorStep = 0.36;
+        constexpr std::array colors{palette::red, palette::violet, palette::sun, palette::sky};
+        if (!comesInAnyColor(thing(prop.name)))
+            return std::nullopt;
+        auto const original = pictureFor(prop.name, prop.spot);
+        auto const main = colorsOf(original).front();
+        for (auto const color : m_random.shuffled(colors)) {
+            auto const repainted = posed(withMainColor(original, color), prop.spot);
+            if (difference(color, main) > leastColorStep && standsOut(repainted, {}, prop.spot)
+                && standsOut(repainted, prop.art, prop.spot))
+                return repainted;
+        }
+        return std::nullopt;
+    }
+
+    bool standsOut(Art const& first, Art const& second, Spot const& spot) const
+    {
+        auto const behind = m_behind.moved(-spot.centre);
+        return unlikeness(behind + first, behind + second, Rect::around({}, {thingSide, thingSide})) >= leastChange;
+    }
+
+    Art m_behind;
+    Random& m_random;
+    std::map<Role, Names> m_unused;
+};
+
+Art backgroundOf(Backdrop place, Composition const& composition)
+{
+    auto art = scenery(place, TwinPictures::size);
+    for (int index = 0; auto const& box : composition.landmarks) {
+        // An animal looks at the pet, unless that would put its head behind it.
+        bool const looksRight = (box.centre().x < 0) == (composition.petX != 0);
+        auto const& name = placeOf(place).landmarks.at(index++);
+        auto const landmark = picture(name, pictureSide, looksRight ? Facing::Right : Facing::Left).fitted(box.size());
+        art += standingIn(place, landmark, box.at(0.5, 1));
+    }
+    return art + groundShadow(330 * petScale).moved({composition.petX, petFeet - 4});
+}
+
+}
+
+TwinPictures twinPictures(int number, int differenceCount, Random& random)
+{
+    constexpr std::array changes{Change::Recolored, Change::Missing, Change::Recolored, Change::Replaced};
+    constexpr Rect eyesAndMouth{-90, -352, 180, 150};
+    int const outingCount = std::ssize(outings);
+    auto const [place, pets] = outings[number % outingCount];
+    std::string const species = pets[number / outingCount % pets.size()];
+    auto const hero = pet(species);
+    auto const composition = compositionOf(number);
+    Point const feet{composition.petX, petFeet};
+
+    TwinPictures pictures{
+        .background = backgroundOf(place, composition),
+        .laugh = clipped(hero.face(Mood::Happy), rect(eyesAndMouth)).scaled(petScale).moved(feet),
+        .cast = {"pet:" + species},
+    };
+    // A touch that finds no difference at least tickles the pet.
+    pictures.pet.add(Button{hero.idle(), hero.idle(), hero.art(Mood::Happy)}).at(feet).scaled(petScale);
+    pictures.plain = pictures.background + hero.art().scaled(petScale).moved(feet);
+
+    Props props(place, pictures.plain, random);
+    std::vector<Props::Prop> shown;
+    for (auto const& spot : composition.spots)
+        shown.push_back(props.take(spot));
+    for (auto const& prop : random.shuffled(shown)) {
+        int const made = static_cast<int>(pictures.differences.size());
+        auto const changed
+            = made < differenceCount ? props.changed(prop, changes[(number + made) % changes.size()]) : std::nullopt;
+        if (changed)
+            pictures.differences.push_back({prop.spot.centre, prop.art, *changed});
+        else
+            pictures.foreground += prop.art.moved(prop.spot.centre);
+        pictures.plain += prop.art.moved(prop.spot.centre);
+        pictures.cast.push_back((changed ? "changed:" : "") + prop.name);
+    }
+    if (std::ssize(pictures.differences) < differenceCount)
+        throw std::runtime_error("too few differences are plain to see");
+    return pictures;
+}
+
+}
