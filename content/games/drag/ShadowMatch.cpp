@@ -25,7 +25,6 @@ constexpr double feetLine = 128;
 /// Stricter than `lookAlike`: a shadow is all that the child has to go by.
 constexpr double mostLikeness = 0.7;
 
-constexpr Color darkShadow = rgb(0x6f6788);
 constexpr Color paleShadow = rgb(0x9c93c8);
 
 /// One thing of the game. Its pictures are centred on the origin.
@@ -145,9 +144,10 @@ Clip finale(std::vector<Actor> const& actors, Mode mode)
 Theme settingOf(Level& level, Mode mode)
 {
     if (mode == Mode::Traffic) {
-        auto vehicles = level.random.shuffled(namesOf({.kind = Kind::Vehicle, .home = Home::Road}));
+        auto vehicles = namesOf({.kind = Kind::Vehicle, .home = Home::Road});
         // Its shadow differs from the motorcycle's by measure, but not to a child.
         std::erase(vehicles, "moped");
+        std::ranges::rotate(vehicles, vehicles.begin() + level.lap(modes) * 3 % std::ssize(vehicles));
         return {"road", roadsides[level.lap(modes) % roadsides.size()], vehicles};
     }
     auto setting = allThemes()[(level.index - level.lap(modes)) % allThemes().size()];
@@ -182,7 +182,7 @@ Game makeGame(Level& level)
         whilePlaying += mode == Mode::InOrder ? actor.placed() : Art();
     scene.add("other", whilePlaying);
     auto const addActors = mode == Mode::InOrder ? addInOrder : addInAnyOrder;
-    addActors(scene, actors, isDark(setting.backdrop) ? paleShadow : darkShadow);
+    addActors(scene, actors, isDark(setting.backdrop) ? paleShadow : shadowColor);
     addFinale(scene, finale(actors, mode));
     scene.hand(actors.front().home, actors.front().place);
 

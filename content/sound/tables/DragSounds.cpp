@@ -83,6 +83,11 @@ void addInstructions(SoundTable& table)
             .es = "Vamos a decorar los pastelitos.",
             .pt = "Vamos decorar os bolinhos.",
             .fr = "Décorons les petits gâteaux."});
+    table.instruction("ice_the_doughnuts",
+        {.en = "Put icing and sprinkles on the doughnuts.",
+            .es = "Pon glaseado y chispitas en las rosquillas.",
+            .pt = "Coloque cobertura e granulado nas rosquinhas.",
+            .fr = "Mets du glaçage et des vermicelles sur les beignets."});
     table.instruction("fill_the_bowls",
         {.en = "Fill every bowl with ice cream.",
             .es = "Llena cada tazón de helado.",

@@ -126,17 +126,15 @@ Game fromTray(Level& level)
     scene.add("other", other);
     if (model.isStacked)
         scene.mark("logo");
-    for (int number = 1; auto const& part : parts) {
+    // Each outline lies above the parts before it, so that a wall does not hide the place of its door.
+    for (int number = 1; number <= tray.count; ++number) {
+        auto const& part = parts[number - 1];
         auto const grip = Tray::gripOn(part);
         auto const turn = model.isStacked ? turnBadge(number).moved(part.bounds().centre()) : Art();
-        scene.add(pieceName(number++, "Target"), (ghostOf(part) + turn).moved(-grip)).at(grip);
+        scene.add(pieceName(number, "Target"), (ghostOf(part) + turn).moved(-grip)).at(grip);
+        addPiece(scene, number, homes[number - 1], tray.pieceFor(part));
     }
     scene.add("popup", intro(parts, tray, homes)).untouchable();
-    for (int index = 0; auto const& part : parts) {
-        addPiece(
-            scene, index + 1, homes[index], looks({tray.waiting(part), withRim(part, 3).moved(-Tray::gripOn(part))}));
-        ++index;
-    }
     addFinale(scene, finale(model, helper));
     scene.hand(homes.front(), parts.front().bounds().centre());
     return gameOf(model, "DragDrop_Act1", scene);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr Color crust = rgb(0xeaa954);
 constexpr Color cheese = rgb(0xffd95e);
+constexpr Color stoneware = rgb(0xb9b1dc);
 constexpr Color chocolate = rgb(0x8a5236);
 
 struct Flavour {
@@ -23,7 +24,7 @@ struct Flavour {
 };
 
 constexpr std::array<Flavour, 6> flavours{
-    {{"strawberry cream", rgb(0xff86b3)}, {"mint cream", rgb(0x6fdcb0)}, {"cherry cream", rgb(0xf5596b)},
+    {{"strawberry cream", rgb(0xff86b3)}, {"mint cream", rgb(0x6fdcb0)}, {"lemon cream", rgb(0xffe45e)},
         {"mango cream", rgb(0xffb43d)}, {"blueberry cream", rgb(0xa58af5)}, {"bubblegum cream", rgb(0x6fcdf7)}}};
 
 template<typename Items>
@@ -58,6 +59,17 @@ std::vector<Point> shifted(std::vector<Point> places, Point by)
     for (auto& place : places)
         place += by;
     return places;
+}
+
+/// The kinds take turns around a round dish, and are larger where there are fewer.
+std::vector<Ingredient> layInRing(std::vector<Ingredient> toppings, int round)
+{
+    auto const places = ring(kindsIn(round) * portionsIn(round), {}, round < 3 ? Size{112, 112} : Size{134, 134});
+    for (auto& topping : toppings)
+        topping.art = topping.art.scaled(round == 0 ? 1.35 : round < 3 ? 1.15 : 1);
+    for (std::size_t index = 0; index < places.size(); ++index)
+        toppings[index % toppings.size()].places.push_back(places[index]);
+    return toppings;
 }
 
 Art slice(double radius, Color skin, Color flesh, Color seeds)
@@ -103,15 +115,9 @@ Dish pizza(int round)
     for (auto const place : ring(3, {}, {20, 20}))
         dish.under += fill(ellipse({40, 20}).turned(place.angle()).moved(place), palette::leaf);
 
-    int const kinds = kindsIn(round);
-    auto const places = ring(kinds * portionsIn(round), {}, round < 3 ? Size{112, 112} : Size{134, 134});
-    for (int kind = 0; kind < kinds; ++kind) {
-        auto topping = nth(toppings, round * 2 + kind);
-        topping.art = topping.art.scaled(round == 0 ? 1.35 : round < 3 ? 1.15 : 1);
-        for (std::size_t index = kind; index < places.size(); index += kinds)
-            topping.places.push_back(places[index]);
-        dish.ingredients.push_back(topping);
-    }
+    for (int kind = 0; kind < kindsIn(round); ++kind)
+        dish.ingredients.push_back(nth(toppings, round * 2 + kind));
+    dish.ingredients = layInRing(dish.ingredients, round);
     return dish;
 }
 
@@ -177,15 +183,17 @@ Dish skewer(int round)
 
 Dish pancakeFace(int round)
 {
-    constexpr std::array noses{"strawberry", "orange", "heart", "star"};
+    constexpr std::array noses{"strawberry", "heart"};
     constexpr std::array ears{"orange", "kiwi", "cookie"};
-    auto const eye = disc({}, 40, rgb(0xfff3c4)) + disc({0, 3}, 21, rgb(0x4b3f9e)) + disc({-7, -5}, 6, palette::white);
+    auto const eye
+        = disc({}, 38, rgb(0xfff3c4)) + disc({-2, 2}, 28, rgb(0x4b3f9e)) + disc({-10, -8}, 9, palette::white);
     Dish dish{Dish::Way::AnyOrder, "fill_the_dish",
         plate({440, 430}, nth(palette::rainbow, round * 2 + 1)).whole() + raised(circle(166), rgb(0xf2c06e))
-            + disc({}, 146, rgb(0xe8a652))};
+            + disc({}, 146, rgb(0xe8a652)) + oval({0, 58}, {170, 136}, rgb(0xf9dca0))
+            + mirrored(oval({112, 22}, {48, 34}, palette::coral.withAlpha(0.5)))};
     dish.ingredients = {inPlace("eyes", mirrored(eye.moved({60, -48}))),
-        inPlace("smile", stroke("M-80 70 Q0 150 80 70", round % 2 == 0 ? chocolate : palette::red, 26)),
-        fromVocabulary(nth(noses, round), 76, {{0, 26}})};
+        inPlace("smile", stroke("M-52 76 Q0 124 52 76", chocolate, 20)),
+        fromVocabulary(nth(noses, round / 2), 72, {{0, 26}})};
     if (round > 0)
         dish.ingredients.push_back(
             inPlace(nth(ears, round), mirrored(picture(nth(ears, round), 104).moved({132, -132}))));
@@ -193,6 +201,80 @@ Dish pancakeFace(int round)
         dish.ingredients.push_back(
             inPlace("cream", swirl(nth(flavours, round + 3).color).fitted(120).moved({0, -150})));
     dish.hops = true;
+    return dish;
+}
+
+Dish doughnuts(int round)
+{
+    int const count = portionsIn(round);
+    double const scale = count == 2 ? 1 : 0.76;
+    auto const middles = row(count, {0, 10}, 296 * scale);
+    Dish dish{Dish::Way::FromBowls, "ice_the_doughnuts",
+        raised(roundedRect({count * 296 * scale + 30, 330}, 50), nth(palette::rainbow, round + 4).lighter(0.55))};
+    for (auto const middle : middles)
+        dish.under += raised(subtract(circle(136), circle(34)), crust).scaled(scale).moved(middle);
+
+    Path glaze = circle(104);
+    for (auto const place : ring(9, {}, {92, 92}))
+        glaze.add(circle(place, 30));
+    Art sprinkles;
+    for (int index = 0; auto const place : ring(11, {}, {80, 80})) {
+        auto const color = index % 2 == 0 ? palette::white : nth(palette::rainbow, index / 2 + round + 2).darker(0.1);
+        sprinkles += box({-16, -6, 32, 12}, color, 6).turned(index * 70).moved(place * (index % 2 == 0 ? 0.84 : 1.12));
+        ++index;
+    }
+    Art pinch;
+    for (int index = 0; auto const place : ring(6, {}, {30, 26})) {
+        pinch += box({-24, -9, 48, 18}, nth(palette::rainbow, index), 9).turned(index * 50).moved(place);
+        ++index;
+    }
+    auto const& cream = nth(flavours, round == 2 ? 0 : round);
+    auto const coat = fill(subtract(soften(glaze, 10), circle(46)), cream.color)
+        + line(arc({}, 96, 205, 250), cream.color.lighter(0.5), 8);
+    dish.ingredients = {{cream.name, coat.scaled(scale), middles, swirl(cream.color).fitted(110)},
+        {"sprinkles", withRim(sprinkles, 2).scaled(scale), middles, pinch}};
+    return dish;
+}
+
+Dish gingerbread(int round)
+{
+    constexpr Color dough = rgb(0xcf8a4e);
+    auto const limbs = thicken(svgPath("M-132 0 L0 -14 L132 0 M-72 152 L0 50 L72 152"), 84);
+    auto const figure = soften(unite(unite(limbs, circle({0, -112}, 86)), roundedRect({-76, -50, 152, 170}, 40)), 16);
+    auto const frosting = mirrored(
+        stroke("M128 -30 l12 14 l-14 14 l12 14 l-12 12 M44 156 l18 0 l0 -18 l20 0 l2 -16", palette::white, 7));
+    Dish dish{Dish::Way::AnyOrder, "fill_the_dish",
+        raised(roundedRect({480, 436}, 44), stoneware) + box(Rect::around({}, {448, 408}), palette::cream, 30)
+            + raised(figure, dough) + frosting + mirrored(oval({58, -96}, {28, 20}, palette::coral.withAlpha(0.6)))};
+
+    auto const sweet = [&](int step) {
+        auto const color = nth(palette::rainbow, round + step);
+        return disc({}, 21, color) + disc({-6, -7}, 6, color.lighter(0.6));
+    };
+    dish.ingredients
+        = {inPlace("eyes", mirrored(disc({32, -132}, 20, palette::white) + disc({31, -130}, 13, palette::ink))),
+            inPlace("smile", stroke("M-34 -86 Q0 -54 34 -86", palette::red, 14)),
+            inPlace("buttons", sweet(3).moved({0, 34}) + sweet(4).moved({0, 84}))};
+    if (round > 1)
+        dish.ingredients.push_back(
+            inPlace("bow", withMainColor(picture("bow", 84), nth(palette::rainbow, round + 1)).moved({0, -16})));
+    if (round > 3)
+        dish.ingredients.push_back(inPlace("mittens", mirrored(fill(heart(54), palette::pink).moved({98, -2}))));
+    return dish;
+}
+
+Dish fruitTart(int round)
+{
+    constexpr std::array fruits{"strawberry", "kiwi", "blueberries", "orange", "cherries", "grapes", "watermelon"};
+    Path shell = circle(190);
+    for (auto const place : ring(18, {}, {190, 190}))
+        shell.add(circle(place, 30));
+    Dish dish{Dish::Way::FromBowls, "fill_the_dish",
+        raised(soften(shell, 5), crust) + disc({}, 188, crust.darker(0.1)) + disc({}, 180, rgb(0xfff0c2))
+            + swirl(nth(flavours, round).color).fitted(76)};
+    for (int kind = 0; kind < kindsIn(round); ++kind)
+        dish.ingredients.push_back(fromVocabulary(nth(fruits, round + kind), 84));
+    dish.ingredients = layInRing(dish.ingredients, round);
     return dish;
 }
 

@@ -14,6 +14,8 @@ struct Ingredient {
     Art art;
     /// Up to three, far enough apart that a drop on one does not touch another.
     std::vector<Point> places;
+    /// How it looks in its bowl and in the hand, if it only takes its shape on the dish.
+    Art portion = Art();
 };
 
 /// It lies around the origin, within 720 x 440.
@@ -35,7 +37,8 @@ struct Dish {
     bool hops = false;
 };
 
-// `round` counts from 0 to 4; later rounds have other ingredients and more of them.
+/// `round` counts from 0; later rounds have other ingredients and more of them.
+inline constexpr int lastRound = 4;
 
 Dish pizza(int round);
 Dish cupcakes(int round);
@@ -43,5 +46,8 @@ Dish iceCreamBowls(int round);
 Dish skewer(int round);
 Dish pancakeFace(int round);
 Dish burger(int round);
+Dish doughnuts(int round);
+Dish gingerbread(int round);
+Dish fruitTart(int round);
 
 }

@@ -193,8 +193,8 @@ Art tileOf(std::vector<CutPiece> const& pieces)
 {
     Art tile;
     for (auto const& cut : pieces) {
-        Point const lift = &cut == &pieces.back() ? Point{44, 26} : Point{};
-        tile += (cut.art + line(cut.outline, palette::white, 12)).moved(lift);
+        Point const lift = &cut == &pieces.back() ? Point{64, 20} : Point{};
+        tile += (cut.art + line(cut.outline, palette::white, 6)).moved(lift);
     }
     return tile;
 }

@@ -14,21 +14,23 @@ using namespace placing;
 
 namespace {
 
-constexpr Point dishCentre{64, -44};
-constexpr Point chefFeet{-396, 186};
+constexpr Point dishCentre{74, -44};
+constexpr Point chefFeet{-384, 186};
 constexpr int finaleFrames = 26;
 constexpr std::array placeEndings{"Target", "Target_1", "Target_2"};
 
 struct Course {
     Dish (*make)(int round);
-    /// They take turns from round to round.
+    /// They take turns as the dish comes round again.
     std::array<Backdrop, 3> places;
 };
 
 using enum Backdrop;
-constexpr Course menu[]{{pizza, {WoodTable, LeafStripes, SkyStripes}}, {cupcakes, {Party, Kitchen, Garden}},
+constexpr Course menu[]{{pizza, {WoodTable, LeafStripes, SkyStripes}}, {cupcakes, {Party, Kitchen, Shop}},
     {skewer, {Picnic, SunStripes, WoodTable}}, {iceCreamBowls, {Shop, Beach, Fair}},
-    {pancakeFace, {SkyDots, VioletDots, Picnic}}, {burger, {Kitchen, Shop, Garden}}};
+    {pancakeFace, {SkyDots, VioletDots, Picnic}}, {burger, {Kitchen, Shop, Garden}},
+    {doughnuts, {CoralDots, WoodTable, SkyDots}}, {gingerbread, {LeafStripes, SkyStripes, CoralDots}},
+    {fruitTart, {VioletDots, Picnic, LeafStripes}}};
 
 Art foodOf(Dish const& dish)
 {
@@ -70,9 +72,11 @@ void addIngredient(Scene& scene, Dish const& dish, int number, Tray const& tray,
     auto const& art = ingredient.art;
     switch (dish.way) {
     case Dish::Way::FromBowls: {
-        addPiece(scene, number, home, still(padded(bowlOf(art))));
         // Small enough to reach one place without touching the next.
-        auto const portion = art.width() > 120 ? art.fitted(120) : art;
+        constexpr double largestPortion = 120;
+        auto const& loose = ingredient.portion.isEmpty() ? art : ingredient.portion;
+        auto const portion = loose.width() > largestPortion ? loose.fitted(largestPortion) : loose;
+        addPiece(scene, number, home, still(padded(bowlOf(portion))));
         auto& proxy = scene.add(pieceName(number, "Drag"), looks({portion, held(portion, 1)})).at(home).hidden();
         for (std::size_t index = 0; index < ingredient.places.size(); ++index)
             proxy.apartFrom(pieceName(number, placeEndings.at(index)));
@@ -113,8 +117,8 @@ Clip finale(Dish const& dish, Onlooker const& chef)
 Game makeGame(Level& level)
 {
     auto const course = level.cycle(menu);
-    auto const dish = course.make(level.lap(menu));
-    auto const chef = onlooker(Occasion::Cooking, chefFeet, level.index + level.lap(menu));
+    auto const dish = course.make(level.ramp(0, lastRound));
+    auto const chef = onlooker(Occasion::Cooking, chefFeet, level.index);
     Tray const tray{static_cast<int>(dish.ingredients.size())};
     auto const homes = level.random.shuffled(tray.homes());
     bool const keepsBowls = dish.way == Dish::Way::FromBowls;

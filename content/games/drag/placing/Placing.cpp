@@ -37,12 +37,17 @@ Point Tray::gripOn(Art const& placed)
     return {box.centre().x, box.top() + std::min(box.height / 2, centre.y - box.bottom() - margin)};
 }
 
+Clip Tray::pieceFor(Art const& placed) const
+{
+    return looks({waiting(placed), withRim(placed, 4).moved(-gripOn(placed))});
+}
+
 Art Tray::turnsAbove(std::vector<Point> const& homes)
 {
     Art badges;
     int number = 0;
     for (auto const home : homes)
-        badges += turnBadge(++number).moved(home - Point{50, 72});
+        badges += turnBadge(++number).moved(home - Point{50, 86});
     return badges;
 }
 
@@ -68,14 +73,18 @@ Art ghostOf(Art const& art)
 {
     auto const shape = coverage(art);
     auto const color = colorsOf(art).front();
-    Path dashes;
-    for (auto const& island : islands(grow(shape, -2)))
-        dashes.add(dashed(withoutHoles(island), 11, 11));
+    Art edges;
+    for (auto const& island : islands(grow(shape, -2))) {
+        // Dashes around something small would look like teeth or lashes.
+        bool const isSmall = area(island) < 80 * 80;
+        edges += isSmall ? line(island, color.mixed(palette::ink, 0.35), 2.5)
+                         : line(dashed(withoutHoles(island), 11, 11), color.mixed(palette::ink, 0.5), 4);
+    }
 
-    Art ghost = fill(shape, (color.brightness() > 0.93 ? palette::grey : palette::white).withAlpha(0.68));
+    Art ghost = fill(shape, (color.brightness() > 0.93 ? palette::grey.lighter(0.55) : palette::white).withAlpha(0.68));
     for (auto const& region : visibleRegions(art))
         ghost += fill(region.path, region.color.withAlpha(0.34));
-    return ghost + line(dashes, color.mixed(palette::ink, 0.5), 4);
+    return ghost + edges;
 }
 
 Clip settling(Art const& art)

@@ -6,6 +6,9 @@
 
 namespace content::placing {
 
+/// Opaque, so that fences and trees do not show through.
+inline constexpr Color shadowColor = rgb(0x6f6788);
+
 /// The tray along the bottom of the stage, on which the pieces wait.
 struct Tray {
     static constexpr Point centre{0, 268};
@@ -24,6 +27,8 @@ struct Tray {
     /// The point by which a thing is held that grows to its full size in the hand, given the thing in its place: its
     /// middle, or as much higher up as keeps it from reaching that place while it is still on the tray.
     static Point gripOn(Art const& placed);
+    /// Such a thing's two looks: waiting, and at its full size around that point.
+    Clip pieceFor(Art const& placed) const;
     /// Numbers along the tray's edge, for pieces that must go in turn.
     static Art turnsAbove(std::vector<Point> const& homes);
 };

@@ -183,11 +183,8 @@ Game careGame(Level& level)
         auto const turn = care.isInOrder ? turnBadge(number).moved(art.bounds().at(0.5, 0.45)) : Art();
         scene.add(pieceName(number, "Target"), looks({(ghostOf(art) + turn).moved(-grip), risingHearts()})).at(grip);
     }
-    for (int number = 1; number <= tray.count; ++number) {
-        auto const art = onStage(care.needs[number - 1].art);
-        addPiece(
-            scene, number, homes[number - 1], looks({tray.waiting(art), withRim(art, 4).moved(-Tray::gripOn(art))}));
-    }
+    for (int number = 1; number <= tray.count; ++number)
+        addPiece(scene, number, homes[number - 1], tray.pieceFor(onStage(care.needs[number - 1].art)));
 
     Clip cheers;
     cheers.add(onStage(allBeside));
@@ -221,15 +218,12 @@ Game shadowGame(Level& level)
         scene.add(shadowUnder(pets[index].moved(place)));
         scene
             .add(pieceName(index + 1, "Target"),
-                looks({silhouette(pets[index], Color{0xe6665d80}), idling(pets[index], index)}))
+                looks({silhouette(pets[index], shadowColor), idling(pets[index], index)}))
             .at(place);
         cheers.add(cheering(pets[index], index * 2)).at(place);
     }
-    for (int index = 0; index < tray.count; ++index) {
-        auto const placed = pets[index].standingOn({0, feetLine});
-        addPiece(scene, index + 1, homes[index],
-            looks({tray.waiting(placed), held(placed.moved(-Tray::gripOn(placed)), 1)}));
-    }
+    for (int index = 0; index < tray.count; ++index)
+        addPiece(scene, index + 1, homes[index], tray.pieceFor(pets[index].standingOn({0, feetLine})));
     addFinale(scene, finaleOf(cheers));
     scene.hand(homes.front(), {});
 

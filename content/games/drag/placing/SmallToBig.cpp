@@ -2,6 +2,7 @@
 #include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
+#include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 namespace content {
 
 using namespace placing;
+using namespace sketch;
 
 namespace {
 
@@ -26,7 +28,7 @@ constexpr Subject subjects[]{{"teddy-bear", Playroom}, {"elephant", Savanna}, {"
     {"rubber-duck", Bathroom}, {"pumpkin", Garden}, {"drum", Stage}, {"monkey", Jungle}, {"gift", Party}, {"pig", Farm},
     {"snowman", Snow}, {"strawberry", Shop}, {"dinosaur", Desert}, {"teapot", Kitchen}, {"toadstool", Forest},
     {"beach-ball", Beach}, {"giraffe", Savanna}, {"stacking-rings", Playroom}, {"cat", Garden}, {"train", Meadow},
-    {"ice-cream", Fair}, {"cactus", Desert}, {"alarm-clock", Bedroom}, {"parrot", Jungle}, {"tractor", Farm},
+    {"circus-tent", Fair}, {"cactus", Desert}, {"alarm-clock", Bedroom}, {"parrot", Jungle}, {"tractor", Farm},
     {"pinata", Fair}};
 
 constexpr double floorLine = 112;
@@ -69,6 +71,76 @@ void buildSteps(std::vector<Member>& members)
     }
 }
 
+Art block(Rect const& step, Color color)
+{
+    return raised(roundedRect(step.grown(-1), 12), color)
+        + plumpStar(step.height * 0.26, color.lighter(0.5)).moved(step.centre());
+}
+
+Art drum(Rect const& step, Color color)
+{
+    auto const body = step.grown(-6);
+    int const zigs = static_cast<int>(body.width / 60) * 2;
+    std::vector<Point> cord;
+    for (int zig = 0; zig <= zigs; ++zig)
+        cord.push_back(body.at(0.04 + 0.92 * zig / zigs, zig % 2 == 0 ? 0.1 : 0.9));
+    auto const hoop = box({step.x + 1, step.y, step.width - 2, 14}, color.darker(0.2), 7);
+    return box(body, color) + line(polyline(cord), palette::white, 5) + repeated(hoop, 2, {0, step.height - 8});
+}
+
+Art stump(Rect const& step, Color)
+{
+    auto const trunk
+        = roundedPolygon({step.at(0.07, 0), step.at(0.93, 0), step.at(0.99, 1.08), step.at(0.01, 1.08)}, 10);
+    Art grain;
+    for (auto const across : {0.2, 0.4, 0.62, 0.8})
+        grain
+            += line(segment(step.at(across, 0.36 + across * 0.2), step.at(across, 0.9)), palette::brown.darker(0.2), 5);
+    return fill(trunk, palette::brown) + grain + oval(step.at(0.5, 0), {step.width * 0.87, 22}, palette::wood);
+}
+
+Art iceBlock(Rect const& step, Color)
+{
+    return raised(roundedRect(step.grown(-2), 14), palette::sky.lighter(0.35))
+        + line(segment(step.at(0.14, 0.8), step.at(0.24, 0.44)), palette::white, 6)
+        + box({step.x + 1, step.y - 2, step.width - 2, 16}, palette::white, 8);
+}
+
+Art wagon(Rect const& step, Color color)
+{
+    constexpr double radius = 19;
+    auto const wheel = disc({}, radius, palette::ink) + disc({}, 8, palette::cream);
+    Point const axle{step.centre().x, step.bottom() + 8 - radius};
+    return box({step.x - 4, axle.y - 14, step.width + 8, 8}, palette::ink, 4)
+        + box({step.x + 7, step.y, step.width - 14, step.height - 10}, color, 10)
+        + mirrored(wheel.moved({step.width / 2 - 32, 0})).moved(axle);
+}
+
+/// Draws one step, of a kind that suits the place.
+auto stepMakerFor(Backdrop place)
+{
+    switch (place) {
+    case Forest:
+    case Jungle:
+    case Savanna:
+    case Garden:
+        return stump;
+    case Snow:
+        return iceBlock;
+    case Stage:
+    case Fair:
+    case Party:
+        return drum;
+    case Playroom:
+    case Farm:
+    case Town:
+    case Meadow:
+        return wagon;
+    default:
+        return block;
+    }
+}
+
 /// Side by side on the tray, in that order. Gives the width that they take.
 double lineUpOnTray(std::vector<Member>& members, std::vector<int> const& order)
 {
@@ -96,11 +168,15 @@ Clip waitingPiece(Member const& member, Art const& badge)
     return clip.lasts(clip.frames() + 2).solid();
 }
 
+/// The app holds it on its second frame, where it hops now and then.
 Clip arrival(Member const& member)
 {
+    Clip hopping;
+    hopping.add(member.art).play(motion::bounce(30, 10).then(motion::bounce(12, 7)).wait(24));
     Clip clip;
-    clip.add(member.art).play(Motion().then(motion::bounce(36, 10)).then(motion::bounce(14, 7)));
-    return clip.lasts(clip.frames() + 2);
+    clip.add(hopping).from(2);
+    clip.add(member.art).on(1);
+    return clip.lasts(3);
 }
 
 /// A star lights up over each in turn, from the first to the last.
@@ -141,11 +217,11 @@ Game makeGame(Level& level)
     Art steps;
     Art shadows;
     for (auto const& member : members) {
-        steps += raised(roundedRect(member.step.grown(-1), 12), member.color());
-        steps += isInOrder
-            ? numberBadge(member.number, member.color(), 22).moved(member.step.centre())
-            : plumpStar(member.step.height * 0.26, member.color().lighter(0.5)).moved(member.step.centre());
-        shadows += silhouette(member.art, Color{0xd9766d90}).moved(member.place());
+        steps += groundShadow(member.step.width).moved(member.step.at(0.5, 1) + Point{0, 6});
+        steps += stepMakerFor(subject.place)(member.step, member.color());
+        if (isInOrder)
+            steps += turnBadge(member.number).moved(member.step.centre());
+        shadows += silhouette(member.art, shadowColor).moved(member.place());
     }
 
     Scene scene;
@@ -156,7 +232,7 @@ Game makeGame(Level& level)
     for (auto const& member : members)
         scene.add(pieceName(member.number, "target"), arrival(member)).at(member.place()).hidden();
     for (auto const& member : members) {
-        auto const badge = numberBadge(member.number, member.color(), 18).moved(member.art.bounds().at(0.1, 0.1));
+        auto const badge = turnBadge(member.number, 18).moved(member.art.bounds().at(0.1, 0.1));
         addPiece(scene, member.number, member.home, waitingPiece(member, isInOrder ? badge : Art()), "target");
     }
     addFinale(scene, finale(members));
