@@ -4,6 +4,7 @@
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
 #include "games/OpenedGame.h"
+#include "playtest/players/Players.h"
 
 namespace plinkwood {
 
@@ -32,6 +33,19 @@ TEST(Coloring, EachClassPraisesAndReportsOnTime)
     };
     for (const auto& end : ends)
         expectEnd(end);
+}
+
+TEST(Coloring, AFinishedPictureCheersOnTopOfEverything)
+{
+    for (auto [className, holder] :
+        {std::pair{"FlagColoring", "mainAct"}, {"PixelArt", "mainAct"}, {"ColorByNumber", "actMc"}}) {
+        OpenedGame game({.className = className});
+        Clip& picture = game.player.root().require(holder);
+        EXPECT_FALSE(picture.require("real").isVisible()) << className;
+        scriptFor(className).play(game.player);
+        EXPECT_TRUE(picture.require("real").isVisible()) << className;
+        EXPECT_EQ(picture.clipsContaining("real").back(), picture.clips().back()) << className;
+    }
 }
 
 TEST(Coloring, ASwatchIsNamedAfterItsColour)

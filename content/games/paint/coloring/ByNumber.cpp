@@ -150,7 +150,11 @@ Game makeGame(Subject const& subject, Layout const& layout)
         chips.push_back(chip(index + 1, paints[index], regionsOf[index]));
 
     Game game{.className = "ColorByNumber", .instruction = "color_by_number", .cast = {subject.name}};
-    game.tile = tileOf(subject).fitted(200) + numberBadge(1, paints.front(), 30).moved({80, 74});
+    game.tile = tileOf(subject).fitted(200);
+    for (int number = 1; auto const place : column(3, {game.tile.bounds().right() + 30, 0}, 58)) {
+        game.tile += withRim(numberSpot(number, {.color = paints.at(number - 1)}), 4).moved(place);
+        ++number;
+    }
     game.root.add("actMc", picture);
     // Off the widest stage, for the one game whose palette slides in from where the movie has it.
     game.root.add("colors", paletteOf(chips, layout)).at(widestStage + 140, 0);

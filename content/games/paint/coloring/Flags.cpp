@@ -162,8 +162,8 @@ Game makeGame(Level& level)
     scene.add("flagMc", cloth);
     for (size_t index = 0; index < paints.size(); ++index)
         scene.add(chipName(paints[index]), paintChip(paints[index])).at(places[index]).touchTarget();
-    scene.add("real", finale(flag, level)).hidden().untouchable();
     scene.hand(places.front());
+    scene.add("real", finale(flag, level)).hidden().untouchable();
 
     Game game{
         .className = "FlagColoring",

@@ -116,10 +116,21 @@ Art Page::colored() const
 
 Art Page::halfColored() const
 {
-    Page page = *this;
-    for (size_t index = 1; index < patches.size(); index += 2)
-        page.patches[index].color = palette::white;
-    return page.colored();
+    Art blank;
+    Art paint;
+    for (auto const& patch : patches) {
+        blank += fill(patch.whole(), palette::white);
+        paint += fill(patch.whole(), patch.color);
+    }
+    // The edge of the paint is that of a crayon led to and fro.
+    constexpr int strokes = 12;
+    auto const box = paint.bounds();
+    std::vector<Point> painted{box.at(0, 1), box.at(0, 0)};
+    for (int stroke = 0; stroke <= strokes; ++stroke) {
+        double const down = 1.0 * stroke / strokes;
+        painted.push_back(box.at(0.86 - 0.5 * down + stroke % 2 * 0.12, down));
+    }
+    return blank + clipped(paint, roundedPolygon(painted, 10)) + lines;
 }
 
 Page takeApart(Art const& parts, Art const& details)

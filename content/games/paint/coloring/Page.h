@@ -31,7 +31,7 @@ struct Page {
 
     /// The finished picture.
     Art colored() const;
-    /// With every second patch still white: for a tile.
+    /// With its lower right corner still white: for a tile.
     Art halfColored() const;
 };
 

@@ -92,8 +92,8 @@ Game makeGame(Level& level)
         scene.add(fmt::format("color_{}", keys[index]), paintChip(pixelColor(keys[index])))
             .at(places[index])
             .touchTarget();
-    scene.add("real", finale(finished, name)).hidden().untouchable();
     scene.hand(places.front());
+    scene.add("real", finale(finished, name)).hidden().untouchable();
 
     Game game{
         .className = "PixelArt",
