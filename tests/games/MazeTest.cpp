@@ -66,6 +66,23 @@ TEST(Maze, TheTraceGrowsOnlyFromTheStartAndNeverJumpsAWall)
     EXPECT_EQ(player.timesHeard(player.entry().final_sound), 1) << "a later stroke goes on from the trace";
 }
 
+TEST(Maze, PassingAForkLeavesTheSideCorridorEmpty)
+{
+    OpenedGame game({.game = "maze_27_32"});
+    Player& player = game.player;
+    auto way = wayThroughMaze(player, "lastObj");
+    auto pieces = mazeTraces(player).clips();
+    player.press(way.front());
+    sweep(player, way);
+    for (const Clip* piece : pieces) {
+        Point place = piece->stagePosition();
+        auto passesIt = [&](Point from, Point to) {
+            return from.distanceTo(place) + place.distanceTo(to) < from.distanceTo(to) + 1;
+        };
+        EXPECT_TRUE(piece->alpha() == 0 || std::ranges::adjacent_find(way, passesIt) != way.end());
+    }
+}
+
 TEST(Maze, AWrongGoalWipesTheTraceOnlyInTheStrictMaze)
 {
     for (auto [name, isWiped] : {std::pair{forgivingMaze, false}, std::pair{strictMaze, true}}) {

@@ -1,3 +1,5 @@
+#include "Activities_files/trace/PlatformGame.h"
+#include "engine/ActivityRegistry.h"
 #include "games/OpenedGame.h"
 
 namespace plinkwood {
@@ -25,6 +27,25 @@ Clip& catchItem(Player& player, std::string_view strip, std::string_view name)
     return item;
 }
 
+// Every shipped movie has a bar, so this takes it away before the class sees it.
+class PlatformGameWithoutBar final : public Activity {
+public:
+    PlatformGameWithoutBar(Stage& stage, std::string voiceCode)
+        : m_game(stage, std::move(voiceCode))
+    {
+    }
+
+    void loadGame(const GameSetup& setup) override
+    {
+        setup.activityRoot->require("cmpBar").removeFromParent();
+        m_game.loadGame(setup);
+    }
+    void removeAllStuff() override { m_game.removeAllStuff(); }
+
+private:
+    PlatformGame m_game;
+};
+
 }
 
 TEST(Hurdles, PraiseAndReportOnTime)
@@ -44,6 +65,16 @@ TEST(Hurdles, RunFasterOnAnIPad)
              {"HurdleGame_New", "Linux", 25}, {"HurdleGame_New", "iOS 17 iPad8,1", 30}}) {
         OpenedGame game({.className = className}, {.settings = R"({"device": {"os": ")" + os + "\"}}"});
         EXPECT_EQ(strideOf(game.player, game.player.root().require("bg_Start")), speed) << className << " on " << os;
+    }
+}
+
+TEST(Runners, TheSkylineMovesSlowerThanTheStrips)
+{
+    for (auto className : {"HurdleGame", "HurdleGame_New", "PlatformGame"}) {
+        OpenedGame game({.className = className});
+        Clip& root = game.player.root();
+        double far = strideOf(game.player, root.require("backdrop").require("skyline"));
+        EXPECT_NEAR(far, strideOf(game.player, root.require("bg_1")) / 5, 0.1) << className;
     }
 }
 
@@ -105,6 +136,20 @@ TEST(PlatformRun, AHitCountsOnceAndMovesTheBarBySixFrames)
     EXPECT_EQ(player.timesHeard(player.entry().right_sound), 1);
 }
 
+TEST(PlatformRun, TheOvershootOfTheLastHitFillsTheBar)
+{
+    OpenedGame game({.className = "PlatformGame"});
+    Player& player = game.player;
+    Clip& runner = player.root().require("Player");
+    ASSERT_EQ(player.root().require("cmpBar").totalFrames(), 7 * 6 + 2);
+    for (int number : {1, 2, 3, 5, 6, 8, 9}) {
+        EXPECT_EQ(runner.currentFrame(), 1);
+        catchItem(player, number < 9 ? "object_1" : "object_2", numbered("hit_object", number));
+        player.wait(500ms);
+    }
+    EXPECT_TRUE(runner.find("happy"));
+}
+
 TEST(PlatformRun, ALapBringsBackTreatsButNotBalloons)
 {
     OpenedGame game({.className = "PlatformGame"});
@@ -118,6 +163,25 @@ TEST(PlatformRun, ALapBringsBackTreatsButNotBalloons)
     EXPECT_EQ(treat.currentFrame(), 1);
     EXPECT_FALSE(balloon.isVisible());
     EXPECT_FALSE(bigBalloon.isVisible());
+}
+
+TEST(PlatformRun, WithoutABarItNeverEnds)
+{
+    Session session;
+    waitForStartUp(session);
+    ActivityRegistry::getInstance().add(activityClass<PlatformGameWithoutBar>("PlatformGame"));
+    openGame(session, selectGames({.className = "PlatformGame"}).front());
+    Player player(session);
+
+    // Seven would fill this game's bar.
+    constexpr int laps = 4;
+    for (int lap = 0; lap < laps; ++lap) {
+        for (auto name : {"hit_object1", "hit_object2", "hit_object3"})
+            catchItem(player, "object_1", name);
+        player.waitUntil("the next lap", [&] { return player.root().require("object_1").x() > 1280; });
+    }
+    EXPECT_EQ(player.timesHeard(player.entry().right_sound), 3 * laps);
+    EXPECT_FALSE(player.isEnding());
 }
 
 TEST(PlatformRun, ASecondPowerUpDoesNotLengthenTheBoost)

@@ -3,6 +3,7 @@
 #include "kit/Props.h"
 #include "vocabulary/Vocabulary.h"
 
+#include <cmath>
 #include <fmt/core.h>
 
 // Two ranks of cards face each other, and a line joins the ones that belong together.
@@ -36,7 +37,7 @@ Puzzle puzzleOf(Level const& level)
         {Same, Playroom, {"teddy-bear", "drum", "toy-boat"}},
         {Color, SunStripes, {"frog", "ladybug", "whale"}},
         {Food, Garden, {"dog", "mouse", "squirrel"}},
-        {Shadow, Savanna, {"giraffe", "elephant", "zebra"}},
+        {Shadow, Savanna, {"giraffe", "elephant", "flamingo"}},
         {Same, Party, {"cake", "balloon", "gift"}},
         {Shape, LeafStripes, {"cookie", "window", "starfish"}},
         {Partner, Bathroom, {"toothbrush", "bathtub", "toilet"}},
@@ -50,7 +51,7 @@ Puzzle puzzleOf(Level const& level)
         {Partner, Town, {"firefighter", "farmer", "astronaut", "cook"}},
         {Shape, CoralDots, {"doughnut", "block", "party-hat", "star"}},
         {Face, Farm, {"horse", "dog", "mouse", "pig"}},
-        {Shadow, Stage, {"guitar", "drum", "trumpet", "bell"}},
+        {Shadow, Stage, {"guitar", "drum", "trumpet", "maracas"}},
         {Partner, SkyStripes, {"door", "rain", "soccer-ball", "baby"}},
     };
     return level.cycle(puzzles);
@@ -139,6 +140,7 @@ struct End {
     Art card;
     Point middle;
     Point toPeg;
+    double side;
 
     Point peg() const { return middle + toPeg; }
 };
@@ -147,7 +149,8 @@ End endAt(Point middle, Point toPeg, Art const& picture, double side, Color bord
 {
     auto const peg = fill(circle(pegReach), palette::clear) + fill(circle(19), border)
         + fill(circle(13), palette::white) + fill(circle(8), palette::ink);
-    return {picture.fitted(side * 0.7), card({side, side}, palette::cream, border) + peg.moved(toPeg), middle, toPeg};
+    return {
+        picture.fitted(side * 0.7), card({side, side}, palette::cream, border) + peg.moved(toPeg), middle, toPeg, side};
 }
 
 Clip objectCard(End const& object, int variant)
@@ -158,14 +161,34 @@ Clip objectCard(End const& object, int variant)
     return clip.solid();
 }
 
-/// The object's picture flies over, the two hop side by side, and then all pops away.
+/// How the two pictures of a joined pair sit on their rosette, from its middle. The object's is the mirror of this.
+Pose keptPose(End const& target)
+{
+    return {.at = {target.side * 0.2, 0}, .scale = 0.68};
+}
+
+/// It lies hidden under the target's card, and is what a joined pair leaves behind.
+Clip rosette(End const& target, End const& object, int variant)
+{
+    auto const pose = keptPose(target);
+    double const radius = target.side * 0.48;
+    Clip clip;
+    clip.add(fill(star(radius, 14, 0.88, 4), palette::sun) + fill(circle(radius * 0.78), palette::sky.lighter(0.7)));
+    clip.add(idling(withRim(target.picture, 5).scaled(pose.scale), variant)).at(pose.at);
+    clip.add(idling(withRim(object.picture, 5).scaled(pose.scale), variant + 1)).at(-pose.at);
+    return clip;
+}
+
+/// The object's picture flies over, the two hop side by side, and they settle on the rosette as the card pops away.
 Clip targetCard(End const& target, End const& object)
 {
     constexpr int met = 11;
     constexpr int leaving = 28;
     Point const middle = -target.toPeg;
     Point const aside{target.card.width() * 0.27, 0};
-    auto const together = [](Pose from, Point place) {
+    auto const together = [&](Pose from, Point place) {
+        Pose kept = keptPose(target);
+        kept.at.x = std::copysign(kept.at.x, place.x);
         Pose const landed{.at = place};
         Pose const aloft{.at = place - Point{0, 34}};
         return Motion(from)
@@ -174,7 +197,7 @@ Clip targetCard(End const& target, End const& object)
             .to(4, landed, Ease::In)
             .to(4, aloft, Ease::Out)
             .to(4, landed, Ease::In)
-            .to(6, {.at = place, .scale = 0.05}, Ease::In);
+            .to(6, kept);
     };
 
     Clip clip;
@@ -214,7 +237,6 @@ Game makeGame(Level& level)
     };
     Scene scene;
     Clip board;
-    Art rewards;
     for (int index = 0; index < pairs; ++index) {
         auto const& name = puzzle.things[index];
         auto const object = endAt(ranks.objects[index], ranks.toPeg, facingRight(name), ranks.side, palette::sky);
@@ -222,9 +244,8 @@ Game makeGame(Level& level)
             ranks.side, palette::orange);
         board.add(fmt::format("obj{}", index + 1), objectCard(object, index)).at(object.peg()).touchTarget();
         board.add(fmt::format("target{}", index + 1), targetCard(target, object)).at(target.peg()).touchTarget();
-        // A star lies under each card, and is all that a joined pair leaves behind.
-        for (auto const middle : {object.middle, target.middle})
-            rewards += withRim(plumpStar(ranks.side * 0.27), 5).moved(middle);
+        scene.add(rosette(target, object, index)).at(target.middle).untouchable();
+        scene.add(idling(withRim(plumpStar(ranks.side * 0.34), 5), index)).at(object.middle).untouchable();
         game.cast.push_back(fmt::format("{}:{}", game.instruction, name));
         if (index == 0) {
             scene.hand(object.peg(), target.peg());
@@ -232,7 +253,6 @@ Game makeGame(Level& level)
         }
     }
     board.add("alphaMc", fill(rect({36, 36}), palette::clear));
-    scene.add(rewards);
     scene.add("allObjs", board);
     game.setScene(scene);
     return game;

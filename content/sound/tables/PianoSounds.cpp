@@ -26,6 +26,9 @@ void addSceneSounds(SoundTable& table)
     std::pair<char const*, Sound> const sounds[]{
         {"popstar", starPop},
         {"frame1sounds/BubbleBurst1", bubble(620)},
+        {"frame1sounds/Giggle", mix({laugh(380, "i"), bubbling(5, 0.5).gain(0.4)})},
+        {"frame1sounds/Somersault", mix({slideWhistle(500, 1000, 0.5), bubbling(8, 0.7).gain(0.6)})},
+        {"frame1sounds/Puff", mix({puff(), boing(260).after(0.15)})},
         {"frame2sounds/Ding1", chime("E6:4")},
         {"frame2sounds/CurtainsSfxhit", curtain},
         {"frame2sounds/changecolor", phrase(Instrument::Harp, "G5 B5 D6 G6:3", 0.05).within(0.8)},

@@ -1,5 +1,6 @@
 #include "Activities_files/trace/HurdleRun.h"
 
+#include "Activities_files/trace/Skyline.h"
 #include "core/PlatformAccess.h"
 #include "platform/Platform.h"
 
@@ -79,6 +80,7 @@ void HurdleRun::gameLoop()
     } else {
         for (Clip* strip : m_strips)
             strip->setX(strip->x() - m_speed);
+        moveSkyline(root(), m_speed);
         checkContacts();
     }
 }

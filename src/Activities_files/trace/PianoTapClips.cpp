@@ -24,6 +24,9 @@ struct Reaction {
 
 const std::map<std::string, Reaction> reactions{
     {"popstar", {{{"popstar"}}}},
+    {"swimmer1", {{{"frame1sounds/Giggle"}}}},
+    {"swimmer2", {{{"frame1sounds/Somersault"}}}},
+    {"swimmer3", {{{"frame1sounds/Puff"}}}},
     {"soswotbcvsc1cow_TAP", {{{"frame3sounds/WooHooCartoon4"}}}},
     {"soswotbcvsc1giraffe_TAP", {{{"frame3sounds/WooHooCartoon3"}}}},
     {"soswotbcvsc1lion_TAP", {{{"frame3sounds/PartyHorn1"}}}},

@@ -1,6 +1,7 @@
 #include "Activities_files/trace/PlatformGame.h"
 
 #include "Activities_files/skeleton/PuppyBark.h"
+#include "Activities_files/trace/Skyline.h"
 
 namespace plinkwood {
 
@@ -112,6 +113,7 @@ void PlatformGame::moveStrips()
     double distance = (m_isBoosting ? boostSpeed : normalSpeed) * height();
     for (Clip* strip : {m_backgrounds[0], m_backgrounds[1], m_itemStrips[0], m_itemStrips[1]})
         strip->moveBy({-distance, 0});
+    moveSkyline(root(), distance);
 }
 
 void PlatformGame::playThrough(Clip& clip, Callback afterwards)

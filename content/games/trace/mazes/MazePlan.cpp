@@ -9,7 +9,7 @@ namespace content {
 
 namespace {
 
-constexpr int attempts = 20000;
+constexpr int attempts = 200000;
 constexpr int longestDeadEnd = 3;
 /// Further out than this, the top and bottom of a tall maze are under Back or Next.
 constexpr double betweenTheButtons = 346;
@@ -18,7 +18,7 @@ MazePlan emptyGrid(MazeSize size)
 {
     constexpr double span = 750;
     bool const isTall = size.rows > 3;
-    Size const pitch{std::floor(span / (size.columns - 1)), size.rows == 2 ? 250 : 156};
+    Size const pitch{std::floor(span / (size.columns - 1)), size.rows == 2 ? 290 : 156};
     if (std::min(pitch.width, pitch.height) <= pieceReach)
         throw std::runtime_error("the corridors are so close that a trace would jump the walls");
 
@@ -54,7 +54,19 @@ bool digRoute(MazePlan& plan, int cells, Random& random)
     if (plan.route.front().x != leftmost.x)
         return false;
     dig(plan, plan.route, cells, random);
-    return std::ssize(plan.route) >= cells - 1 && plan.route.back().x == rightmost.x;
+    // On a way that begins upwards, the tutorial's hand would hide the animal.
+    bool const beginsUpwards = plan.route.at(1).y < plan.route.front().y;
+    return !beginsUpwards && std::ssize(plan.route) >= cells - 1 && plan.route.back().x == rightmost.x;
+}
+
+/// What stands at the ends of two corridors would hide the wall between them.
+bool endsBesideAnother(MazePlan const& plan)
+{
+    constexpr double neighbouring = 200;
+    auto const isBeside = [&](Point end) { return distance(end, plan.deadEnds.back().back()) <= neighbouring; };
+    return isBeside(plan.route.front()) || isBeside(plan.route.back())
+        || std::any_of(plan.deadEnds.begin(), plan.deadEnds.end() - 1,
+            [&](Corridor const& deadEnd) { return isBeside(deadEnd.back()); });
 }
 
 bool digDeadEnds(MazePlan& plan, int count, Random& random)
@@ -63,7 +75,7 @@ bool digDeadEnds(MazePlan& plan, int count, Random& random)
         if (std::ssize(plan.deadEnds) == count)
             break;
         dig(plan, plan.deadEnds.emplace_back(Corridor{fork}), 1 + longestDeadEnd, random);
-        if (plan.deadEnds.back().size() == 1)
+        if (plan.deadEnds.back().size() == 1 || endsBesideAnother(plan))
             plan.deadEnds.pop_back();
     }
     std::ranges::stable_sort(plan.deadEnds, std::greater{}, &Corridor::size);

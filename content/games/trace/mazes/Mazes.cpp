@@ -1,6 +1,6 @@
 #include "games/Game.h"
+#include "games/trace/mazes/Country.h"
 #include "games/trace/mazes/Runner.h"
-#include "games/trace/mazes/Terrain.h"
 #include "kit/ArtOperations.h"
 #include "kit/Buttons.h"
 #include "kit/Props.h"
@@ -14,14 +14,14 @@ namespace content {
 
 namespace {
 
-using enum Backdrop;
+using enum Land;
 
 /// What a wrong goal does, and with that which class plays the maze.
 enum class WrongGoal { WipesTheTrace, OnlySounds };
 
 struct Outing {
     char const* animal;
-    Backdrop place;
+    Land place;
 };
 
 constexpr Outing outings[]{
@@ -30,29 +30,29 @@ constexpr Outing outings[]{
     {"penguin", Snow},
     {"mouse", Playroom},
     {"horse", Farm},
-    {"dolphin", Sea},
+    {"dolphin", Reef},
     {"squirrel", Forest},
     {"elephant", Savanna},
     {"dog", Garden},
-    {"otter", Pond},
+    {"otter", River},
     {"pig", Farm},
     {"hedgehog", Forest},
     {"cat", Playroom},
     {"hippo", Savanna},
     {"bee", Garden},
-    {"whale", Sea},
+    {"whale", Reef},
     {"parrot", Jungle},
     {"polar-bear", Snow},
     {"donkey", Meadow},
-    {"turtle", Pond},
+    {"turtle", River},
     {"rooster", Farm},
     {"bear", Forest},
     {"giraffe", Savanna},
-    {"shark", Sea},
+    {"shark", Reef},
     {"snail", Garden},
     {"panda", Jungle},
     {"hamster", Playroom},
-    {"flamingo", Pond},
+    {"flamingo", River},
     {"cow", Farm},
     {"seal", Snow},
     {"chick", Meadow},
@@ -81,15 +81,16 @@ constexpr MazeSize sizes[]{
 constexpr double trailWidth = 40;
 /// Short enough for a piece's line to stay inside its reach, and for a quick finger to skip a piece or two.
 constexpr double longestPiece = pieceReach / 2 - trailWidth / 2;
-constexpr double animalSide = 136;
-constexpr double goalSide = 96;
+constexpr double animalSide = 168;
+constexpr double goalSide = 112;
+constexpr double obstacleSide = 104;
 
 Child& addPiece(Clip& traces, std::string name, Art const& art, Point place)
 {
     return traces.add(std::move(name), still(fill(rect({pieceReach, pieceReach}), palette::clear) + art)).at(place);
 }
 
-/// Covers the corridor, but for its first cell. Only the last piece has a name.
+/// Covers the corridor, but for its first point. Only the last piece has a name.
 void addPieces(Clip& traces, Corridor const& corridor, Color trail, std::string const& lastName)
 {
     for (size_t index = 1; index < corridor.size(); ++index) {
@@ -103,15 +104,27 @@ void addPieces(Clip& traces, Corridor const& corridor, Color trail, std::string 
     }
 }
 
+/// Its first piece lies so far in that a finger which only passes the fork does not find it.
+void addDeadEnd(Clip& traces, Corridor corridor, Color trail)
+{
+    constexpr double firstPiece = pieceReach / 2 + 49;
+    double const heading = (corridor[1] - corridor[0]).angle();
+    corridor.front() += polar(firstPiece, heading);
+    addPiece(traces, "", line(segment(polar(-longestPiece, heading), {}), trail, trailWidth), corridor.front());
+    addPieces(traces, corridor, trail, "lastObjWrong");
+}
+
 struct Maze {
     MazePlan plan;
     Terrain terrain;
     WrongGoal wrongGoal;
 
-    /// Any further dead ends are simply empty.
-    size_t wrongGoals() const { return std::min(plan.deadEnds.size(), terrain.obstacles.size()); }
+    size_t wrongGoals() const { return plan.deadEnds.size(); }
     Point wrongGoalAt(size_t index) const { return plan.deadEnds[index].back(); }
-    Art obstacle(size_t index) const { return picture(terrain.obstacles[index], 70).moved(wrongGoalAt(index)); }
+    Art obstacle(size_t index) const
+    {
+        return picture(terrain.obstacles[index % terrain.obstacles.size()], obstacleSide).moved(wrongGoalAt(index));
+    }
 };
 
 Clip tracesOf(Maze const& maze)
@@ -124,8 +137,8 @@ Clip tracesOf(Maze const& maze)
     auto const start = fill(rect(Rect::around(lead, {pieceReach, pieceReach})), palette::clear)
         + line(segment({}, lead), trail, trailWidth);
     addPiece(traces, "startTrace", start, route.front()).touchTarget();
-    for (size_t index = 0; index < maze.plan.deadEnds.size(); ++index)
-        addPieces(traces, maze.plan.deadEnds[index], trail, index < maze.wrongGoals() ? "lastObjWrong" : "");
+    for (auto const& deadEnd : maze.plan.deadEnds)
+        addDeadEnd(traces, deadEnd, trail);
     addPieces(traces, route, trail, "lastObj");
     // Stars tell the child that this is the right way.
     for (size_t index = 1; index + 1 < route.size(); ++index)
@@ -135,7 +148,7 @@ Clip tracesOf(Maze const& maze)
     if (maze.wrongGoal == WrongGoal::WipesTheTrace) {
         for (size_t index = 0; index < maze.wrongGoals(); ++index) {
             auto const cross = playingOnce(roundButton(Glyph::Cross, palette::coral, 54), motion::popIn(6));
-            traces.add(cross).on(2).at(maze.wrongGoalAt(index) + Point{44, -44});
+            traces.add(cross).on(2).at(maze.wrongGoalAt(index) + Point{62, -62});
         }
         goalFrame = 3;
     }
@@ -147,11 +160,18 @@ Clip tracesOf(Maze const& maze)
     return traces.stopAt(1);
 }
 
+/// Marks the goal, and sets off whatever lies there.
+Art plate(Color color)
+{
+    return fill(star(74, 16, 0.9, 4), palette::white) + fill(circle(61), color.lighter(0.45));
+}
+
 Art tileOf(Maze const& maze, Art const& animal, Art const& goal)
 {
     auto const way = svgPath("M-62 -46 h70 a23 23 0 0 1 0 46 h-16 a23 23 0 0 0 0 46 h70");
-    return line(way, palette::white, 30) + line(dashed(way, 1, 15), maze.terrain.trail, 9)
-        + withRim(animal.fitted(92), 4).moved({-70, -38}) + withRim(goal.fitted(66), 4).moved({72, 40});
+    return line(way, maze.terrain.wallShade.lighter(0.15), 46) + line(way, maze.terrain.road, 28)
+        + line(dashed(way, 1, 15), maze.terrain.trail, 9) + withRim(animal.fitted(92), 4).moved({-70, -38})
+        + withRim(goal.fitted(66), 4).moved({72, 40});
 }
 
 Game gameOf(Maze const& maze, Runner const& runner, Random& random)
@@ -168,16 +188,17 @@ Game gameOf(Maze const& maze, Runner const& runner, Random& random)
     bound.add("runChar", runner.clip());
 
     Scene scene;
-    scene.add(landscape(maze.plan, maze.terrain, random));
+    scene.add(clipped(countryOf(maze.plan, maze.terrain, random), rect(Size{widestStage, stageHeight})));
+    scene.add(plate(maze.terrain.trail)).at(route.back());
     scene.add("tracebound", bound);
     bool const goesOnStraight = route[2] - route[1] == route[1] - route[0];
     // It starts a little way along, where it does not hide the animal.
-    auto const ahead = polar(pieceReach * 0.4, (route[1] - route[0]).angle());
+    auto const ahead = polar(animalSide / 2, (route[1] - route[0]).angle());
     scene.hand(route[0] + ahead, route[goesOnStraight ? 2 : 1]);
 
     Game game{
         .className = maze.wrongGoal == WrongGoal::WipesTheTrace ? "maze_Act" : "maze_PathTracing",
-        .backdrop = maze.terrain.backdrop,
+        .backdrop = maze.terrain.view,
         .hand = Hand::Drag,
         .sounds = {.right = "CommonSounds/Tracing/step.mp3"},
     };

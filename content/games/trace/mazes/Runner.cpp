@@ -23,11 +23,15 @@ Runner::Runner(Art animal, Corridor route)
     , m_arrival(firstRunningFrame + framesPerCell * static_cast<int>(m_route.size() - 1))
 {
     auto const sticker = withRim(animal, 5).moved(upright);
-    std::vector<Art> const hearts{fill(heart(40), palette::coral), plumpStar(20), fill(heart(30), palette::pink)};
+    std::vector<Art> const hearts{fill(heart(54), palette::coral), plumpStar(26), fill(heart(42), palette::pink)};
     m_clip.add(idling(sticker)).on(1).at(m_route.front());
     m_clip.add(sticker).during(firstRunningFrame, m_arrival - 1).play(hops(Turning::WithTheRoute), firstRunningFrame);
     m_clip.add(cheering(sticker)).from(m_arrival).at(m_route.back());
-    m_clip.add(burst(150, hearts, 12, 20)).from(m_arrival).at(m_route.back());
+    m_clip.add(burst(230, hearts, 12, 20)).from(m_arrival).at(m_route.back());
+    m_clip.add(looping(withRim(fill(heart(52), palette::coral), 4), motion::pulse(1.25)))
+        .from(m_arrival)
+        .at(m_route.back() + Point{-96, -96})
+        .play(motion::popIn(), m_arrival);
     m_clip.lasts(m_arrival + rejoicingFrames);
 }
 
@@ -70,7 +74,7 @@ void Runner::addBalloon(Color color)
     auto const onItsString = line(segment({}, {0, -56}), palette::ink.withAlpha(0.6), 2)
         + clipped(balloon(color, 46), rect({100, 66})).moved({0, -80});
     m_clip.add("obj", looks({onItsString.turned(-22), looping(onItsString, motion::sway(8))}))
-        .at(-40, -40)
+        .at(-40, -56)
         .play(hops(Turning::Never), firstRunningFrame);
 }
 

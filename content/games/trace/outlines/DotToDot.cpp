@@ -3,9 +3,10 @@
 #include "games/trace/outlines/Figure.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
+#include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
-// Dots on a chalkboard, joined by straight lines. At the end the board becomes a window on the picture's home.
+// Dots on a chalkboard, joined by straight lines. At the end the board gives way to the picture's home.
 
 namespace content {
 
@@ -54,41 +55,73 @@ constexpr Subject subjects[]{
 };
 
 constexpr std::array slates{rgb(0x2c6b5b), rgb(0x35508f), rgb(0x5b4391), rgb(0x23667f), rgb(0x474560)};
-constexpr std::array walls{SunStripes, CoralDots, LeafStripes, VioletDots, SkyDots, SunRays};
-constexpr Rect slate{-340, -290, 680, 626};
-constexpr double slateRounding = 30;
+/// The app's lines are 5 of the scene's units wide. In a scene drawn this much smaller they come out as bold as chalk.
+constexpr double magnification = 2.4;
 
-Art chalkboard(Color color)
+Art doodles(Color board, Random& random)
 {
-    return raised(roundedRect(slate.grown(18).moved({0, -4}), slateRounding + 16), palette::wood)
-        + fill(roundedRect(slate.moved({0, -2}), slateRounding), palette::wood.darker(0.25))
-        + fill(roundedRect(slate, slateRounding), color);
+    using namespace sketch;
+    Path sun = circle(24);
+    for (int ray = 0; ray < 8; ++ray)
+        sun.add(segment(polar(36, ray * 45), polar(50, ray * 45)));
+    auto const shapes = random.shuffled(std::vector{sun, heart(76), star(46, 5, 0.5, 4),
+        svgPath("M-44 20a19 19 0 0 1 6-37a26 26 0 0 1 50-6a22 22 0 1 1 22 43z"),
+        svgPath("M0 0a7 7 0 0 1 14 2a15 15 0 0 1-30 0a23 23 0 0 1 46-3a32 32 0 0 1-60 16"),
+        svgPath("M-32 38v-42h-10l42-36l42 36h-10v42zM-9 38v-26h18v26"),
+        svgPath("M-48 24a48 48 0 0 1 96 0M-33 24a33 33 0 0 1 66 0M-18 24a18 18 0 0 1 36 0"),
+        svgPath("M44 0q-34-44-68 0l-20-20v40l20-20q34 44 68 0zM22-3h1")});
+    constexpr std::array<Point, 8> places{
+        {{-410, -130}, {415, -220}, {-420, 130}, {410, 60}, {-570, 10}, {570, -80}, {-730, -130}, {730, 110}}};
+    Art art;
+    for (size_t index = 0; index < places.size(); ++index) {
+        auto const chalk = palette::rainbow[index % palette::rainbow.size()].lighter(0.5).mixed(board, 0.5);
+        art += line(shapes[index].turned(random.real(-14, 14)), chalk, 5).moved(places[index]);
+    }
+    return art;
 }
 
-Art chalkSticks()
+/// It fills the stage, down to a ledge with chalks and a sponge.
+Art chalkboard(Color color, Random& random)
 {
-    auto const stick = [](Color color, double degrees, Point place) {
-        return raised(roundedRect({104, 24}, 10).turned(degrees), color).moved(place);
-    };
-    return stick(palette::white, -70, {-404, 150}) + stick(palette::sun, -52, {-424, 216})
-        + stick(palette::pink, -28, {-420, 286});
+    using namespace sketch;
+    constexpr Rect board = Rect::around({}, {widestStage, stageHeight});
+    constexpr double ledge = 334;
+    auto const stick = [](double left, Color chalk) { return box({left, ledge - 17, 70, 17}, chalk, 7); };
+    return layered({
+        box(board, radialGradient({}, 800, color.lighter(0.06), color.darker(0.14))),
+        doodles(color, random),
+        stick(-470, palette::white) + stick(-392, palette::sun) + stick(-548, palette::pink),
+        box({-680, ledge - 44, 110, 44}, palette::sun, 10) + box({-680, ledge - 14, 110, 14}, palette::cream, 5),
+        box({board.x, ledge, board.width, board.bottom() - ledge}, palette::wood.darker(0.1)),
+        box({board.x, ledge, board.width, 9}, palette::wood.lighter(0.2)),
+    });
 }
 
 Art chalkSketch(Art const& drawing, std::vector<Point> const& places, Color board)
 {
-    Art sketch = inShadesOf(drawing, board.darker(0.05), board.lighter(0.3));
+    Art sketch = inShadesOf(drawing, board.darker(0.05), board.lighter(0.24));
     for (auto const& region : visibleRegions(drawing))
-        sketch += line(region.path, region.color.lighter(0.35).mixed(board, 0.25), 3.5);
-    return sketch + line(dashed(polyline(places), 1, 20), palette::white.withAlpha(0.8), 6);
+        sketch += line(region.path, region.color.lighter(0.3).mixed(board, 0.2), 5);
+    return sketch + line(dashed(polyline(places), 1, 22), palette::white.withAlpha(0.85), 8);
 }
 
 Clip finale(Art const& drawing, Backdrop home)
 {
-    auto const view = clipped(backdrop(home), roundedRect(slate, slateRounding));
     Clip clip;
-    clip.add(view);
+    clip.add(backdrop(home, screenBackdropWidth));
     clip.add(comingAlive(drawing)).from(2).at(figureCentre);
     return clip.stopAtEnd();
+}
+
+/// The same scene in units that are `magnification` times as large.
+Clip inLargerUnits(Scene const& scene)
+{
+    Clip clip;
+    for (auto const& child : scene.children()) {
+        auto& copy = clip.add("", Art()) = child;
+        copy.at(child.rest().at / magnification).scaled(1 / magnification);
+    }
+    return clip;
 }
 
 Game makeGame(Level& level)
@@ -100,7 +133,7 @@ Game makeGame(Level& level)
     auto const places = dotted(outerOutline(placed, 30), subject.dots).dots;
 
     Scene scene;
-    scene.add(chalkSticks() + chalkboard(board) + chalkSketch(placed, places, board));
+    scene.add(chalkboard(board, level.random) + chalkSketch(placed, places, board));
     scene.add("real", finale(drawing, subject.home)).untouchable();
     addDots(scene, places);
 
@@ -108,12 +141,12 @@ Game makeGame(Level& level)
         .className = "DotToDot_Act",
         .n = subject.dots,
         .instruction = "dot_to_dot",
-        .backdrop = level.cycle(walls),
+        .backdrop = subject.home,
         .hand = Hand::Drag,
         .tile = dottedTile(placed + line(polygon(places), palette::white, 16), places),
         .cast = {subject.name},
     };
-    game.setScene(scene);
+    game.root.add("mainAct", inLargerUnits(scene)).scaled(magnification);
     return game;
 }
 

@@ -47,11 +47,11 @@ constexpr Subject subjects[]{
     {"parrot", Jungle},
     {"rocket", Space, Point{800, -800}},
     {"hedgehog", Forest},
-    {"elephant", Savanna},
-    {"teddy-bear", Bedroom},
-    {"tropical-fish", Sea, leftwards},
+    {"hippo", Savanna},
+    {"penguin", Snow},
+    {"dolphin", Sea, leftwards},
     {"butterfly", Meadow},
-    {"cat-face", Playroom},
+    {"rabbit", Garden},
     {"dinosaur", Jungle},
 };
 

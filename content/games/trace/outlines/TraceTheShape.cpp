@@ -9,7 +9,7 @@
 #include <cmath>
 #include <fmt/core.h>
 
-// A wide band runs round a pale picture: plain shapes first, then things. Stars on it wait to be collected.
+// A wide road runs round a pale picture: plain shapes first, then things. Stars on it wait to be collected.
 
 namespace content {
 
@@ -120,20 +120,25 @@ Path routeRound(Art const& placed)
     return outerOutline(fill(grow(outerOutline(placed, 20), routeMargin), palette::ink), 34);
 }
 
-Art band(Path const& route, Color color)
+/// A dark road between coloured kerbs, on which the app's bright green trace glows.
+Art band(Path const& route, Color kerb)
 {
+    constexpr double kerbWidth = 8;
     return line(route.moved({0, 6}), palette::ink.withAlpha(0.14), bandWidth + 12)
-        + line(route, palette::white, bandWidth + 12) + line(route, color, bandWidth);
+        + line(route, palette::white, bandWidth + 12) + line(route, kerb, bandWidth + 4)
+        + line(route, rgb(0x4d4a6e), bandWidth + 4 - 2 * kerbWidth);
 }
 
-/// Where, in the first third of the route, the hand can move straight for longest and stay on the band.
+/// Where, up the left side of the route, the hand can move straight for longest and stay on the band.
 double straightestStart(Path const& route, double span)
 {
     double best = 0;
     double bestChord = 0;
-    for (double from = 0.02; from < 0.3; from += 0.02) {
-        double const chord = distance(pointAlong(route, from), pointAlong(route, from + span));
-        if (chord > bestChord + 2) {
+    for (double from = 0.5; from + span < 1; from += 0.01) {
+        auto const way = pointAlong(route, from + span) - pointAlong(route, from);
+        double const chord = way.length();
+        bool const climbs = -way.y > std::abs(way.x);
+        if (climbs && chord > bestChord + 2) {
             best = from;
             bestChord = chord;
         }
@@ -141,10 +146,19 @@ double straightestStart(Path const& route, double span)
     return best;
 }
 
-Art guide(Path const& route, double start, Color color)
+/// A press on the flag starts nothing, so until it is planted it waits by the roadside, level with the start.
+Point roadside(Path const& route, Point start)
 {
-    auto const pointer = fill(circle(30), palette::white) + arrow(38, color);
-    return line(dashed(route, 16, 20), palette::white, 8)
+    auto const road = grow(route, bandWidth / 2 + flagReach);
+    while (contains(road, start))
+        start.x -= 4;
+    return start;
+}
+
+Art guide(Path const& route, double start)
+{
+    auto const pointer = fill(circle(30), palette::white) + arrow(38, palette::leaf);
+    return line(dashed(route, 16, 20), palette::white.withAlpha(0.85), 6)
         + pointer.turned(headingAlong(route, start)).moved(pointAlong(route, start));
 }
 
@@ -156,14 +170,20 @@ Clip checkpoint(int number)
     return clip.solid();
 }
 
-Clip flag()
+Clip finishingFlag(Color color)
 {
     using namespace sketch;
-    auto const cloth = shape("M0 -92 q20 -8 34 2 t34 2 v44 q-20 8 -34 -2 t-34 -2 z", palette::red)
-        + plumpStar(13, palette::white).moved({33, -68});
+    constexpr double square = 17;
+    Art cloth = box({-4 * square, 0, 4 * square, 3 * square}, palette::white);
+    for (int row = 0; row < 3; ++row)
+        cloth
+            += repeated(box({(row % 2 - 4) * square, row * square, square, square}, palette::ink), 2, {2 * square, 0});
+    auto const onItsPole
+        = cloth.moved({0, -98}) + stroke("M0 0 v-100", color.darker(0.1), 8) + disc({0, -104}, 8, color);
+
     Clip clip;
-    clip.add(fill(circle(flagReach), palette::clear) + disc({}, 30, palette::white) + disc({}, 23, palette::sun));
-    clip.add(withRim(cloth + stroke("M0 0 v-96", palette::ink, 7), 3)).untouchable();
+    clip.add(fill(circle(flagReach), palette::clear) + disc({}, 28, palette::white) + disc({}, 21, color));
+    clip.add(looping(withRim(onItsPole, 3), motion::sway(6))).untouchable();
     return clip.solid();
 }
 
@@ -176,21 +196,20 @@ Game makeGame(Level& level)
     double const start = straightestStart(route, handSpan);
     int const checkpoints = level.ramp(4, 8);
 
-    auto const sketch = fill(route, palette::white) + clipped(tinted(placed, palette::white, 0.45), route);
+    auto const sketch = fill(route, palette::white) + clipped(tinted(placed, palette::white, 0.22), route);
     Scene scene;
     // The middle of the picture is not part of the band.
     Clip path;
     path.add(sketch).untouchable();
     path.add(line(route, palette::clear, bandReach) + band(route, subject.band));
     scene.add("path", path.solid()).touchTarget();
-    scene.add("outline", guide(route, start, subject.band));
+    scene.add("outline", guide(route, start));
     for (int number = 1; number <= checkpoints; ++number) {
         auto const place = pointAlong(route, std::fmod(start + number / (checkpoints + 1.0), 1));
         scene.add(fmt::format("_chk{}", number), checkpoint(number)).at(place).hidden();
     }
-    // A press on the flag starts nothing, so it waits beside the band until it is planted.
-    scene.add("startPoint", flag()).at(-420, 290);
-    scene.add("real", comingAlive(subject.drawing.scaled(1.15))).at(figureCentre).hidden().untouchable();
+    scene.add("startPoint", finishingFlag(subject.band)).at(roadside(route, pointAlong(route, start)));
+    scene.add("real", comingAlive(subject.drawing.scaled(1.28))).at(figureCentre).hidden().untouchable();
     scene.hand(pointAlong(route, start), pointAlong(route, start + handSpan));
 
     Game game{

@@ -4,8 +4,8 @@
 #include "games/trace/piano/Toys.h"
 #include "games/trace/running/Landscape.h"
 #include "kit/ArtOperations.h"
+#include "kit/Backdrops.h"
 #include "kit/Props.h"
-#include "kit/Snapshot.h"
 #include "kit/backdrops/Scenery.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -63,7 +63,7 @@ private:
 
 Clip reacting(Art const& art, Motion const& motion)
 {
-    return piano::reacting(art, art, motion);
+    return piano::reacting(padded(art), art, motion);
 }
 
 Art standing(std::string_view name, double side, Facing facing = Facing::Left)
@@ -71,20 +71,19 @@ Art standing(std::string_view name, double side, Facing facing = Facing::Left)
     return picture(name, side, facing).standingOn({});
 }
 
-void addSea(Setting setting, Random& random)
+void addSea(Setting setting)
 {
     constexpr std::array<char const*, keyCount> passengers{"fish", "crab", "tropical-fish", "octopus", "starfish",
         "pufferfish", "turtle", "dolphin", "jellyfish", "whale"};
-    Landscape const seabed{Water, Mesas, rgb(0xf0dca0), rgb(0xfaeec5), rgb(0x2f9470),
-        {{"coral", 150}, {"bush", 60}, {"coral", 100}}, {"starfish", "grass"}};
-    auto const view = snapshot(seabed.backdrop()) + snapshot(seabed.strip(widestStage, random));
     // The app measures the scene on this frame, so nothing may stick out.
-    setting.addDecoration(clipped(view.moved(landscapeCorner), rect(Size{widestStage, stageHeight})));
-    auto const swimming
-        = [](Art const& swimmer, int variant) { return idling(withRim(swimmer, 4, rgb(0xcdf3ff)), variant); };
-    setting.addDecoration(swimming(picture("whale", 160, Facing::Right), 0)).at(-230, -215);
-    setting.addDecoration(swimming(picture("tropical-fish", 100, Facing::Left), 1)).at(90, -220);
-    setting.addDecoration(swimming(picture("dolphin", 130, Facing::Left), 2)).at(340, -200);
+    setting.addDecoration(backdrop(Backdrop::Sea, screenBackdropWidth));
+    auto const swimmer = [](char const* name, double side, Facing facing, Motion const& trick, int variant) {
+        auto const art = withRim(picture(name, side, facing), 5);
+        return piano::reacting(idling(padded(art), variant), art, trick);
+    };
+    setting.addToy("swimmer1", swimmer("octopus", 190, Facing::Right, motion::cheer(40), 0), {-320, -90});
+    setting.addToy("swimmer2", swimmer("whale", 250, Facing::Left, motion::spin(22), 1), {0, -125});
+    setting.addToy("swimmer3", swimmer("pufferfish", 170, Facing::Left, motion::pulse(1.45, 22), 2), {320, -150});
     for (int index = 0; index < keyCount; ++index)
         setting.add(fmt::format("b{}", index + 1), bubble(picture(passengers[index], 62))).at(0, keysTop);
 }
@@ -146,17 +145,17 @@ void addFarm(Setting setting, Random& random)
                              {{"barn", 220}, {"bush", 70}, {"crown-tree", 230}}, {"wheat", "sunflower"}},
         random);
     setting.addDecoration(idling(picture("sun", 120))).at(-150, -262);
-    auto const calf = [](double scale, Mood mood, Motion const& motion) {
-        auto const cow = pet("cow");
-        return piano::reacting(cow.art().scaled(scale), cow.art(mood).scaled(scale), motion);
+    auto const cow = [](double scale, Mood mood, Motion const& motion) {
+        auto const it = pet("cow");
+        return piano::reacting(padded(it.art().scaled(scale)), it.art(mood).scaled(scale), motion);
     };
     setting.addToy("mcd_TAP", hungryFarmer(), {-375, feetLine});
     setting.addToy("bottles", milkBottles(), {-210, feetLine});
-    setting.addToy("cow1_TAP", calf(0.46, Mood::Happy, motion::cheer(30)).label(3, "PS_9_LaughMan3"), {-40, feetLine});
+    setting.addToy("cow1_TAP", cow(0.46, Mood::Happy, motion::cheer(30)).label(3, "PS_9_LaughMan3"), {-40, feetLine});
     setting.addToy(
-        "cow2_TAP", calf(0.33, Mood::Blinking, motion::shake(12, 20)).label(3, "PS_6_ArgghBoy1"), {130, feetLine});
-    setting.addToy("cow3_TAP", reacting(standing("cow", 225), motion::pulse(1.14, 30)).label(3, "PS_2_CowMooing2"),
-        {345, feetLine});
+        "cow2_TAP", cow(0.33, Mood::Blinking, motion::shake(12, 20)).label(3, "PS_6_ArgghBoy1"), {130, feetLine});
+    setting.addToy(
+        "cow3_TAP", cow(0.6, Mood::Happy, motion::pulse(1.14, 30)).label(3, "PS_2_CowMooing2"), {345, feetLine});
 }
 
 void addWinter(Setting setting, Random& random)
@@ -184,7 +183,7 @@ void addWinter(Setting setting, Random& random)
 
 void addScenes(Scene& scene, Random& random)
 {
-    addSea({scene, 1}, random);
+    addSea({scene, 1});
     addNightSky({scene, 2}, random);
     addBusRide({scene, 3}, random);
     addEggOnTheWall({scene, 4}, random);

@@ -44,7 +44,7 @@ Pet giraffe()
 Clip passenger(Pet const& it, double lift)
 {
     auto const look = [&](Mood mood) { return (it.body + it.face(mood)).scaled(0.36).moved({0, -lift}); };
-    return reacting(look(Mood::Calm), look(Mood::Happy), motion::bounce(30, 10).repeated(2));
+    return reacting(padded(look(Mood::Calm)), look(Mood::Happy), motion::bounce(30, 10).repeated(2));
 }
 
 Clip wheel()
@@ -55,10 +55,10 @@ Clip wheel()
 
 }
 
-Clip reacting(Art const& resting, Art const& active, Motion const& motion)
+Clip reacting(Symbol resting, Art const& active, Motion const& motion)
 {
     Clip clip;
-    clip.add(padded(resting)).on(1);
+    clip.add(std::move(resting)).on(1);
     clip.add(padded(active)).from(2).play(motion, 2);
     clip.add(twinkling(active.bounds().size())).from(2).at(active.bounds().centre());
     return clip.stopAt(1).solid();

@@ -8,7 +8,7 @@
 namespace content::piano {
 
 /// Shows `active` going through the motion, among sparkles.
-Clip reacting(Art const& resting, Art const& active, Motion const&);
+Clip reacting(Symbol resting, Art const& active, Motion const&);
 /// Bursts into a shower and gathers again.
 Clip burstingCloud(double width);
 /// The cloud as a child of that name, drifting.

@@ -64,7 +64,7 @@ Clip itemStrip(Outing const& outing, std::string_view items, int firstNumber)
             strip.add(fmt::format("{}{}", kind, number + 1), clip).at(place);
         };
         if (items[index] == 'b') {
-            add("Balloon", item(balloon(palette::coral, 100).centred(), {}, number));
+            add("Balloon", item(balloon(outing.shirt, 100).centred(), {}, number));
         } else if (items[index] == 'p') {
             add("Power", powerUp(number));
         } else {
@@ -81,7 +81,7 @@ Clip itemStrip(Outing const& outing, std::string_view items, int firstNumber)
 Clip bigBalloon(Outing const& outing)
 {
     constexpr double width = 260;
-    auto const look = balloon(palette::coral, width) + withRim(picture(outing.treat, 120), 6).moved({0, -10});
+    auto const look = balloon(outing.shirt, width) + withRim(picture(outing.treat, 120), 6).moved({0, -10});
     auto const flight = Motion({.at = {0, 60}, .scale = 0.2})
                             .to(8, {.at = {0, 40}}, Ease::Back)
                             .to(60, {.at = {0, -60}}, Ease::Linear)
@@ -93,11 +93,26 @@ Clip bigBalloon(Outing const& outing)
     return clip;
 }
 
-Clip player(Runner const& runner)
+/// A trophy brimming with treats springs up, and more of them fly out of it.
+Clip prize(Outing const& outing)
 {
+    auto const treat = withRim(picture(outing.treat, 96), 4);
+    auto const heap
+        = treat.turned(-20).moved({-62, -290}) + treat.turned(20).moved({62, -290}) + treat.moved({0, -320});
+    Clip clip;
+    clip.add(burst(480, {treat, plumpStar(30)}, 16, 28)).from(8).at(0, -280);
+    clip.add(groundShadow(260) + heap + withRim(picture("trophy", 280).standingOn({}), 6)).play(motion::popIn());
+    clip.add(twinkling({380, 380}, 8)).at(0, -190);
+    return clip.stopAtEnd();
+}
+
+Clip player(Outing const& outing)
+{
+    auto const runner = outing.runner();
     Clip happy;
     happy.add(runner.rejoicing());
     happy.add(twinkling({260, 300})).at(0, -190);
+    happy.add(prize(outing)).at(460, 0);
 
     Point const feet{0, Runner::box.height / 2 + 4};
     Clip clip;
@@ -119,7 +134,7 @@ Game makeGame(Level& level)
         game.root.add(name, outing.landscape.strip(Landscape::wideStrip, level.random)).untouchable();
     game.root.add("object_1", itemStrip(outing, stripItems[0], 0));
     game.root.add("object_2", itemStrip(outing, stripItems[1], static_cast<int>(stripItems[0].size())));
-    game.root.add("Player", player(outing.runner())).untouchable();
+    game.root.add("Player", player(outing)).untouchable();
     game.root.add("bigBalloon", bigBalloon(outing));
     int const barFrames = level.ramp(7, 14) * barFramesPerTreat + 2;
     game.root.add("cmpBar", progressBar({-240, -24, 480, 48}, outing.treat, barFrames)).untouchable();

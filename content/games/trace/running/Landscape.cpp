@@ -19,6 +19,7 @@ constexpr double landmarkLine = 556;
 constexpr double trackTop = 584;
 constexpr double trackBottom = 676;
 constexpr double stripMargin = 40;
+constexpr double skylinePeriod = 1860;
 
 struct SkyColors {
     Color top;
@@ -99,21 +100,23 @@ Art mesa(double x, double height, Color color)
         roundedPolygon({{x - 170, horizon + 30}, {x - 95, top}, {x + 95, top}, {x + 170, horizon + 30}}, 24), color);
 }
 
+/// One period of it, which begins at x = 0 and may reach on into the next.
 Art farDistance(Landscape const& land)
 {
     constexpr std::array heights{170, 240, 140, 210, 120, 250, 180};
+    constexpr double widestHalf = 380;
     auto const colors = colorsOf(land.sky);
     if (land.distance == Distance::Sea) {
-        return band(horizon - 110, horizon, rgb(0x58c4ee).mixed(colors.haze, 0.25))
-            + scenery::stamped(roundedRect(Size{54, 5}, 2.5), scenery::scatter({0, horizon - 96, widestStage, 70}, 22),
-                palette::white.withAlpha(0.55))
-            + picture("sailboat", 70).standingOn({560, horizon - 70});
+        return box({0, horizon - 110, skylinePeriod + 4, 112}, rgb(0x58c4ee).mixed(colors.haze, 0.25))
+            + scenery::stamped(roundedRect(Size{54, 5}, 2.5),
+                scenery::scatter({40, horizon - 96, skylinePeriod - 80, 70}, 22), palette::white.withAlpha(0.55))
+            + picture("sailboat", 70).standingOn({760, horizon - 70});
     }
 
     Art art;
-    double const step = land.distance == Distance::Towers ? 124 : 310;
-    for (int index = 0; index * step < whole.right(); ++index) {
-        double const x = index * step;
+    int const count = land.distance == Distance::Towers ? 14 : 6;
+    for (int index = 0; index < count; ++index) {
+        double const x = widestHalf + index * skylinePeriod / count;
         double const height = heights[index % heights.size()];
         auto const color = colors.haze.mixed(index % 2 ? colors.top : land.ground, index % 2 ? 0.25 : 0.06);
         if (land.distance == Distance::Peaks)
@@ -123,9 +126,21 @@ Art farDistance(Landscape const& land)
         else if (land.distance == Distance::Mesas)
             art += mesa(x, height * 0.8, color);
         else
-            art += fill(hump(x - 380, 760, height * 0.8), color.mixed(land.ground, 0.3));
+            art += fill(hump(x - widestHalf, 2 * widestHalf, height * 0.8), color.mixed(land.ground, 0.3));
     }
     return art;
+}
+
+/// It covers the stage for as long as it has moved left by less than its marker `period`.
+Clip skyline(Landscape const& land, Landscape::View view)
+{
+    double const squeeze = view == Landscape::View::Low ? 0.65 : 1;
+    Symbol const stretch = farDistance(land).moved({0, -horizon}).scaled(1, squeeze).moved({0, horizon});
+    Clip clip;
+    for (int const lap : {-1, 0, 1})
+        clip.add(stretch).at(lap * skylinePeriod, 0);
+    clip.mark("period", {skylinePeriod, 0});
+    return clip;
 }
 
 Art drawn(Landscape const& land, Landscape::Landmark const& landmark, Random& random)
@@ -208,9 +223,8 @@ Clip Landscape::backdrop(View view) const
         + (view == View::Whole ? heavens(sky) : Art()));
     if (view == View::Whole && !isStarry && sky != Sky::Water)
         clip.add(scenery::clouds().moved({760, 400})).play(motion::drift({-90, 0}, 600));
-    auto const skyline
-        = farDistance(*this).moved({0, -horizon}).scaled(1, view == View::Low ? 0.65 : 1).moved({0, horizon});
-    clip.add(skyline + band(horizon, whole.bottom(), ground) + band(trackTop, trackBottom + 8, track.darker(0.1))
+    clip.add("skyline", skyline(*this, view));
+    clip.add(band(horizon, whole.bottom(), ground) + band(trackTop, trackBottom + 8, track.darker(0.1))
         + band(trackTop + 4, trackBottom, track) + band(trackBottom + 8, whole.bottom(), ground.darker(0.06)));
     return clip;
 }

@@ -3,9 +3,9 @@
 #include "kit/Clip.h"
 #include "kit/Random.h"
 
-// Country to travel through, drawn from its top-left corner. The sky, the far distance and the plain bands of the
-// ground stand still; hills, landmarks and flowers pass by on strips. Nothing crosses the edge of a strip, so strips
-// show no seam however they are joined.
+// Country to travel through, drawn from its top-left corner. The sky and the plain bands of the ground stand still,
+// the skyline creeps past, and hills, landmarks and flowers pass by on strips. Nothing crosses the edge of a strip, so
+// strips show no seam however they are joined.
 
 namespace content {
 
@@ -37,7 +37,7 @@ struct Landscape {
     /// `Low` is for a scene that crops the top: it has a lower skyline, and no sun, moon or clouds.
     enum class View { Whole, Low };
 
-    /// As wide as the widest stage, and reaching well below it.
+    /// As wide as the widest stage, and reaching well below it. The app moves its child `skyline`.
     Clip backdrop(View = View::Whole) const;
     /// Exactly `length` x 720, and untouchable but for what is added to it.
     Clip strip(double length, Random&) const;

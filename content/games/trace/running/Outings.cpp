@@ -118,7 +118,7 @@ Game Outing::game(std::string className, std::string instruction) const
             + withRim(picture(treat, 76), 5).moved({122, -52}),
         .cast = {runnerName, treat},
     };
-    game.root.add(landscape.backdrop()).untouchable();
+    game.root.add("backdrop", landscape.backdrop()).untouchable();
     return game;
 }
 

@@ -17,6 +17,9 @@ constexpr auto bus = "soswotbcvsc1bus_INNER";
 constexpr auto seats = "soswotbcvsc1bus_MULTI";
 
 const std::vector<Toy> toys{
+    {1, {"swimmer1"}, "Giggle"},
+    {1, {"swimmer2"}, "Somersault"},
+    {1, {"swimmer3"}, "Puff"},
     {2, {"cloud"}, "frame2sounds/CurtainsSfxhit"},
     {2, {"airballoon"}, "changecolor"},
     {3, {bus, seats, "soswotbcvsc1cow_TAP"}, "WooHooCartoon4"},
@@ -61,6 +64,8 @@ void playPiano(Player& player)
         tapAndHear(player, piano.require(numbered("key", number)), numbered("newkeys/key", number, ".mp3"));
     player.midway();
     tapAndHear(player, player.child("b5"), "BubbleBurst1");
+    // Until the other bubbles have risen past the swimmers.
+    player.wait(5s);
 
     for (const Toy& toy : toys) {
         if (player.scene().currentFrame() != toy.scene)
