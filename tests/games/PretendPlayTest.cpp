@@ -18,6 +18,17 @@ void pour(Player& player, std::string_view name)
     player.waitUntil("the end of the pouring", [&] { return ingredient.currentFrame() == 1; });
 }
 
+// Presses, drags a little or far, and lets go, anywhere between Back and Next.
+void flail(Player& player)
+{
+    Random& random = player.random();
+    auto anywhere = [&] { return Point{1.0 * random.range(130, 1080), 1.0 * random.range(90, 710)}; };
+    player.press(anywhere());
+    if (random.range(0, 2) > 0 && !player.isEnding())
+        player.moveTo(anywhere(), 400);
+    player.release();
+}
+
 }
 
 TEST(PretendPlay, PraisesAndReportsOnTime)
@@ -35,6 +46,21 @@ TEST(PretendPlay, PraisesAndReportsOnTime)
     };
     for (const auto& end : ends)
         expectEnd(end);
+}
+
+TEST(PretendPlay, FlailingAtRandomWinsInTheEnd)
+{
+    constexpr int mostMoves = 6000;
+    for (auto name : {plainFeeding, mixedFeeding, askedFeeding, carnivalDressUp, "cash_machine_17_5",
+             "MysticalMixing04", "sort_kinds_41_1", "sort_places_41_9", "tidy_49_8", "one_each_18_6"}) {
+        SCOPED_TRACE(name);
+        OpenedGame game({.game = name});
+        Player& player = game.player;
+        for (int move = 0; move < mostMoves && !player.isEnding(); ++move)
+            flail(player);
+        ASSERT_TRUE(player.isEnding());
+        player.waitUntil("the report", [&] { return player.hasReported(); });
+    }
 }
 
 TEST(Dressup, TheCarnivalTakesTheLookAfterTheStoredOne)

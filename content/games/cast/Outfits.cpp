@@ -21,10 +21,10 @@ constexpr Color khaki = rgb(0xd3b273);
 constexpr Color straw = rgb(0xf5d271);
 constexpr Color teal = rgb(0x35c4b5);
 
-/// By its lower left end, as most long tools are drawn.
-Garment wielding(std::string_view name, double side = 130)
+/// By its lower left end.
+Garment wielding(Art const& tool)
 {
-    return holding(picture(name, side), {0.16, 0.84});
+    return holding(tool, {0.16, 0.84});
 }
 
 Garment carrying(std::string_view name, double side = 120)
@@ -67,7 +67,8 @@ std::vector<Role> makeTrades()
             {spaceHelmet(), shirt(white).with(chestPrint(picture("planet"))), boots(orange), trousers(white),
                 airTanks(sky)}},
         {"builder", BuildingSite, "crane",
-            {hardHat(sun), vest(orange, cream), wielding("hammer"), boots(brown), trousers(denim), tools(brown)}},
+            {hardHat(sun), vest(orange, cream), wielding(picture("hammer", 130).flipped()), boots(brown),
+                trousers(denim), tools(brown)}},
         {"police-officer", Town, "police-car",
             {peakedCap(navy, star), jacket(denim, sun).with(chestBadge(star)), trousers(navy), shoes(charcoal),
                 carrying("traffic-cone", 100)}},
@@ -98,8 +99,8 @@ std::vector<Role> makeTrades()
             {peakedCap(white, picture("anchor")), stripedShirt(white, denim), carrying("life-ring"), trousers(navy),
                 boots(sun), neckerchief(red)}},
         {"mechanic", Workshop, "car",
-            {cap(charcoal, picture("gear")), dungarees(teal), wielding("wrench", 110), shirt(orange), boots(charcoal),
-                tools(red)}},
+            {cap(charcoal, picture("gear")), dungarees(teal), wielding(picture("wrench", 110).flipped()), shirt(orange),
+                boots(charcoal), tools(red)}},
         {"ranger", Savanna, "giraffe",
             {brimmedHat(khaki, brown), jacket(khaki, brown), showing("camera", 96), shorts(leaf.darker()), boots(brown),
                 neckerchief(orange)}},
@@ -129,11 +130,11 @@ std::vector<Role> makeFancyDress()
         {"clown", Fair, "circus-tent",
             {pointedHat(sky, sun), stripedShirt(sun, coral), trousers(leaf), ruff(violet), boots(red), clownNose()}},
         {"magician", Fair, "rabbit",
-            {topHat(charcoal, red), jacket(violet, sun), wielding("magic-wand"), cape(red), trousers(charcoal),
-                shoes(sun)}},
+            {topHat(charcoal, red), jacket(violet, sun), wielding(picture("magic-wand", 130)), cape(red),
+                trousers(charcoal), shoes(sun)}},
         {"fairy", Fair, "carousel-horse",
             {crown(), wings(sky.lighter()), tutu(violet.lighter()), shirt(pink, Sleeves::Short), shoes(violet),
-                wielding("magic-wand")}},
+                wielding(picture("magic-wand", 130))}},
         {"pirate", Fair, "map",
             {pirateHat(), stripedShirt(white, red), showing("parrot", 130), trousers(navy), boots(brown),
                 neckerchief(sun)}},

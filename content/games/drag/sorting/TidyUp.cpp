@@ -59,7 +59,7 @@ Game makeChore(Level& level)
             .backdrop = chore.backdrop,
             .group = group,
             .strangers = strays,
-            .counter = count > 3 ? std::optional(Point{0, 134}) : std::nullopt,
+            .counter = count > 3 ? std::optional(Point{0, 122}) : std::nullopt,
             .child = kid::number(level.index + 5),
             .outfit = playClothes(level.index),
         },
