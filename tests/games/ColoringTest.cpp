@@ -42,6 +42,7 @@ TEST(Coloring, AFinishedPictureCheersOnTopOfEverything)
         OpenedGame game({.className = className});
         Clip& picture = game.player.root().require(holder);
         EXPECT_FALSE(picture.require("real").isVisible()) << className;
+        game.player.wait(600ms);
         scriptFor(className).play(game.player);
         EXPECT_TRUE(picture.require("real").isVisible()) << className;
         EXPECT_EQ(picture.clipsContaining("real").back(), picture.clips().back()) << className;
