@@ -26,9 +26,9 @@ void SoundTable::blank(std::string const& path)
     add(path, SoundKind::Blank, silence(blankSeconds));
 }
 
-void SoundTable::instruction(std::string const& name, Wording const& wording)
+void SoundTable::instruction(std::string const& name, Wording const& wording, std::optional<Sound> const& opening)
 {
-    voiceInEveryLanguage(name, wording, Manner::Calm);
+    voiceInEveryLanguage(name, wording, Manner::Calm, opening);
     blank(voicedPath("blank", name));
 }
 
@@ -39,12 +39,17 @@ void SoundTable::praise(std::string const& word, Wording const& wording, Sound c
     effect(voicedPath("blank", name), std::move(cheer));
 }
 
-void SoundTable::voiceInEveryLanguage(std::string const& name, Wording const& wording, Manner manner)
+void SoundTable::voiceInEveryLanguage(
+    std::string const& name, Wording const& wording, Manner manner, std::optional<Sound> const& opening)
 {
-    voice(voicedPath("en", name), spoken("en", wording.en, manner));
-    voice(voicedPath("es", name), spoken("es", wording.es, manner));
-    voice(voicedPath("pt", name), spoken("pt", wording.pt, manner));
-    voice(voicedPath("fr", name), spoken("fr", wording.fr, manner));
+    auto const add = [&](std::string const& code, std::string const& text) {
+        auto const speech = spoken(code, text, manner);
+        voice(voicedPath(code, name), opening ? sequence({*opening, speech}) : speech);
+    };
+    add("en", wording.en);
+    add("es", wording.es);
+    add("pt", wording.pt);
+    add("fr", wording.fr);
 }
 
 }

@@ -5,6 +5,7 @@
 #include "sound/Speech.h"
 
 #include <map>
+#include <optional>
 
 namespace content {
 
@@ -32,14 +33,16 @@ public:
     void blank(std::string const& path);
 
     /// What a game says as it opens, under every voice code; `name` is the instruction of its catalogue entry.
-    void instruction(std::string const& name, Wording const&);
+    /// An opening delays it, for a game that has something of its own to say first.
+    void instruction(std::string const& name, Wording const&, std::optional<Sound> const& opening = {});
     /// A praise word under every voice code; the code "blank" has the wordless cheer.
     void praise(std::string const& word, Wording const&, Sound cheer);
 
     std::map<std::string, Row> const& rows() const { return m_rows; }
 
 private:
-    void voiceInEveryLanguage(std::string const& name, Wording const&, Manner);
+    void voiceInEveryLanguage(
+        std::string const& name, Wording const&, Manner, std::optional<Sound> const& opening = {});
 
     std::map<std::string, Row> m_rows;
 };

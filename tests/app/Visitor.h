@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TemporaryFolder.h"
+#include "playtest/FragileAssets.h"
 #include "playtest/Session.h"
 #include "runtime/Clip.h"
 
@@ -41,19 +41,6 @@ public:
 
     // The states of the user-journey events since they were last taken.
     std::vector<std::string> takeJourney();
-};
-
-// The asset tree as links in a folder of its own, in which a test can lose or spoil a file.
-class FragileAssets {
-public:
-    FragileAssets();
-
-    void lose(const std::string& path) const;
-    void replace(const std::string& path, const std::string& bytes) const;
-    SessionOptions options() const;
-
-private:
-    TemporaryFolder m_folder;
 };
 
 }

@@ -1,5 +1,9 @@
+#include "engine/contract/Activity.h"
 #include "games/OpenedGame.h"
+#include "playtest/FragileAssets.h"
 #include "playtest/players/Players.h"
+
+#include <nlohmann/json.hpp>
 
 namespace plinkwood {
 
@@ -16,6 +20,15 @@ void carryProxy(Player& player, const std::string& key, const Node& place)
     player.press(player.child(key));
     player.carry(player.child(key + "Drag"), Player::centreOf(place));
     player.release();
+}
+
+// Through the session, since the player gives up at the error that a lost splash logs.
+void burstBalloonAt(Session& session, Clip& balloon, Point place)
+{
+    balloon.setPosition(place);
+    balloon.raise();
+    session.tap(balloon.stagePosition());
+    session.wait(400ms);
 }
 
 }
@@ -79,6 +92,24 @@ TEST(MovingObjects, TheNetCatchesOneAtATime)
     EXPECT_FALSE(player.child("obj2_INNER").isPlaying());
 }
 
+TEST(MovingObjects, WithNothingToCatchBackAndNextStay)
+{
+    auto catalogue = nlohmann::json::parse(Folder(findApplicationFolder()).read(GameDataManager::fileName).value());
+    catalogue = catalogue.flatten();
+    for (auto& [path, value] : catalogue.items()) {
+        if (path.ends_with("/activity_num"))
+            value = "0";
+    }
+    FragileAssets assets;
+    assets.replace(GameDataManager::fileName, catalogue.unflatten().dump());
+
+    OpenedGame game({.className = "TapMovingObjects_Act"}, assets.options());
+    game.player.tap(game.player.child("obj1_INNER"));
+    game.player.wait(5s);
+    EXPECT_FALSE(game.player.isEnding());
+    EXPECT_TRUE(game.session.stage().find<Node>(StageChild::next)->isVisible());
+}
+
 TEST(PopIt, OnlyAPressOnAWholeBubbleStartsASlide)
 {
     OpenedGame game({.game = "popit_55_2"});
@@ -114,6 +145,53 @@ TEST(PopIt, APieceOutOfTurnGoesHomeInSilence)
     EXPECT_EQ(player.child("o2").position(), home);
     EXPECT_EQ(player.child("o2Target").currentFrame(), 1);
     EXPECT_EQ(player.timesHeard(player.entry().wrong_sound), 0);
+}
+
+TEST(PopIt, CopiesKeepToTheOrderToo)
+{
+    OpenedGame game({.game = "popit_55_14"});
+    Player& player = game.player;
+    carryProxy(player, "o2", player.child("o2Target"));
+    EXPECT_EQ(player.child("o2Target").currentFrame(), 1);
+    EXPECT_FALSE(player.child("o2Drag").isVisible());
+
+    carryProxy(player, "o1", player.child("o1Target"));
+    carryProxy(player, "o2", player.child("o2Target"));
+    EXPECT_EQ(player.child("o2Target").currentFrame(), 2);
+}
+
+TEST(PaintSplash, OnlySplashesMoreThanFiftyApartFillTheCanvas)
+{
+    struct Case {
+        double step;
+        bool ends;
+    };
+    constexpr int side = 4;
+    for (auto [step, ends] : {Case{50, false}, Case{51, true}}) {
+        SCOPED_TRACE(step);
+        OpenedGame game({.game = "paintsplash-1"});
+        for (int index = 0; index < side * side && !game.player.isEnding(); ++index)
+            burstBalloonAt(game.session, game.player.child("balloon1"), {index % side * step, index / side * step});
+        EXPECT_EQ(game.player.isEnding(), ends);
+    }
+}
+
+TEST(PaintSplash, ASplashThatFailsToLoadFreesTheNextTap)
+{
+    const std::string path = "ActivitiesSWF/colorsplash_1.movie";
+    FragileAssets assets;
+    OpenedGame game({.game = "paintsplash-1"}, assets.options());
+    auto splashesAfterABurst = [&] {
+        burstBalloonAt(game.session, game.player.child("balloon1"), {});
+        return game.player.scene().clipsContaining("splash1").size();
+    };
+
+    assets.lose(path);
+    EXPECT_EQ(splashesAfterABurst(), 0u);
+    assets.replace(path, "no movie");
+    EXPECT_EQ(splashesAfterABurst(), 0u);
+    assets.replace(path, Folder(findApplicationFolder()).read(path).value());
+    EXPECT_EQ(splashesAfterABurst(), 1u);
 }
 
 TEST(PaintSplash, ATapDuringABurstDoesNothingAndTheSplashLandsWhereTheBalloonWas)

@@ -6,11 +6,14 @@ using namespace effects;
 
 void addPoppingSounds(SoundTable& table)
 {
-    table.instruction("pop_the_balloons",
-        {.en = "Tap the balloons. Pop them all!",
-            .es = "Toca los globos. ¡Explótalos todos!",
-            .pt = "Toque nos balões. Estoure todos!",
-            .fr = "Touche les ballons. Éclate-les tous !"});
+    Wording const popTheBalloons{.en = "Tap the balloons. Pop them all!",
+        .es = "Toca los globos. ¡Explótalos todos!",
+        .pt = "Toque nos balões. Estoure todos!",
+        .fr = "Touche les ballons. Éclate-les tous !"};
+    table.instruction("pop_the_balloons", popTheBalloons);
+    // A pop-it board calls out its own name during the chime.
+    table.instruction(
+        "pop_it_balloons", popTheBalloons, mix({chime("C5 E5 G5 C6:2").gain(0.25), silence(1.1)}).within(1.1));
     table.instruction("pop_the_bubbles",
         {.en = "Touch the bubbles, and make them pop!",
             .es = "¡Toca las burbujas y hazlas explotar!",

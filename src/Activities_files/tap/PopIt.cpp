@@ -9,6 +9,7 @@ namespace {
 
 constexpr auto popSound = "/CommonSounds/Pop.mp3";
 constexpr auto spokenPrompt = "/CommonSounds/zz_Games/en/PopIt.mp3";
+constexpr Millis praiseDelay = 450ms;
 
 bool isWhole(const Clip& bubble)
 {
@@ -104,7 +105,7 @@ void PopIt::startBoard()
     hint.setPosition(scene().require("_endPt").position());
     hint.gotoAndPlay(1);
 
-    for (Clip* bubble : scene().clipsContaining("pop_")) {
+    for (Clip* bubble : requireClipsContaining(scene(), "pop_")) {
         ++m_bubblesLeft;
         bubble->gotoAndStop(1);
         input().on(*bubble, Touch::Press, [this, bubble] { onPress(*bubble); });
@@ -137,7 +138,9 @@ void PopIt::pop(Clip& bubble, Gesture gesture)
         return;
     if (gesture == Gesture::Slide)
         stopAllSounds();
-    finish({.praiseAfter = 450ms, .reportAfter = 2800ms});
+    finish({.praiseAfter = praiseDelay, .reportAfter = 2800ms});
+    if (auto cheer = scene().frameOf("cheer"))
+        scope().after(praiseDelay, [this, cheer] { scene().gotoAndStop(*cheer); });
 }
 
 }

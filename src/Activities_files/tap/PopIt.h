@@ -11,6 +11,7 @@ namespace plinkwood {
 // root is labelled "balloonpop" they are balloons, which play their burst, and the board is there from the start.
 // Otherwise the board is the scene's frame 2, and on frame 1 the child first completes it by n drops, with the pieces,
 // places and proxies of "DropRules.h". A child `logo` asks for the pieces in the order of their numbers.
+// The scene's frame "cheer", if it has one, comes with the praise.
 class PopIt final : public ActivityBase {
 public:
     PopIt(Stage&, std::string voiceCode);

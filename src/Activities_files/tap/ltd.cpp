@@ -36,6 +36,7 @@ Clip& burstOf(const Clip& balloon)
 void ltd::start()
 {
     hand().hide();
+    parkChild(scene(), "final");
     Clip& left = scene().require("leftend");
     m_canvasArea = (scene().require("rightend").x() - left.x()) * left.height();
 
@@ -152,10 +153,13 @@ void ltd::paint(Clip& splash, const Clip& balloon)
 
 void ltd::end()
 {
+    if (isFinishing())
+        return;
     finish({.praiseAfter = praiseDelay, .reportAfter = 3000ms});
     scope().after(praiseDelay, [this] {
         for (Balloon& balloon : m_balloons)
             balloon.clip->hide();
+        revealChild(scene(), "final");
     });
 }
 

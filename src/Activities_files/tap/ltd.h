@@ -11,7 +11,7 @@ namespace plinkwood {
 //
 // Frame c of "balloon1", "balloon2" and so on holds the burst "color_<c>". `leftend` and `rightend` mark the canvas's
 // edges and its height. The splashes come from a movie of their own, whose `splash1` has colour c on frame c: the game
-// "paint-3" takes them from "colorsplash_3".
+// "paint-3" takes them from "colorsplash_3". An optional `final` plays with the praise.
 class ltd final : public ActivityBase {
 public:
     using ActivityBase::ActivityBase;

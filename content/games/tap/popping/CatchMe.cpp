@@ -1,5 +1,6 @@
 #include "games/Game.h"
 #include "games/cast/Pets.h"
+#include "games/tap/Flight.h"
 #include "games/tap/popping/Courses.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -32,53 +33,67 @@ struct Chase {
     std::string decoy;
 };
 
+struct Traveller {
+    Art art;
+    Motion lap;
+};
+
 std::vector<Chase> chases()
 {
     using enum Course;
     using enum Catch;
     using Place = Backdrop;
     return {
-        {Place::Sea, Water, Bubble, {"tropical-fish", "fish", "pufferfish"}},
+        {Place::Sea, Lanes, Bubble, {"tropical-fish", "fish", "pufferfish"}},
         {Place::Meadow, Road, Zoom, {"car", "bus", "taxi"}},
         {Place::Garden, Air, Net, {"butterfly"}, "cat"},
         {Place::Pond, Pond, Cheer, {"duck", "swan", "rubber-duck"}},
-        {Place::Sky, Water, Zoom, {"small-airplane", "helicopter", "airplane"}},
-        {Place::Farm, Ground, Cheer, {"pig", "rooster", "sheep", "rabbit"}},
-        {Place::Space, Water, Zoom, {"rocket", "flying-saucer", "satellite", "comet"}},
-        {Place::Meadow, Air, Net, {"bee", "ladybug", "butterfly"}, "bear"},
+        {Place::Sky, Lanes, Zoom, {"small-airplane", "helicopter", "airplane"}},
+        {Place::Farm, Trail, Cheer, {"pig", "rooster", "sheep", "rabbit"}},
+        {Place::Space, Lanes, Zoom, {"rocket", "flying-saucer", "planet", "satellite"}},
+        {Place::Meadow, Air, Net, {"bee", "ladybug", "butterfly", "beetle"}, "bear"},
         {Place::Desert, Rails, Zoom, {"train"}},
-        {Place::Sea, Water, Bubble, {"whale", "dolphin", "turtle", "octopus"}, "", "boot"},
-        {Place::Beach, Ground, Cheer, {"crab", "turtle", "lobster"}},
+        {Place::Sea, Lanes, Bubble, {"whale", "dolphin", "turtle", "octopus"}, "", "boot"},
+        {Place::Beach, Trail, Cheer, {"crab", "turtle", "flamingo", "seal"}},
         {Place::Forest, Air, Cheer, {"bird", "dove", "owl", "parrot"}, "fox", "maple-leaf"},
-        {Place::Savanna, Road, Zoom, {"fire-engine", "police-car", "ambulance", "off-roader", "van"}},
+        {Place::BuildingSite, Road, Zoom, {"fire-engine", "police-car", "ambulance", "off-roader", "van"}},
         {Place::Night, Air, Net, {"star"}, "rabbit"},
-        {Place::Snow, Ground, Cheer, {"penguin", "seal", "rabbit"}},
-        {Place::Sea, Water, Bubble, {"jellyfish", "squid", "shrimp", "shark", "seal"}, "", "anchor"},
+        {Place::Snow, Trail, Cheer, {"penguin", "deer", "seal", "mammoth", "rabbit"}},
+        {Place::Sea, Lanes, Bubble, {"jellyfish", "squid", "shrimp", "shark", "seal"}, "", "anchor"},
         {Place::Farm, Road, Zoom, {"tractor", "pickup", "truck", "moped", "lorry"}},
         {Place::Jungle, Air, Net, {"butterfly", "butterfly", "bee"}, "monkey", "leaves"},
-        {Place::Pond, Pond, Zoom, {"sailboat", "speedboat", "toy-boat", "ship", "canoe"}},
-        {Place::Savanna, Ground, Cheer, {"zebra", "elephant", "giraffe", "rhino", "leopard"}},
+        {Place::Pond, Pond, Zoom, {"sailboat", "speedboat", "toy-boat", "ship", "canoe", "rubber-duck"}},
+        {Place::Savanna, Trail, Cheer, {"zebra", "elephant", "giraffe", "rhino", "leopard", "hippo"}},
         {Place::Fair, Air, Zoom, {"kite", "hot-air-balloon", "balloon"}, "elephant"},
         {Place::Snow, Rails, Zoom, {"train", "train", "tram"}},
-        {Place::Sea, Water, Bubble, {"fish", "tropical-fish"}, "", "boot"},
+        {Place::Sea, Lanes, Bubble, {"fish", "pufferfish"}, "", "boot"},
         {Place::Fair, Road, Zoom, {"racing-car"}},
     };
 }
 
+/// None is red or orange, as the pictures themselves mostly are.
+constexpr std::array repeatColors{palette::violet, palette::sky, palette::leaf, palette::pink, palette::sun};
 constexpr int catchFrames = 24;
 constexpr Point watcherFeet{-392, 345};
 
-/// It faces right. A name that comes again takes another colour, unless it would no longer look like itself.
-Art travellerOf(Chase const& chase, int index, double side)
+/// Facing right, and level.
+Art headingRight(std::string const& name)
 {
-    static Names const manyColored{
-        "butterfly", "fish", "tropical-fish", "train", "racing-car", "star", "balloon", "kite"};
+    static Names const drawnClimbing{"rocket", "airplane", "small-airplane"};
+    return picture(name, pictureSide, Facing::Right).turned(std::ranges::count(drawnClimbing, name) ? 45 : 0);
+}
+
+/// A name that comes again takes another colour, unless it would no longer look like itself.
+Art travellerOf(Chase const& chase, int index, double height)
+{
+    static Names const manyColored{"butterfly", "fish", "pufferfish", "train", "racing-car", "star", "balloon", "kite"};
     auto const& name = chase.names[index % chase.names.size()];
-    auto art = picture(name, side, Facing::Right).fitted({side * 1.15, side});
+    auto art = fittedFor(chase.course, headingRight(name), height);
     bool const isRepeat = std::ranges::find(chase.names, name) - chase.names.begin() != index;
     if (isRepeat && std::ranges::count(manyColored, name))
-        art = withMainColor(art, palette::rainbow[(index * 5 + 1) % palette::rainbow.size()]);
-    return art;
+        art = withMainColor(art, repeatColors[(index - 1) % repeatColors.size()]);
+    // Much that swims or flies is as blue as what is behind it.
+    return isAloft(chase.course) ? withRim(art, 4) : art;
 }
 
 /// Its hoop is round the origin.
@@ -94,30 +109,40 @@ Art net(double radius)
 }
 
 /// How it idles on its way.
-Clip travelling(Art const& art, Course course, std::string const& name)
+Clip travelling(Art const& art, Course course, std::string const& name, int variant)
 {
-    auto const touchable = padded(art, 120);
-    if (name == "butterfly")
-        return looping(touchable, Motion().to(4, {.scaleX = 0.8}).to(4, {}));
+    // Larger than the picture, as a slow finger must still be on it when it lifts.
+    auto const pad = box(art.bounds().grown(18), palette::clear);
+    Clip clip;
+    clip.add(padded(pad, 130));
+    if (course == Course::Trail)
+        clip.add(shadowUnder(art));
     if (course == Course::Pond)
-        return still(
-            line(ellipse(art.bounds().at(0.5, 0.92), {art.width() * 1.1, 26}), palette::white.withAlpha(0.6), 5)
-            + touchable);
-    return still(course == Course::Ground ? shadowUnder(art) + touchable : touchable);
+        clip.add(line(ellipse(art.bounds().at(0.5, 0.92), {art.width() * 1.1, 26}), palette::white.withAlpha(0.6), 5));
+
+    auto& body = clip.add(art);
+    if (name == "butterfly")
+        body.play(Motion().to(5, {.scaleX = 0.8}).to(5, {}));
+    else if (course == Course::Trail)
+        body.play(motion::bounce(16, 12 + variant).wait(2));
+    else if (!isAloft(course))
+        body.play(course == Course::Pond ? motion::bob(4, 36 + variant * 3) : motion::bob(2, 10 + variant));
+    return clip.solid();
 }
 
 void addCatch(Clip& clip, Art const& art, Catch style)
 {
     constexpr int start = 2;
     double const radius = std::max(art.width(), art.height()) * 0.66;
+    auto const middle = art.bounds().centre();
     auto const carriedOff
         = Motion().wait(4).then(motion::wiggle(10, 7)).to(10, {.at = {0, -230}, .alpha = 0}, Ease::In);
     auto const add = [&](Symbol symbol, Motion const& way) {
-        clip.add(std::move(symbol)).during(start, catchFrames - 1).play(way, start).untouchable();
+        clip.add(std::move(symbol)).during(start, catchFrames - 1).at(middle).play(way, start).untouchable();
     };
 
     Clip caught;
-    caught.add(art);
+    caught.add(art.centred());
     switch (style) {
     case Catch::Bubble:
         caught.add(playingOnce(soapBubble(radius).faded(0.7), motion::popIn(5)));
@@ -145,14 +170,14 @@ Clip onItsWay(std::string const& name, Clip tapClip, Motion const& lap)
     return path;
 }
 
-/// It sinks or blows slowly across, and only shakes when it is tapped.
-Clip decoyOf(std::string const& name, int index)
+/// It drifts along the seabed or in the middle of the ring, out of everybody's way, and only shakes when it is tapped.
+Clip decoyOf(Chase const& chase, int side)
 {
     Clip tapClip;
-    tapClip.add(padded(picture(name, 110))).play(motion::shake());
-    Point const from{index ? 360 : -330, index ? 40 : -170};
-    Point const to{index ? 60 : -120, index ? 190 : 60};
-    return onItsWay("_TAP", tapClip.solid(), Motion({.at = from}).to(150, {.at = to}).to(150, {.at = from}));
+    tapClip.add(padded(picture(chase.decoy, 100).turned(side * 14))).play(motion::shake());
+    auto const middle = chase.course == Course::Air ? popping::airCentre + Point{side * 90, 0} : Point{side * 190, 300};
+    auto const drift = Motion({.at = middle - Point{30, 0}}).to(70, {.at = middle + Point{30, -8}});
+    return onItsWay("_TAP", tapClip.solid(), Motion(drift).to(70, drift.keys().front().pose));
 }
 
 Clip watcherOf(std::string const& species)
@@ -164,19 +189,21 @@ Clip watcherOf(std::string const& species)
     return clip.stopAt(1);
 }
 
-/// Everybody comes back for a bow.
-Clip finaleOf(std::vector<Art> const& travellers, Course course)
+/// Everybody comes back for a bow, to where they set out.
+Clip finaleOf(std::vector<Traveller> const& travellers)
 {
-    int const count = static_cast<int>(travellers.size());
-    bool const isAloft = course == Course::Water || course == Course::Air;
-    double const step = std::min(220.0, 900.0 / count);
-    auto const places = row(count, {0, isAloft ? -20 : 180}, step);
     Clip clip;
-    for (int index = 0; index < count; ++index) {
-        auto const art = travellers[index].fitted(step * 0.86);
-        clip.add(cheering(art, index * 2)).at(places[index]).play(motion::popIn(), 1 + index);
+    int delay = 0;
+    for (auto const& [art, lap] : travellers) {
+        auto const start = lap.keys().front().pose;
+        clip.add(cheering(start.scaleX < 0 ? art.flipped() : art))
+            .at(start.at)
+            .from(2 + delay)
+            .play(motion::popIn(), 2 + delay);
+        ++delay;
     }
-    clip.add(twinkling({step * count * 0.9, 260}, 9)).at(0, places.front().y);
+    clip.add(confetti(460)).from(2);
+    clip.add(twinkling({800, 440}, 11)).from(2);
     return clip.stopAtEnd();
 }
 
@@ -193,31 +220,32 @@ Game makeGame(Level& level)
 {
     auto const chase = level.cycle(chases());
     int const count = level.ramp(3, 6);
-    double const side = level.ramp(180, 140);
-    bool const isOnTrack = chase.course == Course::Road || chase.course == Course::Rails;
-    int const framesPerLap = 4 * level.ramp(110, 85);
+    double const height = level.ramp(170, 140);
+    double const pace = level.ramp(70, 100);
 
     Scene scene;
-    if (isOnTrack)
-        scene.add(trackOf(chase.course));
+    if (auto const track = trackOf(chase.course); !track.isEmpty())
+        scene.add(track);
     if (!chase.watcher.empty())
         scene.add("_target", watcherOf(chase.watcher)).at(watcherFeet).scaled(0.42).untouchable();
     if (chase.style == Catch::Net)
         scene.add("src", looping(net(56).flipped(), motion::bob(4))).at(watcherFeet + Point{140, -136}).untouchable();
-    for (int index = 0; !chase.decoy.empty() && index < 2; ++index)
-        scene.add("objwrong", decoyOf(chase.decoy, index));
+    if (!chase.decoy.empty()) {
+        for (int const side : {-1, 1})
+            scene.add("objwrong", decoyOf(chase, side));
+    }
 
-    std::vector<Art> travellers;
+    std::vector<Traveller> travellers;
     for (int index = 0; index < count; ++index) {
-        auto const& art = travellers.emplace_back(travellerOf(chase, index, side));
+        auto const& [art, lap]
+            = travellers.emplace_back(travellerOf(chase, index, height), lapOf(chase.course, index, count, pace));
         Clip tapClip;
-        tapClip.add(travelling(art, chase.course, chase.names[index % chase.names.size()])).on(1).touchTarget();
+        tapClip.add(travelling(art, chase.course, chase.names[index % chase.names.size()], index)).on(1).touchTarget();
         addCatch(tapClip, art, chase.style);
-        auto const lap = lapOf(chase.course, index, count, framesPerLap + (isOnTrack ? 0 : index % 3 * 28));
         auto const name = fmt::format("obj{}", index + 1);
         scene.add(name + "_INNER", onItsWay(name + "_TAP", tapClip.lasts(catchFrames), lap));
     }
-    scene.add("final", finaleOf(travellers, chase.course)).hidden().untouchable();
+    scene.add("final", finaleOf(travellers)).hidden().untouchable();
 
     auto const trail = stroke("M-150 -10 h44 M-170 22 h60 M-144 54 h36", palette::sky, 10);
     Game game{
@@ -226,7 +254,7 @@ Game makeGame(Level& level)
         .instruction = chase.decoy.empty() ? "catch_them" : "catch_the_animals",
         .backdrop = chase.backdrop,
         .sounds = {.right = soundOf(chase)},
-        .tile = travellers[1].fitted(110).moved({-110, -90}) + trail + withRim(travellers[0].fitted(180), 5),
+        .tile = travellers[1].art.fitted(110).moved({-110, -90}) + trail + withRim(travellers[0].art.fitted(180), 5),
         .cast = chase.names,
     };
     game.setScene(scene);

@@ -2,69 +2,100 @@
 
 #include "kit/PathOperations.h"
 
+#include <array>
 #include <cmath>
+#include <functional>
+#include <numbers>
 
 namespace content::popping {
 
 namespace {
 
-constexpr double reach = 370;
+constexpr double reach = 360;
 constexpr int framesPerKey = 4;
-/// How far below the middle of a vehicle its wheels are.
-constexpr double wheelDrop = 44;
+/// How far the track lies below the origin of whatever is on it.
+constexpr double footDrop = 40;
+
+struct Way {
+    /// How far something at the way's top speed would get in one lap.
+    double length;
+    /// By the fraction of the lap.
+    std::function<Point(double)> placeAt;
+};
 
 Path circuit()
 {
-    return roundedRect({-reach, 20, 2 * reach, 210}, 105);
+    return roundedRect({-reach, 112, 2 * reach, 186}, 93);
 }
 
-/// The top and the bottom lane.
-std::pair<double, double> lanesOf(Course course)
+/// Two in one lane keep their distance, as they swing together.
+Way laneOf(int traveller, int count)
 {
-    switch (course) {
-    case Course::Water:
-        return {-175, 150};
-    case Course::Air:
-        return {-175, 90};
-    default:
-        return {70, 230};
+    struct Lane {
+        double y;
+        double reach;
+        double startAngle;
+    };
+    // The lowest one stops short of the Next button.
+    constexpr std::array<Lane, 3> lanes{{{-180, reach, 30}, {-4, reach, 200}, {172, reach - 80, 140}}};
+    constexpr int laneCount = lanes.size();
+    constexpr double halfGap = 135;
+
+    auto const lane = lanes[traveller % laneCount];
+    bool const isShared = traveller % laneCount + laneCount < count;
+    double const middle = !isShared ? 0 : traveller < laneCount ? halfGap : -halfGap;
+    double const swing = lane.reach - std::abs(middle);
+    return {2 * std::numbers::pi * swing, [=](double progress) {
+                double const angle = 360 * progress + lane.startAngle;
+                return Point{middle + polar(swing, angle).y, lane.y + polar(12, angle * 3 + middle).y};
+            }};
+}
+
+/// All go at one speed, evenly spaced.
+Way ringOf(Course course, int traveller, int count)
+{
+    auto const ring = course == Course::Air ? ellipse(airCentre, {2 * reach, 300}) : circuit().moved({0, -footDrop});
+    double const start = (traveller + 0.25) / count;
+    double const waves = course == Course::Air ? 14 : 0;
+    return {length(ring), [=](double progress) {
+                return pointAlong(ring, std::fmod(start + progress, 1)) + Point{0, polar(waves, 360 * 9 * progress).y};
+            }};
+}
+
+Art rails(Path const& way)
+{
+    constexpr int sleepers = 48;
+    auto art = line(way, rgb(0xeadfc8), 84);
+    for (int index = 0; index < sleepers; ++index) {
+        double const along = static_cast<double>(index) / sleepers;
+        auto const across = polar(28, headingAlong(way, along) + 90);
+        art += line(segment(pointAlong(way, along) - across, pointAlong(way, along) + across), palette::wood, 12);
     }
+    return art + line(grow(way, 16), rgb(0x7d7794), 7) + line(grow(way, -16), rgb(0x7d7794), 7);
 }
 
-/// `progress` counts laps.
-Point placeOn(Course course, int traveller, int count, double progress)
+}
+
+bool isAloft(Course course)
 {
-    if (course == Course::Road || course == Course::Rails)
-        return pointAlong(circuit(), std::fmod(progress + static_cast<double>(traveller) / count, 1));
-
-    // Neighbouring lanes start far apart.
-    constexpr double goldenStep = 0.382;
-    double const angle = 360 * (progress + 0.08 + traveller * goldenStep);
-    auto const [top, bottom] = lanesOf(course);
-    double const lane = std::lerp(top, bottom, static_cast<double>(traveller) / (count - 1));
-    double const x = polar(lane > 150 ? reach - 100 : reach, angle).y;
-    switch (course) {
-    case Course::Water:
-        return {x, lane + polar(20, angle * 3).y};
-    case Course::Air:
-        return {x, lane + polar(32, angle * 4).y};
-    case Course::Ground:
-        return {x, lane - std::abs(polar(16, angle * 10).y)};
-    default:
-        return {x, lane + polar(4, angle * 6).y};
-    }
+    return course == Course::Lanes || course == Course::Air;
 }
 
-}
-
-Motion lapOf(Course course, int traveller, int count, int framesPerLap)
+Art fittedFor(Course course, Art const& art, double height)
 {
-    auto const placeAt
-        = [&](int frame) { return placeOn(course, traveller, count, static_cast<double>(frame) / framesPerLap); };
+    auto const fitted = art.fitted({height * 1.3, height});
+    return isAloft(course) ? fitted : fitted.standingOn({0, footDrop + 16});
+}
+
+Motion lapOf(Course course, int traveller, int count, double pace)
+{
+    auto const way = course == Course::Lanes ? laneOf(traveller, count) : ringOf(course, traveller, count);
+    int const frames = framesPerKey * static_cast<int>(way.length / pace * framesPerSecond / framesPerKey);
+    auto const placeAt = [&](int frame) { return way.placeAt(static_cast<double>(frame) / frames); };
     auto const facingAfter = [&](int frame) { return placeAt(frame + framesPerKey).x < placeAt(frame).x ? -1.0 : 1.0; };
 
     Motion lap({.at = placeAt(0), .scaleX = facingAfter(0)});
-    for (int frame = 0; frame + framesPerKey <= framesPerLap; frame += framesPerKey) {
+    for (int frame = 0; frame < frames; frame += framesPerKey) {
         double const facing = facingAfter(frame);
         // It turns within one frame, so that it is never too thin to tap.
         int const turning = facing == lap.keys().back().pose.scaleX ? 0 : 1;
@@ -77,22 +108,19 @@ Motion lapOf(Course course, int traveller, int count, int framesPerLap)
 
 Art trackOf(Course course)
 {
-    auto const way = circuit().moved({0, wheelDrop});
-    if (course == Course::Road) {
-        return line(way, rgb(0xece9f2), 112) + line(way, rgb(0xa9a6bb), 94)
+    auto const way = circuit();
+    switch (course) {
+    case Course::Trail:
+        return line(way, palette::wood.withAlpha(0.3), 84)
+            + line(dashed(way, 1, 46), palette::brown.withAlpha(0.2), 10);
+    case Course::Road:
+        return line(way, rgb(0xece9f2), 106) + line(way, rgb(0xa9a6bb), 90)
             + line(dashed(way, 34, 34), palette::white.withAlpha(0.7), 6);
-    }
-    if (course != Course::Rails)
+    case Course::Rails:
+        return rails(way);
+    default:
         return {};
-
-    constexpr int sleepers = 48;
-    auto rails = line(way, rgb(0xeadfc8), 84);
-    for (int index = 0; index < sleepers; ++index) {
-        double const along = static_cast<double>(index) / sleepers;
-        auto const across = polar(28, headingAlong(way, along) + 90);
-        rails += line(segment(pointAlong(way, along) - across, pointAlong(way, along) + across), palette::wood, 12);
     }
-    return rails + line(grow(way, 16), rgb(0x7d7794), 7) + line(grow(way, -16), rgb(0x7d7794), 7);
 }
 
 }

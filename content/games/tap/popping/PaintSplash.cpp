@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/tap/Flight.h"
 #include "games/tap/popping/Balloons.h"
 #include "kit/ArtOperations.h"
 #include "kit/Sketch.h"
@@ -45,9 +46,11 @@ std::vector<Painting> paintings()
 }
 
 /// The app starts a balloon at y = 330 and takes it away at y = -250: both must be out of sight.
-constexpr Rect canvas{-430, -182, 860, 446};
+constexpr Rect canvas{-430, -176, 860, 434};
 constexpr Rect wholeStage = Rect::around({}, {widestStage, stageHeight});
-constexpr double balloonWidth = 108;
+constexpr Size balloonSize{146, 142};
+/// A balloon is still hit this far below its knot, since it rises from under a slow finger.
+constexpr double balloonWake = 44;
 constexpr int burstFrames = 6;
 
 Art splashOf(Color paint, double side, Random& random)
@@ -86,34 +89,62 @@ Clip splashMovie(Painting const& painting, double side, Random& random)
 /// With a rim, to be seen against paint of its own colour.
 Art wholeBalloon(Painting const& painting, Color paint)
 {
-    auto const body = popping::knottedBalloon(painting.shape, paint, balloonWidth).fitted({130, 120});
+    auto const body = popping::knottedBalloon(painting.shape, paint, balloonSize.width).fitted(balloonSize);
     return rim(body, 6, paint.darker(0.35)) + withRim(body, 4);
 }
 
 Clip balloonOf(Painting const& painting)
 {
+    auto const touchArea = oval({0, balloonWake / 2}, {balloonSize.width, balloonSize.height + balloonWake}, clear);
     Clip balloon;
     int frame = 0;
     for (auto const paint : painting.paints) {
         Clip burst;
-        burst.add(padded(wholeBalloon(painting, paint), 128)).on(1);
-        burst.add(popping::shreds(paint, 90, burstFrames)).from(2);
-        burst.add(disc({}, 60, paint)).from(2).play(Motion({.scale = 0.5}).to(burstFrames - 2, {.scale = 1.1}), 2);
+        burst.add(touchArea + wholeBalloon(painting, paint)).on(1);
+        burst.add(popping::shreds(paint, 130, burstFrames)).from(2);
+        burst.add(disc({}, 70, paint)).from(2).play(Motion({.scale = 0.5}).to(burstFrames - 2, {.scale = 1.1}), 2);
         ++frame;
         balloon.add(fmt::format("color_{}", frame), burst.lasts(burstFrames).stopAt(1)).on(frame);
     }
     return balloon.stopAt(1).solid();
 }
 
-Art drawingOf(Names const& subjects)
+/// Side by side on the canvas.
+std::vector<Art> picturesOf(Names const& subjects)
 {
     int const count = static_cast<int>(subjects.size());
     double const step = (canvas.width - 40) / count;
-    auto const places = row(count, canvas.centre() + Point{0, 8}, step);
-    Art drawing;
-    for (int index = 0; index < count; ++index)
-        drawing += coloringPage(picture(subjects[index]).fitted({step - 30, 370}), 14, 6).lines.moved(places[index]);
-    return drawing;
+    std::vector<Art> pictures;
+    for (auto const place : row(count, canvas.centre() + Point{0, 8}, step))
+        pictures.push_back(picture(subjects[pictures.size()]).fitted({step - 30, 360}).moved(place));
+    return pictures;
+}
+
+/// It lies above the paint, and pales whatever lands outside its lines.
+Art drawingOf(std::vector<Art> const& pictures)
+{
+    auto outside = rect(canvas);
+    Art lines;
+    for (auto const& each : pictures) {
+        outside = subtract(outside, coverage(each));
+        lines += coloringPage(each, 14, 6).lines;
+    }
+    return fill(outside, white.withAlpha(0.5)) + lines;
+}
+
+/// After a moment to admire the painting, its subjects come alive.
+Clip finaleOf(std::vector<Art> const& pictures)
+{
+    Clip clip;
+    int start = 14;
+    for (auto const& each : pictures) {
+        auto const middle = each.bounds().centre();
+        auto const alive = withRim(each.centred(), 12).scaled(1.04);
+        clip.add(alive).at(middle).from(start).play(motion::fadeIn(6).then(motion::cheer(22).repeated(2)), start);
+        clip.add(confetti(320)).at(middle).from(start);
+        start += 4;
+    }
+    return clip.stopAtEnd();
 }
 
 Art awning(Color color)
@@ -124,7 +155,7 @@ Art awning(Color color)
     Art cloth;
     int index = 0;
     for (auto const place : row(stripes, {}, stripeWidth)) {
-        auto const stripe = svgPath("M-42 0 h84 v92 a42 30 0 0 1 -84 0 z").moved({place.x, top});
+        auto const stripe = svgPath("M-42 0 h84 v98 a42 30 0 0 1 -84 0 z").moved({place.x, top});
         cloth += fill(stripe.moved({0, 6}), ink.withAlpha(0.12)) + fill(stripe, index++ % 2 ? cream : color);
     }
     return cloth + box({-470, top - 18, 940, 30}, color.darker(0.15), 15);
@@ -158,13 +189,15 @@ Game makeGame(Level& level)
 {
     auto const painting = level.cycle(paintings());
     int const number = level.index + 1;
+    auto const pictures = picturesOf(painting.subjects);
 
     Clip scene;
     scene.add(box(wholeStage, white));
-    scene.add(drawingOf(painting.subjects));
-    for (int balloon = 1; balloon <= level.ramp(4, 6); ++balloon)
+    scene.add(drawingOf(pictures));
+    for (int balloon = 1; balloon <= level.ramp(4, 5); ++balloon)
         scene.add(fmt::format("balloon{}", balloon), balloonOf(painting)).touchTarget();
     scene.add(still(boothOf(painting)));
+    scene.add("final", finaleOf(pictures)).hidden().untouchable();
     auto const edge = box(Rect::around({}, {1, canvas.height}), clear);
     scene.add("leftend", edge).at(canvas.at(0, 0.5)).untouchable();
     scene.add("rightend", edge).at(canvas.at(1, 0.5)).untouchable();

@@ -1,7 +1,8 @@
 #include "games/Game.h"
+#include "games/cast/Pets.h"
 #include "games/drag/placing/Placing.h"
-#include "games/tap/popping/Balloons.h"
-#include "games/tap/popping/Toys.h"
+#include "games/tap/Flight.h"
+#include "games/tap/popping/Board.h"
 #include "kit/ArtOperations.h"
 #include "kit/Cutting.h"
 #include "kit/Props.h"
@@ -19,68 +20,20 @@ namespace {
 using namespace popping;
 using namespace sketch;
 
-enum class Mode { Jigsaw, JigsawInOrder, MissingBubbles, Balloons };
+enum class Mode { Jigsaw, JigsawInOrder, MissingBubbles, MissingBubblesInOrder, Balloons };
 
 constexpr std::array modes{Mode::Jigsaw, Mode::Balloons, Mode::MissingBubbles, Mode::Jigsaw, Mode::Balloons,
-    Mode::JigsawInOrder, Mode::MissingBubbles};
+    Mode::JigsawInOrder, Mode::MissingBubbles, Mode::Jigsaw, Mode::Balloons, Mode::MissingBubbles, Mode::Jigsaw,
+    Mode::Balloons, Mode::JigsawInOrder, Mode::MissingBubblesInOrder};
+constexpr std::array friends{
+    "cat", "rabbit", "bear", "panda", "fox", "pig", "koala", "puppy", "elephant", "mouse", "monkey", "sheep", "tiger"};
 constexpr std::array backdrops{Backdrop::SkyDots, Backdrop::SunRays, Backdrop::LeafStripes, Backdrop::VioletDots,
     Backdrop::SkyStripes, Backdrop::CoralDots, Backdrop::WoodTable, Backdrop::CoralRays};
 
 constexpr Point boardCentre{0, 30};
-constexpr double bubbleRadius = 40;
 constexpr double trayDistance = 390;
 constexpr double traySide = 156;
 constexpr int boardFrame = 2;
-
-struct Stripe {
-    Color color;
-    std::vector<Point> bubbles;
-};
-
-/// Centred on the origin.
-struct Board {
-    Toy toy;
-    std::vector<Stripe> stripes;
-
-    Art plate(std::function<Color(Color)> const& tone = std::identity()) const;
-    Art withBubbles() const;
-};
-
-Art raisedBubble(Color color)
-{
-    return disc({0, 4}, bubbleRadius, color.darker(0.25)) + disc({0, -1}, bubbleRadius - 1, color.lighter(0.22))
-        + disc({-3, -5}, bubbleRadius - 11, color.lighter(0.36)) + line(arc({}, 26, 205, 255), palette::white, 7);
-}
-
-Art sunkBubble(Color color)
-{
-    auto const hollow = circle(bubbleRadius - 3);
-    return fill(hollow.moved({0, 3}), color.lighter(0.3)) + fill(hollow, color.darker(0.36))
-        + fill(intersect(hollow, hollow.moved({2, 11})), color.darker(0.2));
-}
-
-Art Board::plate(std::function<Color(Color)> const& tone) const
-{
-    auto art = toy.behind + fill(toy.outline.moved({0, lipHeight}), stripes.back().color.darker(0.3));
-    double top = -stageHeight;
-    for (size_t index = 0; index < stripes.size(); ++index) {
-        if (index > 0)
-            top = (stripes[index - 1].bubbles.front().y + stripes[index].bubbles.front().y) / 2;
-        auto const below = rect({-stageHeight, top, 2 * stageHeight, 2 * stageHeight});
-        art += fill(intersect(toy.outline, below), tone(stripes[index].color));
-    }
-    return withRim(art, 6) + line(grow(toy.outline, -5), palette::white.withAlpha(0.3), 5) + toy.above;
-}
-
-Art Board::withBubbles() const
-{
-    auto art = plate();
-    for (auto const& stripe : stripes) {
-        for (auto const place : stripe.bubbles)
-            art += raisedBubble(stripe.color).moved(place);
-    }
-    return art;
-}
 
 Board boardOf(Level const& level)
 {
@@ -91,38 +44,19 @@ Board boardOf(Level const& level)
     return board;
 }
 
-Art onPad(Art const& art)
+Art wholeOf(Board const& board)
 {
-    return disc({}, fingerSize / 2, palette::clear) + art;
+    return board.plate() + board.bubbles(raisedBubble);
 }
 
-Clip siliconeBubble(Color color)
+bool isInOrder(Mode mode)
 {
-    Clip sinking;
-    sinking.add(sunkBubble(color));
-    sinking.add(raisedBubble(color)).during(1, 3).play(Motion({.scale = 0.85}).to(2, {.scale = 0.45, .alpha = 0.4}));
-    sinking.add(line(circle(bubbleRadius), palette::white, 6))
-        .during(1, 7)
-        .play(Motion().to(6, {.scale = 1.4, .alpha = 0}));
-    sinking.add(onPad({}));
-    return looks({onPad(raisedBubble(color)), sinking.lasts(8).stopAtEnd()});
+    return mode == Mode::JigsawInOrder || mode == Mode::MissingBubblesInOrder;
 }
 
-Art pinnedBalloon(Color color)
+Art badgeFor(Mode mode, int index, double radius)
 {
-    return knottedBalloon(BalloonShape::Pear, color, 78).fitted(fingerSize - 2);
-}
-
-/// It leaves a star behind.
-Clip burstingBalloon(Color color)
-{
-    constexpr int frames = 13;
-    Clip clip;
-    clip.add(onPad({}));
-    clip.add(pinnedBalloon(color)).on(1);
-    clip.add(withRim(plumpStar(26), 3)).from(2).play(motion::popIn(8), 2);
-    clip.add(shreds(color, 84, frames - 3)).during(2, frames - 1).untouchable();
-    return clip.lasts(frames).stopAt(1);
+    return isInOrder(mode) ? numberBadge(index + 1, palette::ink, radius) : Art();
 }
 
 void addBubbles(Scene& scene, Board const& board, Clip (*bubbleOf)(Color), int frame)
@@ -160,14 +94,11 @@ void addDragHint(Scene& scene, Point from, Point to)
 
 int addJigsaw(Scene& scene, Board const& board, Mode mode, Level const& level)
 {
-    auto const whole = board.withBubbles();
+    auto const whole = wholeOf(board);
     auto const pieces = cutJigsaw(whole, whole.bounds().grown(2), 2, level.index < 5 ? 1 : 2, level.index);
     int const count = static_cast<int>(pieces.size());
     Size const traySize{traySide, count > 2 ? traySide : traySide * 1.8};
     auto const homes = addTrays(scene, count, traySize);
-    auto const badgeOf = [&](int index, double radius) {
-        return mode == Mode::JigsawInOrder ? numberBadge(index + 1, palette::ink, radius) : Art();
-    };
 
     auto const area = coverage(whole);
     for (int index = 0; index < count; ++index) {
@@ -175,12 +106,12 @@ int addJigsaw(Scene& scene, Board const& board, Mode mode, Level const& level)
         auto const middle = cut.art.bounds().centre();
         auto const hollow = intersect(area, cut.outline);
         auto const empty = tinted(cut.art, palette::white, 0.78) + line(dashed(hollow, 14, 12), palette::grey, 4);
-        auto target = looks({empty.moved(-middle) + badgeOf(index, 36), cut.art.moved(-middle)});
+        auto target = looks({empty.moved(-middle) + badgeFor(mode, index, 36), cut.art.moved(-middle)});
         target.mark("show");
-        scene.add(fmt::format("o{}Target", index + 1), target).at(boardCentre + middle);
+        scene.add(fmt::format("o{}Target", index + 1), target).at(boardCentre + middle).during(1, boardFrame);
     }
     for (int index = 0; index < count; ++index) {
-        auto const small = pieces[index].art.fitted(traySize * 0.86) + badgeOf(index, 24).moved({-44, -44});
+        auto const small = pieces[index].art.fitted(traySize * 0.86) + badgeFor(mode, index, 24).moved({-44, -44});
         // A piece dropped out of turn goes home still in its held look, which must then fit its tray.
         auto const inHand = mode == Mode::JigsawInOrder ? held(small) : held(pieces[index].art.centred(), 0.9);
         auto const name = fmt::format("o{}", index + 1);
@@ -190,8 +121,6 @@ int addJigsaw(Scene& scene, Board const& board, Mode mode, Level const& level)
             .touchTarget()
             .apartFrom(name + "Target");
     }
-    if (mode == Mode::JigsawInOrder)
-        scene.mark("logo").on(1);
     scene.add("real", whole).at(boardCentre).on(1).untouchable();
     addDragHint(scene, homes.front(), boardCentre + pieces.front().art.bounds().centre());
     return count;
@@ -206,34 +135,35 @@ std::vector<Point> holesIn(Stripe const& stripe, int most)
     return holes;
 }
 
-int addMissingBubbles(Scene& scene, Board const& board, Level& level)
+/// In order, each colour has a single hole, since every drop moves the turn on.
+int addMissingBubbles(Scene& scene, Board const& board, Mode mode, Level& level)
 {
     constexpr std::array endings{"Target", "Target_1", "Target_2"};
-    auto const stripes = level.random.sample(board.stripes, level.index < 12 ? 2 : 3);
-    auto const homes = addTrays(scene, static_cast<int>(stripes.size()), {traySide, traySide});
-    scene.add(board.withBubbles()).at(boardCentre).on(1);
+    int const colors = isInOrder(mode) ? 4 : level.index < 12 ? 2 : 3;
+    int const mostHoles = isInOrder(mode) ? 1 : level.index < 5 ? 2 : 3;
+    auto const stripes = level.random.sample(board.stripes, std::min<int>(colors, std::ssize(board.stripes)));
+    int const count = static_cast<int>(stripes.size());
+    auto const homes = addTrays(scene, count, {traySide, traySide});
+    scene.add(wholeOf(board)).at(boardCentre).on(1);
 
     int holes = 0;
-    for (size_t index = 0; index < stripes.size(); ++index) {
+    for (int index = 0; index < count; ++index) {
         auto const color = stripes[index].color;
+        auto const name = fmt::format("o{}", index + 1);
+        auto const bubble = raisedBubble(color);
+        auto const heap = mirrored(bubble.scaled(0.8).moved({34, 30})) + withRim(bubble, 3).moved({0, -18});
+        auto const badge = badgeFor(mode, index, 24);
+        scene.add(name, padded(heap + badge.moved({0, 40}))).at(homes[index]).on(1).touchTarget();
+        auto& copy = scene.add(name + "Drag", looks({bubble, held(bubble + badge, 1)})).at(homes[index]).on(1).hidden();
+
         auto const empty = disc({0, 1}, bubbleRadius + 3, palette::cream) + line(dashed(circle(32), 10, 12), color, 6);
-        auto const filled = playingOnce(raisedBubble(color), motion::pulse(1.3, 8));
+        auto const hole = looks({empty + badge, playingOnce(bubble, motion::pulse(1.3, 8))});
         auto ending = endings.begin();
-        for (auto const place : holesIn(stripes[index], level.index < 5 ? 2 : 3)) {
-            scene.add(fmt::format("o{}{}", index + 1, *ending++), looks({empty, filled})).at(boardCentre + place).on(1);
+        for (auto const place : holesIn(stripes[index], mostHoles)) {
+            copy.apartFrom(name + *ending);
+            scene.add(name + *ending++, hole).at(boardCentre + place).on(1);
             ++holes;
         }
-    }
-    for (size_t index = 0; index < stripes.size(); ++index) {
-        auto const bubble = raisedBubble(stripes[index].color);
-        auto const heap = mirrored(bubble.scaled(0.8).moved({34, 30})) + withRim(bubble, 3).moved({0, -18});
-        auto const name = fmt::format("o{}", index + 1);
-        scene.add(name, padded(heap)).at(homes[index]).on(1).touchTarget();
-        scene.add(name + "Drag", looks({bubble, held(bubble, 1)}))
-            .at(homes[index])
-            .on(1)
-            .hidden()
-            .apartFrom(name + "Target");
     }
     addDragHint(scene, homes.front(), boardCentre + stripes.front().bubbles.front());
     return holes;
@@ -247,40 +177,55 @@ void addTrafficLights(Scene& scene)
     scene.add(outlined(roundedRect({150, 80}, 30), palette::ink, palette::sun, 7)).at(place);
     scene.add("redLight", placing::signalLamp(palette::red)).at(place - Point{33, 0}).on(1);
     scene.add("greenLight", placing::signalLamp(green)).at(place + Point{33, 0}).on(1);
-    scene.add(disc(place + Point{33, 0}, 25, green)).on(boardFrame);
+    scene.add(disc(place + Point{33, 0}, 25, green)).from(boardFrame);
     scene.label(1, "lights");
 }
 
-void makeBalloonGame(Game& game, Scene& scene, Board const& board)
+/// Two friends watch the popping on that frame, and on the next they jump for joy with the toy.
+void addCheer(Scene& scene, Board const& board, Level const& level, int frame)
 {
-    game.tile = board.plate([](Color color) { return color.lighter(0.72); });
-    scene.add(game.tile).at(boardCentre);
-    addBubbles(scene, board, burstingBalloon, 1);
-    for (auto const& stripe : board.stripes) {
-        for (auto const place : stripe.bubbles)
-            game.tile += pinnedBalloon(stripe.color).moved(place);
+    int const cheerFrame = frame + 1;
+    int turn = level.index * 2;
+    for (double const side : {-1, 1}) {
+        auto const watcher = pet(friends[turn++ % friends.size()]);
+        Point const feet{side * (trayDistance + 6), 212};
+        scene.add(groundShadow(150).moved(feet)).from(frame);
+        scene.add(watcher.idle()).at(feet).scaled(-side * 0.44, 0.44).on(frame).untouchable();
+        scene.add(watcher.joyful()).at(feet).scaled(-side * 0.44, 0.44).on(cheerFrame).untouchable();
     }
-    // It has no instruction, which would talk over the class's own prompt.
+    auto const toy = board.plate() + board.bubbles(starryBubble);
+    scene.add(playingOnce(toy, motion::cheer(30).repeated(2))).at(boardCentre).on(cheerFrame);
+    scene.add(confetti(520)).at(boardCentre).on(cheerFrame);
+    scene.label(cheerFrame, "cheer");
+}
+
+void makeBalloonGame(Game& game, Scene& scene, Board const& board, Level const& level)
+{
+    game.tile = board.palePlate() + board.bubbles(pinnedBalloon);
+    game.instruction = "pop_it_balloons";
     game.root.label(1, "balloonpop");
+    addCheer(scene, board, level, 1);
+    scene.add(board.palePlate()).at(boardCentre).on(1);
+    addBubbles(scene, board, burstingBalloon, 1);
 }
 
 void makeDragGame(Game& game, Scene& scene, Board const& board, Mode mode, Level& level)
 {
-    game.tile = board.withBubbles();
+    bool const isJigsaw = mode == Mode::Jigsaw || mode == Mode::JigsawInOrder;
+    game.tile = wholeOf(board);
     game.hand = Hand::Drag;
     if (board.toy.name == "car")
         addTrafficLights(scene);
-    if (mode == Mode::MissingBubbles) {
-        game.n = addMissingBubbles(scene, board, level);
-        game.instruction = "fill_and_pop";
-    } else {
-        game.n = addJigsaw(scene, board, mode, level);
-        game.instruction = mode == Mode::Jigsaw ? "build_and_pop" : "build_in_order_and_pop";
+    game.n = isJigsaw ? addJigsaw(scene, board, mode, level) : addMissingBubbles(scene, board, mode, level);
+    game.instruction = isJigsaw ? "build_and_pop" : "fill_and_pop";
+    if (isInOrder(mode)) {
+        scene.mark("logo").on(1);
+        game.instruction = "build_in_order_and_pop";
     }
+    addCheer(scene, board, level, boardFrame);
     scene.add(board.plate()).at(boardCentre).on(boardFrame);
-    scene.add(burst(420, {plumpStar(26), sparkle(24)}, 16, 18)).at(boardCentre).on(boardFrame).untouchable();
     addBubbles(scene, board, siliconeBubble, boardFrame);
-    scene.stopAt(1);
+    scene.add(burst(420, {plumpStar(26), sparkle(24)}, 16, 18)).at(boardCentre).on(boardFrame).untouchable();
 }
 
 Game makeGame(Level& level)
@@ -295,10 +240,10 @@ Game makeGame(Level& level)
     };
     Scene scene;
     if (mode == Mode::Balloons)
-        makeBalloonGame(game, scene, board);
+        makeBalloonGame(game, scene, board, level);
     else
         makeDragGame(game, scene, board, mode, level);
-    game.setScene(scene);
+    game.setScene(scene.stopAt(1));
     return game;
 }
 

@@ -4,6 +4,7 @@
 #include "kit/Props.h"
 #include "vocabulary/Themes.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 // Each balloon carries a passenger, who drops to the ground when it is popped and stays there.
@@ -20,7 +21,7 @@ constexpr std::array shapes{
     BalloonShape::Pear, BalloonShape::Heart, BalloonShape::Round, BalloonShape::Bear, BalloonShape::Star};
 
 /// The app lifts every balloon to this one height; a zigzag is drawn into the balloons themselves.
-constexpr double floatingLine = -85;
+constexpr double floatingLine = -78;
 constexpr double zigzag = 68;
 constexpr int mostInOneRow = 4;
 constexpr int burstFrames = 18;
@@ -39,20 +40,41 @@ bool hasBubbles(Backdrop place)
     return place == Backdrop::Sea || place == Backdrop::Bathroom;
 }
 
-/// A balloon that has landed would look as if it were still to be popped.
+/// A balloon that has landed would look as if it were still to be popped, and a head has nothing to stand on.
 Names passengersFrom(Theme const& setting, int count)
 {
     auto names = setting.things;
-    std::erase(names, "balloon");
+    std::erase_if(names, [](auto const& name) { return name == "balloon" || thing(name).body == Body::Face; });
     names.resize(count);
     return names;
+}
+
+/// Takes the first colour in the queue against which the passenger stands out, and sends it to the back.
+Color takeColorFor(Art const& passenger, std::vector<Color>& queue)
+{
+    constexpr double leastContrast = 0.25;
+    auto const own = colorsOf(passenger).front();
+    auto const found = std::find_if(
+        queue.begin(), queue.end() - 1, [&](Color color) { return difference(color, own) > leastContrast; });
+    std::rotate(found, found + 1, queue.end());
+    return queue.back();
+}
+
+/// Where the passenger's feet come down. Many stand in two rows, the last at the back and so clear of the Next button.
+double groundFor(Backdrop place, int index, int count)
+{
+    if (place == Backdrop::Sea || place == Backdrop::Space)
+        return 325;
+    if (count <= mostInOneRow)
+        return 270;
+    return (count - index) % 2 == 0 ? 335 : 205;
 }
 
 Art balloonWith(Art const& passenger, BalloonShape shape, Color color, double width)
 {
     auto const body = knottedBalloon(shape, color, width);
     auto const string = line(svgPath("M0 -4 q-13 18 0 34 t0 34"), palette::white, 4).moved({0, body.bounds().bottom()});
-    return string + body + withRim(passenger.fitted(width * 0.52), 4).moved({0, -2});
+    return string + body + passenger.fitted(width * 0.62).moved({0, -2});
 }
 
 /// Whole, bursting, and with the passenger landed.
@@ -85,7 +107,6 @@ Game makeGame(Level& level)
     auto const shape = level.cycle(shapes);
     bool const zigzags = count > mostInOneRow;
     double const width = zigzags ? 215.0 - 9 * count : 190;
-    double const ground = setting.backdrop == Backdrop::Sea || setting.backdrop == Backdrop::Space ? 325 : 270;
     double const step = std::min(280.0, (930 - width) / (count - 1));
     auto const places = row(count, {0, floatingLine}, step);
 
@@ -100,15 +121,14 @@ Game makeGame(Level& level)
     Scene scene;
     scene.add("bg", fill(rect(Rect::around({0, -floatingLine}, {narrowestStage, stageHeight})), palette::clear))
         .at(0, floatingLine);
+    auto colors = level.random.shuffled(std::vector(palette::rainbow.begin(), palette::rainbow.end()));
     for (int index = 0; index < count; ++index) {
-        auto const color = palette::rainbow[(level.index + index * 5) % palette::rainbow.size()];
-        // The last one lands at the back, clear of the Next button.
-        bool const landsInFront = zigzags && (count - index) % 2 == 0;
         Floater floater{
-            .passenger = picture(names[index], std::min(width * 0.9, step * 1.08)),
-            .middle = {0, zigzags ? (index % 2 ? -zigzag : zigzag) : 0},
-            .feet = {-places[index].x * 0.06, ground - floatingLine + (zigzags ? (landsInFront ? 22 : -38) : 0)},
+            .passenger = withRim(picture(names[index], width * 0.86), 4),
+            .middle = {0, zigzags ? ((count - index) % 2 ? -zigzag : zigzag) : 0},
+            .feet = {-places[index].x * 0.06, groundFor(setting.backdrop, index, count) - floatingLine},
         };
+        auto const color = takeColorFor(picture(names[index]), colors);
         if (hasBubbles(setting.backdrop)) {
             floater.whole = bubbleWith(floater.passenger, color, width * 0.54);
             floater.bursting = droplets(color, width * 0.7, 10);

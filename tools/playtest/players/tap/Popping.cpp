@@ -108,12 +108,14 @@ void playBubbleField(Player& player)
 
 void playPaintSplash(Player& player)
 {
-    constexpr int mostTaps = 60;
+    // At the pace of a small child, who takes two to four seconds over a balloon.
+    constexpr Millis longestGame = 120s;
+    Millis start = player.session().now();
     constexpr int tapsForPicture = 6;
     auto balloons = player.scene().clipsContaining("balloon");
     for (int taps = 1; !player.isEnding(); ++taps) {
-        player.expect(taps <= mostTaps, "the canvas never fills");
-        player.wait(Millis(player.random().range(0, 1200)));
+        player.expect(player.session().now() - start < longestGame, "the canvas fills too slowly");
+        player.wait(Millis(player.random().range(1500, 3000)));
         tapInPassing(player, *player.random().pick(balloons));
         player.wait(300ms);
         if (taps == tapsForPicture)
