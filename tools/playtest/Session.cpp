@@ -121,7 +121,7 @@ bool Session::waitUntil(const std::function<bool()>& condition, Millis longest)
             continue;
         }
         serveNetwork();
-        runtime().advance(clock, span);
+        runWork([&] { runtime().advance(clock, span); });
         quitIfAsked();
     }
     return condition();
@@ -139,7 +139,7 @@ void Session::input(const Callback& send)
 {
     if (hasQuit())
         return;
-    send();
+    runWork(send);
     quitIfAsked();
 }
 

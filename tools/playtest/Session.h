@@ -82,6 +82,9 @@ public:
     const Frame& render();
     bool screenshot(const std::string& pngPath);
 
+    // For whoever times the app apart from its player: is handed each input and each stretch of turns, to call.
+    std::function<void(const Callback&)> runWork = [](const Callback& work) { work(); };
+
 private:
     struct Run;
 

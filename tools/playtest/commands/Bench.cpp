@@ -46,6 +46,7 @@ public:
         , m_spare(m_renderer.frame())
     {
         waitForStartUp(m_session);
+        m_session.runWork = [this](const Callback& work) { m_workTime += timeOf(work); };
     }
 
     nlohmann::ordered_json run()
@@ -70,10 +71,12 @@ public:
     }
 
 private:
+    // A frame's time includes the touches, timelines and tweens that led up to it.
     void drawFrame()
     {
         bool drew = false;
-        double time = timeOf([&] { drew = !m_renderer.render(m_session.stage()).empty(); });
+        double time = std::exchange(m_workTime, 0);
+        time += timeOf([&] { drew = !m_renderer.render(m_session.stage()).empty(); });
         if (!drew)
             return;
         if (m_frameTimes.size() % plainRedrawInterval == 0)
@@ -85,6 +88,7 @@ private:
     void startTiming()
     {
         m_renderer.render(m_session.stage());
+        m_workTime = 0;
         m_frameTimes.clear();
         m_plainTimes.clear();
     }
@@ -202,6 +206,8 @@ private:
     Session m_session;
     Renderer m_renderer;
     Frame m_spare;
+    // Since the last frame.
+    double m_workTime = 0;
     std::vector<double> m_frameTimes;
     std::vector<double> m_plainTimes;
     nlohmann::ordered_json m_scenes;
