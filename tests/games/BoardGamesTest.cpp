@@ -6,11 +6,6 @@ namespace plinkwood {
 
 namespace {
 
-bool isHandShown(Player& player)
-{
-    return Player::isShown(player.stage().require<Container>("handTutorial").childAt(0));
-}
-
 Clip& stripsAfterIntro(Player& player)
 {
     player.waitUntil("the end of the intro", [&] { return !player.child("real").isVisible(); });
@@ -60,7 +55,7 @@ TEST(Pairs, APieceIsNoPairWithItselfAndTheHandLeadsToItsPartner)
 
         player.makeMistake([&] { player.tap(player.child("obj1_1")); });
         EXPECT_EQ(piece.currentFrame(), 1);
-        EXPECT_TRUE(isHandShown(player));
+        EXPECT_TRUE(game.isHandShown());
     }
 }
 
@@ -147,9 +142,9 @@ TEST(SlidingPictures, TheModeDecidesWhichStripsMoveAndWhetherTheHandHelps)
         OpenedGame game({.game = each.game});
         Player& player = game.player;
         Clip& strips = stripsAfterIntro(player);
-        EXPECT_EQ(isHandShown(player), each.handHelps);
+        EXPECT_EQ(game.isHandShown(), each.handHelps);
         player.tap(strips.require("o1"));
-        EXPECT_EQ(isHandShown(player), each.handHelps);
+        EXPECT_EQ(game.isHandShown(), each.handHelps);
 
         Clip& last = strips.require("o3");
         double before = last.x();

@@ -1,4 +1,7 @@
+#include "engine/GameDataManager.h"
 #include "games/OpenedGame.h"
+#include "playtest/players/Players.h"
+#include "runtime/Drawing.h"
 
 #include <set>
 
@@ -12,10 +15,47 @@ Clip& shownSet(Player& player)
     return **std::ranges::find_if(sets, &Clip::isVisible);
 }
 
-bool isHandShown(Player& player)
+Clip& answerIn(Player& player, Clip& set)
 {
-    auto& loader = player.stage().require<Container>("handTutorial");
-    return Player::isShown(loader.clips().at(0)->require("hand_exp"));
+    if (Clip* odd = set.find("right"))
+        return *odd;
+    auto displays = player.scene().clipsContaining("display");
+    const Clip& shown = **std::ranges::find_if(displays, &Clip::isVisible);
+    return set.require("obj_" + shown.name().substr(shown.name().find('_') + 1));
+}
+
+Clip& ingredient(Player& player, int number)
+{
+    Clip& holder = player.child("panel").require("set_1").require(numbered("obj", number));
+    return holder.require(numbered("objItem", number));
+}
+
+void tapSecondObject(Player& player)
+{
+    player.tap(player.child("obj2"));
+}
+
+void tapWrongChoice(Player& player)
+{
+    Clip& set = shownSet(player);
+    auto choices = set.clips();
+    player.tap(*(choices.back() == &answerIn(player, set) ? choices.front() : choices.back()));
+}
+
+void tapWrongPair(Player& player)
+{
+    player.tap(player.child("obj1_1"));
+    player.tap(player.child("obj2_2"));
+}
+
+void dropOnCarrier(Player& player, Clip& thing)
+{
+    player.drag(thing, player.child("carrier"));
+}
+
+void dropBesideCarrier(Player& player, Clip& thing)
+{
+    player.drag(thing, player.placeAwayFrom(thing, {&player.child("carrier")}));
 }
 
 }
@@ -33,6 +73,51 @@ TEST(Finding, PraisesAndReportsOnTime)
     };
     for (const auto& end : ends)
         expectEnd(end);
+}
+
+TEST(Finding, AWrongMoveIsAnsweredEveryTimeAndCostsNothing)
+{
+    enum class Answer { Silence, Sound };
+    enum class Hand { Goes, Stays };
+    struct Case {
+        const char* className;
+        std::function<void(Player&)> move;
+        Answer answer;
+        Hand hand;
+    };
+    const Case cases[]{
+        {"FindGivenObject_Act", tapSecondObject, Answer::Sound, Hand::Goes},
+        {"FindObjToPlay_Act", tapSecondObject, Answer::Sound, Hand::Goes},
+        {"FindGivenObject_ActDrag", [](Player& player) { dropOnCarrier(player, player.child("obj2")); }, Answer::Sound,
+            Hand::Stays},
+        {"FindGivenObject_ActDrag", [](Player& player) { dropBesideCarrier(player, player.child("obj1")); },
+            Answer::Sound, Hand::Stays},
+        {"FindGivenObject_ActDrag_Cooking", [](Player& player) { dropOnCarrier(player, ingredient(player, 2)); },
+            Answer::Sound, Hand::Stays},
+        {"FindGivenObject_ActDrag_Cooking", [](Player& player) { dropBesideCarrier(player, ingredient(player, 1)); },
+            Answer::Silence, Hand::Stays},
+        {"OddOneOut_Act", tapWrongChoice, Answer::Sound, Hand::Stays},
+        {"OddOneOut_Carnival", tapWrongChoice, Answer::Sound, Hand::Stays},
+        {"CountObjects_Act", tapWrongChoice, Answer::Sound, Hand::Goes},
+        {"MatchObjects_Act", tapWrongPair, Answer::Sound, Hand::Stays},
+        {"MatchObjects_Act1", tapWrongPair, Answer::Sound, Hand::Stays},
+    };
+    constexpr int repeats = 3;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.className << " in row " << &each - cases);
+        OpenedGame game({.className = each.className});
+        Player& player = game.player;
+        player.wait(1s);
+        ASSERT_TRUE(game.isHandShown());
+
+        for (int time = 0; time < repeats; ++time)
+            each.move(player);
+        EXPECT_EQ(player.timesHeard(player.entry().wrong_sound), each.answer == Answer::Sound ? repeats : 0);
+        EXPECT_EQ(game.isHandShown(), each.hand == Hand::Stays);
+
+        scriptFor(each.className).play(player);
+        player.waitUntil("the report", [&] { return player.hasReported(); });
+    }
 }
 
 TEST(Finding, TheRequestStepsOnceWhenTheMarkerOfAFindGoes)
@@ -70,20 +155,13 @@ TEST(Finding, AWokenAnimalCallsOnceAndTheNextWaitsForTheStars)
     EXPECT_EQ(player.timesHeard(player.entry().wrong_sound) + player.timesHeard(player.entry().right_sound), 0);
 }
 
-TEST(Finding, TheHandComesBackAfterAMissUntilTheFirstFind)
+TEST(Finding, AfterTheFirstFindAMissNoLongerBringsTheHandBack)
 {
     OpenedGame game({.game = "order_17_1"});
     Player& player = game.player;
-    Clip& carrier = player.child("carrier");
-    auto miss = [&](Clip& goods) {
-        player.makeMistake([&] { player.drag(goods, player.placeAwayFrom(goods, {&carrier})); });
-    };
-
-    miss(player.child("obj1"));
-    EXPECT_TRUE(isHandShown(player));
-    player.drag(player.child("obj1"), carrier);
-    miss(player.child("obj2"));
-    EXPECT_FALSE(isHandShown(player));
+    dropOnCarrier(player, player.child("obj1"));
+    player.makeMistake([&] { dropBesideCarrier(player, player.child("obj2")); });
+    EXPECT_FALSE(game.isHandShown());
 }
 
 TEST(Finding, GoodsThatAreHeldWhenTheOrderIsFilledGoBackOnTheShelf)
@@ -103,23 +181,16 @@ TEST(Finding, GoodsThatAreHeldWhenTheOrderIsFilledGoBackOnTheShelf)
     EXPECT_EQ(spare.position(), home);
 }
 
-TEST(Finding, TheCookForgivesAMissAndReportsOnlyAfterTheDishIsServed)
+TEST(Finding, TheCookReportsOnlyAfterTheDishIsServed)
 {
     OpenedGame game({.game = "recipe_36_1"});
     Player& player = game.player;
     Clip& pot = player.child("carrier");
-    auto item = [&](int number) -> Clip& {
-        Clip& holder = player.child("panel").require("set_1").require(numbered("obj", number));
-        return holder.require(numbered("objItem", number));
-    };
 
-    player.drag(item(1), player.placeAwayFrom(item(1), {&pot}));
-    EXPECT_EQ(player.timesHeard(player.entry().wrong_sound), 0);
-
-    player.drag(item(1), pot);
+    player.drag(ingredient(player, 1), pot);
     player.wait(1s);
-    player.press(item(2));
-    player.carry(item(2), Player::centreOf(pot));
+    player.press(ingredient(player, 2));
+    player.carry(ingredient(player, 2), Player::centreOf(pot));
     Millis filled = game.session.now();
     player.release();
     player.waitUntil("the serving", [&] { return pot.isOnLastFrame(); });
@@ -127,6 +198,57 @@ TEST(Finding, TheCookForgivesAMissAndReportsOnlyAfterTheDishIsServed)
     player.waitUntil("the report", [&] { return player.hasReported(); });
     EXPECT_NEAR((*game.timeOf("/yoWords/") - filled).count(), 400, 60);
     EXPECT_NEAR((*game.timeOf("backFromAct") - served).count(), 2400, 60);
+}
+
+TEST(Finding, APotWithoutAnimationsStillAsksOnAndEnds)
+{
+    OpenedGame game({.game = "recipe_36_3"});
+    Player& player = game.player;
+    ASSERT_FALSE(player.scene().find("focusObj_stop")) << "a marker would step the request by itself";
+    Clip& pot = player.scene().addNew<Clip>();
+    pot.graphics().fill(Path::rectangle({0, -50, 200, 100}), {});
+    pot.addNew<Clip>().setName("items");
+    player.child("carrier").removeFromParent();
+    pot.setName("carrier");
+
+    for (int number = 1; number <= player.n(); ++number) {
+        ASSERT_EQ(player.child("objScreen").currentFrame(), number);
+        player.drag(ingredient(player, number), pot);
+        player.wait(100ms);
+    }
+    player.waitUntil("the report", [&] { return player.hasReported(); });
+}
+
+TEST(Finding, AGameThatAsksForMoreTurnsThanItHasEndsWithItsLastSet)
+{
+    for (const char* className : {"OddOneOut_Act", "CountObjects_Act"}) {
+        SCOPED_TRACE(className);
+        auto game = selectGames({.className = className}).at(0);
+        Session session;
+        waitForStartUp(session);
+        const GameEntry& entry = GameDataManager::getInstance().getGamesArray(game.list)->at(game.index - 1);
+        const_cast<GameEntry&>(entry).activity_num = "99";
+        openGame(session, game);
+        Player player(session);
+        ASSERT_EQ(player.n(), 99);
+        player.wait(700ms);
+
+        for (auto left = player.scene().clipsContaining("set").size(); left > 0; --left) {
+            ASSERT_FALSE(player.isEnding());
+            Clip& set = shownSet(player);
+            player.tap(answerIn(player, set));
+            player.waitUntil("the end of the set", [&] { return !set.isVisible() || player.isEnding(); });
+        }
+        player.waitUntil("the report", [&] { return player.hasReported(); });
+    }
+}
+
+TEST(OddOneOut, AnOddOneWithoutADanceBringsTheNextSetAtTheTap)
+{
+    OpenedGame game({.game = "odd_3_10"});
+    Clip& first = shownSet(game.player);
+    game.session.tap(Player::centreOf(first.require("right")));
+    EXPECT_NE(&shownSet(game.player), &first);
 }
 
 TEST(OddOneOut, TheOddOneCountsOnceHoweverEarlyAndOftenItIsTapped)

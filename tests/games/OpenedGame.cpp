@@ -34,6 +34,12 @@ std::optional<Millis> OpenedGame::timeOf(std::string_view partOfName) const
     return std::nullopt;
 }
 
+bool OpenedGame::isHandShown()
+{
+    auto& loader = player.stage().require<Container>("handTutorial");
+    return Player::isShown(loader.clips().at(0)->require("hand_exp"));
+}
+
 void expectEnd(const ExpectedEnd& expected)
 {
     OpenedGame game(expected.game);

@@ -13,6 +13,8 @@ struct OpenedGame {
 
     // When the last sound or stage event whose name contains the text came; none if there was none.
     std::optional<Millis> timeOf(std::string_view partOfName) const;
+    // The engine's guide hand.
+    bool isHandShown();
 
     Session session;
     Player player;

@@ -1,5 +1,7 @@
 #include "Activities_files/puzzle/DraggedSearch.h"
 
+#include "Activities_files/skeleton/Playback.h"
+
 namespace plinkwood {
 
 namespace {
@@ -59,7 +61,7 @@ void DraggedSearch::deliver(Clip& object, Callback afterItems)
 
     m_itemsRun.cancel();
     items->gotoAndStop(1);
-    m_itemsRun = playToEnd(*items, [this, afterItems = std::move(afterItems)] {
+    m_itemsRun = playToEnd(scope(), *items, [this, afterItems = std::move(afterItems)] {
         stepIndicator();
         if (Clip* second = scene().find("objScreen2"))
             second->nextFrame();
@@ -82,17 +84,6 @@ void DraggedSearch::endDragging()
     input().clear();
     hideHand();
     closeSearch();
-}
-
-Handle DraggedSearch::playToEnd(Clip& clip, Callback then)
-{
-    if (clip.totalFrames() == 1)
-        return scope().soon(std::move(then));
-    clip.play();
-    return scope().onceAtLastFrame(clip, [&clip, then = std::move(then)] {
-        clip.stop();
-        then();
-    });
 }
 
 }

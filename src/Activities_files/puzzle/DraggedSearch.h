@@ -20,8 +20,6 @@ protected:
     void sendHome();
     // Also takes an object out of the child's hand.
     void endDragging();
-    // Plays the clip on, and stops it when it next reaches its last frame.
-    Handle playToEnd(Clip&, Callback then);
 
 private:
     virtual void onUp(Clip& object) = 0;

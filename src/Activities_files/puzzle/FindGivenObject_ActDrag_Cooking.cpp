@@ -1,5 +1,7 @@
 #include "Activities_files/puzzle/FindGivenObject_ActDrag_Cooking.h"
 
+#include "Activities_files/skeleton/Playback.h"
+
 namespace plinkwood {
 
 namespace {
@@ -58,7 +60,7 @@ void FindGivenObject_ActDrag_Cooking::cook()
     hideButtons();
     scope().after(400ms, [this] { playPraise(); });
     carrier().nextFrame();
-    playToEnd(carrier(), [this] { finish({.reportAfter = 2400ms}); });
+    playToEnd(scope(), carrier(), [this] { finish({.reportAfter = 2400ms}); });
 }
 
 }

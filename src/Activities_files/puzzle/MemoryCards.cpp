@@ -12,6 +12,12 @@ constexpr auto openLabel = "open";
 
 // Beyond this width to height, cards are sized by the stage's width.
 constexpr double wideStageRatio = 1.8;
+// Fractions of the stage's width and height.
+constexpr double cardWidthWhenWide = 0.13;
+constexpr double cardHeight = 0.32;
+// From the stage's edge to the middle of a row, in heights of a card.
+constexpr double rowInsetWhenWide = 0.75;
+constexpr double rowInset = 0.85;
 
 int pairOf(const Clip& card)
 {
@@ -52,12 +58,12 @@ void MemoryCards::layOut(Clip& card, int position) const
 {
     bool isWide = width() / height() > wideStageRatio;
     if (isWide)
-        scalingwidth(card, 0.13);
+        scalingwidth(card, cardWidthWhenWide);
     else
-        scalingheight(card, 0.32);
+        scalingheight(card, cardHeight);
 
     int perRow = static_cast<int>(m_cards.size()) / 2;
-    double fromEdge = card.height() * (isWide ? 1.5 : 1.7) / 2;
+    double fromEdge = card.height() * (isWide ? rowInsetWhenWide : rowInset);
     card.setX(width() * (position % perRow + 1) / (perRow + 1));
     card.setY(position < perRow ? fromEdge : height() - fromEdge);
 }

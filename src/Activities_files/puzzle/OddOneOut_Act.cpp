@@ -1,5 +1,7 @@
 #include "Activities_files/puzzle/OddOneOut_Act.h"
 
+#include "Activities_files/skeleton/Playback.h"
+
 namespace plinkwood {
 
 void OddOneOut_Act::start()
@@ -46,11 +48,8 @@ void OddOneOut_Act::onClick(Clip& item)
         checkGameOver();
         return;
     }
-    item.gotoAndPlay(1);
-    scope().onceAtLastFrame(item, [this, &item] {
-        item.stop();
-        checkGameOver();
-    });
+    item.gotoAndStop(1);
+    playToEnd(scope(), item, [this] { checkGameOver(); });
 }
 
 void OddOneOut_Act::checkGameOver()

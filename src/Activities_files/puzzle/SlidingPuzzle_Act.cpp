@@ -1,5 +1,7 @@
 #include "Activities_files/puzzle/SlidingPuzzle_Act.h"
 
+#include "Activities_files/skeleton/Playback.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,7 +32,7 @@ void SlidingPuzzle_Act::start()
         placeAll();
     else
         startingPlacement();
-    playThrough(scene(), [this] { startGame(); });
+    playToEnd(scope(), scene(), [this] { startGame(); });
 }
 
 SlidingPuzzle_Act::Mode SlidingPuzzle_Act::modeOfGame() const
@@ -119,16 +121,8 @@ void SlidingPuzzle_Act::showFinishedPicture()
 
     Clip& real = scene().require("real");
     real.show();
-    playThrough(real, [this] { finish({}); });
-}
-
-void SlidingPuzzle_Act::playThrough(Clip& clip, Callback atLastFrame)
-{
-    clip.gotoAndPlay(1);
-    if (clip.totalFrames() == 1)
-        scope().soon(std::move(atLastFrame));
-    else
-        scope().onceAtLastFrame(clip, std::move(atLastFrame));
+    real.gotoAndStop(1);
+    playToEnd(scope(), real, [this] { finish({}); });
 }
 
 }

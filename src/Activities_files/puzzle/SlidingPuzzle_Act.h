@@ -37,7 +37,6 @@ private:
     void onMove(const Clip& held);
     void onUp(Clip& held);
     void showFinishedPicture();
-    void playThrough(Clip&, Callback atLastFrame);
 
     Mode m_mode = Mode::Free;
     std::vector<Strip> m_strips;

@@ -1,5 +1,6 @@
 #include "games/Game.h"
 #include "games/StockSound.h"
+#include "games/cast/Postcard.h"
 #include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Cutting.h"
@@ -84,28 +85,12 @@ constexpr double heldScale = 0.9;
 /// The games whose pieces must go in the order of their numbers.
 constexpr std::array orderedGames{13, 19, 25};
 
-struct Painting {
-    Art setting;
-    /// Centred on the origin.
-    Art hero;
-    Point heroPlace;
-
-    Art whole() const { return setting + hero.moved(heroPlace); }
-};
-
-Painting paint(Subject const& subject)
+Postcard paint(Subject const& subject)
 {
-    bool const floats = subject.place == Sea || subject.place == Sky || subject.place == Space;
-    auto const hero = picture(subject.hero, frame.width * 0.72, Facing::Left);
-    Point const heroPlace = floats ? frame.centre() : frame.at(0.5, 0.82) - Point{0, hero.height() / 2};
-
-    auto setting = backdrop(subject.place, backdropHeight * frame.width / frame.height).fittedInto(frame);
-    if (!floats)
-        setting += shadowUnder(hero.moved(heroPlace));
-    setting += picture(subject.lowLeft, 96, Facing::Right).standingOn(frame.at(0.14, 0.96));
-    setting += picture(subject.lowRight, 96, Facing::Left).standingOn(frame.at(0.86, 0.96));
-    setting += picture(subject.high, 96).moved(frame.at(0.85, 0.13));
-    return {clipped(setting, roundedRect(frame, cornerRadius)), hero, heroPlace};
+    Postcard card(frame.size(), subject.place, picture(subject.hero, pictureSide, Facing::Left),
+        {.lowLeft = subject.lowLeft, .lowRight = subject.lowRight, .highRight = subject.high});
+    card.setting = clipped(card.setting, roundedRect(card.size, cornerRadius));
+    return card;
 }
 
 /// The largest scale at which the pieces keep off each other and on the mat. It is one for all, so that they still look
@@ -178,11 +163,11 @@ Clip slotFor(CutPiece const& cut, Art const& badge)
 }
 
 /// The picture comes to life, and moves to the middle of the stage.
-Clip finale(Painting const& painting, Art const& border)
+Clip finale(Postcard const& painting, Art const& border)
 {
     Clip framed;
-    framed.add((border + painting.setting).moved(-frame.centre()));
-    framed.add(cheering(painting.hero, 6)).at(painting.heroPlace - frame.centre());
+    framed.add(border.moved(-frame.centre()) + painting.setting);
+    framed.add(cheering(painting.hero.centred(), 6)).at(painting.hero.bounds().centre());
     framed.add(twinkling(frame.size() * 1.1, 9));
     Clip clip;
     clip.add(framed).at(frame.centre()).play(Motion().to(12, {.at = Point{0, 24} - frame.centre(), .scale = 1.2}), 6);
@@ -206,7 +191,8 @@ Game makeGame(Level& level)
     int const count = cut.columns * cut.rows;
     bool const isInOrder = std::ranges::count(orderedGames, level.index) > 0;
     auto const painting = paint(subject);
-    auto const pieces = cutJigsaw(painting.whole(), frame, cut.columns, cut.rows, level.index, cornerRadius, knobShare);
+    auto const whole = painting.whole().moved(frame.centre());
+    auto const pieces = cutJigsaw(whole, frame, cut.columns, cut.rows, level.index, cornerRadius, knobShare);
     auto const homes = dealHomes(pieces, cut, level.random);
     double const scale = waitingScale(pieces, homes);
     auto const badgeOf = [&](int number) { return isInOrder ? turnBadge(number) : Art(); };
@@ -229,7 +215,7 @@ Game makeGame(Level& level)
         .instruction = isInOrder ? "jigsaw_in_order" : "jigsaw",
         .backdrop = level.cycle(cloths),
         .hand = Hand::Drag,
-        .tile = tileOf(cutJigsaw(painting.whole(), frame, 2, 2, level.index, cornerRadius, knobShare)),
+        .tile = tileOf(cutJigsaw(whole, frame, 2, 2, level.index, cornerRadius, knobShare)),
         .cast = {subject.hero},
     };
     if (subject.sound)

@@ -105,13 +105,12 @@ Game makeGame(Level& level)
 
     Scene scene;
     scene.add(half.moved(leftCentre) + half.moved(rightCentre));
-    for (auto const centre : {leftCentre, rightCentre}) {
+    for (auto const centre : {leftCentre, rightCentre})
         scene.add(pictures.pet).at(centre);
-        scene.add(still(pictures.foreground)).at(centre).untouchable();
-    }
+    scene.add("cmpBar", progressBar(count, pictures.laugh)).at(barCentre).untouchable();
+    scene.add(still(pictures.foreground.moved(leftCentre) + pictures.foreground.moved(rightCentre))).untouchable();
     for (int index = 0; index < count; ++index)
         addDifference(scene, pictures.differences[index], index + 1);
-    scene.add("cmpBar", progressBar(count, pictures.laugh)).at(barCentre).untouchable();
     for (int index = 0; index < count; ++index)
         addMarks(scene, pictures.differences[index], index + 1);
     scene.add("hintRing", hintRing()).hidden().untouchable();
@@ -124,7 +123,7 @@ Game makeGame(Level& level)
         .instruction = "spot_the_difference",
         .backdrop = tableCloth(level.index),
         .sounds = {.wrong = "CommonSounds/Stock/sparkle.mp3"},
-        .tile = framed(pictures.plain) + withRim(picture("magnifying-glass", 200), 10).moved({190, 190}),
+        .tile = framed(pictures.plain) + withRim(picture("magnifying-glass", 200), 10).moved({250, 130}),
         .cast = pictures.cast,
     };
     game.root.add("mainMc", scene);

@@ -93,7 +93,7 @@ public:
         , m_random(random)
     {
         m_unused[Role::Hat] = random.shuffled(Names{"party-hat", "crown", "top-hat", "sun-hat", "cap", "bow"});
-        m_unused[Role::Held] = random.shuffled(Names{"apple", "ice-cream", "book", "basketball", "rubber-duck",
+        m_unused[Role::Held] = random.shuffled(Names{"apple", "cupcake", "book", "basketball", "rubber-duck",
             "doughnut", "strawberry", "teapot", "yarn", "camera"});
         m_unused[Role::High] = random.shuffled(placeOf(place).high);
         m_unused[Role::Low] = random.shuffled(placeOf(place).low);
@@ -190,7 +190,6 @@ Art backgroundOf(Backdrop place, Composition const& composition)
 TwinPictures twinPictures(int number, int differenceCount, Random& random)
 {
     constexpr std::array changes{Change::Recolored, Change::Missing, Change::Recolored, Change::Replaced};
-    constexpr Rect eyesAndMouth{-90, -352, 180, 150};
     int const outingCount = std::ssize(outings);
     auto const [place, pets] = outings[number % outingCount];
     std::string const species = pets[number / outingCount % pets.size()];
@@ -200,11 +199,14 @@ TwinPictures twinPictures(int number, int differenceCount, Random& random)
 
     TwinPictures pictures{
         .background = backgroundOf(place, composition),
-        .laugh = clipped(hero.face(Mood::Happy), rect(eyesAndMouth)).scaled(petScale).moved(feet),
+        .laugh = hero.face(Mood::Happy).scaled(petScale).moved(feet),
         .cast = {"pet:" + species},
     };
-    // A touch that finds no difference at least tickles the pet.
-    pictures.pet.add(Button{hero.idle(), hero.idle(), hero.art(Mood::Happy)}).at(feet).scaled(petScale);
+    pictures.pet.add(hero.idle()).at(feet).scaled(petScale).untouchable();
+    // A touch that finds no difference at least tickles the pet. Only the laugh comes and goes, so that the two pets
+    // keep blinking in step.
+    auto const ticklish = silhouette(hero.art(), palette::clear).scaled(petScale).moved(feet);
+    pictures.pet.add(Button{ticklish, ticklish, ticklish + pictures.laugh});
     pictures.plain = pictures.background + hero.art().scaled(petScale).moved(feet);
 
     Props props(place, pictures.plain, random);

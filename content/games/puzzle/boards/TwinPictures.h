@@ -24,7 +24,7 @@ struct TwinPictures {
     /// The small things that are the same in both.
     Art foreground;
     std::vector<Difference> differences;
-    /// To lay over the pet's eyes and mouth.
+    /// To lay over the pet's head, and under its hat.
     Art laugh;
     /// The whole of the first picture.
     Art plain;

@@ -20,8 +20,9 @@ std::string_view roleFor(Backdrop place)
     using enum Backdrop;
     static std::map<Backdrop, std::string_view> const roles{{Farm, "farmer"}, {Sea, "diver"}, {Space, "astronaut"},
         {Sky, "pilot"}, {Town, "police-officer"}, {Kitchen, "cook"}, {Shop, "shopkeeper"}, {Garden, "gardener"},
-        {Meadow, "gardener"}, {Beach, "captain"}, {Stage, "musician"}, {Workshop, "builder"}, {Fair, "clown"},
-        {Party, "magician"}, {Playroom, "artist"}, {Bedroom, "hero"}, {Bathroom, "pirate"}, {Pond, "captain"}};
+        {Meadow, "gardener"}, {Beach, "captain"}, {Stage, "musician"}, {Workshop, "builder"}, {BuildingSite, "builder"},
+        {Fair, "clown"}, {Party, "magician"}, {Playroom, "artist"}, {Bedroom, "hero"}, {Bathroom, "pirate"},
+        {Pond, "captain"}};
     return roles.contains(place) ? roles.at(place) : "ranger";
 }
 
@@ -65,7 +66,7 @@ Crowd crowdOf(std::vector<Art> const& pictures, Backdrop place, Random& random)
         = std::min((rightEdge - leftEdge) / behind, (frontRightEdge - leftEdge) / std::max(inFront, 1));
     Crowd crowd{.side = std::min(narrowestStep * 0.85, inFront == 0 ? 210.0 : 166.0)};
     for (int index = 0; index < count; ++index) {
-        auto const art = pictures[index].fitted(Size{crowd.side, crowd.side * 1.12});
+        auto const art = pictures[index].fitted(Size{crowd.side, crowd.side * 1.06});
         auto const at = feet[index] - Point{0, (hasGround(place) ? std::max(art.height(), 60.0) : crowd.side) / 2};
         crowd.things.push_back({art, hasGround(place) ? shadowUnder(art) : Art(), at});
     }

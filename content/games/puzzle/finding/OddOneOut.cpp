@@ -30,15 +30,18 @@ struct Puzzle {
 Puzzle puzzleOf(Level& level, int turns)
 {
     constexpr std::array settings{
-        "farm", "fruit", "jungle", "vehicles", "toys", "savanna", "sweets", "garden", "snow", "beach"};
+        "farm", "fruit", "jungle", "vehicles", "toys", "savanna", "sweets", "music", "snow", "beach"};
     int const step = level.index % gamesOfEachSort;
     int const riddles = turns + 1;
+    auto const border = level.cycle(std::array{palette::coral, palette::sky, palette::violet});
     auto const plain = plainBackdrops()[level.index * 3 % plainBackdrops().size()];
 
     if (level.index < gamesOfEachSort) {
         auto const& setting = theme(settings[step]);
-        auto const face = fill(circle(93), rgb(0xfff6dc));
-        return {"odd_by_picture", setting.backdrop, raised(circle(100), palette::white) + face,
+        auto const face = fill(circle(92), rgb(0xfff6dc));
+        // The audience must not sit in the road.
+        auto const place = setting.backdrop == Backdrop::Town ? Backdrop::Meadow : setting.backdrop;
+        return {"odd_by_picture", place, raised(circle(100), border) + face,
             riddlesByPicture(setting.things, riddles, 3 + step * 3 / gamesOfEachSort, level.random)};
     }
     if (level.index < 2 * gamesOfEachSort) {
@@ -46,7 +49,7 @@ Puzzle puzzleOf(Level& level, int turns)
         return {"odd_by_color", plain, raised(circle(100), palette::white),
             riddlesByColor(shapes, riddles, 4 + step % 6 / 2, level.random)};
     }
-    return {"odd_by_kind", plain, card({200, 200}, rgb(0xfff6dc)),
+    return {"odd_by_kind", plain, card({200, 200}, rgb(0xfff6dc), border),
         riddlesByKind(step, riddles, 4 + step / 4, level.random)};
 }
 
