@@ -14,6 +14,9 @@ constexpr Millis firstLook = 700ms;
 // The finale is looked at once the praise has begun, within these limits.
 constexpr Millis earliestFinaleLook = 700ms;
 constexpr Millis latestFinaleLook = 1800ms;
+constexpr Millis handRound = 2s;
+// A game whose class plays its "wrong" sound after good moves too has a neutral one instead of these.
+constexpr auto sharedWrongSounds = "Feedback/wrong";
 constexpr Millis mashingTime = 20s;
 // Start-up's own timer runs for one more step after the first screen.
 constexpr Millis endOfStartUp = 100ms;
@@ -54,6 +57,14 @@ void inGame(Session& session, const CatalogueGame& game, const std::function<voi
     if (after.nodes > before.nodes || after.subscriptions > before.subscriptions)
         throw PlayFailure(fmt::format("it leaves behind {} nodes and {} listeners, time-outs or tweens",
             after.nodes - before.nodes, after.subscriptions - before.subscriptions));
+}
+
+bool isListenedTo(const Player& player, Point point)
+{
+    Container* container = player.stage().targetAt(point);
+    while (container && !container->hasTouchListeners())
+        container = container->parent();
+    return container != nullptr;
 }
 
 void awaitVictory(Player& player, const Callback& lookAtFinale)
@@ -123,6 +134,31 @@ void playAndLeave(Session& session, const CatalogueGame& game, Millis playTime, 
     });
 }
 
+void followTheHand(Session& session, const CatalogueGame& game)
+{
+    inGame(session, game, [&](Player& player) {
+        Clip* scene = player.root().find("mainAct");
+        Clip& hand = player.stage().require<Container>(StageChild::hand).clips().at(0)->require("hand_exp");
+        if (!scene || !scene->find("_startPt") || !Player::isShown(hand))
+            return;
+
+        Point from = hand.stagePosition();
+        Point to = from;
+        for (Millis watched{0}; watched < handRound; watched += Player::step) {
+            player.wait(Player::step);
+            to = std::max(to, hand.stagePosition(),
+                [&](Point one, Point other) { return from.distanceTo(one) < from.distanceTo(other); });
+        }
+        player.waitUntil("a hand on something to touch", [&] { return isListenedTo(player, from); });
+        int mistakes = player.timesHeard(sharedWrongSounds);
+        player.press(from);
+        if (to != from)
+            player.moveTo(to);
+        player.release();
+        player.expect(player.timesHeard(sharedWrongSounds) == mistakes, "the hand shows a wrong move");
+    });
+}
+
 void mash(Session& session, const CatalogueGame& game, std::uint64_t seed)
 {
     inGame(session, game, [&](Player&) { Monkey(session, seed, {.staysInGames = true}).play(mashingTime); });
@@ -141,6 +177,7 @@ void runAllTrials(Session& session, const CatalogueGame& game, std::uint64_t see
     Random random(seed + std::hash<std::string>()(game.entry.swf_name));
     for (WayOut wayOut : {WayOut::Back, WayOut::Next})
         playAndLeave(session, game, length * random.next(), wayOut);
+    followTheHand(session, game);
     mash(session, game, random.below(1'000'000));
 }
 

@@ -15,6 +15,9 @@ void playToTheEnd(Session&, const CatalogueGame&, const std::function<void(Momen
 enum class WayOut { Back, Next };
 void playAndLeave(Session&, const CatalogueGame&, Millis playTime, WayOut);
 
+// Watches the hand of a scene with a `_startPt`, and does as it does. That must be a move, and no mistake.
+void followTheHand(Session&, const CatalogueGame&);
+
 // Lets a monkey loose on the game for a while. It must find no fault.
 void mash(Session&, const CatalogueGame&, std::uint64_t seed);
 
