@@ -305,6 +305,20 @@ TEST_F(RendererTest, ReusesThePosesOfALoopAndKeepsTheCacheWithinItsLimit)
     EXPECT_EQ(sway(), afterFirstRound);
 }
 
+// On the way, the renderer changes over from the vectors to a sprite.
+TEST_F(RendererTest, DrawsEveryPoseOfDetailedArtThatKeepsTurning)
+{
+    auto& wheel = stage->addNew<Shape>();
+    for (int lamp = -5; lamp <= 5; ++lamp)
+        wheel.graphics().fill(Path::circle({lamp * 18.0, lamp % 3 * 40.0}, 20), {lamp % 2 ? red : blue});
+    wheel.setPosition(stage->centre());
+    for (int degrees = 0; degrees < 120; degrees += 3) {
+        wheel.setRotation(degrees);
+        renderer.render(*stage);
+        ASSERT_TRUE(looksLikePlainRedraw(renderer.frame(), *stage)) << degrees;
+    }
+}
+
 TEST_F(RendererTest, CopesWithHugeArtAndAbsurdPoses)
 {
     auto& group = stage->addNew<Container>();

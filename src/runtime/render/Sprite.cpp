@@ -108,19 +108,28 @@ Sprite::Sprite(const Art& art)
     : m_matrix(art.look.matrix)
     , m_area(art.extent)
     , m_blocksAcross(m_area.width / blockSize + 1)
+    , m_blockCount(static_cast<std::size_t>(m_blocksAcross) * (m_area.height / blockSize + 1))
 {
-    const int blocksDown = m_area.height / blockSize + 1;
-    std::vector<Pixel> buffer;
-    const auto view
-        = PixelView::inBuffer(buffer, {m_area.x, m_area.y, m_blocksAcross * blockSize + 1, blocksDown * blockSize + 1});
-    Painter(view).paint(art, m_area);
+    m_blocks.reserve(m_blockCount);
+}
 
-    m_blocks.reserve(static_cast<std::size_t>(m_blocksAcross) * blocksDown);
-    for (int row = 0; row < blocksDown; ++row) {
+void Sprite::grow(const Art& art, int pixelCount, std::vector<Pixel>& scratch)
+{
+    const int rowsDone = static_cast<int>(m_blocks.size()) / m_blocksAcross;
+    const int rowsLeft = static_cast<int>(m_blockCount) / m_blocksAcross - rowsDone;
+    const int rows = std::clamp(pixelCount / (m_blocksAcross * blockSize * blockSize), 1, rowsLeft);
+    const PixelRect strip{
+        m_area.x, m_area.y + rowsDone * blockSize, m_blocksAcross * blockSize + 1, rows * blockSize + 1};
+    const auto view = PixelView::inBuffer(scratch, strip);
+    view.fill(strip, 0);
+    Painter(view).paint(art, strip);
+
+    for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < m_blocksAcross; ++column)
-            addBlock(view, m_area.x + column * blockSize, m_area.y + row * blockSize);
+            addBlock(view, strip.x + column * blockSize, strip.y + row * blockSize);
     }
-    m_pixels.shrink_to_fit();
+    if (isComplete())
+        m_pixels.shrink_to_fit();
 }
 
 void Sprite::addBlock(const PixelView& view, int left, int top)

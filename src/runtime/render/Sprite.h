@@ -5,7 +5,7 @@
 namespace plinkwood {
 
 // A drawing rasterised upright and more finely than it is shown. Any nearby pose can be sampled from it, as sharp as
-// from the vectors and several times quicker.
+// from the vectors and several times quicker. Making it all at once would stall a frame, so it grows strip by strip.
 class Sprite {
 public:
     // The art as a sprite for its present pose would hold it. None when the vectors are the better way.
@@ -13,6 +13,10 @@ public:
 
     Sprite() = default;
     explicit Sprite(const Art&);
+
+    bool isComplete() const { return m_blocks.size() == m_blockCount; }
+    // Rasterises the next strip, of about that many pixels, of the art that the sprite was made for.
+    void grow(const Art&, int pixelCount, std::vector<Pixel>& scratch);
 
     std::size_t bytes() const { return m_blocks.capacity() * sizeof(Block) + m_pixels.capacity() * sizeof(Pixel); }
 
@@ -34,6 +38,7 @@ private:
     Matrix m_matrix;
     PixelRect m_area;
     int m_blocksAcross = 0;
+    std::size_t m_blockCount = 0;
     std::vector<Block> m_blocks;
     std::vector<Pixel> m_pixels;
 };

@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t bookkeepingBytes = 256;
 // No sprite may take more than this share of the cache.
 constexpr std::size_t fewestSpritesInCache = 12;
+// A sprite costs several poses' work, which a brief pop or press would never earn back.
+constexpr int tilesBeforeASprite = 24;
 
 }
 
@@ -65,19 +67,25 @@ const Tile& TileCache::tileOf(const Art& art, const PixelRect& cell)
     return entry.tile;
 }
 
-const Sprite* TileCache::spriteFor(const Art& art)
+// None until the sprite is complete. Till then, each tile that has to do without it pays for a strip of its own size.
+const Sprite* TileCache::spriteFor(const Art& art, const PixelRect& area)
 {
     const auto upright = art.isChangingPose ? Sprite::artFor(art, m_byteLimit / fewestSpritesInCache) : std::nullopt;
     if (!upright)
         return nullptr;
     Entry& entry = use({upright->look});
-    if (entry.progress != art.progress) {
-        m_bytes -= entry.sprite.bytes();
-        entry.sprite = Sprite(*upright);
-        m_bytes += entry.sprite.bytes();
-        entry.progress = art.progress;
+    if (entry.timesWanted < tilesBeforeASprite) {
+        ++entry.timesWanted;
+        return nullptr;
     }
-    return &entry.sprite;
+    m_bytes -= entry.sprite.bytes();
+    if (entry.progress != art.progress)
+        entry.sprite = Sprite(*upright);
+    entry.progress = art.progress;
+    if (!entry.sprite.isComplete())
+        entry.sprite.grow(*upright, area.width * area.height, m_scratch);
+    m_bytes += entry.sprite.bytes();
+    return entry.sprite.isComplete() ? &entry.sprite : nullptr;
 }
 
 TileCache::Entry& TileCache::use(const Key& key)
@@ -94,9 +102,10 @@ TileCache::Entry& TileCache::use(const Key& key)
 
 Tile TileCache::rasterise(const Art& art, const PixelRect& area)
 {
+    const Sprite* sprite = spriteFor(art, area);
     const auto view = PixelView::inBuffer(m_scratch, area);
     view.fill(area, 0);
-    if (const Sprite* sprite = spriteFor(art))
+    if (sprite)
         sprite->sampleInto(view, art.look.matrix);
     else
         Painter(view).paint(art, area);

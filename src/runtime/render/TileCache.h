@@ -51,13 +51,15 @@ private:
         std::optional<Drawing::Progress> progress;
         Tile tile;
         Sprite sprite;
+        // Counts up to the point where the sprite is begun.
+        int timesWanted = 0;
     };
 
     // The origin is in the middle of a cell, so most small art takes a single tile.
     static int cellStart(int position) { return ((position + cellSize / 2) & -cellSize) - cellSize / 2; }
 
     const Tile& tileOf(const Art&, const PixelRect& cell);
-    const Sprite* spriteFor(const Art&);
+    const Sprite* spriteFor(const Art&, const PixelRect& area);
     Entry& use(const Key&);
     Tile rasterise(const Art&, const PixelRect& area);
     Tile mend(const Tile&, const Art&, const PixelRect& area, const PixelRect& stale);
