@@ -74,6 +74,18 @@ TEST(Carnival, AMissedPassengerOfTheWheelMakesItsEntranceAgain)
     EXPECT_TRUE(piece.isOnLastFrame() && !piece.isPlaying());
 }
 
+TEST(Carnival, TheHandKeepsFindingTheFirstCabinAsTheWheelTurns)
+{
+    OpenedGame game({.game = "wheel_50_1"});
+    Player& player = game.player;
+    Clip& hand = player.stage().require<Container>("handTutorial").clips().at(0)->require("hand_exp");
+    Clip& cabin = player.child("MC").require("Target_1");
+    player.wait(15s);
+    Millis began = game.session.now();
+    player.waitUntil("the hand's arrival", [&] { return cabin.stageBounds().contains(hand.stagePosition()); });
+    EXPECT_LT(game.session.now() - began, 2s);
+}
+
 TEST(Carnival, TheShadowShowTakesNoTouchAndShowsNoHandDuringItsIntro)
 {
     OpenedGame game({.game = "shadowshow_50_1"});

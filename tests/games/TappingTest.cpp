@@ -54,6 +54,34 @@ TEST(TapToOpen, AStepIgnoresTapsAndEndsOnTheNextRest)
     }
 }
 
+TEST(TappingGame, TapsOnAnUnlabelledFrameLeaveItTappable)
+{
+    OpenedGame game({.game = "Tapping_Juice_Game6"});
+    Player& player = game.player;
+    Clip& object = enteredObject(player);
+    Clip& inner = object.require("innerMostChild");
+    inner.gotoAndStop(2);
+    for (int tap = 0; tap < 3; ++tap)
+        player.tap(object.require("hitarea"));
+    EXPECT_EQ(inner.currentFrame(), 2);
+    EXPECT_EQ(player.timesHeard(player.entry().right_sound), 3);
+}
+
+TEST(TappingGame, AnObjectWithoutItsStepLabelLeadsBackToTheList)
+{
+    OpenedGame game({.game = "Tapping_Juice_Game6"});
+    Clip& entry = game.player.child("Player");
+    ASSERT_TRUE(entry.isPlaying());
+    Clip& object = entry.require("breakPlayer");
+    object.setName("");
+    entry.add(make<Clip>()).setName("breakPlayer");
+
+    game.session.wait(2s);
+    ASSERT_EQ(game.session.errors().size(), 1);
+    EXPECT_TRUE(contains(game.session.errors().front(), "lacks a label"));
+    EXPECT_EQ(game.session.screen(), "SubSelectionScreen");
+}
+
 TEST(TapToOpen, ThePuppyChangesPlacesAtTheBurstAndBarksBeforeThePraise)
 {
     OpenedGame game({.game = "Petcare_game12_giftbox_tapping games"});

@@ -9,7 +9,8 @@
 
 #include <fmt/core.h>
 
-// A stall with two shelves of targets. The fruit on the counter flies to the one that is tapped.
+// A stall with two shelves of targets. The fruit on the counter flies to the one that is tapped, which
+// then goes, together with the door behind it, and shows a prize.
 
 namespace content {
 
@@ -27,7 +28,7 @@ struct Target {
     Point aim;
     /// What the fruit does from there.
     Motion rebound;
-    /// Small enough to hide behind the target, and found when that has gone.
+    /// Found behind the door.
     Art prize;
 };
 
@@ -53,9 +54,16 @@ Color paintOf(int index)
     return colors[index % colors.size()];
 }
 
-Art goldStar(double height, double radius)
+Art toy(int index)
 {
-    return withRim(plumpStar(radius), 4).moved({0, -height});
+    constexpr std::array toys{"teddy-bear", "toy-boat", "rubber-duck", "drum", "rocket", "beach-ball", "car", "trophy",
+        "stacking-rings", "dinosaur", "kite", "spinning-top", "crown", "train"};
+    return picture(toys[index % toys.size()], 132).standingOn({});
+}
+
+Path doorway()
+{
+    return svgPath("M-86 0 V-140 Q-86 -190 0 -190 T86 -140 V0 z");
 }
 
 Motion swallowed(Point way)
@@ -80,7 +88,8 @@ Target hungryAnimal(int index)
     auto const hungry
         = animal.tail.moved(Pet::tailRoot) + animal.body + animal.mouthless() + mouth.moved(animal.mouth) + animal.nose;
     return {hungry.scaled(scale), looping(animal.art(Mood::Happy).scaled(scale), motion::squash(0.08, 8)),
-        (animal.mouth + Point{0, 20}) * scale, swallowed({}), fill(heart(76), coral).moved({0, -108})};
+        (animal.mouth + Point{0, 20}) * scale, swallowed({}),
+        (animal.art(Mood::Happy) + fill(heart(190), coral).moved(Pet::belly)).scaled(scale * 0.95)};
 }
 
 Target bullseye(int index)
@@ -92,19 +101,19 @@ Target bullseye(int index)
     Clip struck;
     struck.add(post);
     struck.add(board).at(centre).play(Motion().to(4, {.scaleX = -1}).to(4, {}).repeated(2));
-    return {post + board.moved(centre), struck, centre, bouncingOff(index), goldStar(96, 58)};
+    return {post + board.moved(centre), struck, centre, bouncingOff(index), toy(index)};
 }
 
 Target pail(int index)
 {
     auto const art = bucket({140, 116}, paintOf(index)).labelled(plumpStar(30)).whole().standingOn({});
-    return {art, playingOnce(art, motion::wiggle(9)), {0, -132}, swallowed({0, 26}), goldStar(56, 48)};
+    return {art, playingOnce(art, motion::wiggle(9)), {0, -132}, swallowed({0, 26}), toy(index + 6)};
 }
 
 Target tinCans(int index)
 {
     constexpr std::array places{Point{-31, -37}, Point{31, -37}, Point{0, -111}};
-    Target target{.aim = {0, -74}, .rebound = bouncingOff(index), .prize = goldStar(44, 44)};
+    Target target{.aim = {0, -74}, .rebound = bouncingOff(index), .prize = toy(index * 3 + 1)};
     int can = 0;
     for (auto const place : places) {
         auto const art = box({-31, -37, 62, 74}, grey, 8) + box({-31, -26, 62, 52}, paintOf(index + 3 * can++))
@@ -150,7 +159,7 @@ Motion flight(Point from)
     });
 }
 
-Clip targetClip(Target const& target, Point place, int index)
+Clip targetClip(Target const& target, Art const& door, Point place, int index)
 {
     constexpr int arrival = flightFrames + 1;
     Clip hit;
@@ -163,6 +172,7 @@ Clip targetClip(Target const& target, Point place, int index)
         .play(target.rebound, arrival);
 
     Clip clip;
+    clip.add(door);
     clip.add(looping(padded(target.waiting), motion::wiggle(3).delayed(30 + index * 11))).on(1);
     clip.add("InnerMC", hit.lasts(flightFrames + struckFrames)).on(2);
     return clip.stopAt(1).solid();
@@ -176,14 +186,17 @@ Game makeGame(Level& level)
     double const rise = opening.bottom() - upperShelf;
     auto const places = grid(stall.targetCount, columns, {0, upperShelf + rise / 2}, {750.0 / columns, rise});
 
+    auto const door = fill(grow(doorway(), 3), stall.color.lighter(0.5)) + fill(grow(doorway(), -5), white);
+
     Scene scene;
     scene.add(mirrored(balloonBunch({540, 300})) + booth.wall() + booth.shelf(upperShelf));
     scene.add(booth.frame());
     scene.add(disc(fruitPlace, 76, white) + disc(fruitPlace, 68, stall.color.lighter(0.8)));
     for (int index = 0; index < stall.targetCount; ++index) {
         auto const target = stall.target(index);
-        scene.add(target.prize).at(places[index]);
-        scene.add(fmt::format("obj_{}", index + 1), targetClip(target, places[index], index))
+        scene.add(fill(doorway(), sun.lighter(0.55))).at(places[index]);
+        scene.add(looping(target.prize, motion::bounce(14, 12).wait(6 + index))).at(places[index]);
+        scene.add(fmt::format("obj_{}", index + 1), targetClip(target, door, places[index], index))
             .at(places[index])
             .touchTarget();
     }

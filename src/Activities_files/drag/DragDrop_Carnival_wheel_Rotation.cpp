@@ -1,5 +1,6 @@
 #include "Activities_files/drag/DragDrop_Carnival_wheel_Rotation.h"
 
+#include <cmath>
 #include <utility>
 
 namespace plinkwood {
@@ -17,6 +18,28 @@ void DragDrop_Carnival_wheel_Rotation::setBeforeGame()
         m_drag.arm(*piece);
         playEntrance(*piece);
     }
+    leadHand();
+}
+
+void DragDrop_Carnival_wheel_Rotation::leadHand()
+{
+    constexpr Millis pass = 2s;
+    Clip* start = scene().find("_startPt");
+    Clip* cabin = targetOf("1");
+    if (!start || !cabin)
+        return;
+    m_leadingHand = input().everyFrame([this, start, cabin, pass, began = now()] {
+        double progress = std::fmod(1.0 * (now() - began).count() / pass.count(), 1);
+        Point from = start->stagePosition();
+        hand().stopTween();
+        hand().pointAt(from + (cabin->stageBounds().centre() - from) * eased(Ease::QuadInOut, progress));
+    });
+}
+
+void DragDrop_Carnival_wheel_Rotation::lifted(Clip& piece)
+{
+    m_leadingHand.cancel();
+    piece.gotoAndStop(1);
 }
 
 Clip* DragDrop_Carnival_wheel_Rotation::targetOf(const std::string& key) const

@@ -14,8 +14,10 @@ private:
     void setBeforeGame() override;
     Clip* targetOf(const std::string& key) const override;
     void place(const std::string& key, Clip& target) override;
-    void lifted(Clip& piece) override { piece.gotoAndStop(1); }
+    void lifted(Clip& piece) override;
     void missed(Clip& piece) override;
+    // The engine's hand would go to one fixed spot, which the first passenger's cabin soon leaves.
+    void leadHand();
     void playEntrance(Clip& piece);
     // The first entrance that ends, ends them all.
     void stopAnimation();
@@ -23,6 +25,7 @@ private:
 
     std::vector<Clip*> m_objArr;
     std::vector<Handle> m_entranceEnds;
+    Handle m_leadingHand;
     int m_CompleteCounter = 0;
     bool m_hasEndStarted = false;
 };

@@ -1,3 +1,4 @@
+#include "games/cast/Onlooker.h"
 #include "games/drag/carnival/Riders.h"
 #include "games/fair/Fairground.h"
 #include "kit/Props.h"
@@ -29,8 +30,10 @@ constexpr double radius = 220;
 constexpr double groundLevel = 325;
 constexpr int cabinCount = 6;
 constexpr int turnFrames = 36 * framesPerSecond;
-/// The first cabin comes down past the benches while the hand points there.
+/// The first cabin begins by coming down past the benches.
 constexpr double firstCabinAngle = -25;
+/// The clown takes the place of the benches once they are empty.
+constexpr Point clownFeet{300, 280};
 constexpr double riderScale = 0.3;
 
 std::vector<Wheel> const& wheels()
@@ -44,16 +47,22 @@ std::vector<Wheel> const& wheels()
     return all;
 }
 
-Art spokesAndRim(Color color)
+/// It is round, so it need not turn.
+Art rimOf(Color color)
 {
-    Art art = line(circle(radius * 0.55), color.lighter(0.4), 8);
-    Art bulbs;
-    for (int index = 0; index < 2 * cabinCount; ++index) {
-        double const angle = firstCabinAngle + 180.0 * index / cabinCount;
-        art += line(segment({}, polar(radius, angle)), index % 2 ? color.lighter(0.4) : white, index % 2 ? 5 : 9);
-        bulbs += disc(polar(radius, angle), 6, cream) + disc(polar(radius, angle + 15), 6, sun);
-    }
-    return art + line(circle(radius), color, 18) + bulbs;
+    Art art = line(circle(radius * 0.55), color.lighter(0.4), 8) + line(circle(radius), color, 18);
+    for (int index = 0; auto const place : ring(24, {}, {radius, radius}))
+        art += disc(place, 6, index++ % 2 ? cream : sun);
+    return art;
+}
+
+/// Turning art is drawn anew in every frame, so there is as little of it as can be.
+Art spokes()
+{
+    Path bars;
+    for (int index = 0; index < cabinCount / 2; ++index)
+        bars.add(rect(Size{2 * radius, 12}).turned(firstCabinAngle + 360.0 * index / cabinCount));
+    return fill(bars, white);
 }
 
 Art stand(Color color)
@@ -78,8 +87,8 @@ double angleOf(int cabinIndex)
 Clip turning(Wheel const& wheel, std::vector<Rider> const& riders)
 {
     Clip clip;
-    clip.add(spokesAndRim(wheel.color)).play(lap(turnFrames, [](double time) { return Pose{.turn = 360 * time}; }));
-    clip.add(hubCap());
+    clip.add(spokes()).play(lap(turnFrames, [](double time) { return Pose{.turn = 360 * time}; }));
+    clip.add(rimOf(wheel.color) + hubCap());
     for (int index = 0; index < cabinCount; ++index) {
         auto const& rider = riders[index];
         auto const seat = cabin(rider.color);
@@ -123,13 +132,13 @@ std::vector<Point> addBenches(Scene& scene, Wheel const& wheel)
         for (auto const place : row(std::min(2, wheel.waiting - 2 * tier), top, 146))
             places.push_back(place);
     }
-    scene.add(groundShadow(350).moved(lowest + Point{0, 62}) + benches);
+    scene.add(groundShadow(350).moved(lowest + Point{0, 62}) + benches).on(1);
     return places;
 }
 
 Art tileOf(Wheel const& wheel, std::vector<Rider> const& riders)
 {
-    Art art = stand(wheel.color) + spokesAndRim(wheel.color) + hubCap();
+    Art art = stand(wheel.color) + spokes() + rimOf(wheel.color) + hubCap();
     for (int index = 0; index < cabinCount; ++index)
         art += riders[index].sittingIn(cabin(riders[index].color)).moved(polar(radius, angleOf(index)) - cabinHook);
     return art;
@@ -155,6 +164,8 @@ Game makeGame(Level& level)
                 .untouchable();
         }
     }
+    scene.add(groundShadow(220)).on(2).at(clownFeet);
+    scene.add(Onlooker::ofChild(level.index, "clown", 0.8).cheering).on(2).at(clownFeet);
     scene.add("FinalMC", still(festivities()).lasts(3 * framesPerSecond)).on(2).untouchable();
     scene.hand(scene.child("obj_1").rest().at, hub + Point{radius, 80});
     scene.stopAt(1);

@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/fair/Fairground.h"
 #include "games/puzzle/finding/Choices.h"
 #include "games/puzzle/finding/Requests.h"
 #include "games/puzzle/finding/Riddles.h"
@@ -17,43 +18,29 @@ namespace {
 using namespace finding;
 using namespace sketch;
 
-constexpr Rect opening{-440, -220, 880, 390};
+constexpr Rect opening{-430, -240, 860, 410};
 constexpr double targetLine = -20;
 constexpr int introFrames = 20;
 
 Art curtain(Color color)
 {
     auto const cloth = color.mixed(palette::ink, 0.45);
-    return box(opening.grown(10), cloth)
+    return box(opening, cloth)
         + repeated(box({opening.x + 20, opening.y, 40, opening.height}, cloth.darker(0.12)), 11, {80, 0});
 }
 
-Art boothFront(Color color)
+Art board(Art const& picture, double side)
 {
-    constexpr int stripes = 12;
-    constexpr double stripeWidth = 80;
-    auto art = mirrored(box({opening.right() - 6, opening.y - 20, 30, opening.height + 40}, palette::cream));
-    for (int index = 0; index < stripes; ++index) {
-        double const left = (index - stripes / 2) * stripeWidth;
-        auto const paint = index % 2 ? palette::white : color;
-        art += fill(polygon({{left * 0.86, -330}, {(left + stripeWidth) * 0.86, -330}, {left + stripeWidth, -236},
-                        {left, -236}}),
-            paint);
-        art += fill(wedge({left + stripeWidth / 2, -237}, stripeWidth / 2, 0, 180), paint.darker(0.06));
-        art += box({left * 0.96, opening.bottom(), stripeWidth * 0.96, 176}, paint);
-    }
-    return art + raised(roundedRect({-480, opening.bottom() - 14, 960, 40}, 14), palette::sun)
-        + repeated(disc({-440, opening.bottom() + 6}, 9, palette::cream), 12, {80, 0});
+    return outlined(circle(side / 2 - 5), palette::cream, palette::sun, 10) + picture.fitted(side * 0.64);
 }
 
 /// Every target of a set rises in its turn, yet all intros are equally long: the first to end settles the whole set.
 Clip target(Art const& picture, double side, int turn)
 {
     double const stickLength = opening.bottom() - targetLine;
-    auto const board = outlined(circle(side / 2 - 5), palette::cream, palette::sun, 10) + picture.fitted(side * 0.64);
     Clip onStick;
     onStick.add(box({-8, 0, 16, stickLength}, palette::wood));
-    onStick.add(touchable(board));
+    onStick.add(touchable(board(picture, side)));
 
     Clip intro;
     intro.add(onStick).play(Motion({.at = {0, stickLength - 24}}).wait(1 + turn * 2).to(9, {}, Ease::Back));
@@ -95,7 +82,7 @@ Game makeGame(Level& level)
 {
     constexpr int turns = 4;
     constexpr std::array colors{palette::coral, palette::sky, palette::violet, palette::leaf};
-    constexpr std::array prizes{"teddy-bear", "trophy", "robot", "gift"};
+    constexpr std::array prizes{"teddy-bear", "trophy", "rocket", "gift"};
     auto const color = level.cycle(colors);
     int const size = level.ramp(3, 5);
     bool const isByColor = level.index % 2 == 1;
@@ -103,23 +90,21 @@ Game makeGame(Level& level)
         ? riddlesByColor(Shapes::Same, turns, size, level.random)
         : riddlesByPicture(theme(level.index == 0 ? "fair" : "party").things, turns, size, level.random);
 
+    fair::Booth const booth{opening, color};
     Scene scene;
     scene.add(curtain(color));
     for (int number = 1; auto const& riddle : riddles)
         scene.add(fmt::format("set_{}", number++), riddleSet(riddle, level.random)).hidden();
     scene.add("final", prizeGiving(level.cycle(prizes), level.index)).hidden().untouchable();
-    scene.add(boothFront(color));
+    scene.add(booth.frame());
 
-    Art tile = curtain(color) + boothFront(color);
-    for (int index = 2; auto const place : row(3, {0, targetLine}, 280))
-        tile += (fill(circle(130), palette::cream) + riddles.front().pictures[index--].fitted(180)).moved(place);
-
+    auto const& shown = riddles.front().pictures;
     Game game{
         .className = "OddOneOut_Carnival",
         .n = turns,
         .instruction = isByColor ? "odd_by_color" : "odd_by_picture",
         .backdrop = Backdrop::Fair,
-        .tile = tile,
+        .tile = booth.tile({board(shown[2], 200), board(shown[1], 200), board(shown[0], 200)}),
         .cast = castOf(riddles),
     };
     game.setScene(scene);

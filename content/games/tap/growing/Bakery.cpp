@@ -1,4 +1,3 @@
-#include "games/cast/Pets.h"
 #include "games/tap/growing/Steps.h"
 #include "kit/ArtOperations.h"
 #include "kit/Containers.h"
@@ -84,21 +83,21 @@ Clip flame()
     return clip;
 }
 
-/// Two animals in party hats, one on each side of the origin.
-Clip guests(int variant)
+/// Two animals in party hats, one on each side, with their feet at `y`.
+std::array<Onlooker, 2> guests(int variant, double y, double scale = 0.58)
 {
     constexpr std::array species{
         "bear", "cat", "panda", "pig", "fox", "koala", "monkey", "frog", "tiger", "dog", "mouse"};
-    constexpr double scale = 0.58;
-    auto const hat = picture("party-hat", 130).standingOn(Pet::crown + Point{0, 24});
-    Clip clip;
-    for (int side : {0, 1}) {
-        Point const seat{side ? 372 : -372, 0};
-        clip.add(groundShadow(190)).at(seat);
-        clip.add(pet(species[(2 * variant + side) % species.size()]).idle(Mood::Happy)).at(seat).scaled(scale);
-        clip.add(hat).at(seat).scaled(scale);
-    }
-    return clip;
+    auto const guest = [&](int index) { return Onlooker::partyGuest(species[index % species.size()], scale); };
+    double const x = narrowestStage / 2 - 175 * scale;
+    return {guest(2 * variant).at({-x, y}), guest(2 * variant + 1).at({x, y})};
+}
+
+/// Each guest cheers for the thing nearest to it.
+void invite(std::vector<Placed>& things, std::array<Onlooker, 2> const& pair)
+{
+    things.front().addOnlooker(pair[0]);
+    things.back().addOnlooker(pair[1]);
 }
 
 /// A spark flies to the wick, which then burns for good.
@@ -129,14 +128,13 @@ Game candlesGame(int round)
     constexpr Point foot{0, 290};
     int const count = 2 + round;
     auto const flavour = flavours[(round + 2) % flavours.size()];
-    Size const upper{count * 112 + 130, 150};
-    Size const lower{upper.width + 110, 150};
+    Size const upper{count * 112 + 100 - round * 24, 150};
+    Size const lower{upper.width + 100 - round * 14, 150};
     auto const cake = platter(lower.width + 70) + sponge(lower, flavour) + icing(lower, flavour)
         + (sponge(upper, flavour) + icing(upper, flavour)).moved({0, -lower.height})
         + toppings(count + 2, {0, -lower.height + 14}, upper.width / (count + 1), flavour);
 
     Scene scene;
-    scene.add(guests(round)).at(0, 175 - round * 20);
     scene.add(cake).at(foot);
     auto tile = cake;
     std::vector<Placed> candles;
@@ -149,6 +147,7 @@ Game candlesGame(int round)
         candles.push_back({steps.clip(), foot + place});
         tile += (wax + snapshot(flame()).moved(wick)).moved(place);
     }
+    invite(candles, guests(round, 215, 0.62 - round * 0.05));
     return progressGame(scene, candles,
         {.instruction = "tap_candles",
             .backdrop = round % 2 ? Backdrop::Night : Backdrop::Party,
@@ -165,10 +164,8 @@ Game cupcakesGame(int round)
     Game game{.instruction = "tap_cupcakes",
         .backdrop = round % 2 ? Backdrop::Party : Backdrop::Shop,
         .sounds = {.right = stockSound("plop"), .final = stockSound("sparkle")}};
-    if (count == 1)
-        scene.add(guests(4)).at(0, 200);
     std::vector<Placed> cupcakes;
-    for (auto const place : row(count, {0, count > 2 ? 215 : 255}, std::min(370, 930 / count))) {
+    for (auto const place : row(count, {0, count > 2 ? 215 : 255}, count > 2 ? 930 / count : 290)) {
         int const variant = round + static_cast<int>(cupcakes.size());
         auto const flavour = flavours[variant % flavours.size()];
         auto const paper = palette::rainbow[(variant * 5 + 4) % 6];
@@ -193,6 +190,8 @@ Game cupcakesGame(int round)
         game.cast.push_back(flavour.topping);
         cupcakes.push_back({steps.clip(), place});
     }
+    if (count <= 2)
+        invite(cupcakes, guests(4 + round * 5, 200));
     return progressGame(scene, cupcakes, game);
 }
 
@@ -230,8 +229,8 @@ void addWaiting(Steps& steps, Art const& art, Point place, Steps::Span span)
 
 void addMixing(Steps& steps, std::vector<Ingredient> const& ingredients, Flavour const& flavour, Color glaze)
 {
-    constexpr std::array<Point, 5> places{{{-270, -70}, {255, -50}, {-400, -60}, {385, -50}, {-352, -185}}};
-    constexpr Point whiskPlace{330, -185};
+    constexpr std::array<Point, 5> places{{{-270, -70}, {255, -50}, {-400, -60}, {385, -50}, {-330, -168}}};
+    constexpr Point whiskPlace{335, -142};
     auto const basin = bowl({380, 220}, glaze).moved({0, -110});
     auto const filled = [&](Art const& contents) { return groundShadow(320) + basin.back + contents + basin.front; };
     Point const above = basin.mouth - Point{0, 140};
@@ -257,7 +256,7 @@ void addMixing(Steps& steps, std::vector<Ingredient> const& ingredients, Flavour
 
     auto const whisk = picture("whisk", 170);
     auto const span = steps.step(34);
-    addWaiting(steps, whisk, whiskPlace, span);
+    addWaiting(steps, whisk.turned(45), whiskPlace, span);
     steps.addDuring(span, whisk.turned(150).scaled(1.3))
         .at(basin.mouth - Point{0, 70})
         .play(motion::drift({80, 0}, 10).repeated(3), span.tap);
@@ -271,7 +270,7 @@ Game bakingGame(int round)
     constexpr Size size{400, 210};
     auto const flavour = flavours[round % flavours.size()];
     auto const color = palette::rainbow[(round * 5 + 4) % 6];
-    Steps steps({-465, -400, 930, 400});
+    Steps steps({-465, -430, 930, 400});
     addMixing(steps, ingredientsOf(flavour, 2 + round), flavour, color);
 
     auto const inOven = [&](Color light, double height) {
@@ -287,14 +286,18 @@ Game bakingGame(int round)
     auto cake = platter(size.width + 80) + sponge(size, flavour);
     auto const serving = steps.step(12);
     steps.become(cake, serving.tap + 1);
-    steps.add(guests(5 + round)).from(serving.tap + 1).at(0, -10).play(motion::fadeIn(), serving.tap + 1);
     steps.add(starBurst(300)).from(serving.tap + 1).at(0, -130);
     addDropped(steps, cake, icing(size, flavour));
     addDropped(steps, cake, toppings(4, {0, 6 - size.height}, 100, flavour) + candle(color).moved({0, -size.height}));
     addLighting(steps, {0, -size.height - candleHeight});
+    for (auto const& guest : guests(5 + round, -10)) {
+        steps.add(groundShadow(guest.width)).from(serving.tap + 1).at(guest.feet);
+        steps.add(guest.waiting).during(serving.tap + 1, steps.lastFrame() - 1).at(guest.feet);
+        steps.add(guest.cheering).from(steps.lastFrame()).at(guest.feet);
+    }
     steps.add(confetti(400)).from(steps.lastFrame()).at(0, -size.height);
 
-    return progressGame(Scene(), {{steps.clip(), {0, 226}}},
+    return progressGame(Scene(), {{steps.clip(), {0, 256}}},
         {.instruction = "tap_to_bake",
             .backdrop = Backdrop::Kitchen,
             .sounds = {.right = stockSound("plop"), .final = stockSound("sparkle")},

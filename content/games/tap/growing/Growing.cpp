@@ -167,16 +167,29 @@ struct Plot {
     int count;
     /// For trees.
     Names fruit;
+    /// Who looks on where there is room: a child dressed for this role, and a pet.
+    char const* role = "";
+    char const* pet = "";
 };
 
 std::vector<Plot> plots()
 {
     using enum Subject;
     using enum Backdrop;
-    return {{Flowers, Garden, 1, {}}, {Balloons, Party, 2, {}}, {Trees, Meadow, 1, {"apple"}}, {Snowmen, Snow, 1, {}},
-        {Flowers, Forest, 3, {}}, {Sandcastles, Beach, 2, {}}, {Trees, Farm, 2, {"pear", "cherries"}},
-        {Balloons, Fair, 4, {}}, {Snowmen, Snow, 3, {}}, {Flowers, Meadow, 4, {}}, {Sandcastles, Beach, 3, {}},
-        {Trees, Garden, 3, {"orange", "lemon", "peach"}}};
+    return {
+        {Flowers, Garden, 1, {}, "gardener", "rabbit"},
+        {Balloons, Party, 2, {}, "clown", "bear"},
+        {Trees, Meadow, 1, {"apple"}, "farmer", "sheep"},
+        {Snowmen, Snow, 1, {}, "ranger", "polar-bear"},
+        {Flowers, Forest, 3, {}},
+        {Sandcastles, Beach, 2, {}, "pirate", "dog"},
+        {Trees, Farm, 2, {"pear", "cherries"}, "gardener", "pig"},
+        {Balloons, Fair, 4, {}},
+        {Snowmen, Snow, 3, {}},
+        {Flowers, Meadow, 4, {}},
+        {Sandcastles, Beach, 3, {}},
+        {Trees, Garden, 3, {"orange", "lemon", "peach"}},
+    };
 }
 
 struct Growth {
@@ -206,7 +219,7 @@ Growth growthOf(Plot const& plot, int index, int variant)
 
 Game makeGame(Level& level)
 {
-    constexpr std::array scaleByCount{0.0, 1.15, 1.08, 1.0, 0.82};
+    constexpr std::array scaleByCount{0.0, 1.15, 1.0, 1.0, 0.82};
     auto const plot = level.cycle(plots());
     double const scale = scaleByCount.at(plot.count);
     bool const isPlant = plot.subject == Subject::Flowers || plot.subject == Subject::Trees;
@@ -218,7 +231,8 @@ Game makeGame(Level& level)
     Scene scene;
     std::vector<Placed> things;
     Game game{.backdrop = plot.backdrop};
-    for (auto const place : row(plot.count, {0, plot.count > 2 ? 210 : 262}, std::min(380, 930 / plot.count))) {
+    for (auto const place :
+        row(plot.count, {0, plot.count > 2 ? 210 : 262}, std::min(plot.count == 2 ? 290 : 310, 930 / plot.count))) {
         int const index = static_cast<int>(things.size());
         auto growth = growthOf(plot, index, level.index + index);
         for (auto& look : growth.looks)
@@ -231,6 +245,11 @@ Game makeGame(Level& level)
         game.cast.push_back(growth.name);
         if (index < 2)
             game.tile += grown.moved({index * grown.width(), 0});
+    }
+    if (plot.count <= 2) {
+        double const x = plot.count == 1 ? 320 : 384;
+        things.front().addOnlooker(Onlooker::ofChild(level.index, plot.role, 0.86 - 0.11 * plot.count).at({-x, 250}));
+        things.back().addOnlooker(Onlooker::ofPet(plot.pet, 0.7 - 0.11 * plot.count).at({x, 225}));
     }
     return progressGame(scene, things, game);
 }

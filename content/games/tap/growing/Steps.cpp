@@ -97,6 +97,11 @@ Clip pouring(Art const& vessel, Point spout, Art const& bit, double drop)
     return clip.stopAtEnd();
 }
 
+void Placed::addOnlooker(Onlooker const& onlooker)
+{
+    onlooker.at(onlooker.feet - place).addTo(clip, clip.frames());
+}
+
 Game progressGame(Scene scene, std::vector<Placed> things, Game game)
 {
     labelForEveryTap(things);

@@ -2,6 +2,7 @@
 
 #include "games/Game.h"
 #include "games/StockSound.h"
+#include "games/cast/Onlooker.h"
 #include "games/tap/Flight.h"
 
 namespace content {
@@ -46,6 +47,9 @@ inline constexpr int pouringFrames = 22;
 struct Placed {
     Clip clip;
     Point place;
+
+    /// The onlooker, whose feet are in the scene's units, passes its taps on to this thing and cheers once it is done.
+    void addOnlooker(Onlooker const&);
 };
 
 /// Adds the things to the scene, points the hand at the first, and makes the game of it.

@@ -1,4 +1,3 @@
-#include "games/cast/Pets.h"
 #include "games/tap/opening/Opening.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -89,7 +88,10 @@ Game makeGame(Level& level)
         + pictureCard(picture(delivery.goods.front()), {136, 124}, palette::white, delivery.color).moved({0, -104});
     auto const tape = box({-36, -28, 72, 72}, delivery.color, 6) + box({-110, -32, 220, 16}, delivery.color, 6);
 
+    constexpr std::array customers{"bear", "panda", "fox", "rabbit", "cat", "monkey", "pig", "koala"};
     Clip inner;
+    Onlooker::ofChild(level.index, "shopkeeper", 0.66).at({-368, -10}).addTo(inner, flapsOpen + flight);
+    Onlooker::ofPet(level.cycle(customers), 0.5).at({372, -84}).addTo(inner, flapsOpen + flight);
     auto shelf = shelfFor(count * step + 20, delivery.color);
     addFlaps(inner);
     for (int index = 0; index < count; ++index) {
@@ -105,12 +107,8 @@ Game makeGame(Level& level)
         .at(0, carton.top())
         .play(tumble({.at = {340, 60}, .turn = 200, .alpha = 0}, 170, tapeOff - 2));
     inner.add(twinkling(carton.size())).during(1, flapsOpen).at(carton.centre());
+    inner.add(confetti(400)).from(inner.frames() - 10).at(0, shelfTop - 60);
     inner.stopAt(1).label(1, "stop").label(tapeOff, "stop").label(flapsOpen, "burst");
-
-    constexpr std::array shopkeepers{"bear", "panda", "fox", "rabbit", "cat", "monkey", "pig", "koala"};
-    constexpr Point seat{-362, -30};
-    Clip shopkeeper;
-    shopkeeper.add(pet(level.cycle(shopkeepers)).idle(Mood::Happy)).at(seat).scaled(0.56);
 
     Game game{
         .className = "TappingGame",
@@ -127,8 +125,7 @@ Game makeGame(Level& level)
             .foot = foot,
             .touchBox = {-240, -310, 480, 330},
             .sounds = level.index % 4 == 3 ? Opening::Sounds::OnlyTaps : Opening::Sounds::All,
-            .behind = shelf + shadowUnder(front) + groundShadow(190).moved(seat),
-            .companion = shopkeeper,
+            .behind = shelf + shadowUnder(front),
             .stepFrames = {{tapeOff, flapsOpen}}});
     return game;
 }

@@ -1,10 +1,11 @@
+#include "games/tap/opening/Nests.h"
 #include "games/tap/opening/Opening.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
-// An egg in a nest cracks further at each tap, until its animal jumps out.
+// An egg in a nest cracks further at each tap, until its animal jumps out. A parent or two friends look on.
 
 namespace content {
 
@@ -16,36 +17,45 @@ using enum Backdrop;
 struct Hatchling {
     char const* name;
     Backdrop backdrop;
+    Nest nest;
     Color shell;
     char const* call;
+    /// One parent, or two friends.
+    Names onlookers;
 };
 
-constexpr std::array<Hatchling, 24> hatchlings{{
-    {"chick", Farm, palette::sun, "chick"},
-    {"duck", Pond, palette::coral, "duck"},
-    {"turtle", Beach, palette::leaf, "giggle"},
-    {"penguin", Snow, palette::violet, "chick"},
-    {"dinosaur", Savanna, palette::sky, "bear"},
-    {"owl", Night, palette::orange, "owl"},
-    {"parrot", Jungle, palette::coral, "bird"},
-    {"tropical-fish", Sea, palette::sun, "bubbles"},
-    {"lizard", Desert, palette::violet, "giggle"},
-    {"caterpillar", Garden, palette::pink, "giggle"},
-    {"swan", Pond, palette::violet, "duck"},
-    {"rooster", Meadow, palette::red, "rooster"},
-    {"flamingo", Beach, palette::pink, "bird"},
-    {"snail", Forest, palette::orange, "giggle"},
-    {"octopus", Sea, palette::coral, "bubbles"},
-    {"t-rex", Desert, palette::leaf, "lion"},
-    {"peacock", Savanna, palette::sky, "bird"},
-    {"snake", Jungle, palette::sun, "snake"},
-    {"goose", Farm, palette::violet, "duck"},
-    {"crab", Beach, palette::coral, "giggle"},
-    {"dragon", Night, palette::pink, "lion"},
-    {"ladybug", Garden, palette::orange, "giggle"},
-    {"dove", Forest, palette::sky, "bird"},
-    {"flying-saucer", Space, palette::leaf, "magic"},
-}};
+std::vector<Hatchling> hatchlings()
+{
+    return {
+        {"chick", Farm, Nest::Straw, palette::sun, "chick", {"rooster"}},
+        {"duck", Pond, Nest::LilyPad, palette::coral, "duck", {"duck"}},
+        {"turtle", Beach, Nest::Sand, palette::leaf, "giggle", {"crab", "seal"}},
+        {"penguin", Snow, Nest::Snow, palette::violet, "chick", {"penguin"}},
+        {"dinosaur", Savanna, Nest::Stones, palette::sky, "bear", {"dinosaur"}},
+        {"owl", Night, Nest::Branch, palette::orange, "owl", {"owl"}},
+        {"tropical-fish", Sea, Nest::Clam, palette::sun, "bubbles", {"tropical-fish"}},
+        {"parrot", Jungle, Nest::Branch, palette::coral, "bird", {"parrot"}},
+        {"caterpillar", Garden, Nest::Leaf, palette::pink, "giggle", {"butterfly", "snail"}},
+        {"lizard", Desert, Nest::Stones, palette::violet, "giggle", {"turtle", "snake"}},
+        {"swan", Pond, Nest::LilyPad, palette::violet, "duck", {"swan"}},
+        {"rooster", Meadow, Nest::Basket, palette::red, "rooster", {"chick", "rabbit"}},
+        {"flamingo", Beach, Nest::Sand, palette::pink, "bird", {"flamingo"}},
+        {"snail", Forest, Nest::Leaf, palette::orange, "giggle", {"snail"}},
+        {"octopus", Sea, Nest::Clam, palette::coral, "bubbles", {"dolphin", "crab"}},
+        {"t-rex", Desert, Nest::Stones, palette::leaf, "lion", {"t-rex"}},
+        {"peacock", Garden, Nest::Blossom, palette::sky, "bird", {"peacock"}},
+        {"snake", Jungle, Nest::Leaf, palette::sun, "snake", {"monkey", "parrot"}},
+        {"goose", Farm, Nest::Basket, palette::violet, "duck", {"goose"}},
+        {"crab", Beach, Nest::Sand, palette::coral, "giggle", {"crab"}},
+        {"dragon", Night, Nest::Stones, palette::pink, "lion", {"dragon"}},
+        {"ladybug", Meadow, Nest::Blossom, palette::orange, "giggle", {"bee", "butterfly"}},
+        {"dove", Sky, Nest::Branch, palette::violet, "bird", {"dove"}},
+        {"flying-saucer", Space, Nest::Moon, palette::leaf, "magic", {"rocket"}},
+    };
+}
+
+/// Eggs are drawn in one shape, and then stretched: as a hen lays it, round, and slim.
+constexpr std::array<Size, 3> stretches{{{1, 1}, {1.14, 0.88}, {0.88, 1.06}}};
 
 constexpr double waist = -205;
 constexpr Color crackColor = rgb(0x4a3550);
@@ -105,79 +115,80 @@ Art peeking(Art const& top, Art const& bottom)
         + mirrored(eye.moved({6, -6}));
 }
 
-Color nestColor(Backdrop backdrop)
+/// The far side of the lower half, seen from within.
+Art inside(Color shell)
 {
-    if (backdrop == Sea || backdrop == Pond)
-        return rgb(0x5cb87a);
-    return backdrop == Snow || backdrop == Space ? rgb(0xaab4dc) : rgb(0xd9a05b);
-}
-
-Art straws(Color color, double from, double to, Random& random)
-{
-    Art twigs;
-    for (double angle = from; angle < to; angle += 4) {
-        auto const along = polar(1, angle);
-        Point const place{along.x * random.real(185, 225), along.y * 34 + random.real(-34, 6)};
-        auto const twig = svgPath("M-36 0 q36 14 72 0").turned(random.real(-22, 22) - along.x * 25).moved(place);
-        twigs += line(twig, random.chance() ? color.lighter(0.35) : color.darker(0.14), 8);
-    }
-    return twigs;
+    return fill(intersect(eggShape(), subtract(eggShape(), aboveSeam()).moved({21, -24})),
+        shell.mixed(palette::wood, 0.6).lighter(0.4));
 }
 
 Clip jolted(Art const& egg, Color shell)
 {
     auto const chip = fill(roundedPolygon({{-13, 9}, {0, -15}, {15, 11}}, 3), shell);
     Clip clip;
-    clip.add(egg).play(motion::wiggle(9, 12));
+    clip.add(wobbling(egg)).play(motion::wiggle(9, 12));
     clip.add(burst(250, {chip, tinted(chip.turned(50), palette::white, 0.6)}, 8)).at(0, waist);
     return clip.stopAtEnd();
 }
 
+/// Their feet are in the egg's units. `side` is where a parent stands: -1 is left and 1 is right.
+std::vector<Onlooker> onlookersOf(Hatchling const& hatchling, double side)
+{
+    bool const isParent = hatchling.onlookers.size() == 1;
+    double const level = hatchling.nest == Nest::Branch ? 10 : -16;
+    std::vector<Onlooker> all;
+    for (auto const& name : hatchling.onlookers) {
+        auto const art = picture(name, isParent ? 370 : 200, side < 0 ? Facing::Right : Facing::Left);
+        all.push_back(Onlooker::ofPicture(art).at({side * (isParent ? 460 : 366), level}));
+        side = -side;
+    }
+    return all;
+}
+
 Game makeGame(Level& level)
 {
-    auto const hatchling = level.cycle(hatchlings);
+    auto const hatchling = level.cycle(hatchlings());
     int const taps = level.ramp(3, 7);
     int const burstFrame = taps + 1;
+    double const side = level.index % 2 ? 1 : -1;
+    auto const stretch = stretches[(level.index + level.lap(stretches)) % stretches.size()];
+    auto const stretched = [&](Art const& art) { return art.scaled(stretch.width, stretch.height); };
     auto const shell = shellOf(hatchling, level.cycle(allPatterns), (level.index + level.lap(allPatterns)) % 3 == 2);
     auto const top = clipped(shell, aboveSeam());
     auto const bottom = clipped(shell, subtract(eggShape(), aboveSeam()));
+    auto const baby = picture(hatchling.name, 280, side < 0 ? Facing::Left : Facing::Right);
+    Point const seat{0, waist * stretch.height + baby.height() * 0.2};
 
     Clip inner;
-    inner.add(shell).on(1);
+    for (auto const& onlooker : onlookersOf(hatchling, side))
+        onlooker.addTo(inner, burstFrame);
+    inner.add(arriving(stretched(shell))).on(1);
     for (int tap = 1; tap < taps; ++tap) {
         auto const look = tap == taps - 1 ? peeking(top, bottom) : shell + cracks(tap / (taps - 1.6));
-        inner.add(jolted(look, hatchling.shell)).during(tap + 1, tap == taps - 1 ? burstFrame : tap + 1);
+        inner.add(jolted(stretched(look), hatchling.shell)).during(tap + 1, tap == taps - 1 ? burstFrame : tap + 1);
     }
-    addPrize(inner, picture(hatchling.name, 350), burstFrame, {0, -120});
-    auto const throwAside = [&](Art const& half, Pose landing, double height) {
-        auto const middle = half.bounds().centre();
-        landing.at += -middle;
-        inner.add(half.centred()).from(burstFrame + 1).at(middle).play(tumble(landing, height, 16), burstFrame + 1);
-    };
-    throwAside(bottom, {.at = {-345, -30}, .scale = 0.55, .turn = -20}, 90);
-    throwAside(top, {.at = {345, -50}, .scale = 0.55, .turn = 160}, 170);
+    inner.add(stretched(inside(hatchling.shell))).from(burstFrame + 1);
+    addPrize(inner, baby, burstFrame, seat);
+    inner.add(stretched(bottom)).from(burstFrame + 1);
+    addFlyingLid(inner, stretched(top), burstFrame, -side);
     inner.stopAt(1).label(burstFrame, "burst");
 
-    auto const straw = nestColor(hatchling.backdrop);
-    auto const nestBack = groundShadow(560).moved({0, 40}) + oval({0, -14}, {470, 110}, straw.darker(0.3))
-        + straws(straw, 180, 360, level.random);
-    auto const nestFront = shape("M-240 -22 Q0 40 240 -22 Q232 62 0 64 Q-232 62 -240 -22 z", straw)
-        + straws(straw, 0, 184, level.random).moved({0, 16});
-
+    auto const nest = nestOf(hatchling.nest, level.random);
+    bool const isOnLowGround = hatchling.backdrop == Sea || hatchling.backdrop == Space;
     Game game{
         .className = "SurpriseEgg",
         .instruction = "crack_egg",
         .backdrop = hatchling.backdrop,
         .sounds = {stockSound("crack"), stockSound("magic"), stockSound(hatchling.call)},
-        .tile = picture(hatchling.name, 310).standingOn({0, waist + 60}) + bottom,
+        .tile = baby.standingOn(seat) + stretched(bottom),
         .cast = {hatchling.name},
     };
     setOpening(game,
         {.inner = inner,
-            .foot = {0, 250},
-            .touchBox = {-190, -440, 380, 470},
-            .behind = nestBack,
-            .inFront = nestFront});
+            .foot = {hatchling.onlookers.size() == 1 ? side * -180 : 0, isOnLowGround ? 290 : 250},
+            .touchBox = {-165, -440, 330, 470},
+            .behind = nest.back,
+            .inFront = nest.front});
     return game;
 }
 

@@ -8,28 +8,49 @@
 
 #include <cmath>
 
-// A gift loses its ribbon, its paper and its lid, and a toy jumps out.
+// A gift loses its ribbon, its paper and its lid, and a toy jumps out for the child or the pet who has been waiting.
 
 namespace content {
 
 namespace {
 
 using namespace sketch;
+using enum Backdrop;
 
-struct Toy {
-    char const* name;
+struct Present {
+    char const* toy;
     char const* sound;
+    Backdrop backdrop;
+    /// Whom it is for: a child dressed for a role, or else a pet.
+    std::string_view role;
+    char const* pet = "";
 };
 
-constexpr std::array<Toy, 23> toys{{{"teddy-bear", "giggle"}, {"car", "horn"}, {"drum", "drum"},
-    {"rubber-duck", "duck"}, {"train", "train_whistle"}, {"beach-ball", "boing"}, {"doll", "giggle"},
-    {"xylophone", "xylophone"}, {"rocket", "whoosh"}, {"stacking-rings", "sparkle"}, {"fire-engine", "siren"},
-    {"trumpet", "trumpet"}, {"carousel-horse", "horse"}, {"toy-boat", "splash"}, {"robot", "slide_up"},
-    {"kite", "whoosh"}, {"guitar", "guitar"}, {"tractor", "engine"}, {"spinning-top", "slide_up"},
-    {"helicopter", "helicopter"}, {"crown", "applause"}, {"dinosaur", "bear"}, {"bicycle", "bell"}}};
-
-constexpr std::array rooms{Backdrop::Party, Backdrop::Playroom, Backdrop::Garden, Backdrop::Bedroom, Backdrop::Snow,
-    Backdrop::Stage, Backdrop::Fair};
+constexpr std::array<Present, 23> presents{{
+    {"teddy-bear", "giggle", Party, "fairy"},
+    {"car", "horn", Playroom, "", "fox"},
+    {"drum", "drum", Stage, "musician"},
+    {"rubber-duck", "duck", Bathroom, "", "hippo"},
+    {"train", "train_whistle", Snow, "", "polar-bear"},
+    {"beach-ball", "boing", Beach, "diver"},
+    {"doll", "giggle", Bedroom, "dancer"},
+    {"xylophone", "xylophone", Party, "", "panda"},
+    {"rocket", "whoosh", Night, "astronaut"},
+    {"stacking-rings", "sparkle", Playroom, "", "koala"},
+    {"fire-engine", "siren", Garden, "firefighter"},
+    {"trumpet", "trumpet", Savanna, "", "elephant"},
+    {"carousel-horse", "horse", Fair, "clown"},
+    {"toy-boat", "splash", Beach, "pirate"},
+    {"robot", "slide_up", Bedroom, "", "bimble"},
+    {"kite", "whoosh", Meadow, "hero"},
+    {"guitar", "guitar", Stage, "", "monkey"},
+    {"tractor", "engine", Farm, "farmer"},
+    {"spinning-top", "slide_up", Party, "", "cat"},
+    {"helicopter", "helicopter", Meadow, "pilot"},
+    {"crown", "applause", Savanna, "", "lion"},
+    {"dinosaur", "bear", Jungle, "ranger"},
+    {"bicycle", "bell", Garden, "", "bear"},
+}};
 
 struct Wrap {
     Color paper;
@@ -41,8 +62,21 @@ constexpr std::array<Wrap, 5> wraps{{{palette::coral, palette::sun, palette::sky
     {palette::sky, palette::coral, palette::orange}, {palette::violet, palette::sun, palette::pink},
     {palette::leaf, palette::red, palette::violet}, {palette::orange, palette::violet, palette::coral}}};
 
-constexpr std::array<Size, 4> boxSizes{{{340, 300}, {420, 250}, {280, 340}, {380, 290}}};
-constexpr double lidHeight = 72;
+/// The outlines of a box and of its lid, standing on the origin.
+struct BoxShape {
+    char const* body;
+    char const* lid;
+};
+
+constexpr BoxShape cube{"M-160 -240 H160 V0 H-160 z", "M-180 -300 H180 V-232 H-180 z"};
+constexpr BoxShape ball{"M-186 -186 A186 186 0 0 0 186 -186 z", "M-190 -178 V-186 A190 176 0 0 1 190 -186 V-178 z"};
+constexpr BoxShape flat{"M-205 -185 H205 V0 H-205 z", "M-222 -245 H222 V-177 H-222 z"};
+constexpr BoxShape house{"M-155 -215 H155 V0 H-155 z", "M-215 -205 L-40 -365 H40 L215 -205 z"};
+constexpr BoxShape tub{"M-180 -250 H180 L125 0 H-125 z", "M-200 -242 V-290 Q0 -340 200 -290 V-242 z"};
+constexpr BoxShape sweetheart{"M-205 -215 C-185 -120 -80 -40 -30 0 H30 C80 -40 185 -120 205 -215 z",
+    "M-206 -207 C-235 -370 -60 -400 0 -305 C60 -400 235 -370 206 -207 z"};
+constexpr BoxShape chest{"M-195 -195 H195 V0 H-195 z", "M-205 -187 C-205 -370 205 -370 205 -187 z"};
+constexpr std::array boxShapes{cube, ball, flat, house, tub, sweetheart, chest};
 
 /// What one tap takes off, in the parts that fly away.
 using Wrapping = std::vector<Art>;
@@ -55,11 +89,12 @@ struct Gift {
     /// The outermost first.
     std::vector<Wrapping> wrappings;
 
-    Art wrapped() const
+    /// As it looks once that many wrappings are off.
+    Art wrapped(int removed = 0) const
     {
         auto all = box + lid;
-        for (auto wrapping = wrappings.rbegin(); wrapping != wrappings.rend(); ++wrapping) {
-            for (auto const& part : *wrapping)
+        for (int index = static_cast<int>(wrappings.size()) - 1; index >= removed; --index) {
+            for (auto const& part : wrappings[index])
                 all += part;
         }
         return all;
@@ -83,29 +118,28 @@ Wrapping tornInTwo(Art const& paper, Halves halves)
 
 Art liningOf(Rect const& body, Wrap const& wrap)
 {
-    auto liner = box({body.x + 6, body.y - 24, body.width - 12, 50}, wrap.box.darker(0.3), 14);
-    for (int index = 0; auto const place : row(4, body.at(0.5, 0), body.width / 5))
-        liner += disc(place, body.width / 7.5, wrap.ribbon.lighter(index++ % 2 ? 0.45 : 0.7));
-    return liner;
+    Art tissue;
+    for (int index = 0; auto const place : row(5, body.at(0.5, 0), body.width / 5.8))
+        tissue += oval(place, {body.width / 3.8, 84}, wrap.ribbon.lighter(index++ % 2 ? 0.45 : 0.7));
+    return tissue;
 }
 
-Gift giftOf(Size size, Wrap const& wrap, Pattern pattern, int steps)
+Gift giftOf(BoxShape const& form, Wrap const& wrap, Pattern pattern, int steps)
 {
-    Rect const body{-size.width / 2, -size.height + lidHeight / 2, size.width, size.height - lidHeight / 2};
-    Rect const lid{body.x - 18, -size.height, size.width + 36, lidHeight};
-    auto const outline = grow(unite(roundedRect(body, 16), roundedRect(lid.united(lid.moved({0, 8})), 16)), 2);
-    auto const lidShade = box({body.x, lid.bottom() + 10, body.width, 12}, palette::ink.withAlpha(0.14));
+    auto const body = soften(svgPath(form.body), 14);
+    auto const lid = soften(svgPath(form.lid), 14);
+    auto const outline = grow(unite(body, lid), 2);
+    auto const lidShade = fill(intersect(subtract(lid.moved({0, 14}), lid), body), palette::ink.withAlpha(0.14));
     auto const band = [&](Rect const& strip) {
-        return box(strip, wrap.ribbon, 4) + box(strip.grown(-17), wrap.ribbon.lighter(0.3));
+        return clipped(box(strip, wrap.ribbon) + box(strip.grown(-17), wrap.ribbon.lighter(0.3)), grow(outline, 3));
     };
-    Wrapping const ribbon{band(Rect::around({0, body.centre().y + 16}, {size.width + 8, 50})),
-        band({-27, lid.top() - 4, 54, size.height + 8})};
-    auto const knot = bow(wrap.ribbon).moved({0, lid.top()});
+    Wrapping const ribbon{band(Rect::around(body.bounds().centre(), {600, 50})), band(Rect::around({}, {54, 900}))};
+    auto const knot = bow(wrap.ribbon).moved({0, intersect(lid, rect(Size{4, 900})).bounds().top()});
 
     Gift gift{
-        .box = box(body, wrap.box, 16) + plumpStar(62, palette::cream).moved(body.at(0.5, 0.58)),
-        .lining = liningOf(body, wrap),
-        .lid = box(lid.moved({0, 8}), wrap.box.darker(0.12), 16) + box(lid.grown(-1), wrap.box.lighter(0.3), 16),
+        .box = fill(body, wrap.box) + plumpStar(56, palette::cream).moved(body.bounds().centre()),
+        .lining = liningOf(body.bounds(), wrap),
+        .lid = lidShade + fill(lid, wrap.box.lighter(0.3)),
     };
     if (steps >= 3)
         gift.wrappings = {{knot}, ribbon};
@@ -120,14 +154,7 @@ Gift giftOf(Size size, Wrap const& wrap, Pattern pattern, int steps)
     return gift;
 }
 
-/// Every tap before `step` gives the child a squeeze.
-void squeezeBefore(Child& child, int step)
-{
-    for (int earlier = 0; earlier < step; ++earlier)
-        child.play(motion::squash(0.08, 10), Rests().before(earlier));
-}
-
-void addWrapping(Clip& inner, Wrapping const& parts, int step)
+void addFlyingWrapping(Clip& inner, Wrapping const& parts, int step)
 {
     Rests const rests;
     int const start = rests.before(step);
@@ -135,7 +162,6 @@ void addWrapping(Clip& inner, Wrapping const& parts, int step)
     for (auto const& part : parts) {
         auto const middle = part.bounds().centre();
         side = std::abs(middle.x) > 20 ? std::copysign(1, middle.x) : -side;
-        squeezeBefore(inner.add(part).during(1, start), step);
         inner.add(part.centred())
             .during(start + 1, start + rests.stepLength())
             .at(middle)
@@ -143,68 +169,77 @@ void addWrapping(Clip& inner, Wrapping const& parts, int step)
     }
 }
 
-Opening unwrapping(Gift const& gift, Art const& toy)
+/// The gift stands off the middle, to leave room on one `side`: -1 is left and 1 is right.
+Opening unwrapping(Gift const& gift, Art const& toy, double side, std::optional<Onlooker> const& receiver = {})
 {
+    Rests const rests;
     int const steps = static_cast<int>(gift.wrappings.size());
     Clip inner;
-    int const burstFrame = Rests().label(inner, steps);
-    addPrize(inner, toy, burstFrame, {0, -60});
+    int const burstFrame = rests.label(inner, steps);
+    if (receiver) {
+        auto& waiting = receiver->at({side * 450, -30}).addTo(inner, burstFrame + 1);
+        for (int step = 0; step < steps; ++step)
+            waiting.play(motion::bounce(26, 12), rests.before(step));
+    }
 
-    auto const setAside = [&](Art const& part, Pose landing, double height) {
-        Point const foot{0, part.bounds().bottom()};
-        landing.at += -foot;
-        inner.add(part.moved(-foot)).from(burstFrame + 1).at(foot).play(tumble(landing, height, 16), burstFrame + 3);
-    };
-    squeezeBefore(inner.add(gift.box + gift.lid).during(1, burstFrame), steps);
-    setAside(gift.lining + gift.box, {.at = {-335, 0}, .scale = 0.5}, 30);
-    setAside(gift.lid, {.at = {335, -20}, .scale = 0.5, .turn = 352}, 240);
-    for (int step = steps - 1; step >= 0; --step)
-        addWrapping(inner, gift.wrappings[step], step);
+    inner.add(arriving(gift.wrapped())).during(1, rests.first);
+    for (int step = 0; step < steps; ++step) {
+        int const start = rests.before(step);
+        inner.add(wobbling(gift.wrapped(step + 1)))
+            .during(start + 1, rests.before(step + 1))
+            .play(motion::squash(0.08, 10), start);
+        addFlyingWrapping(inner, gift.wrappings[step], step);
+    }
+
+    inner.add(shadowUnder(gift.box) + gift.lining).from(burstFrame + 1);
+    addPrize(inner, toy, burstFrame, {0, gift.box.bounds().top() + toy.height() * 0.12});
+    inner.add(gift.box).from(burstFrame + 1);
+    addFlyingLid(inner, gift.lid, burstFrame, -side);
     return {.inner = inner,
-        .foot = {0, 240},
-        .touchBox = gift.wrapped().bounds().grown(30),
+        .foot = {side * -160, 275},
+        .touchBox = {-185, gift.wrapped().bounds().top(), 370, gift.wrapped().height()},
         .shadow = shadowUnder(gift.box)};
 }
 
-Game giftGame(Gift const& gift, Toy const& toy, Backdrop room)
+Game giftGame(Gift const& gift, Present const& present)
 {
+    auto const toy = withRim(picture(present.toy, 104), 4);
     return {
         .className = "GiftBox",
         .instruction = "open_gift",
-        .backdrop = room,
-        .sounds = {stockSound("pop"), stockSound("magic"), stockSound(toy.sound)},
-        .tile
-        = gift.wrapped().fitted(150).standingOn({-34, 0}) + withRim(picture(toy.name, 104), 4).standingOn({44, 14}),
-        .cast = {toy.name},
+        .backdrop = present.backdrop,
+        .sounds = {stockSound("pop"), stockSound("magic"), stockSound(present.sound)},
+        .tile = gift.wrapped().fitted(150).standingOn({-34, 0}) + toy.standingOn({44, 14}),
+        .cast = {present.toy},
     };
 }
 
 Game makeGame(Level& level)
 {
-    auto const toy = level.cycle(toys);
-    auto const gift = giftOf(level.cycle(boxSizes), level.cycle(wraps), level.cycle(allPatterns), level.ramp(2, 4));
-    auto game = giftGame(gift, toy, level.cycle(rooms));
-    setOpening(game, unwrapping(gift, picture(toy.name, 350)));
+    auto const present = level.cycle(presents);
+    auto const gift = giftOf(level.cycle(boxShapes), level.cycle(wraps), level.cycle(allPatterns), level.ramp(2, 4));
+    auto const receiver = present.role.empty() ? Onlooker::partyGuest(present.pet, 0.8)
+                                               : Onlooker::ofChild(level.index, present.role, 0.88);
+    auto game = giftGame(gift, present);
+    setOpening(game, unwrapping(gift, picture(present.toy, 300), level.index % 3 == 1 ? 1 : -1, receiver));
     return game;
 }
 
 Game makePuppyGame(Level&)
 {
-    constexpr Point seat{-335, 30};
-    constexpr double puppyScale = 0.8;
-    Toy const bone{"bone", "cheer"};
-    auto const gift = giftOf({280, 260}, wraps[1], Pattern::Hearts, 2);
-    auto opening = unwrapping(gift, picture(bone.name, 260));
-    opening.foot.x = 40;
-    opening.companion.emplace().add(puppy().idle()).at(seat).scaled(puppyScale);
-    opening.behind = groundShadow(280).moved(seat);
-    auto const hat = picture("party-hat", 130).standingOn(Pet::crown + Point{0, 24});
-    opening.inner.add("innerDogMC", puppy().joyful(hat)).at(seat).scaled(puppyScale).hidden();
+    constexpr Point seat{-440, -10};
+    constexpr double puppyScale = 0.9;
+    Present const bone{"bone", "cheer", Playroom, ""};
+    auto const gift = giftOf(house, wraps[1], Pattern::Hearts, 2);
+    auto opening = unwrapping(gift, picture(bone.toy, 260), -1);
+    opening.dog.emplace().add(puppy().idle()).at(seat).scaled(puppyScale);
+    opening.behind = groundShadow(300).moved(seat);
+    opening.inner.add("innerDogMC", puppy().joyful(partyHat())).at(seat).scaled(puppyScale).hidden();
 
-    auto game = giftGame(gift, bone, Backdrop::Playroom);
+    auto game = giftGame(gift, bone);
     game.name = "Petcare_game12_giftbox_tapping games";
     game.instruction = "open_puppy_gift";
-    game.tile = puppy().art(Mood::Happy) + gift.wrapped().scaled(0.75).moved({190, 20});
+    game.tile = puppy().art(Mood::Happy) + gift.wrapped().scaled(0.7).moved({210, 20});
     setOpening(game, opening);
     return game;
 }

@@ -107,8 +107,7 @@ Game makeGame(Level& level)
     Clip inner;
     int const burstFrame = rests.label(inner, steps);
     int const landed = burstFrame + flight;
-    auto& watching = inner.add(idling(helper)).during(1, burstFrame).at(helperFoot);
-    inner.add(cheering(helper)).from(burstFrame + 1).at(helperFoot);
+    auto& watching = Onlooker::ofPicture(helper).at(helperFoot).addTo(inner, burstFrame + 1);
     inner.add(hamper.back);
     auto& rooted = inner.add(looping(plant, motion::wiggle(3, 16).delayed(30))).during(1, burstFrame);
     for (int step = 0; step < steps; ++step) {
@@ -139,7 +138,6 @@ Game makeGame(Level& level)
         {.inner = inner,
             .foot = {0, soilLine},
             .touchBox = {-150, -250, 300, 490},
-            .manner = Opening::Manner::Rooted,
             .behind = bedOf(crop, level.random)});
     return game;
 }

@@ -9,6 +9,8 @@ namespace content {
 
 namespace {
 
+constexpr int entryFrames = 16;
+
 Clip objectOf(Opening const& opening)
 {
     Clip object;
@@ -21,20 +23,8 @@ Clip objectOf(Opening const& opening)
         object.add("hitarea", pad).touchTarget();
         return object.label(1, fmt::format("{}_{}", opening.stepFrames->first, opening.stepFrames->second));
     }
-    if (opening.manner == Opening::Manner::Lively)
-        inner.play(motion::wiggle(3.5, 16), 26);
     object.add(pad).touchTarget();
     return object.solid();
-}
-
-Motion entryOf(Opening::Manner manner)
-{
-    if (manner == Opening::Manner::Rooted)
-        return motion::fadeIn(10);
-    return Motion({.at = {0, -260}, .scale = 0.02})
-        .to(5, {.at = {0, -150}}, Ease::Out)
-        .to(4, {}, Ease::In)
-        .then(motion::squash(0.14, 6));
 }
 
 /// The app sizes it by its first frame, which is a tenth of the stage high.
@@ -90,14 +80,16 @@ Path printOver(Rect const& box, Pattern pattern)
 void setOpening(Game& game, Opening const& opening)
 {
     Clip player;
-    if (opening.companion)
-        player.add("dogMC", *opening.companion);
-    player.add("breakPlayer", objectOf(opening)).play(entryOf(opening.manner));
+    if (opening.dog)
+        player.add("dogMC", *opening.dog);
+    player.add("breakPlayer", objectOf(opening));
+    player.lasts(entryFrames);
 
+    auto const onStage = rect(Size{widestStage - 2, stageHeight - 2}).moved(-opening.foot);
     Scene scene;
-    scene.add(opening.behind).at(opening.foot);
+    scene.add(clipped(opening.behind, onStage)).at(opening.foot);
     scene.add("Player", player).at(opening.foot);
-    scene.add(opening.inFront).at(opening.foot).untouchable();
+    scene.add(clipped(opening.inFront, onStage)).at(opening.foot).untouchable();
     scene.hand(opening.foot + opening.touchBox.centre());
     if (opening.sounds == Opening::Sounds::All)
         scene.label(1, "Sound");
@@ -108,6 +100,20 @@ void setOpening(Game& game, Opening const& opening)
         game.root.add("effect", tapEffect()).hidden().untouchable();
 }
 
+Clip wobbling(Art const& thing)
+{
+    return looping(thing, motion::wiggle(3.5, 16).delayed(25));
+}
+
+Clip arriving(Art const& thing)
+{
+    auto const drop = Motion({.at = {0, -260}, .scale = 0.02})
+                          .to(5, {.at = {0, -150}}, Ease::Out)
+                          .to(4, {}, Ease::In)
+                          .then(motion::squash(0.14, 6));
+    return playingOnce(wobbling(thing), drop.lasting(entryFrames));
+}
+
 int Rests::label(Clip& inner, int steps) const
 {
     for (int step = 0; step < steps; ++step)
@@ -116,31 +122,38 @@ int Rests::label(Clip& inner, int steps) const
     return before(steps);
 }
 
-void addPrize(Clip& inner, Art const& prize, int burstFrame, Point from)
+void addPrize(Clip& inner, Art const& prize, int burstFrame, Point seat)
 {
     constexpr int rayCount = 12;
-    constexpr double rayLength = 320;
+    constexpr double rayLength = 300;
     auto const standing = withRim(prize, 7).standingOn({});
-    auto const middle = standing.bounds().centre();
+    auto const middle = seat + standing.bounds().centre();
     Path rays;
     for (int ray = 0; ray < rayCount; ++ray)
         rays.add(wedge({}, rayLength, ray * 360.0 / rayCount, (ray + 0.55) * 360.0 / rayCount));
     auto const light = radialGradient({}, rayLength, palette::white, palette::cream.withAlpha(0));
 
     int const start = burstFrame + 1;
-    auto const leap = Motion({.at = from, .scale = 0.45})
-                          .to(10, {.at = {0, -170}}, Ease::Out)
+    auto const leap = Motion({.at = seat * -0.7, .scale = 0.4})
+                          .to(10, {.at = {0, -90}}, Ease::Out)
                           .to(8, {}, Ease::In)
                           .then(motion::squash(0.14, 7));
     int const landed = start + leap.frames();
-    auto const aboveGround = rect({-rayLength, -rayLength, 2 * rayLength, rayLength - middle.y - 70});
-    inner.add(fill(intersect(rays, aboveGround), light)).from(start).at(middle).play(motion::popIn(14), start);
-    inner.add(shadowUnder(standing)).from(start).play(motion::fadeIn(18), start);
-    inner.add(standing).during(start, landed - 1).play(leap, start);
-    inner.add(cheering(standing)).from(landed);
+    inner.add(fill(rays, light)).from(start).at(middle).play(motion::popIn(14), start);
+    inner.add(standing).during(start, landed - 1).at(seat).play(leap, start);
+    inner.add(looping(standing, motion::cheer(30))).from(landed).at(seat);
     inner.add(confetti(380)).from(start).at(middle);
     inner.add(twinkling(standing.bounds().size() * 1.15, 7)).from(landed).at(middle);
     inner.lasts(burstFrame + surpriseFrames);
+}
+
+void addFlyingLid(Clip& inner, Art const& lid, int burstFrame, double side)
+{
+    constexpr int flight = 18;
+    inner.add(lid.centred())
+        .during(burstFrame + 1, burstFrame + flight)
+        .at(lid.bounds().centre())
+        .play(tumble({.at = {side * 520, 40}, .turn = side * 200, .alpha = 0}, 220, flight), burstFrame);
 }
 
 Art patterned(Path const& area, Pattern pattern, Color ground, Color print)

@@ -2,6 +2,7 @@
 
 #include "games/Game.h"
 #include "games/StockSound.h"
+#include "games/cast/Onlooker.h"
 #include "games/tap/Flight.h"
 
 // What the games share in which taps open one thing. The thing's origin is the middle of its foot.
@@ -9,7 +10,6 @@
 namespace content {
 
 struct Opening {
-    enum class Manner { Lively, Rooted };
     enum class Sounds { All, OnlyTaps };
 
     /// The steps and the surprise.
@@ -18,22 +18,25 @@ struct Opening {
     Point foot;
     /// Where it can be tapped, in its own units.
     Rect touchBox;
-    /// A lively thing drops in and wobbles while it waits; a rooted one only appears.
-    Manner manner = Manner::Lively;
     Sounds sounds = Sounds::All;
     /// It goes when the thing opens.
     Art shadow;
     /// Scenery, in the thing's units.
     Art behind;
     Art inFront;
-    /// Sits beside the thing, in the thing's units. Only the pet-care game takes it away at the burst.
-    std::optional<Clip> companion;
+    /// Sits beside the thing until the burst, in the pet-care game.
+    std::optional<Clip> dog;
     /// For the class that is tapped on a `hitarea`: the frames on which its second and third taps are awaited.
     std::optional<std::pair<int, int>> stepFrames;
 };
 
 /// Gives the game its movie.
 void setOpening(Game&, Opening const&);
+
+/// A thing that waits for its next tap.
+Clip wobbling(Art const&);
+/// It drops in while the game opens, and then wobbles.
+Clip arriving(Art const&);
 
 /// The frames on which a gift box's inner clip waits for a tap.
 struct Rests {
@@ -50,9 +53,11 @@ struct Rests {
 /// How long the surprise plays after the burst.
 inline constexpr int surpriseFrames = 44;
 
-/// From the frame after `burstFrame`, the prize leaps up from `from`, lands on the origin amid rays and confetti, and
-/// cheers.
-void addPrize(Clip& inner, Art const& prize, int burstFrame, Point from);
+/// From the frame after `burstFrame`, the prize leaps up from the origin, lands on `seat` amid rays and confetti, and
+/// cheers. Add the front of what held it afterwards.
+void addPrize(Clip& inner, Art const& prize, int burstFrame, Point seat);
+/// From the frame after `burstFrame`, the lid spins away to that side: -1 is left and 1 is right.
+void addFlyingLid(Clip& inner, Art const& lid, int burstFrame, double side);
 
 enum class Pattern { Dots, Stripes, Stars, Zigzags, Hearts, Flowers };
 inline constexpr std::array allPatterns{

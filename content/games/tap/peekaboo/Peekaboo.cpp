@@ -2,9 +2,9 @@
 #include "games/StockSound.h"
 #include "games/cast/Pets.h"
 #include "games/tap/Flight.h"
+#include "games/tap/peekaboo/Hideouts.h"
 #include "games/tap/peekaboo/Peeking.h"
 #include "kit/ArtOperations.h"
-#include "kit/Containers.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
@@ -12,15 +12,14 @@
 #include <algorithm>
 #include <fmt/core.h>
 
-// Animals peek out of their hiding places. One that is tapped giggles and jumps to its own badge at the top.
+// Animals peek out of their hiding places. One that is tapped giggles and floats up to join the others, and a
+// keepsake fills its place.
 
 namespace content {
 
 namespace {
 
 using namespace sketch;
-
-enum class Hideout { Burrow, SandPit, IceHole, Crater, Bush, Cloud, TopHat, Crate, Basin, Carton };
 
 struct Setting {
     Backdrop backdrop;
@@ -37,7 +36,7 @@ std::vector<Setting> settings()
         {Stage, TopHat, {"rabbit", "dove", "rabbit"}},
         {Snow, IceHole, {"penguin", "seal", "polar-bear"}},
         {Farm, Crate, {"pig", "cow", "chick", "dog"}},
-        {Space, Crater, {"alien", "robot"}},
+        {Space, Crater, {"bimble", "monkey", "mouse", "dog"}},
         {Forest, Bush, {"fox", "bear", "owl", "rabbit"}},
         {Beach, SandPit, {"crab", "octopus", "starfish", "turtle"}},
         {Playroom, Carton, {"cat", "dog", "bimble", "rabbit", "mouse"}},
@@ -48,9 +47,9 @@ std::vector<Setting> settings()
         {Desert, SandPit, {"snake", "mouse", "fox", "lizard"}},
         {Fair, TopHat, {"lion", "monkey", "rabbit", "panda", "elephant", "bear", "cat"}},
         {Sea, SandPit, {"octopus", "crab", "pufferfish", "starfish", "lobster", "jellyfish", "squid", "tropical-fish"}},
-        {Night, Burrow, {"raccoon", "fox", "mole", "owl", "mouse", "wolf", "hedgehog", "rabbit"}},
+        {Night, Burrow, {"cat", "fox", "mole", "owl", "mouse", "bear", "hedgehog", "rabbit"}},
         {Party, Carton, {"panda", "lion", "koala", "pig", "frog", "tiger", "hippo", "monkey"}},
-        {Snow, IceHole, {"polar-bear", "penguin", "seal", "whale", "moose", "wolf", "rabbit", "fox", "owl"}},
+        {Snow, IceHole, {"polar-bear", "penguin", "seal", "whale", "otter", "dog", "rabbit", "fox", "owl"}},
         {Farm, Burrow, {"cow", "pig", "mole", "sheep", "dog", "cat", "mouse", "rabbit", "chick"}},
     };
 }
@@ -75,7 +74,6 @@ struct Animal {
     Art peeking;
     /// All of it, out of its hideout.
     Art laughing;
-    Art portrait;
 };
 
 Animal animalOf(std::string const& name)
@@ -84,77 +82,12 @@ Animal animalOf(std::string const& name)
         "lion", "monkey", "mouse", "panda", "pig", "polar-bear", "rabbit", "sheep", "tiger"};
     if (std::ranges::find(pets, name) == pets.end()) {
         auto const art = name == "mole" ? mole().fitted(side) : picture(name, side * 0.94);
-        return {art, art, art};
+        return {art, art};
     }
     constexpr double scale = 0.58;
     auto const animal = pet(name);
     return {(animal.body + animal.face()).scaled(scale).moved({0, 150}),
-        animal.art(Mood::Happy).scaled(scale).moved({0, 110}), animal.face(Mood::Happy)};
-}
-
-Container pit(Color earth, Color inside)
-{
-    auto const opening = ellipse({196, 56});
-    auto const heap = blob({{-128, 22}, {-104, -22}, {0, -42}, {104, -22}, {128, 22}, {74, 52}, {0, 58}, {-74, 52}});
-    auto const lumps
-        = mirrored(oval({84, 30}, {30, 16}, earth.lighter(0.25))) + oval({-14, 43}, {34, 14}, earth.lighter(0.25));
-    auto const near = intersect(subtract(heap, opening), rect({-140, 0, 280, 70}));
-    return {fill(heap.moved({0, 7}), earth.darker(0.16)) + fill(heap, earth) + fill(opening, inside),
-        fill(near, earth) + lumps, {}, {}};
-}
-
-Container puffs(Color color, Color shade, Art const& trimming)
-{
-    Path lumps = roundedRect({-118, 30, 236, 66}, 33);
-    for (Point const centre : {Point{-66, 26}, {0, 22}, {66, 26}})
-        lumps.add(circle(centre, 44));
-    return {{}, fill(lumps.moved({0, 8}), shade) + fill(lumps, color) + trimming, {}, {}};
-}
-
-Container topHat(Color band)
-{
-    constexpr Color felt = rgb(0x54467a);
-    auto const brim = ellipse({252, 76});
-    auto const opening = ellipse({184, 44});
-    auto const nearBrim = intersect(subtract(brim, opening), rect({-130, 0, 260, 50}));
-    return {groundShadow(210).moved({0, 114}) + fill(brim, felt.lighter(0.15)) + fill(opening, felt.darker(0.5)),
-        shape("M-94 22 Q0 40 94 22 L86 104 Q0 132 -86 104 z", felt)
-            + shape("M-94 22 Q0 40 94 22 L91 54 Q0 82 -91 54 z", band) + fill(nearBrim, felt.lighter(0.15)),
-        {}, {}};
-}
-
-Container byItsMouth(Container container)
-{
-    container.back = shadowUnder(container.front) + container.back;
-    return container.moved(-container.mouth);
-}
-
-/// The middle of its opening is on the origin.
-Container hideoutOf(Hideout hideout, Color color)
-{
-    switch (hideout) {
-    case Hideout::Burrow:
-        return pit(rgb(0xb07a4e), rgb(0x4d3226));
-    case Hideout::SandPit:
-        return pit(rgb(0xe9b565), rgb(0x8a5a30));
-    case Hideout::IceHole:
-        return pit(rgb(0xbfe2fa), rgb(0x2577c4));
-    case Hideout::Crater:
-        return pit(rgb(0x9486d0), rgb(0x352a66));
-    case Hideout::Bush:
-        return puffs(rgb(0x35a862), rgb(0x258a4e), mirrored(disc({74, 34}, 10, color)) + disc({0, 12}, 10, color));
-    case Hideout::Cloud:
-        return puffs(color.lighter(0.82), color.lighter(0.45), {});
-    case Hideout::TopHat:
-        return topHat(color);
-    case Hideout::Crate:
-        return byItsMouth(crate({226, 126}));
-    case Hideout::Basin:
-        return byItsMouth(bowl({240, 126}, color));
-    case Hideout::Carton:
-        return byItsMouth(content::box({206, 126}, color));
-    }
-    return {};
+        animal.art(Mood::Happy).scaled(scale).moved({0, 110})};
 }
 
 struct Layout {
@@ -166,14 +99,14 @@ struct Layout {
 /// `depth` is how far a hideout reaches below its opening.
 Layout layoutFor(int count, double depth)
 {
-    if (count <= 4) {
-        double const scale = count == 3 ? 1.14 : 0.88;
-        return {row(count, {0, 236 - depth * scale}, 936 / count), scale};
+    if (count == 3) {
+        constexpr double scale = 1.2;
+        return {row(count, {0, 270 - depth * scale}, 316), scale};
     }
     int const inFront = count / 2;
     double const step = 920 / (count - inFront + (count % 2 ? 0 : 0.5));
     double const stagger = count % 2 ? 0 : step / 4;
-    double const scale = std::min(0.88, step / 268);
+    double const scale = std::min(1.05, step / 262);
     double const frontLine = std::min(280.0, 350 - depth * scale);
     auto mouths = row(count - inFront, {stagger, frontLine - 168}, step);
     for (auto const mouth : row(inFront, {-stagger, frontLine}, step))
@@ -198,46 +131,54 @@ Clip peeker(Art const& animal)
     return clip.mask(inSight()).solid();
 }
 
-/// The row at the top in which the animals gather.
-struct Badges {
-    explicit Badges(int count)
-        : radius(std::min(54.0, 355.0 / count))
-        , places(row(count, {0, -262 + radius}, 2 * radius + 4))
+/// The middles of the places where the animals float, and how high each may be.
+struct Gathering {
+    explicit Gathering(int count)
+        : height(std::min(180.0, 1180.0 / count))
+        , places(row(count, {0, count > 5 ? -135 : -160}, std::min(260.0, 940.0 / count)))
     {
+        for (size_t index = 1; count > 5 && index < places.size(); index += 2)
+            places[index].y -= 50;
     }
 
-    Art board() const
-    {
-        return tray({places.size() * (2 * radius + 4) + 20, 2 * radius + 16}).moved({0, places.front().y});
-    }
-
-    Art emptyOne(Animal const& animal) const
-    {
-        return fill(circle(radius - 2), palette::cream.darker(0.07))
-            + silhouette(animal.portrait.fitted(radius * 1.5), palette::cream.darker(0.2));
-    }
-
-    double radius;
+    double height;
     std::vector<Point> places;
 };
 
-/// It laughs, leaps to its badge, and leaves a star on its hideout.
-Clip tickled(Animal const& animal, double scale, Point badge, double radius, Color color)
+/// The animal in a bubble where there is water or no air, and otherwise on a balloon's string.
+Art afloat(Art const& animal, Backdrop backdrop, Color color)
+{
+    double const size = std::max(animal.width(), animal.height());
+    if (backdrop == Backdrop::Sea || backdrop == Backdrop::Bathroom || backdrop == Backdrop::Space)
+        return soapBubble(size * 0.54, color) + animal.scaled(0.84);
+    Point const above{size * 0.3, size * -0.62};
+    return line(segment({0, size * 0.2}, above), palette::white, 3)
+        + balloon(color, size * 0.42).turned(12).moved(above) + animal;
+}
+
+/// It laughs and leaps to `perch`, where it stays as `floating`.
+Clip tickled(Art const& laughing, Art const& floating, double shrink, Point perch, int variant)
 {
     constexpr int flight = 12;
-    auto const laughing = withRim(animal.laughing.scaled(scale), 5);
     int const leapsOn = giggling().frames();
     int const landsOn = leapsOn + flight;
     Clip clip;
-    clip.add(withRim(plumpStar(44 * scale), 4)).from(leapsOn).at(face * -0.7 * scale).play(motion::popIn(), leapsOn);
-    clip.add(burst(side * scale, {fill(heart(36), palette::coral), plumpStar(16)}, 10, 16)).from(2);
+    clip.add(burst(laughing.height(), {fill(heart(36), palette::coral), plumpStar(16)}, 10, 16)).from(2);
     clip.add(laughing)
         .during(1, landsOn - 1)
         .play(giggling())
-        .play(tumble({.at = badge, .scale = 2 * radius / laughing.height()}, 60, flight), leapsOn);
-    clip.add(fill(circle(radius - 1), color.lighter(0.45))).from(landsOn).at(badge).play(motion::popIn(6), landsOn);
-    clip.add(looping(animal.portrait.fitted(radius * 1.7), motion::bounce(7, 10).wait(26))).from(landsOn).at(badge);
+        .play(tumble({.at = perch, .scale = shrink}, 60, flight), leapsOn);
+    clip.add(idling(floating, variant)).from(landsOn).at(perch);
+    clip.add(starBurst(110)).from(landsOn).at(perch);
     return clip.label(clip.frames(), "stop");
+}
+
+/// It comes up as the animal leaps away.
+void addKeepsake(Clip& whack, Art const& keepsake, Container const& hideout, double scale)
+{
+    int const start = giggling().frames() + 3;
+    auto const inView = subtract(rect(keepsake.bounds()), coverage(hideout.front));
+    whack.add(clipped(keepsake, inView).scaled(scale)).from(start).at(-face * scale).play(motion::popIn(8), start);
 }
 
 /// For the backdrops whose own ground is too low to hold two rows.
@@ -252,18 +193,16 @@ Game makeGame(Level& level)
     int const count = level.ramp(3, 9);
     auto const sample = hideoutOf(setting.hideout, palette::coral);
     auto const [mouths, scale] = layoutFor(count, sample.whole().bounds().bottom());
-    Badges const badges(count);
+    Gathering const gathering(count);
     auto const animalAt = [&](int index) { return animalOf(setting.animals[index % setting.animals.size()]); };
     auto const colorAt = [](int index) { return palette::rainbow[index * 5 % palette::rainbow.size()]; };
 
     Scene scene;
     if (setting.backdrop == Backdrop::Sea || setting.backdrop == Backdrop::Space)
         scene.add(highGround(setting.backdrop == Backdrop::Sea ? rgb(0xf9e2a6) : rgb(0xbdb2ea)));
-    scene.add(badges.board());
     for (int index = 0; index < count; ++index) {
         auto const animal = animalAt(index);
         auto const hideout = hideoutOf(setting.hideout, colorAt(index));
-        scene.add(badges.emptyOne(animal)).at(badges.places[index]);
         scene.add(hideout.back).at(mouths[index]).scaled(scale);
         scene.add(fmt::format("mole{}", index + 1), peeker(animal.peeking))
             .at(mouths[index] + face * scale)
@@ -272,7 +211,11 @@ Game makeGame(Level& level)
     }
     for (int index = 0; index < count; ++index) {
         auto const place = mouths[index] + face * scale;
-        auto const whack = tickled(animalAt(index), scale, badges.places[index] - place, badges.radius, colorAt(index));
+        auto const laughing = withRim(animalAt(index).laughing.scaled(scale), 5);
+        auto const small = laughing.fitted({gathering.height * 0.82, gathering.height});
+        auto whack = tickled(laughing, afloat(small, setting.backdrop, colorAt(index)),
+            small.height() / laughing.height(), gathering.places[index] - place, index);
+        addKeepsake(whack, keepsakeOf(setting.hideout, index), hideoutOf(setting.hideout, colorAt(index)), scale);
         scene.add(fmt::format("whack{}", index + 1), whack).at(place).hidden().untouchable();
     }
 

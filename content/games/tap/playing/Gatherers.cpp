@@ -4,70 +4,123 @@
 #include "kit/ArtOperations.h"
 #include "kit/Containers.h"
 #include "kit/Props.h"
+#include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
 #include <fmt/core.h>
 
-// An animal hops off to fetch whatever food is tapped, and tosses it into its basket.
+// An animal hops off to fetch whatever food is tapped, from a tree or a garden bed, and tosses it into its basket.
 
 namespace content {
 
 namespace {
 
+using namespace sketch;
+
+/// Where the food grows, in the scene's units.
+struct Patch {
+    Art behind;
+    Art inFront;
+    /// Where the foot of each thing is.
+    std::vector<Point> places;
+};
+
+constexpr double ground = 285;
+constexpr Point home{-150, ground};
+constexpr Point basketMiddle{-360, ground - 65};
+constexpr double foodSide = 132;
+constexpr Color foliage = rgb(0x2fa85a);
+
+Patch gardenBed(int count)
+{
+    constexpr Color soil = rgb(0x94613f);
+    constexpr Rect bed{-30, 110, 500, 90};
+    auto const planks = box(bed, palette::wood, 14) + box({bed.x, bed.centre().y - 3, bed.width, 6}, soil.lighter(0.3))
+        + repeated(box({bed.x - 6, bed.y - 10, 30, bed.height + 16}, soil.lighter(0.2), 10), 2, {bed.width - 18, 0});
+    auto const heaps = repeated(oval({bed.x + 60, bed.y}, {110, 60}, soil), 6, {76, 0});
+    return {shadowUnder(planks) + heaps.moved({0, -8}), tinted(heaps, palette::white, 0.08).moved({0, 12}) + planks,
+        row(count, bed.at(0.5, 0.45), 470.0 / count)};
+}
+
+/// The fruit hangs in two rows, of three below and the rest above.
+std::vector<Point> inTheCrown(int count, Point middle)
+{
+    auto places = row(count - 3, middle + Point{0, -12}, 176);
+    for (auto const place : row(3, middle + Point{0, 134}, 176))
+        places.push_back(place);
+    return places;
+}
+
+constexpr Point crown{165, -90};
+
+Patch leafyTree(int count)
+{
+    Path leaves = ellipse(crown, {520, 320});
+    for (auto const place : ring(11, crown, {228, 130}))
+        leaves.add(circle(place, 84));
+    auto const trunk = shape("M-84 0 Q-40 -50 -46 -270 H46 Q40 -50 84 0 z", palette::brown)
+        + stroke("M-14 -40 v-60 M16 -90 v-50", palette::brown.darker(0.15), 8);
+    return {(groundShadow(380) + trunk).moved({crown.x, ground - 30})
+            + fill(leaves.moved({0, 14}), foliage.darker(0.15)) + fill(leaves, foliage),
+        {}, inTheCrown(count, crown)};
+}
+
+Patch bananaPalm(int count)
+{
+    Art fronds;
+    for (int index = 0; double angle : {38, 12, -72, -14, -42}) {
+        auto const color = index++ % 2 ? foliage : foliage.darker(0.14);
+        auto const frond = shape("M0 0 Q150 -150 312 30 Q150 60 0 0 z", color)
+            + stroke("M10 -2 Q150 -50 280 18", color.lighter(0.25), 6);
+        fronds += mirrored(frond.turned(angle).scaled(1, 0.78));
+    }
+    auto const trunk = repeated(fill(roundedPolygon({{-46, -66}, {46, -66}, {36, 0}, {-36, 0}}, 12), palette::brown)
+            + box({-42, -66, 84, 12}, palette::brown.lighter(0.2), 6),
+        6, {0, -56});
+    return {
+        (groundShadow(300) + trunk).moved({crown.x, ground - 30}) + fronds.moved(crown), {}, inTheCrown(count, crown)};
+}
+
 struct Errand {
     char const* animal;
     char const* food;
     Backdrop backdrop;
+    Patch (*patch)(int count);
     int count;
+    /// Toys that are stuck in the tree.
     Names decoys;
 };
 
 std::vector<Errand> errands()
 {
     return {
-        {"rabbit", "carrot", Backdrop::Garden, 3, {}},
-        {"squirrel", "acorn", Backdrop::Forest, 4, {}},
-        {"monkey", "banana", Backdrop::Jungle, 4, {"soccer-ball"}},
-        {"hedgehog", "apple", Backdrop::Meadow, 4, {"cap", "block"}},
+        {"rabbit", "carrot", Backdrop::Garden, gardenBed, 3, {}},
+        {"squirrel", "acorn", Backdrop::Meadow, leafyTree, 5, {}},
+        {"monkey", "banana", Backdrop::Jungle, bananaPalm, 4, {"soccer-ball"}},
+        {"goat", "apple", Backdrop::Farm, leafyTree, 4, {"cap", "kite"}},
     };
 }
 
-constexpr Point home{-345, 105};
-constexpr Point basketMiddle{-345, 265};
-constexpr double foodSide = 140;
-constexpr int hopFrames = 9;
-constexpr int hopsEachWay = 2;
-constexpr int tossFrames = 16;
-
-Motion hops(Point from, Point to)
-{
-    Motion way({.at = from});
-    for (int hop = 0; hop < hopsEachWay; ++hop) {
-        auto const start = between(from, to, 1.0 * hop / hopsEachWay);
-        for (auto const leap = motion::leapBy((to - from) / hopsEachWay, 70, hopFrames);
-             auto const& key : leap.keys()) {
-            if (key.frame > 1)
-                way.to(1, {.at = start + key.pose.at}, Ease::Linear);
-        }
-    }
-    return way;
-}
+constexpr int leapFrames = 16;
 
 /// The food stands on the origin, which is at `place` in the scene. It ends out of sight in the basket.
 Clip fetching(Art const& animal, Art const& food, Point place)
 {
-    Point const beside{-foodSide * 0.9, 0};
-    auto const there = hops(home - place, beside);
-    int const reached = there.frames();
+    Point const start = home - place;
+    Point const beside{-110, -10};
+    int const reached = leapFrames + 1;
     Clip clip;
-    clip.add(shadowUnder(food)).during(1, reached);
-    clip.add(padded(food, foodSide)).during(1, reached).play(motion::wiggle(10, 14)).touchTarget();
-    clip.add(animal).during(2, reached).play(there);
-    clip.add(animal.flipped()).from(reached + 1).play(hops(beside, home - place), reached + 1);
-    clip.add(starBurst(110)).from(reached).at(0, -foodSide / 2);
+    clip.add(looping(padded(food), motion::wiggle(6).delayed(30))).on(1).touchTarget();
+    clip.add(food).during(2, reached).play(motion::wiggle(10, 14));
+    clip.add(animal).during(2, reached).at(start).play(motion::leapBy(beside - start, 90, leapFrames));
+    clip.add(animal.flipped())
+        .from(reached + 1)
+        .at(beside)
+        .play(motion::leapBy(start - beside, 70, leapFrames), reached + 1);
+    clip.add(starBurst(110)).from(reached).at(food.bounds().centre());
     clip.add(food)
         .from(reached + 1)
-        .play(tumble({.at = basketMiddle - place - Point{0, 30}, .scale = 0.7, .turn = -30}, 230, tossFrames + 2),
+        .play(tumble({.at = basketMiddle - place - Point{0, 20}, .scale = 0.7, .turn = -30}, 200, leapFrames),
             reached + 1);
     return clip.label(reached, "PS_toss").stopAt(1).stopAtEnd().solid();
 }
@@ -77,36 +130,39 @@ Game makeGame(Level& level)
     auto const errand = level.cycle(errands());
     int const count = errand.count + static_cast<int>(errand.decoys.size());
     auto const animal = picture(errand.animal, 220, Facing::Right).standingOn({});
-    auto const food = picture(errand.food, foodSide).standingOn({});
-    auto const hamper = basket({230, 130}).labelled(food);
-    auto places = row(count - count / 2, {150, 120}, count > 4 ? 230 : 330);
-    for (auto const place : row(count / 2, {count % 2 ? 150 : 50, 300}, count > 4 ? 210 : 300))
-        places.push_back(place);
-    places = level.random.shuffled(places);
+    auto const patch = errand.patch(count);
+    auto const look
+        = errand.patch == gardenBed ? picture(errand.food, 200).turned(-45) : picture(errand.food, foodSide);
+    auto const food = withRim(look, 4).standingOn({});
+    auto const hamper = basket({220, 130}).labelled(picture(errand.food));
+    auto const places = level.random.shuffled(patch.places);
 
     Scene scene;
+    scene.add(patch.behind);
     scene.add(groundShadow(200)).at(home);
     scene.add(shadowUnder(hamper.front)).at(basketMiddle);
-    scene.add("src", idling(animal)).at(home);
     Clip target;
     target.add(hamper.whole()).play(motion::squash(0.16, 12));
     target.add(starBurst(170, 12)).from(2).at(hamper.mouth);
     scene.add("_target", target.stopAt(1)).at(basketMiddle);
     for (int index = errand.count; index < count; ++index) {
         auto const decoy = picture(errand.decoys[index - errand.count], foodSide * 0.85).standingOn({});
-        scene.add(fmt::format("objwrong{}", index), shadowUnder(decoy) + padded(decoy)).at(places[index]).touchTarget();
+        scene.add(fmt::format("objwrong{}", index), padded(withRim(decoy, 4))).at(places[index]).touchTarget();
     }
     for (int index = 0; index < errand.count; ++index)
         scene.add(fmt::format("obj{}", index + 1), fetching(animal, food, places[index])).at(places[index]);
-    scene.hand(places.front() - Point{0, foodSide / 2});
+    scene.add(patch.inFront).untouchable();
+    scene.add("src", idling(animal)).at(home).untouchable();
+    scene.hand(places.front() + food.bounds().centre());
 
     Art heap;
     for (auto const place : row(errand.count, hamper.mouth + Point{0, 44}, 120.0 / (errand.count - 1)))
-        heap += food.scaled(0.75).turned(place.x / 4).moved(place);
+        heap += food.fitted(110).standingOn({}).turned(place.x / 4).moved(place);
     Clip closing;
     closing.add(hamper.back + heap + hamper.front).at(basketMiddle);
-    closing.add(confetti(380)).from(2).at(home);
-    closing.add(twinkling({230, 330}, 7)).at(home);
+    closing.add(confetti(380)).from(2).at(home - Point{0, 200});
+    closing.add(twinkling({440, 300}, 9)).at(between(home, basketMiddle) - Point{0, 80});
+    closing.add(looping(withRim(fill(heart(90), palette::coral), 5), motion::pulse())).at(home - Point{0, 280});
     scene.add("final", closing.stopAtEnd()).hidden().untouchable();
 
     Game game{
@@ -115,7 +171,7 @@ Game makeGame(Level& level)
         .instruction = "fetch_food",
         .backdrop = errand.backdrop,
         .sounds = {.right = stockSound("boing")},
-        .tile = animal + food.moved({150, 0}),
+        .tile = animal + picture(errand.food, 140).standingOn({150, 0}),
         .cast = {errand.animal, errand.food},
     };
     game.setScene(scene);

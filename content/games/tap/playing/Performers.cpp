@@ -2,6 +2,7 @@
 #include "games/StockSound.h"
 #include "games/cast/Pets.h"
 #include "games/tap/Flight.h"
+#include "games/tap/playing/Venues.h"
 #include "kit/ArtOperations.h"
 #include "kit/Lettering.h"
 #include "kit/Props.h"
@@ -10,7 +11,7 @@
 
 #include <fmt/core.h>
 
-// Instruments play, sleeping animals wake and call, and vehicles set off, each at a tap.
+// Musicians play, sleeping animals wake and call, and vehicles set off, each at a tap.
 
 namespace content {
 
@@ -23,25 +24,29 @@ enum class Act { Band, WakeUp, Drive };
 struct Show {
     Act act;
     Backdrop backdrop;
+    Venue venue;
     /// Each has a sound of its own name.
     Names performers;
-    Names decoys;
+    /// Who plays each instrument, or who watches the vehicles.
+    Names pets = {};
 };
 
 std::vector<Show> shows()
 {
     using enum Act;
     using enum Backdrop;
+    using enum Venue;
     return {
-        {Band, Stage, {"drum", "trumpet"}, {}},
-        {WakeUp, Farm, {"cow", "pig", "sheep"}, {}},
-        {Drive, Meadow, {"car", "fire-engine", "tractor"}, {}},
-        {Band, Playroom, {"xylophone", "guitar", "bell"}, {}},
-        {WakeUp, Bedroom, {"dog", "cat", "mouse", "frog"}, {}},
-        {Band, Fair, {"piano", "violin", "flute", "banjo"}, {"boot"}},
-        {Drive, Desert, {"bus", "police-car", "racing-car", "truck"}, {}},
-        {WakeUp, Night, {"elephant", "monkey", "tiger", "lion", "bear"}, {}},
-        {Band, Stage, {"accordion", "guitar", "drum", "trumpet", "xylophone"}, {"banana", "socks"}},
+        {Band, Stage, Podiums, {"drum", "trumpet"}, {"bear", "elephant"}},
+        {WakeUp, Farm, Stable, {"cow", "pig", "sheep"}},
+        {Drive, Meadow, Road, {"car", "fire-engine", "tractor"}, {"rabbit", "pig", "dog"}},
+        {Band, Playroom, Podiums, {"xylophone", "guitar", "bell"}, {"panda", "cat", "frog"}},
+        {WakeUp, Bedroom, Nursery, {"dog", "cat", "mouse", "frog"}},
+        {Band, Fair, Bandstand, {"piano", "violin", "flute", "banjo"}, {"hippo", "fox", "mouse", "pig"}},
+        {Drive, Desert, Road, {"bus", "police-car", "racing-car", "truck"}, {"lion", "fox", "mouse"}},
+        {WakeUp, Night, Tent, {"elephant", "monkey", "tiger", "lion", "bear"}},
+        {Band, Stage, Podiums, {"accordion", "guitar", "drum", "trumpet", "xylophone"},
+            {"koala", "lion", "monkey", "rabbit", "polar-bear"}},
     };
 }
 
@@ -92,9 +97,9 @@ Clip fidgeting(Art const& art, int variant)
     return looping(art, motion::bounce(10, 10).delayed(30 + variant * 7));
 }
 
-void addDance(Clip& clip, Art const& art)
+void addDance(Clip& clip, Symbol const& art)
 {
-    clip.add(art).during(2, parkedFrame - 1).play(motion::cheer(50).then(motion::pulse(1.2, 12)));
+    clip.add(art).during(2, parkedFrame - 1).play(motion::cheer(50).then(motion::pulse(1.1, 12)));
     clip.add(looping(art, motion::cheer(16))).from(parkedFrame);
 }
 
@@ -103,17 +108,32 @@ struct Performer {
     Clip clip;
 };
 
-Performer instrument(std::string const& name, double side, int variant)
+Performer musician(Show const& show, int index, double side)
 {
-    auto const art = picture(name, side).standingOn({});
-    auto clip = waitingAs(fidgeting(art, variant), art, name);
-    addDance(clip, withRim(art, 6));
-    clip.add(notes(side / 2.6)).from(2).at(0, -art.height()).untouchable();
+    auto const& name = show.performers[index];
+    auto const animal = pet(show.pets[index]);
+    double const scale = side / 350;
+    auto const instrument = withRim(picture(name, 290), 7).fitted({290, 225}).standingOn({0, 10});
+    auto const art = (animal.art() + instrument).scaled(scale);
+
+    Clip waiting;
+    waiting.add(animal.idle()).scaled(scale);
+    waiting.add(fidgeting(instrument, index)).scaled(scale);
+    Clip playing;
+    playing.add(animal.idle(Mood::Happy)).scaled(scale);
+    playing.add(looping(instrument.centred(), motion::sway(9, 12)))
+        .at(instrument.bounds().centre() * scale)
+        .scaled(scale);
+
+    auto clip = waitingAs(waiting, art, name);
+    addDance(clip, playing);
+    clip.add(notes(side / 2.2)).from(2).at(0, -art.height() * 1.05).untouchable();
     return {art, clip};
 }
 
-Performer sleeper(std::string const& name, double side, int variant)
+Performer sleeper(Show const& show, int variant, double side)
 {
+    auto const& name = show.performers[variant];
     auto const animal = pet(name);
     double const scale = side / 385;
     auto const color = palette::rainbow[(variant * 5 + 4) % palette::rainbow.size()];
@@ -142,8 +162,9 @@ Performer sleeper(std::string const& name, double side, int variant)
     return {bed + asleep + quilt, clip};
 }
 
-Performer vehicle(std::string const& name, double side, int variant)
+Performer vehicle(Show const& show, int variant, double side)
 {
+    auto const& name = show.performers[variant];
     auto const art = picture(name, side, Facing::Right).standingOn({});
     auto const puff = disc({}, 22, palette::white.withAlpha(0.8));
     auto clip = waitingAs(fidgeting(art, variant), art, name);
@@ -155,81 +176,44 @@ Performer vehicle(std::string const& name, double side, int variant)
     return {art, clip};
 }
 
-Art podium(double width, Color color)
+/// They stand on the far side of the road, and hop whenever a vehicle has gone.
+Clip spectators(Names const& species)
 {
-    Size const top{width * 1.06, width * 0.24};
-    return oval({0, 26}, top, color.darker(0.1)) + box({-top.width / 2, 0, top.width, 26}, color.darker(0.1))
-        + oval({}, top, color.lighter(0.45));
-}
-
-constexpr Rect road{-widestStage / 2, 0, widestStage, 340};
-
-/// Each vehicle has a lane of its own, so that none drives through another.
-Art roadOf(int lanes)
-{
-    auto art = box(road, palette::cream) + box({road.x, road.y + 8, road.width, road.height - 16}, rgb(0xb9b6c9));
-    for (int lane = 1; lane < lanes; ++lane) {
-        double const down = 1.0 * lane / lanes;
-        art += line(
-            dashed(segment(road.at(0.01, down), road.at(0.99, down)), 50, 46), palette::white.withAlpha(0.7), 6);
+    constexpr double scale = 0.4;
+    Clip clip;
+    int index = 0;
+    for (auto const place : row(static_cast<int>(species.size()), {-230, -6}, 140)) {
+        auto const animal = pet(species[index]);
+        clip.add(animal.idle()).on(1).at(place).scaled(scale);
+        clip.add(animal.art(Mood::Happy).scaled(scale)).from(2).at(place).play(motion::cheer(), 2 + 2 * index++);
     }
-    return art;
-}
-
-/// The middles of the feet, the furthest first.
-std::vector<Point> placesFor(Act act, int count)
-{
-    std::vector<Point> places;
-    if (act == Act::Drive) {
-        for (auto const place : row(count, {}, -930.0 / count))
-            places.push_back({place.x, road.at(0, (places.size() + 0.7) / count).y});
-        return places;
-    }
-    if (count <= 4)
-        return row(count, {0, 200}, std::min(400, 930 / count));
-    double const step = 920.0 / (count - count / 2);
-    places = row(count - count / 2, {0, 90}, step);
-    for (auto const place : row(count / 2, {0, 305}, step))
-        places.push_back(place);
-    return places;
+    return clip.stopAt(1);
 }
 
 Game makeGame(Level& level)
 {
-    constexpr std::array sideByCount{0, 0, 310, 260, 205, 180, 165, 165};
-    constexpr std::array makers{instrument, sleeper, vehicle};
+    constexpr std::array makers{musician, sleeper, vehicle};
     constexpr std::array instructions{"play_instruments", "wake_animals", "start_vehicles"};
     auto const show = level.cycle(shows());
     auto const act = static_cast<size_t>(show.act);
-    auto names = show.performers;
-    int const playing = static_cast<int>(names.size());
-    names.insert(names.end(), show.decoys.begin(), show.decoys.end());
-    int const count = static_cast<int>(names.size());
-    double const side = sideByCount.at(count);
-    auto const order = level.random.derangement(count);
+    int const count = static_cast<int>(show.performers.size());
+    auto const seating = seatingOf(show.venue, count);
 
     Scene scene;
+    scene.add(seating.scenery);
     if (show.act == Act::Drive)
-        scene.add(roadOf(count));
+        scene.add("_target", spectators(show.pets)).untouchable();
     Clip closing;
     std::vector<Art> tile;
-    for (int turn = 0; auto const place : placesFor(show.act, count)) {
-        int const index = order[turn++];
-        auto const color = palette::rainbow[(turn * 5 + level.index) % palette::rainbow.size()];
-        if (show.act != Act::Drive)
-            scene.add(show.act == Act::Band ? podium(side, color) : groundShadow(side)).at(place);
-        if (index >= playing) {
-            auto const decoy = picture(names[index], side * 0.8).standingOn({});
-            scene.add(fmt::format("objwrong{}", index), padded(decoy)).at(place).touchTarget();
-            continue;
-        }
-        auto const [art, clip] = makers.at(act)(names[index], side, index);
+    for (int index = 0; index < count; ++index) {
+        auto const place = seating.places[index];
+        auto const [art, clip] = makers.at(act)(show, index, seating.side);
         scene.add(fmt::format("obj{}", index + 1), clip).at(place);
         if (show.act == Act::Drive)
             closing.add(idling(art, index)).from(2).at(place).play(motion::slideIn({-1300, 0}, 22), 2);
         if (index == 0)
-            scene.hand(place + art.bounds().centre());
-        if (index < 3)
+            scene.hand(place + art.bounds().at(0.5, 0.7));
+        if (index < 2)
             tile.push_back(art);
     }
     closing.add(confetti(420)).from(2);
@@ -237,12 +221,12 @@ Game makeGame(Level& level)
 
     Game game{
         .className = "TapToPlay_Act",
-        .n = playing,
+        .n = count,
         .instruction = instructions.at(act),
         .backdrop = show.backdrop,
         .sounds = {.right = stockSound("pop")},
         .tile = collage(tile),
-        .cast = names,
+        .cast = show.performers,
     };
     game.setScene(scene);
     return game;

@@ -1,0 +1,66 @@
+#include "games/cast/Onlooker.h"
+
+#include "games/cast/Outfits.h"
+#include "games/cast/Pets.h"
+#include "kit/Props.h"
+#include "kit/Scene.h"
+#include "vocabulary/Vocabulary.h"
+
+namespace content {
+
+namespace {
+
+Clip scaled(Clip const& figure, double scale)
+{
+    Clip clip;
+    clip.add(figure).scaled(scale);
+    return clip;
+}
+
+}
+
+Onlooker Onlooker::ofPicture(Art const& picture)
+{
+    auto const art = picture.standingOn({});
+    return {idling(art), content::cheering(art), art.width() * 0.8, {}};
+}
+
+Onlooker Onlooker::ofPet(std::string const& species, double scale, Art const& worn)
+{
+    auto const animal = pet(species);
+    auto waiting = animal.idle();
+    waiting.add(worn);
+    return {scaled(waiting, scale), scaled(animal.joyful(worn), scale), 330 * scale, {}};
+}
+
+Onlooker Onlooker::partyGuest(std::string const& species, double scale)
+{
+    return ofPet(species, scale, partyHat());
+}
+
+Onlooker Onlooker::ofChild(int variant, std::string_view role, double scale)
+{
+    auto const child = kid::number(variant);
+    auto outfit = kid::outfitOf(role);
+    std::erase_if(outfit, [](kid::Garment const& garment) { return garment.worn == kid::Worn::InHand; });
+    return {scaled(kid::waiting(child, outfit), scale), scaled(kid::rejoicing(child, outfit), scale), 250 * scale, {}};
+}
+
+Onlooker Onlooker::at(Point place) const
+{
+    return {waiting, cheering, width, place};
+}
+
+Child& Onlooker::addTo(Clip& timeline, int cheersFrom) const
+{
+    timeline.add(groundShadow(width)).at(feet);
+    timeline.add(cheering).from(cheersFrom).at(feet);
+    return timeline.add(waiting).during(1, cheersFrom - 1).at(feet);
+}
+
+Art partyHat()
+{
+    return picture("party-hat", 130).standingOn(Pet::crown + Point{0, 24});
+}
+
+}
