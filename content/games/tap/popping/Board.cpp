@@ -12,9 +12,10 @@ namespace {
 
 using namespace sketch;
 
+/// The pads of neighbours meet, so no press falls between them.
 Art onPad(Art const& art)
 {
-    return disc({}, fingerSize / 2, palette::clear) + art;
+    return fill(rect(Size{fingerSize, fingerSize}), palette::clear) + art;
 }
 
 Art sunkBubble(Color color)

@@ -23,9 +23,10 @@ struct Way {
     std::function<Point(double)> placeAt;
 };
 
+/// It keeps to the left, so that nobody passes under the Next button.
 Path circuit()
 {
-    return roundedRect({-reach, 112, 2 * reach, 186}, 93);
+    return roundedRect({-340, 112, 590, 186}, 93);
 }
 
 /// Two in one lane keep their distance, as they swing together.
@@ -64,7 +65,7 @@ Way ringOf(Course course, int traveller, int count)
 
 Art rails(Path const& way)
 {
-    constexpr int sleepers = 48;
+    constexpr int sleepers = 42;
     auto art = line(way, rgb(0xeadfc8), 84);
     for (int index = 0; index < sleepers; ++index) {
         double const along = static_cast<double>(index) / sleepers;

@@ -32,7 +32,7 @@ std::vector<Painting> paintings()
     constexpr Color lime = rgb(0xa5dd3c);
     constexpr Color teal = rgb(0x2fd6c4);
     return {
-        {{"butterfly"}, Meadow, {coral, sun, sky, violet}, Pear},
+        {{"butterfly", "bee"}, Meadow, {coral, sun, sky, violet}, Pear},
         {{"whale", "tropical-fish"}, Sea, {sky, teal, violet, sun}, Round},
         {{"lion", "elephant"}, Savanna, {orange, sun, coral, lime}, Bear},
         {{"ice-cream", "cupcake", "lollipop"}, Party, {pink, teal, sun, violet}, Heart},
@@ -129,7 +129,7 @@ Art drawingOf(std::vector<Art> const& pictures)
         outside = subtract(outside, coverage(each));
         lines += coloringPage(each, 14, 6).lines;
     }
-    return fill(outside, white.withAlpha(0.5)) + lines;
+    return fill(outside, white.withAlpha(0.42)) + lines;
 }
 
 /// After a moment to admire the painting, its subjects come alive.

@@ -24,7 +24,7 @@ constexpr std::array shapes{
 constexpr double floatingLine = -78;
 constexpr double zigzag = 68;
 constexpr int mostInOneRow = 4;
-constexpr int burstFrames = 18;
+constexpr int burstFrames = 26;
 
 struct Floater {
     Art passenger;
@@ -33,6 +33,8 @@ struct Floater {
     /// From the point that the app lifts.
     Point middle;
     Point feet;
+    /// It sinks gently and does not land.
+    bool swims = false;
 };
 
 bool hasBubbles(Backdrop place)
@@ -63,7 +65,9 @@ Color takeColorFor(Art const& passenger, std::vector<Color>& queue)
 /// Where the passenger's feet come down. Many stand in two rows, the last at the back and so clear of the Next button.
 double groundFor(Backdrop place, int index, int count)
 {
-    if (place == Backdrop::Sea || place == Backdrop::Space)
+    if (place == Backdrop::Sea)
+        return 220;
+    if (place == Backdrop::Space)
         return 325;
     if (count <= mostInOneRow)
         return 270;
@@ -88,13 +92,14 @@ Clip statesOf(Floater const& floater, int variant)
         .at(landing)
         .play(Motion({.at = start, .scale = 0.6})
                   .to(4, {.at = start - Point{0, 36}}, Ease::Out)
-                  .to(burstFrames - 6, {}, Ease::Bounce));
+                  .to(burstFrames - 6, {}, floater.swims ? Ease::InOut : Ease::Bounce));
     falling.add(floater.bursting).at(floater.middle);
 
     Clip states;
     states.add(looping(floater.whole, motion::bob(10, 50 + variant % 4 * 9))).at(floater.middle).on(1);
     states.add(falling.lasts(burstFrames).stopAtEnd()).on(2).untouchable();
-    states.add(shadowUnder(floater.passenger)).at(landing).on(3).untouchable();
+    if (!floater.swims)
+        states.add(shadowUnder(floater.passenger)).at(landing).on(3).untouchable();
     states.add(looping(floater.passenger, motion::cheer(26).wait(30 + variant * 7))).at(landing).on(3).untouchable();
     return states.stopAt(1);
 }
@@ -127,6 +132,7 @@ Game makeGame(Level& level)
             .passenger = withRim(picture(names[index], width * 0.86), 4),
             .middle = {0, zigzags ? ((count - index) % 2 ? -zigzag : zigzag) : 0},
             .feet = {-places[index].x * 0.06, groundFor(setting.backdrop, index, count) - floatingLine},
+            .swims = setting.backdrop == Backdrop::Sea,
         };
         auto const color = takeColorFor(picture(names[index]), colors);
         if (hasBubbles(setting.backdrop)) {
