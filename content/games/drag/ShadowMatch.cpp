@@ -1,5 +1,8 @@
 #include "games/Game.h"
+#include "games/cast/Postcard.h"
+#include "games/drag/placing/Onlooker.h"
 #include "games/drag/placing/Placing.h"
+#include "games/drag/placing/Terrace.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "vocabulary/Themes.h"
@@ -21,7 +24,12 @@ constexpr std::array modes{Mode::Free, Mode::Free, Mode::Free, Mode::InOrder, Mo
 
 constexpr std::array roadsides{
     Backdrop::Meadow, Backdrop::Desert, Backdrop::Farm, Backdrop::Snow, Backdrop::Savanna, Backdrop::Forest};
-constexpr double feetLine = 128;
+std::map<std::string, Backdrop> const placesForPlainThemes{
+    {"fruit", Backdrop::Kitchen}, {"school", Backdrop::Playroom}, {"sports", Backdrop::Garden}};
+constexpr double feetLine = 156;
+/// More things than this stand on two levels.
+constexpr int mostInOneRow = 3;
+constexpr double roomForLights = 100;
 /// Stricter than `lookAlike`: a shadow is all that the child has to go by.
 constexpr double mostLikeness = 0.7;
 
@@ -61,12 +69,16 @@ Names candidatesOf(Theme const& setting, Random& random)
     return names;
 }
 
+/// On two levels they go up and down by turns, which leaves each more room.
 std::vector<Actor> lineUp(Names const& names, Mode mode, Random& random)
 {
     int const count = static_cast<int>(names.size());
-    double const step = std::min(360.0, (mode == Mode::Traffic ? 820.0 : 940.0) / count);
-    double const side = step * 0.88;
-    auto const feet = row(count, {mode == Mode::Traffic ? -60 : 0, feetLine}, step);
+    bool const hasTwoLevels = count > mostInOneRow;
+    Rect const stretch{playArea.x, 0, playArea.width - (mode == Mode::Traffic ? roomForLights : 0), 0};
+    double const share = std::min(380.0, stretch.width / count);
+    Size const room = hasTwoLevels ? Size{236, 200} : Size{share, share} * 0.9;
+    double const step = hasTwoLevels ? std::min(205.0, (stretch.width - room.width) / (count - 1)) : share;
+    auto const feet = row(count, {stretch.centre().x, feetLine}, step);
     Tray const tray{count};
     auto const homes = tray.homes();
     auto const homeOf = random.derangement(count);
@@ -74,8 +86,10 @@ std::vector<Actor> lineUp(Names const& names, Mode mode, Random& random)
     std::vector<Actor> actors;
     for (int index = 0; index < count; ++index) {
         auto const& name = names[index];
-        auto const large = mode == Mode::Traffic ? picture(name, side, Facing::Right) : picture(name, side);
-        auto const place = feet[index] - Point{0, large.height() / 2};
+        auto const large
+            = (mode == Mode::Traffic ? picture(name, pictureSide, Facing::Right) : picture(name)).fitted(room);
+        bool const isUp = hasTwoLevels && index % 2 == 1;
+        Point const place{feet[index].x, (isUp ? terraceLine : feetLine) - large.height() / 2};
         actors.push_back({index + 1, large, large.fitted(tray.room()), place, homes[homeOf[index]]});
     }
     return actors;
@@ -113,8 +127,8 @@ void addInOrder(Scene& scene, std::vector<Actor> const& actors, Color shade)
 
 void addRoad(Scene& scene)
 {
-    constexpr Rect road{-widestStage / 2, 36, widestStage, 136};
-    constexpr Point lights{400, -150};
+    constexpr Rect road{-widestStage / 2, 44, widestStage, 140};
+    constexpr Point lights{420, -150};
     auto const middleLine = dashed(segment(road.at(0.01, 0.42), road.at(0.99, 0.42)), 50, 46);
     scene.add(fill(rect(road), rgb(0xece9f2))
         + fill(rect({road.x, road.y + 9, road.width, road.height - 18}), rgb(0xb9b6c9))
@@ -126,7 +140,7 @@ void addRoad(Scene& scene)
     scene.label(1, "lights");
 }
 
-Clip finale(std::vector<Actor> const& actors, Mode mode)
+Clip finale(std::vector<Actor> const& actors, Mode mode, Clip const& audience)
 {
     Clip clip;
     for (auto const& actor : actors) {
@@ -138,6 +152,7 @@ Clip finale(std::vector<Actor> const& actors, Mode mode)
             clip.add(twinkling(actor.large.bounds().size())).at(actor.place);
         }
     }
+    clip.add(audience);
     return finaleOf(clip.stopAtEnd());
 }
 
@@ -152,16 +167,23 @@ Theme settingOf(Level& level, Mode mode)
     }
     auto setting = allThemes()[(level.index - level.lap(modes)) % allThemes().size()];
     setting.things = candidatesOf(setting, level.random);
+    if (auto const place = placesForPlainThemes.find(setting.name); place != placesForPlainThemes.end())
+        setting.backdrop = place->second;
     return setting;
 }
 
-Art groundShadows(std::vector<Actor> const& actors, Backdrop backdrop)
+void addScenery(Scene& scene, std::vector<Actor> const& actors, Mode mode, Backdrop backdrop)
 {
-    Art shadows;
-    bool const floats = backdrop == Backdrop::Sea || backdrop == Backdrop::Sky || backdrop == Backdrop::Space;
-    for (auto const& actor : actors)
-        shadows += floats ? Art() : shadowUnder(actor.placed());
-    return shadows;
+    if (std::ssize(actors) > mostInOneRow)
+        scene.add(mode == Mode::Traffic ? viaduct() : terraceIn(backdrop));
+    if (mode == Mode::Traffic) {
+        addRoad(scene);
+    } else if (hasGround(backdrop)) {
+        Art shadows;
+        for (auto const& actor : actors)
+            shadows += actor.placed().bounds().bottom() > groundLine ? shadowUnder(actor.placed()) : Art();
+        scene.add(shadows);
+    }
 }
 
 Game makeGame(Level& level)
@@ -173,17 +195,14 @@ Game makeGame(Level& level)
     auto const actors = lineUp(names, mode, level.random);
 
     Scene scene;
-    if (mode == Mode::Traffic)
-        addRoad(scene);
-    else
-        scene.add(groundShadows(actors, setting.backdrop));
+    addScenery(scene, actors, mode, setting.backdrop);
     Art whilePlaying = Tray{count}.art();
     for (auto const& actor : actors)
         whilePlaying += mode == Mode::InOrder ? actor.placed() : Art();
     scene.add("other", whilePlaying);
     auto const addActors = mode == Mode::InOrder ? addInOrder : addInAnyOrder;
     addActors(scene, actors, isDark(setting.backdrop) ? paleShadow : shadowColor);
-    addFinale(scene, finale(actors, mode));
+    addFinale(scene, finale(actors, mode, hasGround(setting.backdrop) ? guests({0, -220, 210}, level.index) : Clip()));
     scene.hand(actors.front().home, actors.front().place);
 
     auto const hero = actors.front().large.fitted(100);

@@ -1,24 +1,60 @@
 #include "games/drag/dressup/DressingRoom.h"
 
+#include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
+#include "kit/Sketch.h"
 
 #include <fmt/core.h>
 
 namespace content {
 
+using namespace sketch;
+
 namespace {
 
-constexpr Rect panelBox{268, -276, 200, 492};
+constexpr Rect panelBox{250, -330, 228, 660};
+/// The open part of the wardrobe, which ends above the Next button.
+constexpr Rect shelvesBox{272, -262, 184, 474};
 /// On a wide stage the panel moves up to here, which is on screen from the narrowest such stage on.
-constexpr double wideRightEdge = 526;
+constexpr double wideRightEdge = 534;
 constexpr Size offerSize{164, 132};
 constexpr Point dreamPlace{-335, -130};
 
-Art shelves(Color color)
+int shelvesFor(Dressing const& dressing)
 {
-    Rect const box{0, 0, panelBox.width, panelBox.height};
-    return outlined(roundedRect(box.grown(-4), 34), color.lighter(0.66), color, 8);
+    return dressing.offered.size() == 4 ? 2 : 3;
+}
+
+/// The class measures it, so it fills its box exactly, from the origin.
+Art wardrobe(Color color, int shelves)
+{
+    Rect const carcass{panelBox.x + 8, panelBox.y + 40, panelBox.width - 16, panelBox.height - 60};
+    Rect const drawer{shelvesBox.x, shelvesBox.bottom() + 14, shelvesBox.width, 68};
+    double const step = shelvesBox.height / shelves;
+    auto const cornice = shape("M-108 60 V34 Q-60 34 -44 18 Q0 -16 44 18 Q60 34 108 34 V60z", color)
+        + box({-114, 42, 228, 20}, color.darker(0.14), 10) + fill(heart(24).moved({0, 24}), palette::cream);
+    auto const feet = mirrored(box({64, -34, 30, 34}, color.darker(0.25), 10));
+    return layered(
+        {
+            fill(rect(panelBox), palette::clear),
+            feet.moved(panelBox.at(0.5, 1)),
+            box(carcass, color, 14),
+            cornice.moved(panelBox.at(0.5, 0)),
+            box(shelvesBox, color.lighter(0.68), 10),
+            repeated(box({shelvesBox.x, shelvesBox.y, shelvesBox.width, 14}, color.lighter(0.52)), shelves, {0, step}),
+            repeated(box({carcass.x, shelvesBox.y - 5, carcass.width, 9}, color), shelves, {0, step}),
+            box(drawer, color.lighter(0.3), 10),
+            mirrored(disc({44, 0}, 9, palette::cream)).moved(drawer.centre()),
+        })
+        .moved(-panelBox.at(0, 0));
+}
+
+Art podium(Color color)
+{
+    return (oval({0, 8}, {400, 68}, color.darker(0.1)) + oval({0, -8}, {400, 68}, color.lighter(0.35))
+        + line(ellipse({0, -8}, {356, 48}), color.lighter(0.75), 4))
+        .moved(dressingSpot);
 }
 
 /// Small things are shown larger than they are worn, but not so much that they seem to shrink when picked up.
@@ -34,16 +70,15 @@ Clip offer(Art const& garment)
 void addSets(Scene& scene, Dressing const& dressing, int frame)
 {
     int const count = static_cast<int>(dressing.offered.size());
-    int const perSet = count == 4 ? 2 : 3;
+    int const perSet = shelvesFor(dressing);
     auto const place = panelBox.at(dressing.setPlace, dressing.setPlace);
     for (int first = 0; first < count; first += perSet) {
-        int const size = std::min(perSet, count - first);
+        auto const homes = column(perSet, shelvesBox.centre() - place, shelvesBox.height / perSet);
         Clip set;
-        int number = first;
-        for (auto const home : column(size, panelBox.centre() - place, size == 3 ? 154 : 210)) {
-            auto const& garment = dressing.offered[number++];
-            set.add(fmt::format("obj{}", number), offer(garment)).at(home).touchTarget();
-        }
+        for (int index = first; index < std::min(count, first + perSet); ++index)
+            set.add(fmt::format("obj{}", index + 1), offer(dressing.offered[index]))
+                .at(homes[index - first])
+                .touchTarget();
         auto& child
             = scene.add(fmt::format("set_{}", first / perSet + 1), set).at(place).on(frame).apartFrom("container");
         if (first > 0)
@@ -82,13 +117,14 @@ Clip container(Dressing const& dressing)
 
 Clip finale(Dressing const& dressing)
 {
-    auto const dream = dressing.dream.fitted(240).standingOn({});
-    Point const beside{dreamPlace.x, dressingSpot.y - 20};
+    auto const dream = dressing.dream.fitted(Size{290, 340}).standingOn({});
+    Point const beside{dreamPlace.x, dressingSpot.y - 44};
     Clip clip;
     clip.add(groundShadow(260).moved(dressingSpot) + groundShadow(dream.width()).moved(beside));
     clip.add(idling(dream)).at(beside).play(motion::popIn());
     clip.add(dressing.finale).at(dressingSpot);
     clip.add(twinkling({460, 480}, 9)).at(dressingSpot - Point{0, 290});
+    clip.add(placing::confetti()).from(2);
     return clip.stopAtEnd();
 }
 
@@ -97,8 +133,9 @@ Clip finale(Dressing const& dressing)
 void addDressingRoom(Scene& scene, Dressing const& dressing, int frame)
 {
     auto const dream = thoughtBubble({230, 190}, {150, 96}) + dressing.dream.fitted({150, 120});
+    scene.add(podium(dressing.panelColor)).on(frame);
     scene.add("other", idling(dream)).at(dreamPlace).on(frame).untouchable();
-    scene.add("back_panel", shelves(dressing.panelColor)).at(panelBox.at(0, 0)).on(frame);
+    scene.add("back_panel", wardrobe(dressing.panelColor, shelvesFor(dressing))).at(panelBox.at(0, 0)).on(frame);
     scene.mark("rightMark", {wideRightEdge, 0}).on(frame);
     scene.add("container", container(dressing)).at(dressingSpot).on(frame).untouchable();
     addSets(scene, dressing, frame);

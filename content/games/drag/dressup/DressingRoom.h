@@ -2,12 +2,12 @@
 
 #include "games/Game.h"
 
-// The scene that all dress-up games share: somebody to dress, and a side panel that offers the clothes set by set.
+// The scene that all dress-up games share: somebody to dress, and a wardrobe that offers the clothes set by set.
 
 namespace content {
 
 /// Where the one who is dressed has their feet.
-inline constexpr Point dressingSpot{-30, 316};
+inline constexpr Point dressingSpot{-20, 312};
 
 /// Pictures and clips have their origin at the feet.
 struct Dressing {

@@ -1,6 +1,7 @@
 #include "games/drag/feeding/Eater.h"
 
 #include "kit/ArtOperations.h"
+#include "kit/Props.h"
 #include "kit/Scene.h"
 #include "kit/Sketch.h"
 
@@ -113,6 +114,11 @@ Clip Eater::fed() const
 {
     Clip clip;
     clip.add(m_pet.joyful());
+    for (auto const& [feet, scale] : {std::pair{Point{270, 36}, 0.5}, {{456, 44}, 0.4}}) {
+        clip.add(groundShadow(340 * scale)).at(feet);
+        clip.add(m_pet.joyful()).at(feet).scaled(scale);
+    }
+    clip.add(twinkling({440, 460}, 8)).at(0, -270);
     int delay = 0;
     for (Point const place : {Point{-180, -380}, {180, -400}, {-170, -220}, {190, -240}}) {
         clip.add(risingHeart(delay)).at(place);

@@ -19,6 +19,7 @@ public:
     Clip hungry() const;
     /// Takes the food, chews it and smiles.
     Clip mouthful(Art const& food) const;
+    /// Hops for joy, and its young come out to hop with it.
     Clip fed() const;
 
 private:

@@ -1,20 +1,18 @@
 #include "games/Game.h"
 #include "games/cast/Pets.h"
 #include "games/drag/feeding/Eater.h"
+#include "games/drag/feeding/Larder.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
-#include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
 #include <fmt/core.h>
 
-// An animal is fed from a market stall.
+// An animal is fed from a larder.
 
 namespace content {
 
 namespace {
-
-using namespace sketch;
 
 /// More of its favourite; one of each thing that it likes; or whatever it asks for.
 enum class Meal { Favourite, Mixed, Asked };
@@ -61,54 +59,14 @@ std::vector<Diner> diners()
 constexpr std::array notFood{
     "socks", "soccer-ball", "boot", "key", "alarm-clock", "car", "cap", "drum", "umbrella", "paintbrush"};
 
-constexpr int mostOnStall = 6;
-constexpr double foodSide = 112;
+constexpr double mouthfulSide = 112;
 constexpr double eaterScale = 1.08;
-constexpr double feetLine = 296;
-constexpr Rect stallBox{150, -290, 322, feetLine + 290};
-constexpr double lowestShelf = 196;
-constexpr double shelfStep = 140;
 constexpr Point bubbleCentre{36, -140};
 
-int shelvesFor(int things)
+Clip onShelf(std::string const& name, double side)
 {
-    return std::max(2, (things + 1) / 2);
-}
-
-Art stall(int shelves, Color color)
-{
-    double const top = lowestShelf - shelves * shelfStep - 10;
-    Rect const inside{stallBox.x + 12, top, stallBox.width - 24, lowestShelf - top};
-    auto art = groundShadow(350).moved(stallBox.at(0.5, 1)) + box(inside, color.lighter(0.8))
-        + repeated(
-            box({stallBox.x + 4, top, 14, feetLine - top}, palette::wood.darker(0.12), 5), 2, {stallBox.width - 22, 0})
-        + box({inside.x, lowestShelf, inside.width, 86}, palette::wood)
-        + repeated(box({inside.x + 6, lowestShelf + 36, inside.width - 12, 4}, palette::wood.darker(0.12)), 2, {0, 25})
-        + repeated(box({stallBox.x - 4, lowestShelf, stallBox.width + 8, 14}, palette::wood.darker(0.2), 7), shelves,
-            {0, -shelfStep});
-    constexpr int stripes = 7;
-    double const width = (stallBox.width + 14) / stripes;
-    for (int index = 0; index < stripes; ++index) {
-        Point const corner{stallBox.x - 7 + index * width, top - 58};
-        auto const stripe = rect({corner.x, corner.y, width, 46}).add(circle(corner + Point{width / 2, 46}, width / 2));
-        art += fill(stripe, index % 2 ? palette::white : color);
-    }
-    return art + box({stallBox.x - 12, top - 66, stallBox.width + 24, 16}, color.darker(0.15), 8);
-}
-
-/// Each thing's middle, when it stands on a shelf.
-std::vector<Point> placesOnStall(int things)
-{
-    int const shelves = shelvesFor(things);
-    Point const centre{stallBox.centre().x, lowestShelf - foodSide / 2 - (shelves - 1) * shelfStep / 2};
-    return grid(things, things <= 2 ? 1 : 2, centre, {144, shelfStep});
-}
-
-Clip onShelf(std::string const& name)
-{
-    auto const art = picture(name, foodSide);
-    return looks(
-        {fill(rect({foodSide, foodSide}), palette::clear) + art.standingOn({0, foodSide / 2}), held(art, 1.2)});
+    auto const art = picture(name, side);
+    return looks({fill(rect({side, side}), palette::clear) + art.standingOn({0, side / 2}), held(art, 1.15)});
 }
 
 /// The eater's timeline: it waits on the frame before each mouthful.
@@ -126,7 +84,7 @@ Clip timelineOf(Eater const& eater, Names const& foods, Meal meal, bool marksBit
         if (marksBites)
             clip.label(first + Eater::biteOffset, "PS_Stock/chew");
         frame = first + Eater::mouthfulFrames;
-        clip.add(eater.mouthful(picture(foods[index], foodSide))).during(first, frame - 1);
+        clip.add(eater.mouthful(picture(foods[index], mouthfulSide))).during(first, frame - 1);
     }
     clip.add(eater.hungry()).on(frame);
     return clip.stopAt(1);
@@ -147,12 +105,12 @@ void addRequests(Scene& scene, Names const& foods)
 }
 
 /// Gives the place of the first food.
-Point addFoods(Scene& scene, Names const& foods, Names const& refused, Random& random)
+Point addFoods(Scene& scene, Larder const& larder, Names const& foods, Names const& refused, Random& random)
 {
-    auto const places = random.shuffled(placesOnStall(static_cast<int>(foods.size() + refused.size())));
+    auto const places = random.shuffled(larder.places());
     auto place = places.begin();
     auto const add = [&](std::string const& childName, std::string const& name) {
-        scene.add(childName, onShelf(name)).at(*place++).touchTarget().apartFrom("_target");
+        scene.add(childName, onShelf(name, larder.foodSide())).at(*place++).touchTarget().apartFrom("_target");
     };
     for (int index = 0; index < std::ssize(foods); ++index)
         add(fmt::format("obj{}", index + 1), foods[index]);
@@ -172,19 +130,20 @@ Game makeGame(Level& level)
     Names foods;
     for (int index = 0; index < count; ++index)
         foods.push_back(diner.likes.at(meal == Meal::Favourite ? 0 : index));
-    auto const refused = level.random.sample(notFood, std::min(level.ramp(0, 3), mostOnStall - count));
+    auto const refused = level.random.sample(notFood, std::min(level.ramp(0, 3), Larder::mostThings - count));
     bool const marksBites = meal == Meal::Mixed || (meal == Meal::Favourite && level.index % 2 == 1);
-    Point const feet{meal == Meal::Asked ? -260 : -180, feetLine};
+    Point const feet{meal == Meal::Asked ? -260 : -180, Larder::footLine};
+    Larder const larder{count + static_cast<int>(refused.size())};
 
     Scene scene;
-    scene.add(stall(shelvesFor(count + static_cast<int>(refused.size())), color) + groundShadow(380).moved(feet));
+    scene.add(larder.art(diner.home, color) + groundShadow(380).moved(feet));
     scene.add("_target", timelineOf(eater, foods, meal, marksBites)).at(feet).scaled(eaterScale).untouchable();
-    scene.add("_targetDone", eater.fed()).at(feet).scaled(eaterScale).hidden().untouchable();
     if (meal == Meal::Asked)
         addRequests(scene, foods);
     if (meal == Meal::Mixed)
         scene.mark("multiObj");
-    auto const firstFood = addFoods(scene, foods, {refused.begin(), refused.end()}, level.random);
+    auto const firstFood = addFoods(scene, larder, foods, {refused.begin(), refused.end()}, level.random);
+    scene.add("_targetDone", eater.fed()).at(feet).scaled(eaterScale).hidden().untouchable();
     scene.hand(firstFood, feet + eater.mouth() * eaterScale);
 
     Game game{

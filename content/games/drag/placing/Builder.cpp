@@ -44,7 +44,7 @@ Art groundOf(Model const& model, Point site)
 
 Onlooker foreman(Point site, int variant)
 {
-    return onlooker(Occasion::Building, {onlookerX, site.y + 16}, variant);
+    return onlooker(Occasion::Building, {onlookerX, site.y + 16}, variant, 0.6);
 }
 
 Game gameOf(Model const& model, std::string className, Scene const& scene)

@@ -34,10 +34,13 @@ Model bridge(Paints const& paints)
     auto const bank = box({246, -184, 660, 184}, masonry)
         + repeated(brickMarks({{310, -120}, {370, -76}, {320, -34}}, masonry), 4, {150, 0})
         + box({246, -184, 660, 22}, steel);
-    auto const river = shape("M30 -142 H60 Q20 -110 90 -70 Q150 -30 160 4 Q300 70 360 210 H-360 Q-300 70 -160 4 Q-150 "
-                             "-50 -60 -84 Q-20 -100 30 -142z",
-                           rgb(0x5cc6f2))
-        + repeated(stroke("M-110 -8 q14 12 28 0 q14 12 28 0", palette::white, 4), 3, {82, 0});
+    constexpr Color water = rgb(0x6ccbf3);
+    auto const course = svgPath("M-250 -138 H250 V-10 C330 30 250 90 400 210 H-400 C-250 110 -340 30 -250 -10z");
+    auto const ripple = stroke("M0 0 q14 12 28 0 q14 12 28 0", water.lighter(0.6), 5);
+    auto const river = line(course, rgb(0xf3dfae), 22)
+        + fill(course, linearGradient({0, -138}, water.lighter(0.4), {0, 60}, water))
+        + repeated(ripple.moved({-110, -84}), 2, {150, 30}) + repeated(ripple.moved({-220, 40}), 3, {180, 0})
+        + repeated(ripple.moved({-130, 130}), 2, {200, 0});
     Clip crossing;
     crossing.add(picture("car", 150, Facing::Right).standingOn({-420, -182}))
         .play(motion::slideBy({1400, 0}, 90, Ease::Linear));
@@ -88,7 +91,7 @@ Model castle(Paints const& paints)
     auto const spire
         = plate({{-108, -294}, {0, -420}, {108, -294}}, paints.main) + plumpStar(22, palette::cream).moved({0, -338});
     return {"castle", Backdrop::Forest, {keep, wall, door({116, 132}, paints.accent), towers, spire}, "trumpet", {},
-        visitor("dragon", {340, 0})};
+        visitor("horse", {350, 4}, 170)};
 }
 
 Model kennel(Paints const& paints)
@@ -110,7 +113,7 @@ Model clockTower(Paints const& paints)
     auto const clock = box({-84, -248, 168, 124}, wall, 6) + disc({0, -186}, 54, paints.trim)
         + disc({0, -186}, 45, palette::white) + stroke("M0 -218 V-186 H22", palette::ink, 7);
     auto const roof = plate({{-104, -246}, {0, -378}, {104, -246}}, paints.trim) + porthole({0, -288}, 22);
-    Model model{"clock tower", Backdrop::Town, {base, clock, roof}, "bell", {}, visitor("dove", {170, -250})};
+    Model model{"clock tower", Backdrop::Snow, {base, clock, roof}, "bell", {}, visitor("dove", {170, -250})};
     model.isStacked = true;
     return model;
 }

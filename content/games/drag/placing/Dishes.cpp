@@ -10,6 +10,8 @@
 namespace content::placing {
 
 using namespace sketch;
+using enum Dish::Way;
+using enum Dish::Seen;
 
 namespace {
 
@@ -80,6 +82,21 @@ Art slice(double radius, Color skin, Color flesh, Color seeds)
     return art;
 }
 
+Art mushroomSlice()
+{
+    auto const outline = soften(svgPath("M-46 10 C-46 -56 46 -56 46 10 H14 L18 44 H-18 L-14 10z"), 5);
+    return outlined(outline, rgb(0xfbeedb), rgb(0xa9774f), 6) + mirrored(oval({24, -2}, {22, 12}, rgb(0xc79e78)));
+}
+
+Art pepperRing()
+{
+    Path lobes;
+    for (auto const place : ring(3, {}, {14, 14}))
+        lobes.add(circle(place, 25));
+    auto const edge = soften(lobes, 6);
+    return line(edge, rgb(0x23904a), 15) + line(edge, rgb(0x6fd36b), 6);
+}
+
 Art swirl(Color color)
 {
     return box({-108, -8, 216, 66}, color.darker(0.07), 33) + box({-80, -52, 160, 62}, color, 31)
@@ -95,18 +112,41 @@ Art scoop(Color color)
 
 }
 
+Art Dish::food() const
+{
+    Art all;
+    for (auto const& ingredient : ingredients) {
+        for (auto const place : ingredient.places)
+            all += ingredient.art.moved(place);
+    }
+    return all;
+}
+
+Dish Dish::scaled(double x, double y) const
+{
+    auto dish = *this;
+    dish.under = under.scaled(x, y);
+    dish.over = over.scaled(x, y);
+    for (auto& ingredient : dish.ingredients) {
+        ingredient.art = ingredient.art.scaled(x, y);
+        for (auto& place : ingredient.places)
+            place = {place.x * x, place.y * y};
+    }
+    return dish;
+}
+
 Dish pizza(int round)
 {
     std::vector<Ingredient> const toppings{{"salami", slice(44, rgb(0xb8323c), rgb(0xdc4a4f), rgb(0xf7a9a0)), {}},
-        fromVocabulary("broccoli", 88), fromVocabulary("mushroom", 84),
+        {"pepper", pepperRing(), {}}, {"mushroom", mushroomSlice(), {}},
         {"olive", line(circle(24), rgb(0x4a3d55), 22), {}},
         {"tomato", slice(44, palette::red, rgb(0xff7a63), rgb(0xffe2a8)), {}},
-        {"courgette", slice(42, rgb(0x2f9e55), rgb(0xd9f2a8), rgb(0x9bd26b)), {}}, fromVocabulary("shrimp", 84)};
+        {"courgette", slice(42, rgb(0x2f9e55), rgb(0xd9f2a8), rgb(0x9bd26b)), {}}, fromVocabulary("broccoli", 88)};
 
     Path melted = circle(170);
     for (auto const place : ring(11, {}, {150, 150}))
         melted.add(circle(place, 38));
-    Dish dish{Dish::Way::FromBowls, "top_the_pizza",
+    Dish dish{FromBowls, FromAbove, "top_the_pizza",
         raised(circle(220), crust) + disc({}, 196, rgb(0xee5340)) + fill(soften(melted, 12), cheese)};
 
     for (auto const place : ring(14, {}, {164, 164}))
@@ -125,7 +165,7 @@ Dish cupcakes(int round)
 {
     constexpr std::array fruits{"cherries", "strawberry", "blueberries", "kiwi", "orange"};
     auto const feet = row(portionsIn(round), {0, 196}, portionsIn(round) == 2 ? 310 : 246);
-    Dish dish{Dish::Way::FromBowls, "decorate_cupcakes", {}};
+    Dish dish{FromBowls, FromTheSide, "decorate_cupcakes", {}};
     int index = round;
     for (auto const foot : feet) {
         auto const paper = nth(palette::rainbow, index += 2);
@@ -147,7 +187,7 @@ Dish iceCreamBowls(int round)
 {
     constexpr std::array toppers{"cherries", "cookie", "strawberry"};
     auto const middles = row(portionsIn(round), {0, 116}, portionsIn(round) == 2 ? 330 : 250);
-    Dish dish{Dish::Way::FromBowls, "fill_the_bowls", {}};
+    Dish dish{FromBowls, FromTheSide, "fill_the_bowls", {}};
     int index = round;
     for (auto const middle : middles) {
         auto const cup = bowl({232, 140}, nth(palette::rainbow, index += 4)).moved(middle);
@@ -165,12 +205,12 @@ Dish iceCreamBowls(int round)
 
 Dish skewer(int round)
 {
-    std::vector<Names> const choices{{"strawberry", "kiwi", "banana"}, {"tomato", "cheese", "broccoli"},
+    std::vector<Names> const choices{{"strawberry", "kiwi", "orange"}, {"tomato", "cheese", "broccoli"},
         {"watermelon", "grapes", "orange", "pear"}, {"mushroom", "pepper", "shrimp", "onion"},
         {"pineapple", "apple", "blueberries", "lime", "peach"}};
     auto const& names = nth(choices, round);
     int const count = static_cast<int>(names.size());
-    Dish dish{Dish::Way::AnyOrder, "fill_the_dish",
+    Dish dish{AnyOrder, FromAbove, "fill_the_dish",
         raised(roundedRect({700, 280}, 90), nth(palette::rainbow, round + 4))
             + fill(roundedRect({664, 244}, 74), palette::white) + stroke("M-306 0 H316", palette::wood, 12)
             + disc({-306, 0}, 17, palette::coral)};
@@ -187,7 +227,7 @@ Dish pancakeFace(int round)
     constexpr std::array ears{"orange", "kiwi", "cookie"};
     auto const eye
         = disc({}, 38, rgb(0xfff3c4)) + disc({-2, 2}, 28, rgb(0x4b3f9e)) + disc({-10, -8}, 9, palette::white);
-    Dish dish{Dish::Way::AnyOrder, "fill_the_dish",
+    Dish dish{AnyOrder, FromAbove, "fill_the_dish",
         plate({440, 430}, nth(palette::rainbow, round * 2 + 1)).whole() + raised(circle(166), rgb(0xf2c06e))
             + disc({}, 146, rgb(0xe8a652)) + oval({0, 58}, {170, 136}, rgb(0xf9dca0))
             + mirrored(oval({112, 22}, {48, 34}, palette::coral.withAlpha(0.5)))};
@@ -209,7 +249,7 @@ Dish doughnuts(int round)
     int const count = portionsIn(round);
     double const scale = count == 2 ? 1 : 0.76;
     auto const middles = row(count, {0, 10}, 296 * scale);
-    Dish dish{Dish::Way::FromBowls, "ice_the_doughnuts",
+    Dish dish{FromBowls, FromAbove, "ice_the_doughnuts",
         raised(roundedRect({count * 296 * scale + 30, 330}, 50), nth(palette::rainbow, round + 4).lighter(0.55))};
     for (auto const middle : middles)
         dish.under += raised(subtract(circle(136), circle(34)), crust).scaled(scale).moved(middle);
@@ -243,7 +283,7 @@ Dish gingerbread(int round)
     auto const figure = soften(unite(unite(limbs, circle({0, -112}, 86)), roundedRect({-76, -50, 152, 170}, 40)), 16);
     auto const frosting = mirrored(
         stroke("M128 -30 l12 14 l-14 14 l12 14 l-12 12 M44 156 l18 0 l0 -18 l20 0 l2 -16", palette::white, 7));
-    Dish dish{Dish::Way::AnyOrder, "fill_the_dish",
+    Dish dish{AnyOrder, FromAbove, "fill_the_dish",
         raised(roundedRect({480, 436}, 44), stoneware) + box(Rect::around({}, {448, 408}), palette::cream, 30)
             + raised(figure, dough) + frosting + mirrored(oval({58, -96}, {28, 20}, palette::coral.withAlpha(0.6)))};
 
@@ -269,7 +309,7 @@ Dish fruitTart(int round)
     Path shell = circle(190);
     for (auto const place : ring(18, {}, {190, 190}))
         shell.add(circle(place, 30));
-    Dish dish{Dish::Way::FromBowls, "fill_the_dish",
+    Dish dish{FromBowls, FromAbove, "fill_the_dish",
         raised(soften(shell, 5), crust) + disc({}, 188, crust.darker(0.1)) + disc({}, 180, rgb(0xfff0c2))
             + swirl(nth(flavours, round).color).fitted(76)};
     for (int kind = 0; kind < kindsIn(round); ++kind)
@@ -297,7 +337,7 @@ Dish burger(int round)
         + repeated(oval({-84, -56}, {20, 11}, palette::cream), 4, {56, 0})
         + repeated(oval({-54, -90}, {20, 11}, palette::cream), 3, {54, 0});
 
-    Dish dish{Dish::Way::InOrder, "stack_the_burger",
+    Dish dish{InOrder, FromTheSide, "stack_the_burger",
         plate({470, 84}, nth(palette::rainbow, round + 3)).whole().moved({0, 170})};
     dish.ingredients = {{"bun", shape("M-160 0 H160 Q160 64 100 64 H-100 Q-160 64 -160 0z", crust), {}}, patty};
     for (int index = 0; index < (round + 1) / 2; ++index)

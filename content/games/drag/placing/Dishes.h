@@ -26,7 +26,10 @@ struct Dish {
         InOrder,
     };
 
+    enum class Seen { FromAbove, FromTheSide };
+
     Way way;
+    Seen seen;
     std::string instruction;
     Art under;
     /// Lowest first.
@@ -35,6 +38,10 @@ struct Dish {
     Art over;
     /// Whether it hops for joy when it is done.
     bool hops = false;
+
+    /// All the ingredients in their places.
+    Art food() const;
+    [[nodiscard]] Dish scaled(double x, double y) const;
 };
 
 /// `round` counts from 0; later rounds have other ingredients and more of them.

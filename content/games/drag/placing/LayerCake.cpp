@@ -123,7 +123,7 @@ Game makeGame(Level& level)
     Assembly assembly{
         .panelPlace = level.index == gameWithFullPanel ? PanelPlace::FullSide : PanelPlace::Side,
         .scenery = cakeStand(palette::rainbow[(level.index + 4) % palette::rainbow.size()]),
-        .onlooker = onlooker(Occasion::Birthday, {-380, 296}, level.index),
+        .onlooker = onlooker(Occasion::Birthday, {-378, 310}, level.index, 0.64),
     };
     std::vector<SetPart> coats;
     std::vector<SetPart> garlands;
@@ -141,7 +141,8 @@ Game makeGame(Level& level)
     assembly.sets.push_back(garlands);
     assembly.sets.push_back(
         {{candles(feet), count + 1, candles(row(static_cast<int>(feet.size()), {}, 32)).scaled(1.5)}});
-    assembly.life.add(flames(feet)).play(motion::bob(3, 8));
+    assembly.life.add(looping(flames(feet), motion::bob(3, 8)));
+    assembly.life.add(guests({390, 250}, level.index));
 
     Game game{
         .className = "DragDrop_Sets",

@@ -2,20 +2,24 @@
 #include "games/drag/placing/Dishes.h"
 #include "games/drag/placing/Onlooker.h"
 #include "games/drag/placing/Placing.h"
+#include "games/drag/placing/Table.h"
 #include "kit/ArtOperations.h"
 #include "kit/Containers.h"
 #include "kit/Props.h"
+#include "kit/Sketch.h"
 
-// Ingredients wait on a tray and are brought to their places on a dish.
+// Ingredients wait on a tray and are brought to their places on a dish. Then the guests come.
 
 namespace content {
 
 using namespace placing;
+using namespace sketch;
 
 namespace {
 
-constexpr Point dishCentre{74, -44};
-constexpr Point chefFeet{-384, 186};
+constexpr Point tableEdge{64, 192};
+constexpr Point chefFeet{-384, 180};
+constexpr double chefScale = 0.66;
 constexpr int finaleFrames = 26;
 constexpr std::array placeEndings{"Target", "Target_1", "Target_2"};
 
@@ -26,20 +30,39 @@ struct Course {
 };
 
 using enum Backdrop;
-constexpr Course menu[]{{pizza, {WoodTable, LeafStripes, SkyStripes}}, {cupcakes, {Party, Kitchen, Shop}},
-    {skewer, {Picnic, SunStripes, WoodTable}}, {iceCreamBowls, {Shop, Beach, Fair}},
-    {pancakeFace, {SkyDots, VioletDots, Picnic}}, {burger, {Kitchen, Shop, Garden}},
-    {doughnuts, {CoralDots, WoodTable, SkyDots}}, {gingerbread, {LeafStripes, SkyStripes, CoralDots}},
-    {fruitTart, {VioletDots, Picnic, LeafStripes}}};
+constexpr Course menu[]{{pizza, {Kitchen, Garden, Fair}}, {cupcakes, {Party, Kitchen, Shop}},
+    {skewer, {Meadow, Jungle, Forest}}, {iceCreamBowls, {Shop, Beach, Fair}}, {pancakeFace, {Farm, Kitchen, Playroom}},
+    {burger, {Kitchen, Shop, Playroom}}, {doughnuts, {Fair, Party, Shop}}, {gingerbread, {Snow, Playroom, Kitchen}},
+    {fruitTart, {Garden, Farm, Meadow}}};
+constexpr std::array patterns{
+    Table::Pattern::Checks, Table::Pattern::Dots, Table::Pattern::Stripes, Table::Pattern::Dots};
+constexpr std::array cloths{palette::coral, palette::sky, palette::orange, palette::violet, palette::leaf};
 
-Art foodOf(Dish const& dish)
+/// A dish that lies flat is foreshortened like the table.
+Dish sizedForTable(Dish const& dish)
 {
-    Art food;
-    for (auto const& ingredient : dish.ingredients) {
-        for (auto const place : ingredient.places)
-            food += ingredient.art.moved(place);
-    }
-    return food;
+    constexpr double widest = 650;
+    constexpr double foreshortening = 0.84;
+    double const scale = std::min(1.0, widest / dish.under.width());
+    return dish.scaled(scale, dish.seen == Dish::Seen::FromAbove ? scale * foreshortening : scale);
+}
+
+/// As near to the table's front edge as it can be.
+Point centreOf(Dish const& dish)
+{
+    return tableEdge - Point{0, dish.under.bounds().bottom() + 18};
+}
+
+/// A fork and a spoon, either side of a dish that leaves room for them.
+Art cutleryBeside(Dish const& dish)
+{
+    constexpr Color metal = rgb(0xaeb4cf);
+    if (dish.seen == Dish::Seen::FromTheSide || dish.under.width() > 500)
+        return {};
+    auto const handle = stroke("M0 -30 V20", metal, 12) + stroke("M0 24 V96", palette::brown.lighter(0.15), 22);
+    auto const fork = stroke("M-19 -100 v44 a19 19 0 0 0 38 0 v-44 M0 -100 V-30", metal, 10) + handle;
+    auto const spoon = oval({0, -66}, {56, 76}, metal) + oval({-7, -72}, {18, 34}, metal.lighter(0.55)) + handle;
+    return fork.turned(7).moved({-300, 30}) + spoon.turned(-7).moved({300, 30});
 }
 
 void addPlaces(Scene& scene, Dish const& dish)
@@ -54,7 +77,7 @@ void addPlaces(Scene& scene, Dish const& dish)
         if (dish.hops)
             place.mark("show");
         for (std::size_t index = 0; index < ingredient.places.size(); ++index)
-            scene.add(pieceName(number, placeEndings.at(index)), place).at(dishCentre + ingredient.places[index]);
+            scene.add(pieceName(number, placeEndings.at(index)), place).at(centreOf(dish) + ingredient.places[index]);
     }
 }
 
@@ -91,25 +114,27 @@ void addIngredient(Scene& scene, Dish const& dish, int number, Tray const& tray,
     }
 }
 
-/// Red while the order is being made, and green when it is ready.
+/// A lamp hangs over the table: red while the order is being made, and green when it is ready.
 void addOrderLights(Scene& scene)
 {
-    constexpr Point sign{390, -110};
-    scene.add(line(segment(sign, {sign.x, 110}), palette::grey, 12)
-        + fill(roundedRect(Rect::around({sign.x, 112}, {84, 16}), 8), palette::grey)
-        + outlined(roundedRect(Rect::around(sign, {80, 150}), 30), palette::ink, palette::sun, 7));
-    scene.add("redLight", signalLamp(palette::red)).at(sign - Point{0, 33});
-    scene.add("greenLight", signalLamp(palette::leaf)).at(sign + Point{0, 33});
+    constexpr Point lamp{400, -170};
+    scene.add(mirrored(box({38, -stageHeight / 2 - lamp.y, 5, 170}, palette::brown)).moved(lamp)
+        + outlined(roundedRect(Rect::around(lamp, {150, 80}), 36), palette::ink, palette::sun, 7));
+    scene.add("redLight", signalLamp(palette::red)).at(lamp - Point{33, 0});
+    scene.add("greenLight", signalLamp(palette::leaf)).at(lamp + Point{33, 0});
     scene.label(1, "lights");
 }
 
-Clip finale(Dish const& dish, Onlooker const& chef)
+Clip finale(Dish const& dish, Table const& table, Onlooker const& chef, int variant)
 {
     Clip clip;
+    // The game leaves the bowls where they are, so the cloth now hangs in front of them.
+    clip.add(table.skirt()).at(tableEdge);
     clip.add(chef.cheering);
     if (dish.hops)
-        clip.add(looping(foodOf(dish), motion::bounce(26, 12).wait(6))).at(dishCentre);
-    clip.add(twinkling((dish.under + foodOf(dish)).bounds().size(), 8)).at(dishCentre);
+        clip.add(looping(dish.food(), motion::bounce(26, 12).wait(6))).at(centreOf(dish));
+    clip.add(twinkling((dish.under + dish.food()).bounds().size(), 8)).at(centreOf(dish));
+    clip.add(guests({tableEdge.x - 270, tableEdge.x + 270}, variant));
     clip.add(risingHearts()).at(chef.aboveHead);
     return finaleOf(clip, finaleFrames);
 }
@@ -117,36 +142,39 @@ Clip finale(Dish const& dish, Onlooker const& chef)
 Game makeGame(Level& level)
 {
     auto const course = level.cycle(menu);
-    auto const dish = course.make(level.ramp(0, lastRound));
-    auto const chef = onlooker(Occasion::Cooking, chefFeet, level.index);
+    auto const recipe = course.make(level.ramp(0, lastRound));
+    auto const dish = sizedForTable(recipe);
+    double const depth = dish.seen == Dish::Seen::FromAbove ? dish.under.height() + 44 : 150;
+    Table const table{depth, level.cycle(cloths), level.cycle(patterns)};
+    auto const chef = onlooker(Occasion::Cooking, chefFeet, level.index, chefScale);
     Tray const tray{static_cast<int>(dish.ingredients.size())};
     auto const homes = level.random.shuffled(tray.homes());
-    bool const keepsBowls = dish.way == Dish::Way::FromBowls;
+    bool const isInOrder = dish.way == Dish::Way::InOrder;
 
     Scene scene;
-    scene.add("bg", dish.under.moved(dishCentre) + (keepsBowls ? tray.art() : Art()));
+    scene.add("bg", table.top().moved(tableEdge) + (cutleryBeside(dish) + dish.under).moved(centreOf(dish)));
     Clip other;
+    other.add(table.skirt()).at(tableEdge);
     other.add(chef.waiting);
-    if (!keepsBowls)
-        other.add(tray.art() + (dish.way == Dish::Way::InOrder ? Tray::turnsAbove(homes) : Art()));
+    other.add(tray.art() + (isInOrder ? Tray::turnsAbove(homes) : Art()));
     scene.add("other", other);
-    if (dish.way == Dish::Way::InOrder) {
+    if (isInOrder) {
         scene.mark("logo");
         addOrderLights(scene);
     }
     addPlaces(scene, dish);
-    scene.add(dish.over.moved(dishCentre));
+    scene.add(dish.over).at(centreOf(dish));
     for (int number = 1; number <= tray.count; ++number)
         addIngredient(scene, dish, number, tray, homes[number - 1]);
-    addFinale(scene, finale(dish, chef));
-    scene.hand(homes.front(), dishCentre + dish.ingredients.front().places.front());
+    addFinale(scene, finale(dish, table, chef, level.index));
+    scene.hand(homes.front(), centreOf(dish) + dish.ingredients.front().places.front());
 
     Game game{
         .className = "DragDrop_Act_Cooking",
         .instruction = dish.instruction,
         .backdrop = course.places[level.lap(menu) % course.places.size()],
         .hand = Hand::Drag,
-        .tile = dish.under + foodOf(dish) + dish.over,
+        .tile = recipe.under + recipe.food() + recipe.over,
         .cast = {dish.instruction},
     };
     for (auto const& ingredient : dish.ingredients) {

@@ -4,6 +4,7 @@
 #include "games/cast/Outfits.h"
 #include "games/cast/Pets.h"
 #include "games/cast/Wardrobe.h"
+#include "kit/Layout.h"
 #include "kit/Props.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -11,7 +12,6 @@ namespace content::placing {
 
 namespace {
 
-constexpr double scale = 0.52;
 constexpr std::array species{"bear", "cat", "panda", "fox", "monkey", "koala", "tiger", "hippo", "mouse", "lion",
     "polar-bear", "elephant", "dog"};
 
@@ -30,7 +30,7 @@ Art hatFor(Occasion occasion)
     return picture(hats[static_cast<int>(occasion)], 190).standingOn(Pet::crown + Point{0, 40});
 }
 
-Clip standingAt(Point feet, Clip const& figure)
+Clip standingAt(Point feet, double scale, Clip const& figure)
 {
     Clip clip;
     clip.add(groundShadow(300 * scale)).at(feet);
@@ -40,21 +40,41 @@ Clip standingAt(Point feet, Clip const& figure)
 
 }
 
-Onlooker onlooker(Occasion occasion, Point feet, int variant)
+Onlooker onlooker(Occasion occasion, Point feet, int variant, double scale)
 {
     Point const aboveHead = feet - Point{0, 560 * scale};
     int const turn = variant / 2 + 4 * static_cast<int>(occasion);
     if (variant % 2 == 0) {
         auto const child = kid::number(turn);
         auto const outfit = outfitFor(occasion, turn);
-        return {
-            standingAt(feet, kid::waiting(child, outfit)), standingAt(feet, kid::rejoicing(child, outfit)), aboveHead};
+        return {standingAt(feet, scale, kid::waiting(child, outfit)),
+            standingAt(feet, scale, kid::rejoicing(child, outfit)), aboveHead};
     }
     auto const animal = pet(species[turn % species.size()]);
     Clip waiting;
     waiting.add(animal.idle());
     waiting.add(hatFor(occasion));
-    return {standingAt(feet, waiting), standingAt(feet, animal.joyful(hatFor(occasion))), aboveHead};
+    return {standingAt(feet, scale, waiting), standingAt(feet, scale, animal.joyful(hatFor(occasion))), aboveHead};
+}
+
+Clip guests(std::vector<double> const& across, int variant)
+{
+    constexpr double shrinkage = 0.88;
+    auto const animal = pet(species[(variant * 5 + 3) % species.size()]);
+    auto const hopping = looping(animal.body + animal.face(Mood::Happy), motion::bounce(36, 11));
+    Clip clip;
+    double scale = 0.6;
+    int start = 1;
+    for (double const x : across) {
+        clip.add(hopping)
+            .at(x, stageHeight / 2 + 130 * scale)
+            .scaled(scale)
+            .from(start)
+            .play(Motion({.at = {0, 250}}).to(9, {}, Ease::Back), start);
+        scale *= shrinkage;
+        start += 4;
+    }
+    return clip.mask(rect(Size{widestStage, stageHeight})).stopAtEnd();
 }
 
 }

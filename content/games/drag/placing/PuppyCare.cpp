@@ -1,5 +1,6 @@
 #include "games/Game.h"
 #include "games/cast/Puppy.h"
+#include "games/drag/placing/Onlooker.h"
 #include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -34,6 +35,8 @@ struct Care {
     Art furniture;
     std::vector<Need> needs;
     Mood mood = Mood::Calm;
+    /// With its eyes closed it sleeps.
+    Mood moodAtEnd = Mood::Happy;
     /// Each need must then fit the tray at its full size.
     bool isInOrder = false;
 };
@@ -64,6 +67,49 @@ Art kibble()
 Art mat(Color color)
 {
     return oval({0, -10}, {980, 76}, color.lighter(0.55)) + oval({0, -10}, {900, 54}, color.lighter(0.72));
+}
+
+/// It stands behind the puppy.
+Art kennel()
+{
+    constexpr Color boards = rgb(0xffd98a);
+    return fill(roundedPolygon({{-230, -30}, {-230, -400}, {0, -560}, {230, -400}, {230, -30}}, 10), boards)
+        + repeated(stroke("M-226 -360 H226", boards.darker(0.08), 6), 5, {0, 66})
+        + shape("M-150 -30 V-290 A150 150 0 0 1 150 -290 V-30z", rgb(0x8a6a70))
+        + stroke("M-274 -376 L0 -566 L274 -376", palette::coral, 52);
+}
+
+Art bed()
+{
+    constexpr Color frame = rgb(0x7cc6f0);
+    return mirrored(box({236, -330, 36, 360}, frame.darker(0.12), 12) + disc({254, -340}, 28, palette::sun))
+        + shape("M-240 -60 V-290 Q0 -470 240 -290 V-60z", frame)
+        + mirrored(plumpStar(22, palette::cream).moved({190, -262})) + box({-204, -214, 408, 150}, palette::white, 60)
+        + box({-250, -92, 500, 96}, palette::pink.lighter(0.4), 34) + box({-262, -18, 524, 36}, frame, 14);
+}
+
+Art parasol()
+{
+    auto const shade = shape("M-250 0 Q-210 -130 0 -130 Q210 -130 250 0z", palette::coral)
+        + shape("M-150 0 Q-120 -130 0 -130 Q120 -130 150 0z", palette::white)
+        + shape("M-52 0 Q-44 -130 0 -130 Q44 -130 52 0z", palette::coral);
+    return (stroke("M0 0 V470", palette::cream, 14) + shade).turned(-12).moved({160, -470});
+}
+
+Art vetsTable()
+{
+    auto const sign = disc({}, 66, palette::white) + stroke("M-34 0 H34 M0 -34 V34", palette::leaf, 26);
+    auto const lamp = stroke("M330 -30 V-440 Q330 -520 220 -510", palette::grey, 14)
+        + (fill(wedge({}, 66, 180, 360), palette::sky) + fill(wedge({}, 28, 0, 180), palette::sun))
+              .turned(40)
+              .moved({184, -470});
+    return sign.moved({-310, -400}) + lamp + mirrored(box({400, 0, 34, 190}, palette::grey, 10))
+        + box({-500, -36, 1000, 66}, rgb(0x7fd8c8), 30) + box({-486, -36, 972, 40}, rgb(0xb5efe4), 20);
+}
+
+Art bone()
+{
+    return withRim(tinted(picture("bone", 190).turned(45), palette::orange, 0.3), 3, palette::brown.lighter(0.2));
 }
 
 Art blanket()
@@ -111,22 +157,22 @@ std::vector<Care> allCares()
 {
     using enum Backdrop;
     return {
-        {"02_dinner_game", Kitchen, mat(palette::leaf),
-            {dish(palette::coral, kibble(), -330), {picture("bone", 190).turned(45).standingOn({330, -6})}}},
+        {"02_dinner_game", Garden, kennel() + mat(palette::sky),
+            {dish(palette::coral, kibble(), -350), {bone().standingOn({350, -6})}}},
         {"10_playtime_game", Meadow, {},
             {beside("beach-ball", 190, -340), beside("teddy-bear", 230, 350),
                 worn(picture("cap", 200), Pet::crown + Point{-14, -8})}},
-        {"11_bedtime_game", Bedroom,
-            box({-230, -130, 460, 146}, palette::coral.lighter(0.2), 70) + oval({0, -40}, {390, 90}, palette::cream),
-            {worn(blanket(), {}), worn(nightcap(), Pet::crown + Point{0, 14}), beside("teddy-bear", 200, -370)}},
-        {"13_vet_game", Lab, mat(palette::sky),
+        {"11_bedtime_game", Bedroom, bed(),
+            {worn(blanket(), {}), worn(nightcap(), Pet::crown + Point{0, 14}), beside("teddy-bear", 200, -400)},
+            Mood::Calm, Mood::Blinking},
+        {"13_vet_game", Lab, vetsTable(),
             {worn(picture("bandage", 120).turned(20), Pet::crown + Point{30, 34}), beside("first-aid-kit", 200, -340),
                 dish(palette::sky, oval({0, -90}, {176, 44}, palette::sky.lighter(0.6)), 340)},
             Mood::Glum},
         {"15_snow_walk_game", Snow, beside("sled", 240, -350).art + beside("snowman", 340, 370).art,
             {worn(boots(), {0, -16}), worn(scarf(), Pet::neck), worn(woollyHat(), Pet::crown + Point{0, 16})},
-            Mood::Calm, true},
-        {"16_beach_day_game", Beach, mat(palette::coral),
+            Mood::Calm, Mood::Happy, true},
+        {"16_beach_day_game", Beach, mat(palette::sky) + parasol(),
             {worn(picture("sunglasses", 230), {0, Pet::rightEye.y}), worn(strawHat(), Pet::crown + Point{0, 20}),
                 beside("sandcastle", 240, -350), beside("beach-ball", 160, 340)}},
         {"17_birthday_game", Party, mat(palette::violet),
@@ -155,6 +201,17 @@ Game gameOf(std::string const& name, Backdrop place, int count, Scene const& sce
     };
     game.setScene(scene);
     return game;
+}
+
+Clip asleep(Art const& worn)
+{
+    Clip clip;
+    clip.add(looping(puppy().art(Mood::Blinking) + worn, motion::bob(4, 40)));
+    auto const snore = Motion({.alpha = 0}).to(5, {.at = {10, -14}}).to(25, {.at = {70, -110}, .alpha = 0});
+    for (int const turn : {0, 1, 2})
+        clip.add(looping(withRim(stroke("M-18 -18 H18 L-18 18 H18", palette::violet, 10), 4), snore.delayed(turn * 7)))
+            .at(170 + turn * 30, -370);
+    return clip;
 }
 
 Game careGame(Level& level)
@@ -188,11 +245,14 @@ Game careGame(Level& level)
 
     Clip cheers;
     cheers.add(onStage(allBeside));
-    cheers.add(puppy().joyful(allWorn)).at(puppyFeet).scaled(puppyScale);
+    bool const sleeps = care.moodAtEnd == Mood::Blinking;
+    cheers.add(sleeps ? asleep(allWorn) : puppy().joyful(allWorn)).at(puppyFeet).scaled(puppyScale);
+    if (!sleeps)
+        cheers.add(guests({-300, 300}, level.index));
     addFinale(scene, finaleOf(cheers));
     scene.hand(homes.front(), onStage(care.needs.front().art).bounds().centre());
 
-    auto tile = puppy().art(Mood::Happy) + allWorn;
+    auto tile = puppy().art(care.moodAtEnd) + allWorn;
     if (auto const first = std::ranges::find(care.needs, Use::Beside, &Need::use); first != care.needs.end())
         tile += first->art.standingOn({-220, 0});
     auto game = gameOf(care.name, care.place, tray.count, scene, tile);

@@ -2,6 +2,7 @@
 
 #include "games/cast/Hats.h"
 #include "games/cast/Wardrobe.h"
+#include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/Scene.h"
@@ -13,34 +14,14 @@ namespace {
 
 using namespace sketch;
 
-constexpr Size surface{300, 76};
-constexpr Color water = rgb(0xbfeaff);
+constexpr Size surface = Pot::surface;
+constexpr Color water = rgb(0xa9e1fb);
 constexpr int stirFrames = 24;
 /// The class sets the surprise on this frame of the finished potion, and ends the game 28 frames later.
 constexpr int surpriseFrame = 55;
 constexpr int readyFrames = surpriseFrame + 30;
 constexpr Point scientistFeet = Point{-340, 166} - cauldronMouth;
 constexpr double scientistScale = 0.8;
-
-Art potBack(Color pot, Color liquid)
-{
-    return groundShadow(380).moved({0, 222}) + oval({}, {356, 116}, pot.lighter(0.25))
-        + oval({}, {312, 86}, pot.darker(0.35)) + oval({0, 5}, surface, liquid);
-}
-
-Art potFront(Color pot)
-{
-    auto const belly = svgPath("M-160 20 C-230 130 -150 214 0 214 C150 214 230 130 160 20 Q0 84 -160 20 z");
-    auto const lip = intersect(subtract(ellipse({356, 116}), ellipse({312, 86})), rect({-200, 0, 400, 100}));
-    return layered({
-        mirrored(box({84, 186, 44, 42}, pot.darker(0.25), 16) + line(circle({186, 74}, 22), pot.darker(0.25), 12)),
-        fill(belly, pot),
-        stroke("M-146 84 Q-156 140 -108 170", palette::white.withAlpha(0.35), 14),
-        plumpStar(38).moved({0, 134}),
-        mirrored(sparkle(15, palette::cream).moved({72, 126})),
-        fill(lip, pot.lighter(0.25)),
-    });
-}
 
 Clip bubbling(Color color, int count, double height)
 {
@@ -58,11 +39,12 @@ Clip bubbling(Color color, int count, double height)
 }
 
 /// It shows after the first ingredient.
-Clip firstBrew(Color brew)
+Clip firstBrew(Potion const& potion)
 {
     Clip clip;
-    clip.add(oval({0, 5}, surface, brew));
-    clip.add(bubbling(brew, 5, 90));
+    clip.add(oval({0, 5}, surface, potion.brew));
+    clip.add(potion.pot.front(potion.brew));
+    clip.add(bubbling(potion.brew, 5, 90));
     return clip;
 }
 
@@ -142,7 +124,7 @@ Clip surprises(std::vector<Art> const& pictures)
 {
     std::vector<Symbol> hopping;
     for (auto const& picture : pictures)
-        hopping.emplace_back(looping(withRim(picture.fitted(220), 8), motion::cheer(18)));
+        hopping.emplace_back(looping(withRim(picture.fitted(270), 8), motion::cheer(18)));
     return looks(hopping);
 }
 
@@ -167,19 +149,21 @@ Clip ready(Potion const& potion)
                            .to(8, {.at = {0, -90}, .scale = 1.7, .alpha = 0}, Ease::Out);
 
     Clip clip;
-    addScientist(clip, kid::standing(child, labClothes(potion.pot), kid::Mood::Amazed)).during(1, surpriseFrame - 1);
-    addScientist(clip, kid::rejoicing(child, labClothes(potion.pot))).from(surpriseFrame);
-    clip.add(potBack(potion.pot, potion.brew)).play(rumble, 6);
+    addScientist(clip, kid::standing(child, labClothes(potion.pot.color), kid::Mood::Amazed))
+        .during(1, surpriseFrame - 1);
+    addScientist(clip, kid::rejoicing(child, labClothes(potion.pot.color))).from(surpriseFrame);
+    clip.add(potion.pot.back(potion.brew)).play(rumble, 6);
     flattened(clip.add("mixing", swirl(potion.brew))).play(rumble, 6);
     clip.add(bubbling(potion.brew, 8, 210));
     clip.add("surprise", surprises(potion.surprises))
-        .at(0, -96)
+        .at(0, -116)
         .from(surpriseFrame)
         .play(Motion({.at = {0, 90}, .scale = 0.3}).to(12, {}, Ease::Back), surpriseFrame);
     clip.add(foam(potion.brew)).during(1, surpriseFrame + 7).play(swell);
-    clip.add(potFront(potion.pot)).play(rumble, 6);
+    clip.add(potion.pot.front(potion.brew)).play(rumble, 6);
     clip.add(starBurst(260, 18)).at(0, -90).from(surpriseFrame);
     clip.add(twinkling({380, 300}, 8)).at(0, -70).from(24);
+    clip.add(placing::confetti()).at(-cauldronMouth).from(surpriseFrame - 8);
     return clip.lasts(readyFrames).stopAtEnd();
 }
 
@@ -194,21 +178,22 @@ Art woodenSpoon()
 
 Art cauldronPicture(Potion const& potion)
 {
-    return potBack(potion.pot, potion.brew) + withRim(potion.surprises.front().fitted(250), 8).moved({0, -84})
-        + potFront(potion.pot);
+    return potion.pot.back(potion.brew) + withRim(potion.surprises.front().fitted(250), 8).moved({0, -84})
+        + potion.pot.front(potion.brew);
 }
 
 Clip brewing(Potion const& potion)
 {
     Clip clip;
     clip.add(groundShadow(200)).at(scientistFeet);
-    addScientist(clip, kid::waiting(kid::number(potion.scientist), labClothes(potion.pot))).during(1, 2);
-    clip.add(potBack(potion.pot, water)).during(1, 2);
-    clip.add("initial", firstBrew(potion.brew)).on(1).hidden();
-    clip.add("spoonHint", spoonHint()).at(70, -8).on(1).hidden();
+    addScientist(clip, kid::waiting(kid::number(potion.scientist), labClothes(potion.pot.color))).during(1, 2);
+    clip.add(potion.pot.back(water)).during(1, 2);
+    clip.add(potion.pot.front(water)).on(1);
+    clip.add("initial", firstBrew(potion)).on(1).hidden();
+    clip.add("spoonHint", spoonHint()).at(60, -14).on(1).hidden();
     flattened(clip.add("mixing", swirl(potion.brew))).on(2);
     clip.add(bubbling(potion.brew, 6, 130)).on(2);
-    clip.add(potFront(potion.pot)).during(1, 2);
+    clip.add(potion.pot.front(potion.brew)).on(2);
     clip.add("spoon", halo()).on(2).untouchable();
     clip.add("spoon1", stirringSpoon()).on(2).touchTarget();
     clip.add("ready", ready(potion)).on(3);

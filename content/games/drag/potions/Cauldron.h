@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/drag/potions/Pot.h"
 #include "kit/Clip.h"
 
 namespace content {
@@ -8,7 +9,7 @@ namespace content {
 inline constexpr Point cauldronMouth{10, -62};
 
 struct Potion {
-    Color pot;
+    Pot pot;
     Color brew;
     /// The four things that may come out.
     std::vector<Art> surprises;

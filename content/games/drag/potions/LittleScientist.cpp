@@ -8,7 +8,7 @@
 
 #include <fmt/core.h>
 
-// Bottles and jars are emptied into a cauldron, which is stirred until a surprise comes out.
+// Bottles and jars are emptied into a pot, which is stirred until a surprise comes out.
 
 namespace content {
 
@@ -52,7 +52,7 @@ std::vector<Experiment> experiments()
 constexpr std::array ingredientNumbers{1, 2, 5, 4, 3};
 constexpr Size vesselSize{108, 124};
 constexpr double shelfLine = 322;
-constexpr Point spoonHome{356, 112};
+constexpr Point spoonHome{340, 100};
 constexpr int barFrames = 36;
 
 struct Ingredient {
@@ -156,17 +156,19 @@ void addIngredients(Scene& scene, std::vector<Ingredient> const& ingredients, in
     }
 }
 
-/// The tray and the spoon's rest, which slide away together.
+/// The tray and the stand on which the spoon hangs, which slide away together.
 Art baseOf(Color color)
 {
-    auto const rest = raised(ellipse({150, 46}), color.lighter(0.3)) + oval({}, {110, 28}, color.lighter(0.65));
-    return tray({690, 150}).moved({0, 266}) + rest.moved(spoonHome + Point{0, 42});
+    auto const stand = groundShadow(150).moved({44, 72})
+        + stroke("M78 60 V-206 q0 -26 -26 -26 q-20 0 -20 22 v20", palette::grey.darker(0.15), 10)
+        + box({-8, 50, 116, 24}, color, 12);
+    return tray({690, 150}).moved({0, 266}) + stand.moved(spoonHome);
 }
 
 void addSpoon(Scene& scene)
 {
     // The class stops the scene's own children, so what is to keep moving lies one clip deeper.
-    auto const spoon = still(looping(padded(withRim(woodenSpoon().turned(10), 5), 130), motion::wiggle(5).wait(40)));
+    auto const spoon = still(looping(padded(withRim(woodenSpoon().turned(10), 5), 130), motion::wiggle(3).wait(40)));
     scene.add("spoon", spoon).at(spoonHome).touchTarget().apartFrom("mixture");
 }
 
@@ -206,16 +208,19 @@ Game makeGame(Level& level)
     int const number = level.index + 1;
     auto const experiment = level.cycle(experiments());
     auto const ingredients = ingredientsFor(level, experiment);
-    constexpr std::array pots{palette::violet, rgb(0x35b4a8), palette::coral, rgb(0x5577d9), palette::orange};
+    constexpr std::array paints{palette::violet, rgb(0x35b4a8), palette::coral, rgb(0x5577d9), palette::orange};
     constexpr std::array brews{rgb(0x7ee05a), palette::pink, palette::sky, palette::sun, rgb(0xb48cff)};
-    Potion potion{.pot = level.cycle(pots), .brew = level.cycle(brews), .scientist = level.index};
+    using enum Pot::Shape;
+    Pot const pot{
+        level.cycle(std::array{Cauldron, Flask, Tub, Beaker}), level.cycle(paints), picture(experiment.bits.front())};
+    Potion potion{.pot = pot, .brew = level.cycle(brews), .scientist = level.index};
     for (auto const& name : experiment.surprises)
         potion.surprises.push_back(picture(name));
 
     Scene scene;
     scene.add("mixture", brewing(potion)).at(cauldronMouth);
     scene.add("cmpBar", progressBar(potion.brew.darker(0.05))).at(0, 262).hidden().untouchable();
-    scene.add("base", baseOf(potion.pot));
+    scene.add("base", baseOf(pot.color));
     addIngredients(scene, ingredients, number);
     addSpoon(scene);
     scene.hand(ingredients.front().home, cauldronMouth);
