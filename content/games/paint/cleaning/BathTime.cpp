@@ -2,7 +2,9 @@
 #include "games/paint/cleaning/Grime.h"
 #include "games/paint/cleaning/Parlour.h"
 #include "games/paint/cleaning/Rubbing.h"
+#include "games/paint/cleaning/Shine.h"
 #include "kit/ArtOperations.h"
+#include "kit/Props.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -62,97 +64,106 @@ std::map<Chore, Setting> const settings{
     {Chore::Brush, {scrubbingBrush, "bath_brush", {Backdrop::Garden, Backdrop::Farm}}},
     {Chore::Soap, {soap, "bath_soap", {Backdrop::Bathroom, Backdrop::Bathroom}}},
     {Chore::Shower, {shower, "bath_shower", {Backdrop::Bathroom, Backdrop::Meadow}}},
-    {Chore::Towel, {towel, "bath_dry", {Backdrop::Beach, Backdrop::Bedroom}}},
+    {Chore::Towel, {towel, "bath_dry", {Backdrop::Beach, Backdrop::Bathroom}}},
     {Chore::BlowDry, {dryer, "bath_dry", {Backdrop::Bedroom, Backdrop::Playroom}}},
 };
 
 constexpr double mudRadius = 36;
-constexpr double foamRadius = 44;
+constexpr double foamRadius = 48;
 /// Foam that is nearly full looks full, so rubbing beside it must count too.
-constexpr double soapReach = 120;
+constexpr double soapReach = 106;
 
-/// What lies on one spot, in the pet's units.
-struct Patch {
-    /// There from the start, and for good.
-    Art under;
-    /// Rubbed on or off.
-    Art cover;
-    Art trace;
-};
-
-Patch patchAt(Point spot, Chore chore, Path const& body, Random& random)
+/// What lies on one spot and is rubbed on or off, in the pet's units.
+Clip coverAt(Point spot, int index, Chore chore, Art const& mud, Random& random)
 {
-    auto const mud = clipped(splat(mudRadius, random).moved(spot), body);
-    auto const suds = foam(foamRadius, random).moved(spot);
+    if (chore == Chore::Brush)
+        return stain(mud, specks(mudRadius, random).moved(spot));
+    Clip cover;
+    if (chore == Chore::Soap)
+        cover.add(padded(foam(foamRadius, index), soapReach)).at(spot);
+    else if (chore == Chore::Shower)
+        cover.add(stain(foam(foamRadius, index), foam(foamRadius * 0.4))).at(spot);
+    else
+        cover.add(stain(wetPatch(foamRadius * 0.9), waterDrop(foamRadius * 0.3).moved({-13, 6}))).at(spot);
+    return cover;
+}
+
+Art groundFor(Chore chore, Color color)
+{
     switch (chore) {
     case Chore::Brush:
-        return {{}, mud, specks(mudRadius, random).moved(spot)};
-    case Chore::Soap:
-        return {mud, suds, {}};
-    case Chore::Shower:
-        return {{}, suds, foam(foamRadius * 0.4, random).moved(spot)};
+        return puddle(mudColor.lighter(0.2)).moved(seat);
+    case Chore::Towel:
+        return puddle(waterColor.lighter(0.4)).moved(seat);
+    case Chore::BlowDry:
+        return cushion(color);
     default:
-        return {{}, waterDrops(foamRadius).moved(spot), waterDrop(foamRadius * 0.3).moved(spot + Point{-16, -8})};
+        return tubBack(color);
     }
 }
 
-void addPet(Scene& scene, Bath const& bath, Pet const& animal, Art const& suds)
+/// A soaped pet is crowned with foam, and bubbles rise from its bath.
+Clip soapedCheer(Pet const& animal, std::vector<Point> const& spots, Close close)
 {
-    auto const waiting = seated(animal.idle(bath.chore == Chore::Brush ? Mood::Glum : Mood::Calm));
-    if (bath.close == Close::SecondFrame) {
-        scene.add("_animal", waiting).on(1);
-        scene.add("_animal", petCheer(animal, suds)).on(2);
-        // A target out of reach keeps a finger that goes on rubbing from cutting the cheer short.
-        scene.mark("_target1").on(2);
+    Clip suds = foamAt(spots, foamRadius);
+    suds.add(foamAt({{-36, -436}, {38, -438}, {0, -478}}, foamRadius));
+    // In place the foam stays where it was rubbed, so the pet must keep still.
+    Clip cheer = petCheer(animal, suds, close == Close::InPlace ? 0 : 30);
+    for (double const x : {-200.0, 200.0})
+        cheer.add(stream(soapBubble(26), {x, -90}, {0, -300}, 60, 5)).from(2);
+    return cheer;
+}
+
+void addPet(Scene& scene, Close close, Clip const& waiting, Clip cheer)
+{
+    if (close == Close::InPlace) {
+        scene.add("real", beforeAndAfter(seated(waiting), seated(cheer)));
         return;
     }
-    Clip real;
-    real.add(waiting).on(1);
-    // Soap stays where it was rubbed, so a soaped pet must keep still.
-    real.add(suds.isEmpty() ? petCheer(animal) : seated(animal.idle(Mood::Happy))).from(2);
-    scene.add("real", real.stopAt(1).stopAtEnd());
+    scene.add("_animal", seated(waiting)).on(1);
+    scene.add("_animal", cheer.solid()).on(2).scaled(petScale).at(seat);
+    // A target out of reach keeps a finger that goes on rubbing from cutting the cheer short.
+    scene.mark("_target1").on(2);
 }
 
 Game makeBath(Bath const& bath, int spotCount, Level& level)
 {
     auto const animal = pet(bath.species);
+    auto const outline = outlineOf(animal);
     auto const& setting = settings.at(bath.chore);
     auto const spots = spotsOnPet(spotCount, level.random);
     bool const isSoaping = bath.chore == Chore::Soap;
+    bool const isMuddy = isSoaping || bath.chore == Chore::Brush;
     bool const isInTub = isSoaping || bath.chore == Chore::Shower;
 
-    std::vector<Patch> patches;
-    Patch all;
-    auto const body = coverage(animal.body + animal.head);
-    for (auto const spot : spots) {
-        patches.push_back(patchAt(spot, bath.chore, body, level.random));
-        all.under += patches.back().under;
-        all.cover += patches.back().cover;
+    std::vector<Clip> targets;
+    Art mess;
+    for (int index = 0; auto const spot : spots) {
+        auto const patch = isMuddy ? splatOn(outline, spot, mudRadius, level.random)
+                                   : (isInTub ? foam(foamRadius, index) : wetPatch(foamRadius)).moved(spot);
+        targets.push_back(seated(coverAt(spot, index++, bath.chore, patch, level.random)));
+        mess += patch;
     }
+    // Soap covers the mud instead of taking it off.
+    auto const lastingMud = isSoaping ? mess : Art();
 
     Scene scene;
-    scene.add(toolStand(Stand::Stool, accentOf(level)));
-    scene.add(isInTub ? tubBack(accentOf(level)) : rug(accentOf(level)));
-    addPet(scene, bath, animal, isSoaping ? all.cover : Art());
+    scene.add(toolStand(Stand::Stool, accentOf(level)) + groundFor(bath.chore, accentOf(level)));
+    addPet(scene, bath.close, wearing(animal, isMuddy ? Mood::Glum : Mood::Calm, lastingMud),
+        isSoaping ? soapedCheer(animal, spots, bath.close) : petCheer(animal, finery(level)));
+    addTargets(scene, targets, seated(giggle(expression(animal, Mood::Happy, lastingMud))));
     if (isSoaping)
-        scene.label(1, "soap_bubbles").add(seated(all.under)).on(1);
-    for (int number = 1; auto const& patch : patches) {
-        auto const cover = seated(patch.cover);
-        auto const target = isSoaping ? still(padded(cover, soapReach)) : stain(cover, seated(patch.trace));
-        scene.add(fmt::format("_target{}", number++), target).on(1);
-    }
-    auto const tub = isInTub ? tubFront(accentOf(level), level.random) : Art();
+        scene.label(1, "soap_bubbles");
     if (isInTub)
-        scene.add(tub);
+        scene.add(tubFront(accentOf(level)));
 
     return rubbingGame(scene, setting.tool(), seated(spots.front()), treatFor(bath.species),
         {
-            .className = "BrushThrough_Act",
             .name = bath.name,
             .n = spotCount,
             .instruction = setting.instruction,
             .backdrop = setting.backdrops[level.index / 4 % 2],
-            .tile = seated(animal.art() + (isSoaping ? all.under : all.cover)) + tub,
+            .tile = animal.art() + mess + (isInTub ? tub(accentOf(level)).scaled(1 / petScale) : Art()),
             .cast = {bath.species, fmt::format("chore:{}", static_cast<int>(bath.chore))},
         });
 }

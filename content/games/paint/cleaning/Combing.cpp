@@ -1,13 +1,14 @@
 #include "games/cast/Pets.h"
 #include "games/paint/cleaning/Grime.h"
 #include "games/paint/cleaning/Parlour.h"
+#include "games/paint/cleaning/Shine.h"
 #include "games/paint/cleaning/Tools.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
-#include "vocabulary/Vocabulary.h"
 
 #include <fmt/core.h>
+#include <span>
 
 // A pet's tangles are combed out, or its shaggy tufts snipped off, one after another.
 
@@ -29,16 +30,16 @@ struct Customer {
 };
 
 std::vector<Customer> const customers{
-    {"cat", Coat::Tangled, rgb(0x6f7391)},
-    {"dog", Coat::Shaggy, rgb(0x8f8ba8)},
-    {"rabbit", Coat::Tangled, rgb(0xa98467)},
+    {"cat", Coat::Tangled, rgb(0x8f93b0)},
+    {"dog", Coat::Shaggy, rgb(0xb4b4cb)},
+    {"rabbit", Coat::Tangled, rgb(0xcfab8d)},
     {"sheep", Coat::Woolly, rgb(0xe6d9c3), "Cleaning_game15_Sheep"},
-    {"bimble", Coat::Tangled, rgb(0x7350d8)},
-    {"bear", Coat::Shaggy, rgb(0x8d5a33)},
-    {"tiger", Coat::Tangled, rgb(0xb85a14)},
-    {"lion", Coat::Shaggy, rgb(0xb85c1e), "Cleaning_game37_lion"},
-    {"cow", Coat::Tangled, rgb(0x8d5a33)},
-    {"monkey", Coat::Shaggy, rgb(0x7a4a2b)},
+    {"bimble", Coat::Tangled, rgb(0x9a78f0)},
+    {"bear", Coat::Shaggy, rgb(0xa56e42)},
+    {"tiger", Coat::Tangled, rgb(0xe9822a)},
+    {"lion", Coat::Shaggy, rgb(0xcf6c28), "Cleaning_game37_lion"},
+    {"cow", Coat::Tangled, rgb(0xc0916b)},
+    {"monkey", Coat::Shaggy, rgb(0x8a5836)},
 };
 
 /// On the pet's outline, in its own units.
@@ -48,93 +49,124 @@ constexpr std::array<Point, 6> places{
 constexpr int workEnd = 22;
 constexpr int treatedFrame = 34;
 
-Art tangle(Color hair, Random& random)
+Art strayHair(Color hair)
 {
-    constexpr int turns = 30;
-    std::vector<Point> loops;
-    for (int index = 0; index < turns; ++index)
-        loops.push_back(polar(random.real(24, 60), index * 137 + index % 2 * 30));
-    auto const scribble = smoothCurve(loops);
-    return line(scribble, palette::white, 10) + line(scribble, hair.darker(), 4.5);
+    return stroke("M36 0 c16 -12 30 -10 28 2 c-2 10 -16 6 -10 -4 q8 -12 24 -8", hair.darker(0.35), 3.5);
 }
 
-Art tuft(Color hair, double heading)
+/// A matted ball of fur, with a leaf caught in it.
+Art tangle(Color hair, Random& random)
 {
-    auto const locks
-        = svgPath("M-26 -20 q30 -4 44 -38 q8 20 -2 36 q28 -2 50 -18 q-4 28 -30 38 q24 10 44 4 "
-                  "q-14 24 -48 16 q12 18 26 26 q-28 6 -48 -12 q-2 14 2 26 q-24 -16 -38 -38 q-12 -20 0 -40 z");
-    auto const strands = stroke("M-14 -8 q24 -4 40 -12 M-14 4 h40 M-14 14 l26 10", hair.lighter(0.3), 4);
-    return (outlined(locks, hair, hair.darker(0.4), 4) + strands).scaled(1.15).turned(heading);
+    std::vector<Point> loops;
+    for (int index = 0; index < 22; ++index)
+        loops.push_back(polar(random.real(20, 54), index * 137 + index % 2 * 30));
+    auto const scribble = smoothCurve(loops);
+    Art ball = fill(star(58, 13, 0.74, 5), hair);
+    for (double angle = random.real(0, 60); angle < 360; angle += random.real(60, 90))
+        ball += strayHair(hair).turned(angle);
+    auto const leaf = shape("M0 0 q4 -28 34 -26 q0 28 -34 26 z", palette::leaf);
+    return ball + line(scribble.turned(40), hair.lighter(0.4), 3.5) + line(scribble, hair.darker(0.4), 3.5)
+        + leaf.moved({14, -14}).turned(random.real(0, 360));
+}
+
+/// Overgrown locks that fan out to the right and droop.
+Art tuft(Color hair)
+{
+    auto const lock = svgPath("M-34 -4 C-10 -34 52 -34 84 16 C50 0 20 30 -22 16 z");
+    Art locks;
+    for (int index = 0; double const angle : {58, -66, 30, -38, -6}) {
+        auto const shade = index++ < 2 ? hair.darker(0.1) : hair;
+        locks += (fill(lock, shade) + stroke("M6 -22 C36 -22 64 -12 84 16 C60 4 44 10 24 14", hair.darker(0.35), 3)
+            + stroke("M4 -6 q26 -8 46 2", hair.lighter(0.3), 3.5))
+                     .turned(angle);
+    }
+    return locks;
+}
+
+Art fleece(Color wool)
+{
+    Path cloud = circle(50);
+    for (auto const place : ring(9, {}, {50, 46}))
+        cloud.add(circle(place, 21));
+    auto const curl = stroke("M0 0 a7 7 0 1 1 10 8 a14 14 0 1 1 6 -24", wool.darker(), 4);
+    return line(cloud, wool.darker(), 6) + fill(cloud, wool) + curl.moved({-26, -10})
+        + curl.turned(150).moved({26, 14});
 }
 
 Art untidyHair(Customer const& customer, Point place, Random& random)
 {
     if (customer.coat == Coat::Tangled)
         return tangle(customer.hair, random);
-    if (customer.coat == Coat::Shaggy)
-        return tuft(customer.hair, (place - Point{0, -230}).angle());
-    auto const curl = stroke("M0 0 a7 7 0 1 1 10 8 a14 14 0 1 1 6 -24", customer.hair.darker(), 4);
-    auto const wool = silhouette(foam(64, random), customer.hair);
-    return withRim(wool, 3, customer.hair.darker()) + curl.moved({-24, -8}) + curl.turned(150).moved({24, 14});
+    if (customer.coat == Coat::Woolly)
+        return fleece(customer.hair);
+    auto const locks = tuft(customer.hair).turned(place.y < Pet::headCentre.y ? -40 : 10);
+    return place.x < 0 ? locks.flipped() : locks;
 }
 
-Clip treatment(Art const& hair, Art const& ribbon, Tool const& tool)
+/// The tool works while the pet giggles, and the hair drops off.
+Clip treatment(Pet const& animal, Art const& hair, Point place, Tool const& tool)
 {
     Clip clip;
+    clip.add(giggle(expression(animal, Mood::Happy))).during(2, treatedFrame - 1);
     clip.add(hair)
         .during(1, treatedFrame - 1)
+        .at(place)
         .play(motion::wiggle(10, workEnd - 1))
         .play(Motion().to(10, {.at = {0, 110}, .turn = 50, .alpha = 0}, Ease::In), workEnd);
-    clip.add(ribbon).from(workEnd).play(motion::popIn(), workEnd);
-    clip.add(tool.atWork()).during(2, workEnd).at(56, -10).play(motion::shake(22, 10).repeated(2), 2);
-    clip.add(starBurst(90, 12)).during(workEnd, treatedFrame - 1);
+    clip.add(tool.atWork()).during(2, workEnd).at(place + Point{56, -10}).play(motion::shake(22, 10).repeated(2), 2);
+    clip.add(starBurst(90, 12)).during(workEnd, treatedFrame - 1).at(place);
     return clip.lasts(treatedFrame + 1).stopAt(1).solid();
 }
 
-/// A ring on each place in turn, and after the last the pet's thanks.
-Clip indicator(Pet const& animal, int count)
+/// What the pet has earned after that many steps: a bow by each ear that has been done.
+Art bowsAfter(int steps, Color color)
+{
+    Art bows;
+    for (auto const place : std::span(places).first(steps)) {
+        if (place.y < Pet::headCentre.y)
+            bows += bow(92, color).turned(place.x / 4).moved(place * 0.96);
+    }
+    return bows;
+}
+
+/// The pet itself, with a ring on each place in turn, and after the last its cheer.
+Clip indicator(Pet const& animal, int count, Color color, Clip const& cheer)
 {
     std::vector<Symbol> frames;
     for (int index = 0; index < count; ++index) {
-        Clip ring;
-        ring.add(beacon(76)).at(seated(places[index]));
-        frames.push_back(ring);
+        Clip asking = wearing(animal, index ? Mood::Calm : Mood::Glum, bowsAfter(index, color));
+        asking.add(beacon(70)).at(places[index]);
+        frames.push_back(asking);
     }
-    Clip thanks = still(seated(animal.face(Mood::Happy)));
-    thanks.add(twinkling({460, 440}, 9)).at(seated(Point{0, -250}));
-    frames.push_back(thanks);
+    frames.push_back(cheer);
     return looks(frames);
 }
 
 Game makeGame(Level& level)
 {
-    constexpr std::array backdrops{Backdrop::Playroom, Backdrop::Garden, Backdrop::Bedroom, Backdrop::Meadow};
+    constexpr std::array backdrops{Backdrop::Playroom, Backdrop::Bathroom, Backdrop::Bedroom};
     auto const customer = level.cycle(customers);
     auto const animal = pet(customer.species);
     auto const tool = customer.coat == Coat::Tangled ? comb() : scissors();
     int const count = level.ramp(3, 6);
+    auto const color = accentOf(level);
+    auto const cheer = petCheer(animal, bowsAfter(count, color) + bowTie(color));
 
     Scene scene;
-    scene.add(rug(accentOf(level)) + toolStand(Stand::Stool, accentOf(level)));
-    scene.add(seated(animal.idle())).on(1);
-    scene.add("objScreen", indicator(animal, count)).on(1).untouchable();
+    scene.add(salonMirror(color) + cushion(color) + toolStand(Stand::Stool, color));
+    scene.add("objScreen", indicator(animal, count, color, cheer)).on(1).scaled(petScale).at(seat).untouchable();
     Art untidy;
-    Art ribbons;
-    for (int index = 0; index < count; ++index) {
-        auto const place = places[index];
+    for (int number = 1; auto const place : std::span(places).first(count)) {
         auto const hair = untidyHair(customer, place, level.random);
-        auto const color = palette::rainbow[(level.index + index) % palette::rainbow.size()];
-        auto const ribbon = withRim(withMainColor(picture("bow", 58), color), 3).turned(place.x / 6);
-        scene.add(fmt::format("obj_{}", index + 1), treatment(hair, ribbon, tool))
+        scene.add(fmt::format("obj_{}", number++), treatment(animal, hair, place, tool))
             .on(1)
             .scaled(petScale)
-            .at(seated(place))
+            .at(seat)
             .apartFrom("handle");
         untidy += hair.moved(place);
-        ribbons += ribbon.moved(place);
     }
     if (!customer.name.empty())
-        scene.add("finalMC", petCheer(animal, ribbons)).on(2);
+        scene.add("finalMC", cheer).on(2).scaled(petScale).at(seat);
     scene.add("handle", looks({tool.atRest(), held(tool.art)})).at(toolHome).touchTarget();
     scene.hand(toolHome, seated(places.front()));
     scene.stopAt(1);

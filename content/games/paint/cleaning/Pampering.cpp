@@ -1,6 +1,7 @@
 #include "games/cast/Pets.h"
 #include "games/paint/cleaning/Grime.h"
 #include "games/paint/cleaning/Parlour.h"
+#include "games/paint/cleaning/Shine.h"
 #include "games/paint/cleaning/Tools.h"
 #include "kit/ArtOperations.h"
 #include "kit/Sketch.h"
@@ -21,6 +22,7 @@ constexpr int showFrames = 72;
 /// The app starts the sounds of bubbles and water one second into a show.
 constexpr int soundFrame = framesPerSecond;
 
+constexpr double foamRadius = 54;
 constexpr Point knob{-385, 30};
 constexpr Point showerHead{-300, -186};
 
@@ -35,20 +37,13 @@ Game pamperingGame(Scene scene, Point firstGoal, Game facts)
     return facts;
 }
 
-Clip wearing(Pet const& animal, Mood mood, Art const& worn)
+Clip lathering(Pet const& animal, Art const& mud, std::vector<Point> const& spots)
 {
-    Clip clip = seated(animal.idle(mood));
-    clip.add(seated(worn));
-    return clip;
-}
-
-Clip lathering(Pet const& animal, Art const& mud, std::vector<Art> const& suds)
-{
-    Clip clip = wearing(animal, Mood::Blinking, mud);
-    for (int start = soundFrame - 6; auto const& patch : suds) {
-        auto const place = patch.bounds().centre();
-        clip.add(patch.moved(-place)).from(start).scaled(petScale).at(seated(place)).play(motion::popIn(), start);
-        start += 3;
+    Clip clip = seated(wearing(animal, Mood::Blinking, mud));
+    clip.add(seated(giggle(expression(animal, Mood::Happy, mud)))).from(showFrames - giggleFrames);
+    for (int index = 0; auto const spot : spots) {
+        int const start = soundFrame - 6 + 3 * index;
+        clip.add(foam(foamRadius, index++)).from(start).scaled(petScale).at(seated(spot)).play(motion::popIn(), start);
     }
     auto const pour
         = Motion().to(10, {.turn = -125}).wait(6).to(16, {.at = {-150, 0}, .turn = -125}).to(16, {.turn = -125});
@@ -56,12 +51,13 @@ Clip lathering(Pet const& animal, Art const& mud, std::vector<Art> const& suds)
     return clip.lasts(showFrames);
 }
 
-Clip rinsing(Pet const& animal, std::vector<Art> const& suds)
+Clip rinsing(Pet const& animal, std::vector<Point> const& spots)
 {
-    Clip clip = seated(animal.idle(Mood::Blinking));
-    for (int start = soundFrame + 4; auto const& patch : suds) {
-        clip.add(seated(patch)).play(Motion().to(14, {.at = {0, 70}, .alpha = 0}, Ease::In), start);
-        start += 2;
+    auto const runOff = Motion().to(14, {.at = {0, 70}, .alpha = 0}, Ease::In);
+    Clip clip = seated(animal.idle(Mood::Happy));
+    for (int index = 0; auto const spot : spots) {
+        clip.add(foam(foamRadius, index)).scaled(petScale).at(seated(spot)).play(runOff, soundFrame + 4 + 2 * index);
+        ++index;
     }
     clip.add(stream(waterDrop(9).turned(-35), showerHead, {90, 90}, 30, 3)).during(1, soundFrame);
     clip.add(stream(waterDrop(14).turned(-35), showerHead, {270, 260}, 150, 36)).during(soundFrame, showFrames);
@@ -84,25 +80,20 @@ Art tapKnob()
 Game makeShampoo(std::string const& species, Level& level)
 {
     auto const animal = pet(species);
+    auto const outline = outlineOf(animal);
+    auto const spots = spotsOnPet(level.ramp(7, 12), level.random);
     Art mud;
-    Art allSuds;
-    std::vector<Art> suds;
-    for (auto const spot : spotsOnPet(level.ramp(7, 12), level.random)) {
-        mud += splat(36, level.random).moved(spot);
-        suds.push_back(foam(48, level.random).moved(spot));
-        allSuds += suds.back();
-    }
-    mud = clipped(mud, coverage(animal.body + animal.head));
-    auto const tub = tubFront(accentOf(level), level.random);
+    for (auto const spot : spots)
+        mud += splatOn(outline, spot, 36, level.random);
 
     Scene scene;
     scene.add(showerStand() + tubBack(accentOf(level)) + toolStand(Stand::Stool, accentOf(level)));
-    scene.add("mc", wearing(animal, Mood::Glum, mud)).on(FirstTask).apartFrom("handle");
-    scene.add("mc", lathering(animal, mud, suds)).on(FirstShow);
-    scene.add("mc", wearing(animal, Mood::Calm, allSuds)).on(SecondTask);
-    scene.add("mc", rinsing(animal, suds)).on(SecondShow);
-    scene.add("mc", still(petCheer(animal))).on(Done);
-    scene.add(tub);
+    scene.add("mc", seated(wearing(animal, Mood::Glum, mud))).on(FirstTask).apartFrom("handle");
+    scene.add("mc", lathering(animal, mud, spots)).on(FirstShow);
+    scene.add("mc", seated(wearing(animal, Mood::Calm, foamAt(spots, foamRadius)))).on(SecondTask);
+    scene.add("mc", rinsing(animal, spots)).on(SecondShow);
+    scene.add("mc", seated(petCheer(animal, finery(level)))).on(Done);
+    scene.add(tubFront(accentOf(level)));
     // A tap on the shower or on the pet counts as one on the knob.
     scene.add("tapClick", fill(rect({-450, -240, 600, 460}), palette::clear) + tapKnob().moved(knob)).touchTarget();
     scene.add(beacon(72)).on(SecondTask).at(knob).untouchable();
@@ -113,7 +104,8 @@ Game makeShampoo(std::string const& species, Level& level)
         {
             .instruction = "groom_shampoo",
             .backdrop = Backdrop::Bathroom,
-            .tile = tileOf(seated(animal.art() + allSuds) + tub, shampoo()),
+            .tile
+            = tileOf((animal.art() + foam(90).moved(Pet::crown)).scaled(petScale) + tub(accentOf(level)), shampoo()),
             .cast = {species},
         });
 }
@@ -142,18 +134,26 @@ Point pawsOf(int side)
     return seated(Point{side * 90, -10});
 }
 
-Clip awaitingClippers(Pet const& animal, int side, Art const& otherClaws)
+/// What is left of the claws of one side: short, and painted.
+Art neatNails(int side, Color color)
 {
-    Clip clip = seated(animal.idle());
+    Art nails;
+    for (auto const& claw : claws(side))
+        nails += outlined(ellipse(claw.bounds().at(0.5, 0.16), {19, 22}), color, color.darker(0.15), 2);
+    return nails;
+}
+
+Clip awaitingClippers(Pet const& animal, Mood mood, int side, Art const& otherPaws)
+{
+    Clip clip = seated(wearing(animal, mood, allClaws(side) + otherPaws));
     clip.add(beacon(84)).at(pawsOf(side));
-    clip.add(seated(allClaws(side) + otherClaws));
     return clip;
 }
 
-Clip clipping(Pet const& animal, int side, Art const& otherClaws)
+Clip clipping(Pet const& animal, int side, Art const& nails)
 {
     constexpr int framesPerClaw = 11;
-    Clip clip = wearing(animal, Mood::Blinking, otherClaws);
+    Clip clip = seated(wearing(animal, Mood::Happy, nails));
     Motion way({.at = pawsOf(side)});
     int frame = 1;
     for (auto const& claw : claws(side)) {
@@ -171,13 +171,16 @@ Game makeManicure(std::string const& species, std::string const& name, Level& le
 {
     auto const animal = pet(species);
     auto const clippers = nailClippers().atRest();
+    auto const color = accentOf(level);
+    auto const halfDone = neatNails(1, color);
+    auto const done = halfDone + neatNails(-1, color);
     Scene scene;
-    scene.add(rug(accentOf(level)) + toolStand(Stand::Stool, accentOf(level)));
-    scene.add("mc", awaitingClippers(animal, 1, allClaws(-1))).on(FirstTask).apartFrom("handle");
-    scene.add("mc", clipping(animal, 1, allClaws(-1))).on(FirstShow);
-    scene.add("mc", awaitingClippers(animal, -1, {})).on(SecondTask);
-    scene.add("mc", clipping(animal, -1, {})).on(SecondShow);
-    scene.add("mc", still(petCheer(animal))).on(Done);
+    scene.add(salonMirror(color) + cushion(color.lighter(0.3)) + toolStand(Stand::Stool, color));
+    scene.add("mc", awaitingClippers(animal, Mood::Glum, 1, allClaws(-1))).on(FirstTask).apartFrom("handle");
+    scene.add("mc", clipping(animal, 1, halfDone + allClaws(-1))).on(FirstShow);
+    scene.add("mc", awaitingClippers(animal, Mood::Calm, -1, halfDone)).on(SecondTask);
+    scene.add("mc", clipping(animal, -1, done)).on(SecondShow);
+    scene.add("mc", seated(petCheer(animal, done + finery(level)))).on(Done);
     for (auto const frame : {FirstTask, SecondTask})
         scene.add("handle", clippers).on(frame).at(toolHome).touchTarget();
     scene.add(handHint(pawsOf(-1))).on(SecondTask).untouchable();

@@ -1,7 +1,9 @@
 #include "games/paint/cleaning/Parlour.h"
 
+#include "games/cast/Hats.h"
 #include "games/paint/cleaning/Grime.h"
-#include "kit/PathOperations.h"
+#include "games/paint/cleaning/Shine.h"
+#include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
@@ -13,11 +15,6 @@ using namespace sketch;
 Point seated(Point point)
 {
     return seat + point * petScale;
-}
-
-Art seated(Art const& art)
-{
-    return art.scaled(petScale).moved(seat);
 }
 
 Clip seated(Symbol const& symbol)
@@ -38,10 +35,53 @@ std::vector<Point> spotsOnPet(int count, Random& random)
     return spots;
 }
 
-Clip petCheer(Pet const& pet, Art const& worn)
+Path outlineOf(Pet const& pet)
 {
-    Clip clip = seated(pet.joyful(worn));
-    clip.add(twinkling({460, 440}, 9)).at(seated(Point{0, -250}));
+    return coverage(pet.body + pet.head);
+}
+
+Clip expression(Pet const& pet, Mood mood, Art const& worn)
+{
+    Clip clip = still(pet.face(mood));
+    if (!worn.isEmpty())
+        clip.add(worn);
+    return clip.mask(rect({-80, -370, 160, 176}));
+}
+
+Clip wearing(Pet const& pet, Mood mood, Symbol const& worn)
+{
+    Clip clip = pet.idle(mood);
+    clip.add(worn);
+    return clip;
+}
+
+Art bow(double width, Color color)
+{
+    auto const loop = outlined(svgPath("M4 0 C20 -34 50 -36 50 0 C50 36 20 34 4 0 z"), color, color.darker(0.15), 3)
+        + stroke("M14 0 h14", color.darker(), 5) + disc({38, -10}, 4, palette::white.withAlpha(0.7));
+    return (mirrored(loop) + disc({}, 12, color.lighter())).scaled(width / 100);
+}
+
+Art bowTie(Color color)
+{
+    return bow(124, color).moved(Pet::neck + Point{0, 22});
+}
+
+Art finery(Level const& level)
+{
+    auto const color = accentOf(level);
+    std::array const hats{kid::crown(), kid::pointedHat(color, palette::white), kid::topHat(color, palette::sun)};
+    auto const hat = level.cycle(hats).art.fitted(Size{150, 108}).standingOn({});
+    return bowTie(color) + hat.turned(level.index % 2 ? 7 : -7).moved(Pet::crown + Point{0, 24});
+}
+
+Clip petCheer(Pet const& pet, Symbol const& worn, double hop)
+{
+    constexpr Point heart{0, -270};
+    Clip clip;
+    clip.add(halo()).from(2).at(heart);
+    clip.add(hopping(wearing(pet, Mood::Happy, worn), hop));
+    clip.add(glints({420, 400})).from(2).at(heart);
     return clip.lasts(2 * framesPerSecond).stopAtEnd();
 }
 
@@ -49,17 +89,6 @@ Color accentOf(Level const& level)
 {
     constexpr std::array accents{palette::sky, palette::coral, palette::leaf, palette::violet, palette::orange};
     return level.cycle(accents);
-}
-
-Art rug(Color color)
-{
-    return layered({
-                       oval({0, 6}, {540, 130}, color.darker(0.1)),
-                       oval({}, {540, 130}, color.lighter(0.25)),
-                       line(dashed(ellipse({490, 102}), 16, 14), palette::white, 5),
-                       groundShadow(380),
-                   })
-        .moved(seat);
 }
 
 std::string_view treatFor(std::string_view species)
@@ -73,27 +102,64 @@ std::string_view treatFor(std::string_view species)
     return treat == treats.end() ? "cupcake" : treat->second;
 }
 
-Art tubBack(Color color)
+Art cushion(Color color)
 {
-    return (groundShadow(540).moved({0, 70}) + oval({0, -62}, {520, 70}, color.darker(0.15))
-        + oval({0, -58}, {480, 46}, waterColor.lighter(0.5)))
+    Art buttons;
+    for (double const x : {-190.0, -100.0, 0.0, 100.0, 190.0})
+        buttons += disc({x, 58 - x * x / 1500}, 8, palette::sun.lighter());
+    return layered({
+                       groundShadow(560).moved({0, 66}),
+                       shape("M-244 -14 c-26 20 -26 52 0 66 c90 46 398 46 488 0 c26 -14 26 -46 0 -66 z", color),
+                       outlined(ellipse({0, -14}, {490, 96}), color.lighter(0.35), palette::cream, 7),
+                       buttons,
+                       groundShadow(380),
+                   })
         .moved(seat);
 }
 
-Art tubFront(Color color, Random& random)
+Art salonMirror(Color color)
 {
-    Art suds;
-    for (double const x : {-222.0, 216.0, -172.0, 168.0})
-        suds += foam(38, random).moved({x, -64});
+    constexpr Point centre{0, -300};
+    constexpr Size size{500, 560};
+    Art bulbs;
+    for (auto const place : ring(16, centre, size * 0.5))
+        bulbs += disc(place, 11, rgb(0xfff6c4));
     return layered({
-                       suds,
-                       picture("rubber-duck", 84).standingOn({222, -70}),
-                       mirrored(stroke("M160 50 l14 22", palette::sun, 24)),
-                       shape("M-252 -44 h504 q-6 104 -112 104 h-280 q-106 0 -112 -104 z", color),
-                       stroke("M-212 -8 q12 34 48 44", color.lighter(0.4), 9),
-                       box({-274, -60, 548, 34}, color.lighter(0.45), 17),
+                       mirrored(stroke("M170 -110 l34 70", color.darker(0.1), 24)),
+                       outlined(ellipse(centre, size), rgb(0xe9f8ff), color.lighter(0.25), 36),
+                       stroke("M-206 -330 l70 -110 M-200 -280 l30 -48", palette::white, 12),
+                       bulbs,
                    })
         .moved(seat);
+}
+
+Art tubBack(Color color)
+{
+    return (groundShadow(540).moved({0, 80}) + oval({0, -66}, {530, 84}, color.lighter(0.45))
+        + oval({0, -64}, {480, 54}, waterColor.lighter(0.3)))
+        .moved(seat);
+}
+
+Art tub(Color color)
+{
+    auto const hull = svgPath("M-254 -44 h508 q-4 116 -116 116 h-276 q-112 0 -116 -116 z");
+    auto const waves = svgPath("M-270 30 q30 24 60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 v60 h-540 z");
+    return layered({
+        mirrored(stroke("M164 58 q16 8 16 24 h10", palette::sun, 22)),
+        fill(hull, color) + fill(intersect(waves, hull), color.darker(0.12)),
+        stroke("M-218 -10 q6 20 20 30", color.lighter(0.5), 9),
+        repeated(disc({-120, 2}, 8, color.lighter(0.5)), 5, {60, 0}),
+        box({-276, -62, 552, 34}, color.lighter(0.45), 17),
+    });
+}
+
+Clip tubFront(Color color)
+{
+    Clip clip;
+    clip.add(foamAt({{-226, -72}, {220, -72}}, 44)).at(seat);
+    clip.add(idling(picture("rubber-duck", 92))).at(seat + Point{222, -116});
+    clip.add(tub(color)).at(seat);
+    return clip;
 }
 
 }

@@ -12,20 +12,34 @@ inline constexpr double petScale = 1.12;
 
 /// From the pet's own units to the scene's.
 Point seated(Point);
-Art seated(Art const&);
 Clip seated(Symbol const&);
 
-/// Up to fourteen places on a pet that leave its eyes and mouth free, in the pet's units.
+// These are in the pet's units.
+
+/// Up to fourteen places on a pet that leave its eyes and mouth free.
 std::vector<Point> spotsOnPet(int count, Random&);
-/// A pet's cheer, with stars: it lasts two seconds and then goes on by itself.
-Clip petCheer(Pet const&, Art const& worn = {});
+Path outlineOf(Pet const&);
+/// Only the middle of the face, to be laid over the pet in another mood.
+Clip expression(Pet const&, Mood, Art const& worn = {});
+Clip wearing(Pet const&, Mood, Symbol const& worn);
+Art bow(double width, Color);
+Art bowTie(Color);
+/// A hat and a bow tie, for a pet that has been made smart.
+Art finery(Level const&);
+/// The pet shines and hops: it lasts two seconds and then goes on by itself.
+Clip petCheer(Pet const&, Symbol const& worn, double hop = 30);
 
 Color accentOf(Level const&);
-Art rug(Color);
 /// What it likes best, by its name in the vocabulary.
 std::string_view treatFor(std::string_view species);
+
+Art cushion(Color);
+/// It stands behind the pet.
+Art salonMirror(Color);
 /// The pet sits between these two.
 Art tubBack(Color);
-Art tubFront(Color, Random&);
+Clip tubFront(Color);
+/// For a tile: round the origin, and without the foam and the duck.
+Art tub(Color);
 
 }

@@ -2,75 +2,110 @@
 #include "games/paint/cleaning/Grime.h"
 #include "games/paint/cleaning/Parlour.h"
 #include "games/paint/cleaning/Rubbing.h"
+#include "games/paint/cleaning/Shine.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
 
-#include <fmt/core.h>
-
-// A pet's itchy spots vanish under powder.
+// Powder soothes a pet's itchy spots and sends its fleas packing.
 
 namespace content {
 
 using namespace cleaning;
+using namespace sketch;
 
 namespace {
 
 constexpr int finishedFrame = 51;
-constexpr double dustRadius = 66;
+constexpr double dustRadius = 62;
 
-Art rash(Random& random)
+Art flea()
 {
-    Art spots = sketch::disc({}, 38, palette::coral.lighter().withAlpha(0.6));
-    for (auto const place : ring(4, {}, {21, 21}))
-        spots += outlined(circle(place, random.real(7, 11)), palette::red, palette::pink.lighter(), 3);
-    return spots.turned(random.real(0, 90));
+    constexpr Color shell = rgb(0x6b4a7a);
+    return mirrored(stroke("M10 12 l14 -2 l4 14 M6 -16 q2 -12 12 -14", palette::ink, 3.5)) + oval({}, {42, 38}, shell)
+        + mirrored(disc({8, -4}, 7.5, palette::white) + disc({7, -3}, 3.5, palette::ink))
+        + stroke("M-6 9 q6 5 12 0", palette::white, 2.5);
 }
 
-Art dusting(Random& random)
+Art itch()
 {
-    auto soft = radialGradient({}, dustRadius, palette::white, palette::white.withAlpha(0));
-    soft.stops.insert(soft.stops.begin() + 1, {0.62, palette::white});
-    return fill(circle(dustRadius), soft) + specks(dustRadius, random, palette::pink.lighter(0.7));
+    return haze(40, palette::coral.withAlpha(0.55));
 }
 
-Clip powderClip(Pet const& animal, Art const& rashes, Art const& powder)
+Art dusting()
 {
-    Clip clip = seated(animal.idle());
-    clip.add(seated(rashes));
-    clip.add("_target1", seated(powder));
-    for (int number = 1; auto const place : {Point{-190, -330}, Point{186, -400}, Point{170, -170}}) {
-        auto const glint = looping(withRim(sparkle(40, palette::sun), 4), motion::pulse(1.3, 10 + 2 * number));
-        clip.add(fmt::format("_star{}", number++), glint).at(seated(place));
+    Art dust = haze(dustRadius, palette::white);
+    for (auto const place : ring(5, {}, {30, 30}))
+        dust += sparkle(8, palette::pink.lighter(0.4)).moved(place);
+    return dust;
+}
+
+Clip itching(Pet const& animal, std::vector<Point> const& spots)
+{
+    Clip clip = animal.idle(Mood::Glum);
+    for (int index = 0; auto const spot : spots) {
+        clip.add(itch()).at(spot);
+        clip.add(looping(flea(), motion::bounce(12, 8).wait(9 + index++ * 5 % 13))).at(spot);
     }
+    return clip;
+}
+
+/// The app fades it in. The pet shuts its eyes at the first puff, since many faint copies of a face make a solid one.
+Clip powderLayer(Pet const& animal, std::vector<Point> const& spots)
+{
+    constexpr int copies = 20;
+    auto const bliss = expression(animal, Mood::Blinking);
+    Clip clip;
+    for (int copy = 0; copy < copies; ++copy)
+        clip.add(bliss);
+    for (auto const spot : spots)
+        clip.add(dusting()).at(spot);
+    return clip;
+}
+
+/// The app shows the three stars when the powder is thick enough: a laugh, glints and twinkles.
+Clip powderClip(Pet const& animal, std::vector<Point> const& spots)
+{
+    Clip clip = still(itching(animal, spots));
+    clip.add("_target1", powderLayer(animal, spots));
+    clip.add("_star1", expression(animal, Mood::Happy));
+    clip.add("_star2", glints({380, 380}, 5)).at(0, -250);
+    clip.add("_star3", twinkling({400, 380}, 7)).at(0, -240);
     return clip.lasts(finishedFrame);
+}
+
+Clip relief(Pet const& animal, std::vector<Point> const& spots, Art const& worn)
+{
+    constexpr int flight = 26;
+    Clip clip = petCheer(animal, worn);
+    for (auto const spot : spots) {
+        Point const away{spot.x < 0 ? -760 : 860, 100};
+        clip.add(flea()).during(1, flight).at(spot).play(motion::leapBy(away, 160, flight - 1));
+    }
+    return clip;
 }
 
 Game makePowdering(std::string const& species, std::string const& name, int spotCount, Level& level)
 {
-    constexpr std::array backdrops{Backdrop::Bedroom, Backdrop::Playroom, Backdrop::Bathroom};
+    constexpr std::array backdrops{Backdrop::Bedroom, Backdrop::Garden, Backdrop::Playroom, Backdrop::Bathroom};
     auto const animal = pet(species);
     auto const spots = spotsOnPet(spotCount, level.random);
-    Art rashes;
-    Art powder;
-    for (auto const spot : spots) {
-        rashes += rash(level.random).moved(spot);
-        powder += dusting(level.random).moved(spot);
-    }
-    rashes = clipped(rashes, coverage(animal.body + animal.head));
+    Art tile = animal.art(Mood::Glum);
+    for (auto const spot : spots)
+        tile += (itch() + flea()).moved(spot);
 
     Scene scene;
-    scene.add(rug(accentOf(level)) + toolStand(Stand::Stool, accentOf(level)));
-    scene.add("mc", powderClip(animal, rashes, powder));
-    scene.add("_animal", petCheer(animal, powder.faded(0.35)));
-    scene.add("hitMC", fill(rect(seated(animal.body + animal.head).bounds()), palette::clear));
+    scene.add(cushion(accentOf(level)) + toolStand(Stand::Stool, accentOf(level)));
+    scene.add("mc", powderClip(animal, spots)).scaled(petScale).at(seat);
+    scene.add("_animal", relief(animal, spots, finery(level))).scaled(petScale).at(seat);
+    scene.add("hitMC", fill(rect(outlineOf(animal).bounds()), palette::clear)).scaled(petScale).at(seat);
     return rubbingGame(scene, powderShaker(), seated(spots.front()), treatFor(species),
         {
             .className = "PowderThrough_Act",
             .name = name,
             .instruction = "groom_powder",
             .backdrop = level.cycle(backdrops),
-            .tile = animal.art() + rashes,
+            .tile = tile,
             .cast = {species},
         });
 }

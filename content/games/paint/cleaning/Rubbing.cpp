@@ -2,6 +2,27 @@
 
 namespace content::cleaning {
 
+void addNumbered(Scene& scene, std::string_view prefix, std::vector<Clip> const& clips)
+{
+    for (int number = 1; auto const& clip : clips)
+        scene.add(std::string(prefix) + std::to_string(number++), clip).on(1);
+}
+
+Clip onFirstTouch(Clip const& target, Symbol reaction, Clip waiting)
+{
+    waiting.add(fill(rect(target.bounds()), palette::clear));
+    return looks({std::move(waiting), std::move(reaction)});
+}
+
+void addTargets(Scene& scene, std::vector<Clip> const& targets, Clip const& reaction)
+{
+    std::vector<Clip> reactions;
+    for (auto const& target : targets)
+        reactions.push_back(onFirstTouch(target, reaction));
+    addNumbered(scene, "obj", reactions);
+    addNumbered(scene, "_target", targets);
+}
+
 Game rubbingGame(Scene scene, Tool const& tool, Point firstSpot, std::string_view prize, Game facts)
 {
     Clip stars = starBurst(330, 22);
@@ -11,6 +32,8 @@ Game rubbingGame(Scene scene, Tool const& tool, Point firstSpot, std::string_vie
     scene.hand(toolHome, firstSpot);
     scene.stopAt(1);
 
+    if (facts.className.empty())
+        facts.className = "BrushThrough_Act";
     facts.hand = Hand::Drag;
     facts.sounds.right = tool.sound;
     facts.tile = tileOf(facts.tile, tool);

@@ -1,6 +1,7 @@
 #include "games/paint/cleaning/Tools.h"
 
 #include "games/paint/cleaning/Grime.h"
+#include "games/paint/cleaning/Shine.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
@@ -40,7 +41,7 @@ Clip rising(Art const& bit, Point end = {})
 
 Art bubble()
 {
-    return disc({}, 14, white.withAlpha(0.6)) + soapBubble(15);
+    return disc({}, 15, white.withAlpha(0.85)) + soapBubble(16);
 }
 
 Art dust()
@@ -51,6 +52,13 @@ Art dust()
 Art droplet()
 {
     return outlined(circle(8), waterColor, white, 2);
+}
+
+Art stackOfPlates(Color color)
+{
+    auto const plate = shape("M-92 8 h184 q-14 22 -44 22 h-96 q-30 0 -44 -22 z", white)
+        + box({-104, 0, 208, 13}, color.lighter(0.2), 6);
+    return groundShadow(200).moved({0, 100}) + repeated(plate.moved({0, 72}), 4, {0, -24});
 }
 
 }
@@ -258,9 +266,8 @@ Art toolStand(Stand stand, Color color)
         support = groundShadow(220).moved({0, 160}) + stroke("M-66 108 h132", wood.darker(0.25), 14)
             + mirrored(stroke("M54 16 L78 152", wood.darker(0.12), 20));
         break;
-    case Stand::Shelf:
-        support = mirrored(shape("M52 20 h22 v64 q-22 -14 -22 -64 z", wood.darker(0.2)));
-        break;
+    case Stand::Plates:
+        return stackOfPlates(color).moved(toolHome + Point{0, standTop});
     case Stand::Crate:
         support = groundShadow(240).moved({0, 158}) + box({-88, 16, 176, 142}, wood.darker(0.3), 6)
             + repeated(box({-94, 28, 188, 38}, wood, 6), 3, {0, 46})
@@ -275,7 +282,7 @@ Clip reward(std::string_view name)
     Clip clip;
     auto const prize = withRim(picture(name, 140), 5).standingOn({});
     clip.add(looping(prize, motion::bounce(18).then(motion::squash()))).at(toolHome + Point{0, standTop + 4});
-    clip.add(twinkling({200, 200})).at(toolHome);
+    clip.add(glints({170, 150}, 3)).at(toolHome);
     return clip;
 }
 

@@ -47,7 +47,7 @@ Clip stream(Art const& bit, Point from, Point way, double spread, int count = 9)
 inline constexpr Point toolHome{356, -30};
 
 /// What the tool waits on.
-enum class Stand { Stool, Shelf, Crate };
+enum class Stand { Stool, Plates, Crate };
 Art toolStand(Stand, Color);
 /// A picture of the vocabulary that takes the tool's place when the work is done.
 Clip reward(std::string_view name);

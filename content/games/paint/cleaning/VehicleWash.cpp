@@ -1,5 +1,7 @@
 #include "games/Game.h"
+#include "games/cast/Pets.h"
 #include "games/paint/cleaning/Grime.h"
+#include "games/paint/cleaning/Shine.h"
 #include "games/paint/cleaning/Tools.h"
 #include "games/paint/cleaning/Vehicles.h"
 #include "kit/ArtOperations.h"
@@ -38,6 +40,7 @@ constexpr int blowerFrame = 2;
 constexpr int barFramesPerSquirt = 23;
 constexpr double mudRadius = 48;
 constexpr double foamRadius = 68;
+constexpr Color dustColor = rgb(0xa08560);
 constexpr Point binPlace{352, 130};
 
 std::string targetName(int number)
@@ -61,6 +64,11 @@ std::vector<Art> rubbish()
         + shape("M-12 -8 h24 q8 32 -12 50 q-20 -18 -12 -50 z", palette::sun.lighter(0.35))
         + box({-8, -44, 16, 14}, palette::brown, 4);
     return {paperBall, appleCore, bananaPeel, picture("can").turned(70), picture("bone").turned(30)};
+}
+
+std::vector<Symbol> foams()
+{
+    return {foam(foamRadius, 0), foam(foamRadius, 1), foam(foamRadius, 2)};
 }
 
 Clip progressBar(int squirts)
@@ -88,16 +96,15 @@ Clip squirting(Art const& soapBlob)
 
 class Wash {
 public:
-    Wash(Vehicle vehicle, int spotCount, Random& random)
+    Wash(Vehicle vehicle, Pet driver, int spotCount, Random& random)
         : m_vehicle(std::move(vehicle))
+        , m_driver(std::move(driver))
         , m_random(random)
-        , m_spots(spotsOn(m_vehicle.art, spotCount, random))
+        , m_outline(coverage(m_vehicle.art))
+        , m_spots(spotsOn(subtract(m_outline, m_vehicle.window()), spotCount, random))
     {
-        for (auto const spot : m_spots) {
-            m_mud += splat(mudRadius, random).moved(spot);
-            m_foams.push_back(foam(foamRadius, random).moved(spot));
-        }
-        m_mud = clipped(m_mud, coverage(m_vehicle.art));
+        for (auto const spot : m_spots)
+            m_mud += splatOn(m_outline, spot, mudRadius, random);
     }
 
     Art muddyVehicle() const { return m_vehicle.art + m_mud; }
@@ -107,8 +114,9 @@ public:
         int const rinseFrame = static_cast<int>(steps.size());
         if (!m_vehicle.ground.isEmpty())
             m_scene.add(m_vehicle.ground);
-        m_scene.add(shadowUnder(m_vehicle.art) + m_vehicle.art).during(1, rinseFrame);
-        m_scene.add(m_mud).during(1, rinseFrame - 1);
+        m_scene.add(dirtyVehicle()).during(1, rinseFrame - 1);
+        m_scene.add(puddle(waterColor.lighter(0.4))).from(rinseFrame).at(parkingPlace);
+        m_scene.add(cleanVehicle()).on(rinseFrame);
         m_scene.add(toolStand(Stand::Crate, palette::sky)).from(steps.front() == Rubbish ? 2 : 1);
         for (auto const step : steps) {
             ++m_frame;
@@ -120,6 +128,21 @@ public:
     }
 
 private:
+    Clip dirtyVehicle() const
+    {
+        Clip clip = still(puddle(mudColor.lighter(0.2)).moved(parkingPlace) + tinted(m_vehicle.art, dustColor, 0.22));
+        clip.add(m_vehicle.drivenBy(m_driver, Mood::Glum));
+        clip.add(m_mud);
+        return clip;
+    }
+
+    Clip cleanVehicle() const
+    {
+        Clip clip = still(m_vehicle.art);
+        clip.add(m_vehicle.drivenBy(m_driver, Mood::Happy));
+        return clip;
+    }
+
     void addStep(Step step, std::optional<Tool> const& rinser)
     {
         bool const isBlown = m_frame == blowerFrame;
@@ -127,13 +150,13 @@ private:
         case Rubbish:
             return addRubbish();
         case Leaves:
-            return addRemoval(leafHeaps(), isBlown ? dryer() : broom(), {-130, 40});
+            return addRemoval({leafHeap(64)}, isBlown ? dryer() : broom(), {-130, 40});
         case Squirt:
             return addSquirts();
         case Foam:
             return addFoam();
         case Rinse:
-            return addRemoval(m_foams, rinser.value_or(isBlown ? dryer() : hose()), {0, 90});
+            return addRemoval(foams(), rinser.value_or(isBlown ? dryer() : hose()), {0, 90});
         }
     }
 
@@ -188,27 +211,24 @@ private:
         addHandle(sprayBottle(), "bottlesoap");
     }
 
+    /// One on each spot; they take turns.
+    void addTargets(std::vector<Symbol> const& looks)
+    {
+        for (size_t index = 0; index < m_spots.size(); ++index)
+            m_scene.add(targetName(index + 1), looks[index % looks.size()]).on(m_frame).at(m_spots[index]);
+    }
+
     void addFoam()
     {
-        for (int number = 1; auto const& patch : m_foams)
-            m_scene.add(targetName(number++), patch).on(m_frame);
+        addTargets(foams());
         addHandle(sponge(), "foamapper");
     }
 
-    std::vector<Art> leafHeaps()
+    void addRemoval(std::vector<Symbol> covers, Tool const& tool, Point way)
     {
-        std::vector<Art> heaps;
-        for (auto const spot : m_spots)
-            heaps.push_back(leafHeap(58, m_random).moved(spot));
-        return heaps;
-    }
-
-    void addRemoval(std::vector<Art> const& covers, Tool const& tool, Point way)
-    {
-        for (int number = 1; auto const& cover : covers) {
-            auto const leaving = onCue(cover, Motion().to(14, {.at = way, .alpha = 0}, Ease::In));
-            m_scene.add(targetName(number++), leaving).on(m_frame);
-        }
+        for (auto& cover : covers)
+            cover = onCue(cover, Motion().to(14, {.at = way, .alpha = 0}, Ease::In));
+        addTargets(covers);
         addHandle(tool, "foamremove");
     }
 
@@ -222,22 +242,26 @@ private:
                               .to(26, {.at = {-outOfSight, -m_vehicle.climb}}, Ease::In)
                               .to(1, {.at = {outOfSight, -m_vehicle.climb}}, Ease::Hold)
                               .to(28, {}, Ease::Out);
-        Clip shining = still(m_vehicle.art);
-        shining.add(twinkling(m_vehicle.art.bounds().size(), 10)).at(centre);
-        Clip real = playingOnce(shining, spin);
+        Clip shining = cleanVehicle();
+        shining.add(gleam(m_outline));
+        shining.add(glints(m_vehicle.art.bounds().size())).at(centre);
+        Clip real;
+        real.add(halo()).from(spin.frames()).at(centre).scaled(1.15);
+        real.add(shining).play(spin);
         real.add(starBurst(320, 18)).at(centre);
 
         ++m_frame;
-        m_scene.add("real", real).on(m_frame);
+        m_scene.add("real", real.stopAtEnd().solid()).on(m_frame);
         m_scene.add("final", reward("trophy")).on(m_frame).hidden();
         m_scene.label(m_frame, "victory");
     }
 
     Vehicle m_vehicle;
+    Pet m_driver;
     Random& m_random;
+    Path m_outline;
     std::vector<Point> m_spots;
     Art m_mud;
-    std::vector<Art> m_foams;
     Scene m_scene;
     int m_frame = 0;
 };
@@ -252,7 +276,8 @@ Game makeGame(Level& level)
     if (isAeroplane)
         std::erase(steps, Leaves);
 
-    Wash wash(vehicle, level.ramp(7, 11), level.random);
+    constexpr std::array drivers{"puppy", "pig", "panda", "monkey", "tiger", "bear", "cat"};
+    Wash wash(vehicle, pet(level.cycle(drivers)), level.ramp(7, 11), level.random);
     Game game{
         .className = "WashingAct",
         .name = isAeroplane ? fmt::format("Aeroplane_Cleaning_Game{}", 2 * round + 1) : "",

@@ -49,16 +49,56 @@ Art jetEngine()
 
 }
 
+Path Vehicle::window() const
+{
+    for (auto const& region : visibleRegions(art)) {
+        if (contains(region.path, cab))
+            return region.path;
+    }
+    return subtract(rect(Rect::around(cab + Point{0, 20}, {190, 220})), coverage(art));
+}
+
+Clip Vehicle::drivenBy(Pet const& driver, Mood mood) const
+{
+    auto const opening = window();
+    auto const [middle, room] = innerPoint(opening);
+    double const size = std::min(0.46, 2.3 * room / Pet::headSize.width);
+    Point const head = contains(coverage(art), cab) ? middle + Point{0, 8} : cab;
+    Clip clip;
+    clip.add(driver.idle(mood)).scaled(size).at(head - Pet::headCentre * size);
+    return clip.mask(opening);
+}
+
 Vehicle everydayVehicle(int number)
 {
     using enum Backdrop;
-    constexpr std::array<std::pair<char const*, Backdrop>, 18> vehicles{
-        {{"car", Town}, {"tractor", Farm}, {"bus", Town}, {"truck", BuildingSite}, {"fire-engine", Town},
-            {"train", Meadow}, {"taxi", Town}, {"off-roader", Savanna}, {"ambulance", Town}, {"helicopter", Meadow},
-            {"police-car", Town}, {"pickup", Farm}, {"rickshaw", Town}, {"van", Beach}, {"tram", Fair},
-            {"lorry", BuildingSite}, {"moped", Town}, {"racing-car", Desert}}};
-    auto const [name, place] = vehicles.at(number);
-    Vehicle vehicle{name, parked(picture(name, 600, Facing::Left)), place, {}};
+    struct Model {
+        char const* name;
+        Backdrop place;
+        Point cab;
+    };
+    constexpr std::array<Model, 18> models{{
+        {"car", Town, {-134, -82}},
+        {"tractor", Farm, {-56, -82}},
+        {"bus", Town, {-240, -115}},
+        {"truck", BuildingSite, {-270, -15}},
+        {"fire-engine", Town, {-222, -88}},
+        {"train", Meadow, {5, -76}},
+        {"taxi", Town, {-140, -82}},
+        {"off-roader", Savanna, {-156, -76}},
+        {"ambulance", Town, {-285, -48}},
+        {"helicopter", Meadow, {-273, -20}},
+        {"police-car", Town, {-178, -82}},
+        {"pickup", Farm, {-222, -82}},
+        {"rickshaw", Town, {-134, -85}},
+        {"van", Beach, {-156, -104}},
+        {"tram", Fair, {-222, 52}},
+        {"lorry", BuildingSite, {-285, -15}},
+        {"moped", Town, {10, -170}},
+        {"racing-car", Desert, {-70, 0}},
+    }};
+    auto const [name, place, cab] = models.at(number);
+    Vehicle vehicle{name, parked(picture(name, 600, Facing::Left)), place, cab, {}};
     if (vehicle.name == "train" || vehicle.name == "tram")
         vehicle.ground = rails();
     if (vehicle.name == "helicopter" || vehicle.name == "racing-car")
@@ -84,13 +124,14 @@ Vehicle aeroplane(int number)
         fill(star(30, 5, 0.52, 4).moved({246, -134}), trim),
         fill(hull, color),
         clipped(box({-320, 30, 640, 80}, white) + box({-320, 20, 640, 14}, trim), hull),
-        clipped(outlined(roundedRect({-300, -84, 138, 68}, 22), glass, white, 7), hull),
+        clipped(outlined(roundedRect({-300, -110, 160, 118}, 26), glass, white, 7), hull),
         repeated(outlined(circle({-100, -36}, 23), glass, white, 7), 4, {72, 0}),
         fill(roundedPolygon({{-90, 24}, {50, 24}, {150, 112}, {70, 112}}, 22), color.darker(0.18)),
         fill(roundedPolygon({{210, -46}, {276, -46}, {326, 0}, {276, 0}}, 14), color.darker(0.18)),
         isJet ? jetEngine() : propeller(),
     });
-    return {"aeroplane " + std::to_string(number), parked(art), places[number % places.size()], runway(), takeOff};
+    return {"aeroplane " + std::to_string(number), parked(art), places[number % places.size()], {-290, 4}, runway(),
+        takeOff};
 }
 
 }
