@@ -1,255 +1,283 @@
 #include "games/Game.h"
+#include "games/cast/Pets.h"
+#include "games/cast/ToyTrain.h"
+#include "games/drag/placing/Furniture.h"
 #include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
+#include "kit/Snapshot.h"
 #include "vocabulary/Vocabulary.h"
 
 #include <algorithm>
 #include <cmath>
 
-// One thing in several sizes is lined up on a flight of steps.
+// A family of animals, from the baby to the biggest. Either each looks for the seat of its own size, or they sit in a
+// row and each is given the present of its size.
 
 namespace content {
 
 using namespace placing;
-using namespace sketch;
+using namespace furniture;
 
 namespace {
 
-struct Subject {
-    char const* name;
+struct Story {
+    char const* species;
     Backdrop place;
+    /// One of the two.
+    Seat (*seat)(Color);
+    char const* present;
 };
 
 using enum Backdrop;
-constexpr Subject subjects[]{{"teddy-bear", Playroom}, {"elephant", Savanna}, {"apple", Kitchen}, {"penguin", Snow},
-    {"car", Town}, {"chick", Farm}, {"cupcake", Party}, {"crab", Beach}, {"doll", Bedroom}, {"owl", Forest},
-    {"rubber-duck", Bathroom}, {"pumpkin", Garden}, {"drum", Stage}, {"monkey", Jungle}, {"gift", Party}, {"pig", Farm},
-    {"snowman", Snow}, {"strawberry", Shop}, {"dinosaur", Desert}, {"teapot", Kitchen}, {"toadstool", Forest},
-    {"beach-ball", Beach}, {"giraffe", Savanna}, {"stacking-rings", Playroom}, {"cat", Garden}, {"train", Meadow},
-    {"circus-tent", Fair}, {"cactus", Desert}, {"alarm-clock", Bedroom}, {"parrot", Jungle}, {"tractor", Farm},
-    {"pinata", Fair}};
+constexpr Story stories[]{{"bear", Playroom, armchair}, {"mouse", Kitchen, {}, "cheese"}, {"pig", Farm, wagon},
+    {"elephant", Bathroom, bathtub}, {"cat", Party, {}, "party-hat"}, {"panda", Bedroom, bed}, {"frog", Pond, boat},
+    {"monkey", Jungle, {}, "banana"}, {"dog", Desert, car}, {"polar-bear", Snow, sleigh},
+    {"lion", Savanna, {}, "crown"}, {"koala", Fair, teacup}, {"bimble", Night, saucer}, {"bear", Forest, {}, "honey"},
+    {"fox", Meadow, swing}, {"tiger", Stage, circusDrum}, {"hippo", Beach, {}, "ice-cream"}, {"sheep", Meadow, wagon},
+    {"puppy", Bathroom, bathtub}, {"rabbit", Garden, {}, "carrot"}, {"cat", Bedroom, bed}, {"hippo", Pond, boat},
+    {"panda", Stage, {}, "drum"}, {"mouse", Fair, teacup}, {"monkey", Savanna, car}, {"pig", Kitchen, {}, "chef-hat"},
+    {"fox", Snow, sleigh}, {"cow", Party, armchair}, {"koala", Bedroom, {}, "teddy-bear"}, {"frog", Night, saucer},
+    {"elephant", Stage, circusDrum}, {"puppy", Meadow, {}, "beach-ball"}};
 
-constexpr double floorLine = 112;
-constexpr double trayFeetLine = 338;
-constexpr double smallestSide = 62;
+/// What every member of the family is made of, in a pet's units and standing on the origin.
+struct Parts {
+    /// What is dragged.
+    Art piece;
+    /// The place that waits for it, which stays to the end.
+    Clip waiting;
+    /// Where the piece comes to lie, and what is then laid over the place.
+    Rect goal;
+    Clip arrived;
+};
+
+/// The row of places.
+struct Row {
+    double footLine;
+    /// Of a place at scale 1.
+    double width;
+};
+
+constexpr Row seatRow{108, Seat::width};
+constexpr Row presentRow{166, 350};
+constexpr double presentScale = 0.72;
+constexpr double waitingLine = 346;
+constexpr double tallestPiece = 226;
+/// The row of pieces ends at the Next button.
+constexpr double waitingEnd = 338;
+
+Parts seatFor(Pet const& animal, Story const& story, Color color)
+{
+    auto const seat = story.seat(color);
+    Point const paws{0, -seat.height};
+    Parts parts{.piece = animal.art(), .goal = animal.art().bounds().moved(paws)};
+    if (story.seat != boat)
+        parts.waiting.add(groundShadow(Seat::width));
+    parts.waiting.add(seat.back + seat.front);
+    if (story.seat == bed)
+        parts.arrived.add(looping(animal.body + animal.face(Mood::Blinking), motion::bob(8))).at(paws);
+    else
+        parts.arrived.add(animal.joyful()).at(paws);
+    parts.arrived.add(seat.front);
+    return parts;
+}
+
+Parts presentFor(Pet const& animal, std::string const& name)
+{
+    bool const isHat = name.ends_with("hat") || name == "crown";
+    auto const present = picture(name, 230).standingOn(isHat ? Pet::crown + Point{0, 56} : Point{0, 4});
+    Parts parts{.piece = present, .goal = present.bounds()};
+    parts.waiting.add(groundShadow(360));
+    parts.waiting.add(animal.idle());
+    parts.arrived.add(fill(rect(animal.art().bounds()), palette::clear) + animal.face(Mood::Happy));
+    parts.arrived.add(looping(present, motion::bounce(isHat ? 30 : 14, 10).repeated(2).wait(16)));
+    return parts;
+}
 
 struct Member {
-    /// Its place in the line, from 1.
+    /// Its place in the row, from 1.
     int number;
-    /// Centred on the origin.
-    Art art;
-    Rect step;
+    double scale;
+    Parts parts;
+    Point foot;
     Point home;
 
-    Point place() const { return step.at(0.5, 0) - Point{0, art.height() / 2}; }
-    Color color() const { return palette::rainbow[(number - 1) % palette::rainbow.size()]; }
+    /// As it waits, centred on the origin.
+    Art piece() const { return parts.piece.centred().scaled(scale); }
 };
 
 /// Each is the same factor larger than the one before, which is how the eye compares sizes.
-std::vector<double> sidesFor(int count)
+std::vector<double> scalesFor(int count, double largest)
 {
-    double const largest = 290 - 20 * count;
-    double const smallest = count == 3 ? 88 : smallestSide;
-    std::vector<double> sides;
-    for (int rank = 0; rank < count; ++rank)
-        sides.push_back(smallest * std::pow(largest / smallest, rank / (count - 1.0)));
-    return sides;
+    double const factor = 0.56 + 0.045 * count;
+    std::vector<double> scales;
+    for (int rank = count - 1; rank >= 0; --rank)
+        scales.push_back(largest * std::pow(factor, rank));
+    return scales;
 }
 
-void buildSteps(std::vector<Member>& members)
+/// The middles of things of these widths, side by side around x = 0.
+std::vector<double> sideBySide(std::vector<double> widths, double gap)
 {
-    double const margin = members.size() > 4 ? 50 : 70;
-    auto const widthOf = [&](Member const& member) { return member.art.fitted(member.step.width).width() + margin; };
-    double left = 0;
-    for (auto const& member : members)
-        left -= widthOf(member) / 2;
-    for (auto& member : members) {
-        member.step = {left, floorLine - member.step.height, widthOf(member), member.step.height};
-        left = member.step.right();
+    double end = 0;
+    for (auto& width : widths)
+        width = (end += width + gap) - (width + gap) / 2;
+    for (auto& middle : widths)
+        middle -= end / 2;
+    return widths;
+}
+
+void lineUp(std::vector<Member>& family, Row const& places, double gap, double shift)
+{
+    std::vector<double> widths;
+    for (auto const& member : family)
+        widths.push_back(places.width * member.scale);
+    auto member = family.begin();
+    for (double const middle : sideBySide(widths, gap))
+        member++->foot = {middle + shift, places.footLine};
+}
+
+/// In front of the row, and neither in its order nor in the opposite one.
+void mingle(std::vector<Member>& family, Random& random)
+{
+    int const count = static_cast<int>(family.size());
+    auto order = random.derangement(count);
+    while (std::ranges::is_sorted(order, std::greater{}))
+        order = random.derangement(count);
+    std::vector<double> widths;
+    for (int const index : order)
+        widths.push_back(std::max(family[index].piece().width(), fingerSize));
+
+    auto const middles = sideBySide(widths, 120 - 22 * count);
+    double const shift = std::min(0.0, waitingEnd - middles.back() - widths.back() / 2);
+    for (int turn = 0; turn < count; ++turn) {
+        auto& member = family[order[turn]];
+        member.home = {middles[turn] + shift, waitingLine - std::max(member.piece().height(), 92.0) / 2};
     }
 }
 
-Art block(Rect const& step, Color color)
+/// What the row and the pieces need underfoot, where the backdrop does not have it.
+Clip groundFor(Story const& story, std::vector<Member> const& family)
 {
-    return raised(roundedRect(step.grown(-1), 12), color)
-        + plumpStar(step.height * 0.26, color.lighter(0.5)).moved(step.centre());
-}
-
-Art drum(Rect const& step, Color color)
-{
-    auto const body = step.grown(-6);
-    int const zigs = static_cast<int>(body.width / 60) * 2;
-    std::vector<Point> cord;
-    for (int zig = 0; zig <= zigs; ++zig)
-        cord.push_back(body.at(0.04 + 0.92 * zig / zigs, zig % 2 == 0 ? 0.1 : 0.9));
-    auto const hoop = box({step.x + 1, step.y, step.width - 2, 14}, color.darker(0.2), 7);
-    return box(body, color) + line(polyline(cord), palette::white, 5) + repeated(hoop, 2, {0, step.height - 8});
-}
-
-Art stump(Rect const& step, Color)
-{
-    auto const trunk
-        = roundedPolygon({step.at(0.07, 0), step.at(0.93, 0), step.at(0.99, 1.08), step.at(0.01, 1.08)}, 10);
-    Art grain;
-    for (auto const across : {0.2, 0.4, 0.62, 0.8})
-        grain
-            += line(segment(step.at(across, 0.36 + across * 0.2), step.at(across, 0.9)), palette::brown.darker(0.2), 5);
-    return fill(trunk, palette::brown) + grain + oval(step.at(0.5, 0), {step.width * 0.87, 22}, palette::wood);
-}
-
-Art iceBlock(Rect const& step, Color)
-{
-    return raised(roundedRect(step.grown(-2), 14), palette::sky.lighter(0.35))
-        + line(segment(step.at(0.14, 0.8), step.at(0.24, 0.44)), palette::white, 6)
-        + box({step.x + 1, step.y - 2, step.width - 2, 16}, palette::white, 8);
-}
-
-Art wagon(Rect const& step, Color color)
-{
-    constexpr double radius = 19;
-    auto const wheel = disc({}, radius, palette::ink) + disc({}, 8, palette::cream);
-    Point const axle{step.centre().x, step.bottom() + 8 - radius};
-    return box({step.x - 4, axle.y - 14, step.width + 8, 8}, palette::ink, 4)
-        + box({step.x + 7, step.y, step.width - 14, step.height - 10}, color, 10)
-        + mirrored(wheel.moved({step.width / 2 - 32, 0})).moved(axle);
-}
-
-/// Draws one step, of a kind that suits the place.
-auto stepMakerFor(Backdrop place)
-{
-    switch (place) {
-    case Forest:
-    case Jungle:
-    case Savanna:
-    case Garden:
-        return stump;
-    case Snow:
-        return iceBlock;
-    case Stage:
-    case Fair:
-    case Party:
-        return drum;
-    case Playroom:
-    case Farm:
-    case Town:
-    case Meadow:
-        return wagon;
-    default:
-        return block;
+    using namespace sketch;
+    Clip ground;
+    if (story.seat == wagon) {
+        ground.add(rails(seatRow.footLine));
+        ground.add(toyEngine(pet("bear"), palette::coral))
+            .at(family.front().foot - Point{Seat::width / 2 * family.front().scale, 0})
+            .scaled(0.56);
     }
+    if (story.seat == car)
+        ground.add(box({-widestStage / 2, 62, widestStage, 80}, rgb(0xb3afc6))
+            + repeated(box({-widestStage / 2, 122, 48, 6}, palette::white, 3), 18, {96, 0}));
+    if (story.seat == boat)
+        ground.add(repeated(box({-widestStage / 2, 290, 68, 70}, palette::wood), 24, {72, 0})
+            + box({-widestStage / 2, 278, widestStage, 16}, palette::brown));
+    return ground;
 }
 
-/// Side by side on the tray, in that order. Gives the width that they take.
-double lineUpOnTray(std::vector<Member>& members, std::vector<int> const& order)
-{
-    double const gap = members.size() > 4 ? 4 : 30;
-    auto const widthOf = [&](Member const& member) { return std::max(member.art.width(), fingerSize) + gap; };
-    double total = 0;
-    for (auto const& member : members)
-        total += widthOf(member);
-    double left = -total / 2;
-    for (int const index : order) {
-        auto& member = members[index];
-        member.home = {left + widthOf(member) / 2, trayFeetLine - std::max(member.art.height(), 80.0) / 2};
-        left += widthOf(member);
-    }
-    return total;
-}
-
-/// Hops in its turn, so that a wave runs along the tray. The app holds it on its last frame but one.
+/// Hops in its turn, so that a wave runs along the pieces. The app holds it on its last frame but one.
 Clip waitingPiece(Member const& member, Art const& badge)
 {
+    Clip figure;
+    figure.add(withRim(member.parts.piece.centred(), 10)).scaled(member.scale);
+    figure.add(badge).at(member.piece().bounds().at(0.1, 0.1) + Point{0, 10});
     Clip clip;
-    clip.add(fill(rect(padded(member.art).bounds()), palette::clear));
-    clip.add(withRim(member.art, 3) + badge)
-        .play(motion::bounce(22, 10), 8 + static_cast<int>(member.home.x + 400) / 30);
+    clip.add(fill(rect(padded(member.piece()).bounds()), palette::clear));
+    clip.add(figure).play(motion::bounce(22, 10), 8 + static_cast<int>(member.home.x + 480) / 30);
     return clip.lasts(clip.frames() + 2).solid();
 }
 
-/// The app holds it on its second frame, where it hops now and then.
+/// The app holds it on its second frame, so that it starts to move as it is shown.
 Clip arrival(Member const& member)
 {
-    Clip hopping;
-    hopping.add(member.art).play(motion::bounce(30, 10).then(motion::bounce(12, 7)).wait(24));
     Clip clip;
-    clip.add(hopping).from(2);
-    clip.add(member.art).on(1);
+    clip.add(fill(rect(member.parts.arrived.bounds()), palette::clear)).scaled(member.scale);
+    clip.add(member.parts.arrived).scaled(member.scale).from(2);
     return clip.lasts(3);
 }
 
-/// A star lights up over each in turn, from the first to the last.
-Clip finale(std::vector<Member> const& members)
+/// A heart lights up over each in turn, from the first to the last.
+Clip finale(std::vector<Member> const& family)
 {
+    auto const love = outlined(heart(110), palette::coral, palette::white, 12);
     Clip clip;
-    for (auto const& member : members) {
+    for (auto const& member : family) {
         int const start = 6 * member.number;
-        auto const star = withRim(plumpStar(14 + member.art.height() * 0.1), 4);
-        clip.add(idling(star, member.number))
-            .at(member.place() - Point{0, (member.art.height() + star.height()) / 2 + 8})
+        double const top = member.parts.arrived.bounds().united(member.parts.waiting.bounds()).top();
+        clip.add(idling(love, member.number))
+            .at(member.foot + Point{0, top - 76} * member.scale)
+            .scaled(member.scale)
             .from(start)
             .play(motion::popIn(), start);
     }
     return finaleOf(clip.stopAtEnd());
 }
 
+Scene sceneOf(Story const& story, std::vector<Member> const& family, bool isInOrder)
+{
+    Scene scene;
+    scene.add(groundFor(story, family));
+    Art badges;
+    for (auto const& member : family) {
+        scene.add(member.parts.waiting).at(member.foot).scaled(member.scale);
+        scene.add(pieceName(member.number, "target"), arrival(member)).at(member.foot).hidden();
+        badges += turnBadge(member.number).moved(member.foot + Point{0, -8});
+    }
+    if (isInOrder) {
+        scene.mark("logo");
+        scene.add(badges);
+    }
+    for (auto const& member : family) {
+        auto const badge = isInOrder ? turnBadge(member.number, 18) : Art();
+        addPiece(scene, member.number, member.home, waitingPiece(member, badge), "target");
+    }
+    addFinale(scene, finale(family));
+    auto const& first = family.front();
+    scene.hand(first.home, first.foot + first.parts.goal.centre() * first.scale);
+    return scene;
+}
+
+Art tileOf(Parts const& parts, bool rises)
+{
+    auto const big = (snapshot(parts.waiting) + snapshot(parts.arrived)).fitted(120);
+    return big.standingOn({}) + big.scaled(0.55).standingOn({big.width() * (rises ? -0.7 : 0.7), 0});
+}
+
 Game makeGame(Level& level)
 {
-    auto const subject = level.cycle(subjects);
+    auto const story = level.cycle(stories);
     int const count = level.ramp(3, 5);
-    bool const rises = level.index % 3 != 2;
+    bool const rises = level.index % 5 != 3;
     bool const isInOrder = level.index % 4 == 3 && level.index > 3;
+    auto const& places = story.seat ? seatRow : presentRow;
+    auto const animal = pet(story.species);
 
-    auto const sides = sidesFor(count);
-    std::vector<Member> members;
+    auto scales = scalesFor(count, story.seat ? tallestPiece / animal.art().height() : presentScale);
+    if (!rises)
+        std::ranges::reverse(scales);
+    std::vector<Member> family;
     for (int index = 0; index < count; ++index) {
-        int const rank = rises ? index : count - 1 - index;
-        members.push_back(
-            {index + 1, picture(subject.name, sides[rank]), {0, 0, sides[rank], 52 + rank * 48 / (count - 1)}, {}});
+        auto const color = palette::rainbow[(level.index + index) % palette::rainbow.size()];
+        family.push_back(
+            {index + 1, scales[index], story.seat ? seatFor(animal, story, color) : presentFor(animal, story.present)});
     }
-    buildSteps(members);
-    auto order = level.random.derangement(count);
-    while (std::ranges::is_sorted(order, std::greater{}))
-        order = level.random.derangement(count);
-    double const trayWidth = lineUpOnTray(members, order) + 30;
+    bool const isTrain = story.seat == wagon;
+    lineUp(family, places, isTrain ? 0 : 160 - 29 * count, isTrain ? 112 : 0);
+    mingle(family, level.random);
 
-    Art steps;
-    Art shadows;
-    for (auto const& member : members) {
-        steps += groundShadow(member.step.width).moved(member.step.at(0.5, 1) + Point{0, 6});
-        steps += stepMakerFor(subject.place)(member.step, member.color());
-        if (isInOrder)
-            steps += turnBadge(member.number).moved(member.step.centre());
-        shadows += silhouette(member.art, shadowColor).moved(member.place());
-    }
-
-    Scene scene;
-    scene.add(steps);
-    if (isInOrder)
-        scene.mark("logo");
-    scene.add("other", shadows + tray({trayWidth, 170}).moved({0, 264})).untouchable();
-    for (auto const& member : members)
-        scene.add(pieceName(member.number, "target"), arrival(member)).at(member.place()).hidden();
-    for (auto const& member : members) {
-        auto const badge = turnBadge(member.number, 18).moved(member.art.bounds().at(0.1, 0.1));
-        addPiece(scene, member.number, member.home, waitingPiece(member, isInOrder ? badge : Art()), "target");
-    }
-    addFinale(scene, finale(members));
-    scene.hand(members.front().home, members.front().place());
-
-    auto const small = picture(subject.name, 56).standingOn({rises ? -56 : 56, 0});
     Game game{
         .className = "Ascending_Descending_Act",
         .n = count,
         .instruction
         = isInOrder ? (rises ? "smallest_first" : "biggest_first") : (rises ? "small_to_big" : "big_to_small"),
-        .backdrop = subject.place,
+        .backdrop = story.place,
         .hand = Hand::Drag,
-        .tile = withRim(small + picture(subject.name, 110).standingOn({rises ? 30 : -30, 0}), 4),
-        .cast = {subject.name},
+        .tile = tileOf(family.front().parts, rises),
+        .cast = {story.species, story.seat ? std::string(nameOf(story.place)) : story.present},
     };
-    game.setScene(scene);
+    game.setScene(sceneOf(story, family, isInOrder));
     return game;
 }
 

@@ -1,5 +1,6 @@
 #include "games/Game.h"
 #include "games/StockSound.h"
+#include "games/cast/Pets.h"
 #include "kit/ArtOperations.h"
 #include "kit/Cutting.h"
 #include "kit/Props.h"
@@ -9,18 +10,21 @@
 #include <algorithm>
 #include <fmt/core.h>
 
-// Picture cards are cut in two, with one half of each in the upper row and the other in the lower. Matched
-// halves vanish, and uncover the whole thing and a star, so that the board fills as the cards go.
+// Picture cards are cut in two. One half of each hangs on a line and the other stands on the ground, with an animal
+// hiding behind it. Matched halves vanish, and leave the whole picture on the line and the animal cheering.
 
 namespace content {
 
 namespace {
 
-constexpr double boardTop = -251;
+/// Of the upper cards, just under the Back button.
+constexpr double lineHeight = -246;
 constexpr int starFrames = 22;
 constexpr std::array themes{"farm", "fruit", "sea", "toys", "savanna", "vehicles", "sweets", "garden", "clothes",
     "forest", "party", "beach", "birds", "jungle", "vegetables", "snow", "music", "pets", "space", "sports", "pond",
     "flowers", "meals", "sky", "toys", "farm"};
+constexpr std::array hiders{
+    "rabbit", "monkey", "cat", "bear", "fox", "mouse", "panda", "puppy", "pig", "koala", "frog"};
 
 /// Half of a thin thing shows next to nothing.
 bool isPlump(Art const& art)
@@ -64,6 +68,9 @@ struct Card {
     /// The first half without its knob, and the second without the strip that has the socket.
     Rect firstRoom;
     Rect secondRoom;
+    /// Where the origin of each half is in the scene.
+    Point firstPlace;
+    Point secondPlace;
 };
 
 Card cutCard(std::string const& name, Size size, Halves halves, Color edge)
@@ -91,45 +98,64 @@ Clip star()
     return clip.lasts(starFrames);
 }
 
-Art smilingStar()
+/// Cards need dry ground to stand on.
+Backdrop groundFor(Theme const& setting)
+{
+    static std::map<std::string, Backdrop> const instead{{"fruit", Backdrop::Garden}, {"sea", Backdrop::Beach},
+        {"space", Backdrop::Night}, {"sports", Backdrop::Fair}, {"pond", Backdrop::Forest}, {"sky", Backdrop::Meadow}};
+    return instead.contains(setting.name) ? instead.at(setting.name) : setting.backdrop;
+}
+
+/// Between two poles, each `reach` from the middle.
+Art clothesLine(double reach)
 {
     using namespace sketch;
-    return plumpStar(100)
-        + mirrored(disc({22, -6}, 8, palette::ink) + oval({38, 14}, {20, 13}, palette::coral.withAlpha(0.5)))
-        + stroke("M-16 16 Q0 34 16 16", palette::ink, 6);
+    constexpr double y = lineHeight - 6;
+    auto const pole = groundShadow(80).moved({reach, 150}) + box({reach - 9, y - 24, 18, 174 - y}, palette::wood, 8)
+        + disc({reach, y - 28}, 17, palette::coral);
+    return line(segment({-reach, y}, {reach, y}), palette::brown, 6) + mirrored(pole);
 }
 
-Art spottedBoard(Size size, Color color)
+Art peg(Color color)
 {
-    constexpr double spacing = 62;
-    int const columns = static_cast<int>(size.width / spacing);
-    int const rows = static_cast<int>(size.height / spacing);
-    Path spots;
-    for (auto const place : grid(columns * rows, columns, {}, {spacing, spacing}))
-        spots.add(circle(place, 7));
-    return card(size, color.lighter(0.5)) + fill(spots, color.lighter(0.68));
+    return sketch::box({-9, -24, 18, 48}, color, 6) + sketch::stroke("M0 2 v20 M-8 -6 h16", color.darker(0.3), 3);
 }
 
-/// Small enough to hide under a half that lies at `home`.
-Art hiddenUnder(Art const& prize, Art const& half, Rect const& room, Point home)
+/// A snapshot of the whole picture, small enough to hide under the half whose `room` it is.
+Art keepsake(Art const& thing, Rect const& room, Color edge)
 {
-    return withRim(prize.fittedInto(room.grown(-11)), 4).moved(home - half.bounds().centre());
+    double const side = std::min(room.width, room.height) - 6;
+    Size const size{side, std::min(side * 1.15, room.height - 14)};
+    return (card(size, edge.lighter(0.8)) + thing.fitted(side * 0.86))
+        .moved(room.at(0.5, 0) + Point{0, size.height / 2 + 2});
 }
 
-struct Board {
-    double rowHeight;
-    double step;
+/// Small enough to hide behind the half whose `room` it is, but for its ears when it hops.
+Clip hider(Pet const& animal, Rect const& room)
+{
+    auto const size = animal.art().bounds();
+    double const scale = std::min(room.width / size.width, room.height / size.height);
+    Point const feet = room.at(0.5, 1) - Point{size.centre().x * scale, 4};
+    Clip clip;
+    clip.add(groundShadow(room.width)).at(room.at(0.5, 1) + Point{0, 4});
+    clip.add(animal.joyful()).at(feet).scaled(scale);
+    return clip;
+}
+
+struct Layout {
+    /// Between neighbours in a row, and between the rows.
+    Size step;
     Size card;
 };
 
 /// Up to three pairs are narrow enough to reach down beside the Next button.
-Board boardFor(int count, Halves halves)
+Layout layoutFor(int count, Halves halves)
 {
     if (halves == Halves::TopAndBottom)
-        return count == 2 ? Board{290, 330, {290, 360}} : Board{290, 232, {212, 300}};
-    constexpr Board boards[]{
-        {290, 330, {400, 262}}, {290, 232, {336, 262}}, {242, 226, {320, 212}}, {242, 184, {276, 212}}};
-    return boards[count - 2];
+        return count == 2 ? Layout{{350, 330}, {310, 400}} : Layout{{232, 330}, {214, 330}};
+    constexpr Layout layouts[]{
+        {{350, 306}, {420, 276}}, {{232, 306}, {340, 270}}, {{232, 241}, {330, 220}}, {{186, 241}, {280, 220}}};
+    return layouts[count - 2];
 }
 
 Game makeGame(Level& level)
@@ -138,41 +164,47 @@ Game makeGame(Level& level)
     int const count = level.ramp(2, 5);
     auto const names = unlikeThings(setting, count, level.random);
     auto const halves = level.index % 3 == 2 && count < 4 ? Halves::TopAndBottom : Halves::LeftAndRight;
-    auto const [rowHeight, step, size] = boardFor(count, halves);
+    auto const [step, size] = layoutFor(count, halves);
     auto const edge = level.cycle(palette::rainbow);
-    auto const uppers = row(count, {0, boardTop + 4 + rowHeight / 2}, step);
-    auto const lowers = row(count, {0, boardTop + rowHeight * 1.5}, step);
+    auto const animal = pet(level.cycle(hiders));
+    auto const hooks = row(count, {0, lineHeight}, step.width);
     auto const lowerOf = level.random.derangement(count);
 
     std::vector<Card> cards;
-    Clip prizes;
-    prizes.add(spottedBoard({count * step + 30, 2 * rowHeight + 12}, edge)).at(0, boardTop + rowHeight + 4);
+    Clip behind;
+    Art pegs;
+    behind.add(clothesLine(count * step.width / 2 + 36));
     for (int index = 0; index < count; ++index) {
-        auto const& card = cards.emplace_back(cutCard(names[index], size, halves, edge));
-        prizes.add(hiddenUnder(picture(names[index]), card.first, card.firstRoom, uppers[index]));
-        prizes.add(hiddenUnder(smilingStar(), card.second, card.secondRoom, lowers[lowerOf[index]]));
+        auto& card = cards.emplace_back(cutCard(names[index], size, halves, edge));
+        card.firstPlace = hooks[index] - Point{card.first.bounds().centre().x, card.firstRoom.top()};
+        card.secondPlace = hooks[lowerOf[index]] + Point{0, step.height} - card.second.bounds().at(0.5, 0);
+        behind.add(keepsake(picture(names[index]), card.firstRoom, edge)).at(card.firstPlace);
+        behind.add(hider(animal, card.secondRoom)).at(card.secondPlace);
+        pegs += peg(palette::rainbow[(level.index + index + 2) % palette::rainbow.size()])
+                    .moved(card.firstPlace + card.firstRoom.at(0.5, 0) - Point{0, 8});
     }
 
     Clip all;
-    all.add("alphaMc", prizes);
+    all.add("alphaMc", behind);
     for (int index = 0; index < count; ++index) {
         auto const& card = cards[index];
         auto const growing = playingOnce(card.whole, Motion().to(20, {.scale = 1.55}, Ease::Back));
         auto const target = fmt::format("target{}", index + 1);
-        all.add(target, looks({card.second, growing, Art()})).centredOn(lowers[lowerOf[index]]).touchTarget();
-        all.add(fmt::format("obj{}", index + 1), card.first).centredOn(uppers[index]).touchTarget().apartFrom(target);
+        all.add(target, looks({card.second, growing, Art()})).at(card.secondPlace).touchTarget();
+        all.add(fmt::format("obj{}", index + 1), card.first).at(card.firstPlace).touchTarget().apartFrom(target);
     }
+    all.add(still(pegs)).untouchable();
     all.add("startClip", star()).hidden().untouchable();
 
     Scene scene;
     scene.add("allObjs", all);
-    scene.hand(uppers.front(), lowers[lowerOf.front()]);
+    scene.hand(all.child("obj1").bounds().centre(), all.child("target1").bounds().centre());
 
     Game game{
         .className = "MatchHalfObjects",
         .n = count,
         .instruction = "two_halves",
-        .backdrop = setting.backdrop,
+        .backdrop = groundFor(setting),
         .hand = Hand::Drag,
         .sounds = {.right = stockSound("pop"), .final = stockSound("magic")},
         .tile = cards.front().first

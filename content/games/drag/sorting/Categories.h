@@ -4,11 +4,13 @@
 
 namespace content {
 
-/// Things of one kind, and what they are kept in: a vessel, or else a window onto the place where they live.
+/// Things of one kind, what they are kept in and who collects them.
 struct Category {
-    MakeVessel vessel = nullptr;
-    std::optional<Backdrop> place;
+    MakeVessel vessel;
     Color color;
+    /// A species of pet, and the picture that it wears as a hat, if any.
+    std::string collector;
+    std::string hat;
     /// The best known first. Those go on its sign.
     std::vector<std::string> things;
 };
@@ -21,7 +23,7 @@ Items itemsOf(Category const&, int count, Random&);
 /// The category's vessel, with a sign that shows what belongs in it.
 Container signedVessel(Category const&, Size);
 
-/// Adds a row of containers, one for each of the categories, with `each` items for every one.
-void addCategories(Sorting&, std::vector<std::string> const& names, int each, Random&);
+/// Adds a row of collectors behind their vessels, one for each of the categories, with `each` items for every one.
+void addCollectors(Sorting&, std::vector<std::string> const& names, int each, Random&);
 
 }

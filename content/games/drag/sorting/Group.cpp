@@ -26,14 +26,6 @@ std::vector<Point> staggered(std::vector<Point> seats, double rise)
     return seats;
 }
 
-/// The left end of the backdrop, where its landmarks are.
-Art viewOf(Backdrop place, Rect const& box, Path const& window)
-{
-    auto const whole = backdrop(place).scaled(box.height / backdropHeight);
-    double const spare = std::max(0.0, whole.width() - box.width) / 2;
-    return clipped(whole.moved(box.centre() + Point{spare, 0}), window);
-}
-
 // Faces are drawn 100 wide.
 
 Art cheeks()
@@ -72,7 +64,7 @@ Items itemsNamed(std::vector<std::string> const& names)
 
 Art Group::full() const
 {
-    Art art = shadow + back;
+    Art art = shadow + snapshot(host.waiting) + back;
     for (auto const& item : items)
         art += item.seated;
     return art + snapshot(livelyFront());
@@ -102,18 +94,16 @@ Clip Group::rejoicing() const
     for (auto const& item : items)
         body.add(gladItem(item, variant++));
     body.add(face ? front + laughingFace(face->width).moved(face->centre()) : front);
-    if (shadow.isEmpty())
-        return body;
 
     Clip clip;
     clip.add(shadow);
-    clip.add(looping(body, motion::bounce(24, 10).repeated(2).wait(10)));
+    clip.add(host.rejoicing);
+    clip.add(face ? looping(body, motion::bounce(24, 10).repeated(2).wait(10)) : body);
     return clip;
 }
 
-Group inVessel(Container const& vessel, Point foot, Items items)
+Group inVessel(Container const& vessel, Point foot, Items items, double largestItem)
 {
-    constexpr double largestItem = 156;
     constexpr double lean = 20;
     constexpr int mostInRow = 4;
     int const count = static_cast<int>(items.size());
@@ -128,23 +118,6 @@ Group inVessel(Container const& vessel, Point foot, Items items)
         (item++)->seated = withRim(art, 4).moved(seat - Point{0, art.height() * 0.36});
     }
     return {foot - Point{0, body.bottom()}, vessel.back, vessel.front, items, shadowUnder(vessel.front)};
-}
-
-Group inWindow(Backdrop place, Color frame, Rect const& box, Items items)
-{
-    constexpr double border = 9;
-    auto const inside = Rect::around({}, box.size()).grown(-border);
-    int const count = static_cast<int>(items.size());
-    double const side = std::min(180.0, inside.width * 1.06 / std::max(count, 2));
-    double const step = std::min(side * 1.2, (inside.width - side - 16) / std::max(count - 1, 1));
-
-    auto item = items.begin();
-    for (auto const seat : staggered(row(count, inside.at(0.5, 0.95), step), step < side ? side * 0.4 : 0)) {
-        item->seated = withRim(item->look.fitted(side), 3).standingOn(seat);
-        ++item;
-    }
-    auto const view = raised(roundedRect(box.size(), 34), frame) + viewOf(place, inside, roundedRect(inside, 26));
-    return {box.centre(), view, {}, items};
 }
 
 Art sign(std::vector<std::string> const& names, Rect const& box)

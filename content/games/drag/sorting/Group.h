@@ -1,7 +1,6 @@
 #pragma once
 
-#include "kit/Backdrops.h"
-#include "kit/Clip.h"
+#include "games/drag/sorting/Hosts.h"
 #include "kit/Containers.h"
 
 namespace content {
@@ -28,10 +27,12 @@ struct Group {
     Art back;
     Art front;
     Items items;
-    /// What stays on the ground when it hops for joy. Without one it is fixed, and only its items hop.
+    /// What stays on the ground when it hops for joy.
     Art shadow;
-    /// Where on the front it has a face, if it has one.
+    /// Where on the front it has a face, if it has one. Without one only its items hop.
     std::optional<Rect> face;
+    /// Who waits behind it, if anybody.
+    Host host;
     /// Whether the shadow of each item keeps its seat for it.
     bool showsShadows = false;
 
@@ -48,9 +49,7 @@ struct Group {
 using MakeVessel = Container (*)(Size, Color);
 
 /// The items peep out of the vessel, side by side or in a heap. It is centred on its origin and stands on `foot`.
-Group inVessel(Container const&, Point foot, Items);
-/// The items stand, swim or fly in a window onto that place.
-Group inWindow(Backdrop, Color frame, Rect const& box, Items);
+Group inVessel(Container const&, Point foot, Items, double largestItem = 156);
 
 /// A cream sign that fills `box` and shows the pictures in a row.
 Art sign(std::vector<std::string> const& names, Rect const& box);

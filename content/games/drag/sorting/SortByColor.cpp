@@ -111,9 +111,8 @@ Items painted(std::string const& name, Hue hue, int count)
 
 Game makeGame(Level& level)
 {
-    // Containers, and the items for each.
-    constexpr std::array<std::pair<int, int>, 6> steps{{{2, 2}, {2, 3}, {3, 2}, {3, 2}, {2, 4}, {4, 2}}};
-    auto const [count, each] = steps[level.ramp(0, steps.size() - 1)];
+    constexpr std::array<Amount, 6> amounts{{{2, 2}, {2, 3}, {3, 2}, {3, 2}, {2, 4}, {4, 2}}};
+    auto const [count, each] = amounts[level.ramp(0, amounts.size() - 1)];
     bool const isOneThing = level.index % 2 == 0;
     auto const& subject = subjects[level.index / 2 % subjects.size()];
     auto const& setting = isOneThing ? subject.setting : settings[level.index / 2 % settings.size()];

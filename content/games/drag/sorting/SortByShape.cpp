@@ -84,7 +84,7 @@ Game makeGame(Level& level)
         .filling = level.index % 6 == 3 ? Filling::Copies : Filling::Frames,
         .instruction = isPlain ? "sort_by_shape" : "sort_things_by_shape",
         .backdrop = board.backdrop,
-        .scenery = board.draw(wall, board.color),
+        .scenery = still(board.draw(wall, board.color)),
         .waiting = onGround(count),
     };
     auto const colors = level.random.shuffled(palette::rainbow);

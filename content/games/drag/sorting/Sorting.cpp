@@ -1,6 +1,5 @@
 #include "games/drag/sorting/Sorting.h"
 
-#include "kit/ArtOperations.h"
 #include "kit/Props.h"
 
 #include <algorithm>
@@ -38,7 +37,7 @@ Clip balloonsFrom(Group const& vessel)
 {
     constexpr int flightFrames = 64;
     auto const box = vessel.front.bounds();
-    auto const color = colorsOf(vessel.front).front();
+    auto const color = vessel.front.layers().front().paint.color;
     Clip clip;
     int start = 1;
     for (double const across : {0.3, 0.7, 0.5, 0.22, 0.78}) {
@@ -78,15 +77,16 @@ void addFrames(Clip& container, Items const& items, std::string const& arrivalNa
 }
 
 /// A copy is only shown, and cannot tell when, so it twinkles and hops from the start.
-void addCopies(Clip& container, Items const& items, int group, int lastFrame)
+void addCopies(Clip& container, Group const& group, int groupNumber)
 {
     int number = 0;
-    for (auto const& item : items) {
+    for (auto const& item : group.items) {
         auto const box = item.seated.bounds();
         Clip copy;
-        copy.add(gladItem(item, group + number));
+        copy.add(group.host.pleased);
+        copy.add(gladItem(item, groupNumber + number));
         copy.add(twinkling(box.size() * 0.7, 3)).at(box.centre());
-        container.add(Piece{group, ++number}.name(), copy).during(1, lastFrame);
+        container.add(Piece{groupNumber, ++number}.name(), copy).on(1);
     }
 }
 
@@ -98,11 +98,14 @@ Clip containerOf(Sorting const& sorting, int number)
     std::string const arrivalName = sorting.sorter == Sorter::PlayingContainers ? "obj" : "";
 
     Clip container;
+    container.add(group.host.waiting).during(1, lastFilling);
+    if (hasFrames && lastFilling > 1)
+        container.add(group.host.pleased).during(2, lastFilling);
     container.add(group.paddedBack()).during(1, lastFilling);
     if (hasFrames)
         addFrames(container, group.items, arrivalName);
     else
-        addCopies(container, group.items, number, lastFilling);
+        addCopies(container, group, number);
     container.add(group.livelyFront(number)).during(1, lastFilling);
     if (hasFrames || sorting.sorter == Sorter::PlayingPieces)
         container.add(arrivalName, celebration(group)).on(lastFilling + 1);
@@ -113,7 +116,7 @@ Clip containerOf(Sorting const& sorting, int number)
 Clip playingPiece(Item const& item, Waiting const& waiting, int turn)
 {
     Clip clip;
-    clip.add(padded(waiting.look(item), waiting.side)).play(motion::bounce(14, 10).repeated(2).wait(2), 6 + turn * 5);
+    clip.add(waiting.paddedLook(item)).play(motion::bounce(14, 10).repeated(2).wait(2), 6 + turn * 5);
     return clip.solid();
 }
 
@@ -161,10 +164,9 @@ void addGlintsBeneath(Clip& parent, std::vector<Piece> const& pieces, Waiting co
 void addPieces(Scene& scene, Sorting const& sorting, Random& random)
 {
     bool const hasPanel = sorting.sorter == Sorter::OneEachFromPanel;
-    Clip panel;
+    Clip panel = sorting.panel;
     Clip& parent = hasPanel ? panel : scene;
     auto const pieces = mixedPieces(sorting.groups, random);
-    panel.add(sorting.panel);
     if (hasPanel || sorting.sorter == Sorter::OneEach)
         addGlintsBeneath(parent, pieces, sorting.waiting);
 
@@ -200,7 +202,7 @@ Game sortingGame(Sorting const& sorting, Random& random)
         .instruction = sorting.instruction,
         .backdrop = sorting.backdrop,
         .hand = Hand::Drag,
-        .tile = sorting.groups[1].full().fitted(100).moved({72, -34}) + sorting.groups[0].full().fitted(112),
+        .tile = sorting.groups[1].full().fitted(100).moved({72, -24}) + sorting.groups[0].full().fitted(112),
     };
 
     Scene scene;

@@ -16,16 +16,22 @@ enum class Filling {
 /// The class that plays the game.
 enum class Sorter { Plain, PlayingContainers, PlayingPieces, OneEach, OneEachFromPanel };
 
+struct Amount {
+    int containers;
+    int itemsEach;
+};
+
 /// A game in which items are sorted into several containers.
 struct Sorting {
     Sorter sorter = Sorter::Plain;
     Filling filling = Filling::Frames;
     std::string instruction;
-    Backdrop backdrop = Backdrop::Meadow;
+    /// None if the scenery covers the stage.
+    std::optional<Backdrop> backdrop;
     /// Behind the containers, in the scene's units.
-    Art scenery;
+    Clip scenery;
     /// Behind the items, in its own units, for the class that has one.
-    Art panel;
+    Clip panel;
     std::vector<Group> groups;
     /// In the panel's units, if there is a panel.
     Waiting waiting;

@@ -69,14 +69,14 @@ Game makeChore(Level& level)
 Game makeRecycling(Level& level)
 {
     constexpr std::array places{Backdrop::Meadow, Backdrop::Beach, Backdrop::Garden, Backdrop::Fair, Backdrop::Farm};
-    constexpr std::array<std::pair<int, int>, 3> binsAndItems{{{2, 2}, {2, 3}, {3, 2}}};
+    constexpr std::array<Amount, 3> amounts{{{2, 2}, {2, 3}, {3, 2}}};
     std::vector<std::vector<std::string>> const mixes{
         {"paper", "scraps", "glass"},
         {"glass", "cans", "paper"},
         {"scraps", "glass", "cans"},
         {"cans", "paper", "scraps"},
     };
-    auto const [count, each] = binsAndItems[level.ramp(0, binsAndItems.size() - 1)];
+    auto const [count, each] = amounts[level.ramp(0, amounts.size() - 1)];
     auto bins = level.cycle(mixes);
     bins.resize(count);
 
@@ -86,7 +86,7 @@ Game makeRecycling(Level& level)
         .backdrop = level.cycle(places),
         .waiting = onGround(count * each),
     };
-    addCategories(sorting, bins, each, level.random);
+    addCollectors(sorting, bins, each, level.random);
     for (auto& bin : sorting.groups)
         tumble(bin.items, level.random);
     return sortingGame(sorting, level.random);

@@ -44,9 +44,14 @@ Waiting onGround(int count)
     return waiting;
 }
 
-Waiting onCards(int count)
+Waiting onWagons(int count)
 {
-    return bottomRow(Waiting::On::Card, count);
+    constexpr double deck = 314;
+    auto waiting = bottomRow(Waiting::On::Wagon, count);
+    waiting.side = std::min(waiting.side, 132.0);
+    for (auto& place : waiting.places)
+        place.y = deck - waiting.side / 2;
+    return waiting;
 }
 
 Waiting inBubbles(int count)
@@ -68,12 +73,19 @@ Art Waiting::look(Item const& item) const
     if (on == On::Card)
         return card({side, side - lipHeight}).centred() + item.look.fitted(side * 0.8).moved({0, -lipHeight / 2});
     auto const art = withRim(item.look.fitted(side - 2 * rimWidth), rimWidth);
+    if (on == On::Wagon)
+        return art.standingOn({0, side / 2});
     return (shadowUnder(art) + art).fitted(side);
+}
+
+Art Waiting::paddedLook(Item const& item) const
+{
+    return fill(rect(Size{side, side}), palette::clear) + look(item);
 }
 
 Clip Waiting::draggable(Item const& item, int variant) const
 {
-    auto const art = padded(look(item), side);
+    auto const art = paddedLook(item);
     return looks({on == On::Bubble ? Symbol(idling(art, variant)) : Symbol(art), held(item.look.fitted(side * 0.92))});
 }
 

@@ -4,10 +4,9 @@
 
 namespace content {
 
-/// Where the items of a game wait to be dragged. What holds an item goes with it, so that nothing is left standing
-/// empty at the end.
+/// Where the items of a game wait to be dragged.
 struct Waiting {
-    enum class On { Ground, Bubble, Card };
+    enum class On { Ground, Bubble, Card, Wagon };
 
     On on = On::Ground;
     std::vector<Point> places;
@@ -17,8 +16,10 @@ struct Waiting {
     double footLine = 0;
     double headroom = 0;
 
-    /// The item as it waits, centred on the origin.
+    /// The item as it waits, in a square around the origin.
     Art look(Item const&) const;
+    /// The same on a pad that fills the square.
+    Art paddedLook(Item const&) const;
     /// Frame 1 is the item as it waits, and frame 2 its held look.
     Clip draggable(Item const&, int variant) const;
 };
@@ -27,8 +28,8 @@ inline constexpr int mostOnGround = 7;
 
 /// Strewn in front of the containers.
 Waiting onGround(int count);
-/// In a row below the containers, for a backdrop without a ground.
-Waiting onCards(int count);
+/// In a row below the containers, with room under them for the wagons of a train.
+Waiting onWagons(int count);
 /// Floating above the containers.
 Waiting inBubbles(int count);
 

@@ -1,28 +1,76 @@
-#include "games/drag/sorting/Homes.h"
+#include "games/drag/sorting/IndoorHomes.h"
+#include "games/drag/sorting/OutdoorHomes.h"
 #include "games/drag/sorting/Sorting.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
 
-// Each thing leaves the panel at the side for its home. In the first games its shadow waits there.
+#include <algorithm>
+
+// An animal brings a pile of crates, and each thing in them is taken to its home. In the first games its shadow waits
+// there.
 
 namespace content {
 
+using namespace homes;
+
 namespace {
 
-/// The middle of what the panel leaves free.
+/// Dwellings that look right side by side.
+struct Neighbourhood {
+    Backdrop backdrop;
+    /// The species of who carries the crates.
+    char const* porter;
+    /// These stand on the ground or the floor.
+    std::vector<Dwelling (*)()> dwellings;
+    /// In a room: those that belong on a shelf.
+    std::vector<Dwelling (*)()> onShelves;
+};
+
+std::vector<Neighbourhood> const neighbourhoods{
+    {Backdrop::Meadow, "fox", {kennel, barn, hive, coop, pond}},
+    {Backdrop::Bedroom, "koala", {bed, wardrobe, catBasket, bookshelf}, {fishBowl, pencilPot, vase}},
+    {Backdrop::Town, "hippo", {garage, fireStation, railway, hospital, hangar, postbox}},
+    {Backdrop::Kitchen, "pig", {fridge, stove, catBasket}, {fruitBowl, cookieJar, vase}},
+    {Backdrop::Forest, "panda", {hollowTree, burrow, cave, web, pond, hive}},
+    {Backdrop::Bathroom, "polar-bear", {bathtub, washingMachine, toilet}, {toothMug, towelPile}},
+    {Backdrop::Garden, "monkey", {nest, kennel, goal, burrow, postbox, garage}},
+};
+
+/// The middle of what the crates leave free.
 constexpr double sceneMiddle = -82;
 
-void addPanel(Sorting& sorting, int count)
+Art crateOf(Size size, Color color)
 {
-    constexpr double width = 160;
-    constexpr double hiddenEdge = 50;
-    double const step = std::min(146.0, 540.0 / count);
-    // The lowest place stays above the line of the Next button.
-    Point const centre{-width / 2, std::min(0.0, 228 - count * step / 2)};
-    sorting.panel = card({width + hiddenEdge, count * step + 30}, palette::sky.lighter(0.6), palette::sky)
-                        .moved(centre + Point{hiddenEdge / 2, 0});
-    sorting.waiting = {Waiting::On::Card, column(count, centre + Point{4, 0}, step), step - 10};
+    auto const box = Rect::around({}, size);
+    auto const nail = sketch::disc(box.at(1, 0) + Point{-9, 9}, 3, color.darker(0.35));
+    return block(box.grown(-1), color, 14) + block(box.grown(-11), color.lighter(0.72), 8) + sketch::mirrored(nail);
+}
+
+/// Only its head and paws show, under a load whose bottom is at the origin.
+Clip porter(Pet const& animal)
+{
+    auto const fur = colorsOf(animal.body).front();
+    auto const arms = sketch::mirrored(sketch::stroke("M90 -170 q70 -60 56 -230", fur.darker(0.1), 46));
+    constexpr double scale = 0.44;
+    Clip clip;
+    clip.add(arms).at(-Pet::crown * scale).scaled(scale);
+    clip.add(animal.idle()).at(-Pet::crown * scale).scaled(scale);
+    return clip.mask(rect({-100, -50, 200, 178}));
+}
+
+void addCrates(Sorting& sorting, Neighbourhood const& neighbourhood, int count)
+{
+    // The lowest crate stays above the line of the Next button.
+    constexpr Point bottom{-84, 232};
+    double const height = std::min(164.0, 580.0 / count);
+    auto const places = column(count, bottom - Point{0, count * height / 2}, height);
+    sorting.panel.add(porter(pet(neighbourhood.porter))).at(bottom);
+    int index = 0;
+    for (auto const place : places)
+        sorting.panel.add(crateOf({164, height}, index++ % 2 ? palette::wood : palette::orange.lighter(0.15)))
+            .at(place);
+    sorting.waiting = {Waiting::On::Card, places, std::min(140.0, height - 20)};
 }
 
 struct Plot {
@@ -33,14 +81,14 @@ struct Plot {
     On on = On::Ground;
 };
 
-/// Three or four stand in two staggered rows, of which the nearer is clear of the Next button.
+/// Three or four stand on both sides of the way, and the nearer ones are clear of the Next button.
 std::vector<Plot> plotsOutdoors(int count)
 {
     if (count == 2)
-        return {{{-276, 216}, 1.26}, {{112, 216}, 1.26}};
+        return {{{-280, 126}, 1.24}, {{106, 126}, 1.24}};
     if (count == 3)
-        return {{{-324, 104}, 0.98}, {{160, 104}, 0.98}, {{sceneMiddle, 338}, 0.98}};
-    return {{{-160, 92}, 0.9}, {{176, 92}, 0.9}, {{-338, 340}, 0.88}, {{8, 342}, 0.84}};
+        return {{{-322, 104}, 1.04}, {{148, 104}, 1.02}, {{sceneMiddle, 336}, 0.98}};
+    return {{{-164, 96}, 0.94}, {{162, 96}, 0.94}, {{-340, 338}, 0.88}, {{8, 338}, 0.86}};
 }
 
 /// Furniture stands in one line, and the small things on shelves along the wall.
@@ -48,10 +96,31 @@ std::vector<Plot> plotsInRoom(int count)
 {
     using enum Plot::On;
     if (count == 2)
-        return {{{-262, 196}, 1.36}, {{130, 4}, 1, Shelf}};
+        return {{{-256, 226}, 1.44}, {{132, 4}, 1.04, Shelf}};
     if (count == 3)
-        return {{{-322, 222}, 0.98}, {{158, 222}, 0.98}, {{sceneMiddle, -92}, 0.78, Shelf}};
-    return {{{-300, 222}, 0.96}, {{90, 222}, 0.96}, {{-196, -96}, 0.74, Shelf}, {{150, -96}, 0.74, Shelf}};
+        return {{{-312, 250}, 1.08}, {{140, 226}, 1.06}, {{sceneMiddle, -106}, 0.8, Shelf}};
+    return {{{-324, 270}, 1}, {{16, 270}, 1}, {{-156, -96}, 0.78, Shelf}, {{186, -96}, 0.78, Shelf}};
+}
+
+/// Across the stage, with a path up to every door behind it.
+Art laneTo(std::vector<Plot> const& plots)
+{
+    Path lane = smoothCurve({{-816, 250}, {-440, 206}, {0, 222}, {420, 196}, {816, 240}});
+    Path paths;
+    for (auto const& plot : plots) {
+        if (plot.foot.y < 200)
+            paths.add(segment(plot.foot + Point{0, 10}, {plot.foot.x + 16, 206}));
+    }
+    auto const sand = rgb(0xf6e5b8);
+    return line(lane, sand.darker(0.06), 86) + line(paths, sand.darker(0.06), 80) + line(lane, sand, 76)
+        + line(paths, sand, 70);
+}
+
+/// The animals that the app draws itself look livelier than their pictures.
+Item residentNamed(std::string const& name)
+{
+    constexpr std::array pets{"bear", "cat", "cow", "dog", "frog", "pig", "rabbit", "sheep"};
+    return std::ranges::count(pets, name) ? Item{name, pet(name).art().fitted(200), {}} : itemNamed(name);
 }
 
 Art shelfUnder(Plot const& plot)
@@ -78,7 +147,7 @@ Game makeGame(Level& level)
 {
     constexpr std::array counts{2, 3, 3, 4, 4};
     int const count = counts[level.ramp(0, counts.size() - 1)];
-    auto const& neighbourhood = level.cycle(neighbourhoods());
+    auto const& neighbourhood = level.cycle(neighbourhoods);
 
     Sorting sorting{
         .sorter = Sorter::OneEachFromPanel,
@@ -86,18 +155,23 @@ Game makeGame(Level& level)
         .instruction = "where_does_it_go",
         .backdrop = neighbourhood.backdrop,
     };
-    addPanel(sorting, count);
+    addCrates(sorting, neighbourhood, count);
+
+    bool const isOutdoors = neighbourhood.onShelves.empty();
+    auto const plots = isOutdoors ? plotsOutdoors(count) : plotsInRoom(count);
+    if (isOutdoors && neighbourhood.backdrop != Backdrop::Town)
+        sorting.scenery.add(laneTo(plots));
 
     // Each visit to a neighbourhood begins at another house.
-    int next = level.lap(neighbourhoods());
-    for (auto const& plot : neighbourhood.onShelves.empty() ? plotsOutdoors(count) : plotsInRoom(count)) {
+    int next = level.lap(neighbourhoods);
+    for (auto const& plot : plots) {
         bool const isShelf = plot.on == Plot::On::Shelf;
         auto const& dwellings = isShelf ? neighbourhood.onShelves : neighbourhood.dwellings;
-        auto const& dwelling = dwellings[next++ % dwellings.size()];
+        auto const dwelling = dwellings[next++ % dwellings.size()]();
         if (isShelf)
-            sorting.scenery += shelfUnder(plot);
-        sorting.groups.push_back(homeOf(dwelling, itemNamed(level.random.pick(dwelling.residents)), plot));
-        sorting.groups.back().showsShadows = level.index < level.count / 2;
+            sorting.scenery.add(shelfUnder(plot));
+        sorting.groups.push_back(homeOf(dwelling, residentNamed(level.random.pick(dwelling.residents)), plot));
+        sorting.groups.back().showsShadows = level.lap(neighbourhoods) == 0;
     }
     auto game = sortingGame(sorting, level.random);
     game.tile = sorting.groups.front().full();

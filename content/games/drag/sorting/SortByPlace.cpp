@@ -1,0 +1,179 @@
+#include "games/cast/Postcard.h"
+#include "games/cast/ToyTrain.h"
+#include "games/drag/sorting/Sorting.h"
+#include "kit/ArtOperations.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
+#include "vocabulary/Vocabulary.h"
+
+// A little train has stopped where two or three lands meet, and each passenger gets off where its own kind lives.
+
+namespace content {
+
+namespace {
+
+using sketch::box;
+
+struct Land {
+    Backdrop backdrop;
+    /// These are there from the start.
+    Names natives;
+    Names passengers;
+};
+
+Land const farm{Backdrop::Farm, {"cow", "pig"}, {"rooster", "horse", "sheep", "goat", "chick", "dog"}};
+Land const sea{Backdrop::Sea, {"fish", "octopus"},
+    {"whale", "crab", "dolphin", "starfish", "tropical-fish", "jellyfish", "shark"}};
+Land const wild{Backdrop::Savanna, {"giraffe", "zebra"}, {"elephant", "hippo", "rhino", "leopard", "monkey"}};
+Land const birds{Backdrop::Sky, {"dove", "bird"}, {"parrot", "owl", "crow", "peacock"}};
+Land const bugs{Backdrop::Garden, {"caterpillar", "ant"}, {"ladybug", "snail", "beetle", "grasshopper", "worm"}};
+Land const road{Backdrop::Town, {"car", "bus"}, {"bicycle", "truck", "taxi", "fire-engine", "police-car", "ambulance"}};
+Land const air{Backdrop::Sky, {"airplane", "hot-air-balloon"}, {"kite", "helicopter", "small-airplane", "parachute"}};
+Land const water{Backdrop::Pond, {"sailboat", "canoe"}, {"ship", "speedboat", "toy-boat", "submarine"}};
+Land const winter{Backdrop::Snow, {"snowman", "sled"}, {"gloves", "penguin", "scarf", "ice-skate", "ski"}};
+Land const summer{
+    Backdrop::Beach, {"sandcastle", "parasol"}, {"beach-ball", "sun-hat", "swimsuit", "flip-flop", "crab"}};
+Land const space{Backdrop::Space, {"planet", "star"}, {"moon", "rocket", "flying-saucer", "satellite", "comet"}};
+
+/// A game with two lands leaves the last one out.
+std::vector<std::vector<Land>> const journeys{{farm, sea, road}, {road, air, water}, {wild, sea, birds},
+    {winter, summer, space}, {birds, bugs, sea}, {water, road, space}, {farm, wild, sea}, {space, sea, bugs}};
+
+constexpr std::array<Amount, 5> amounts{{{2, 2}, {2, 2}, {2, 3}, {3, 2}, {3, 2}}};
+constexpr std::array drivers{"bear", "panda", "fox", "cat", "koala"};
+
+constexpr double top = -stageHeight / 2;
+constexpr double embankmentTop = 204;
+constexpr double railLine = 346;
+/// Of a backdrop's landmarks, such as the barn, from its middle.
+constexpr double landmarkDistance = 570;
+
+/// The backdrop above the embankment, with a landmark at `landmark`. It goes on leftwards as its own mirror image.
+Art viewOf(Backdrop place, double left, double right, double landmark)
+{
+    constexpr double scale = (embankmentTop - top) / backdropHeight;
+    auto view = backdrop(place, screenBackdropWidth).scaled(scale);
+    view = view.flipped().moved({1 - view.width(), 0}) + view;
+    return clipped(view.moved({landmark + landmarkDistance * scale, (top + embankmentTop) / 2}),
+        rect({left, top, right - left, embankmentTop - top}));
+}
+
+/// The outer lands reach to the ends of the widest stage, and have their landmarks on that side.
+Art landscapeOf(Backdrop place, Rect const& plot)
+{
+    if (plot.x > -1)
+        return landscapeOf(place, {-plot.right(), plot.y, plot.width, plot.height}).flipped();
+    bool const isOuter = plot.centre().x < -1;
+    return viewOf(place, isOuter ? -widestStage / 2 : plot.x, plot.right(), plot.x + (isOuter ? 10 : 50));
+}
+
+Art embankment()
+{
+    Rect const bank{-widestStage / 2, embankmentTop, widestStage, -top - embankmentTop};
+    return box(bank, rgb(0xf7e6bd)) + box({bank.x, bank.y - 4, bank.width, 10}, palette::white) + rails(railLine);
+}
+
+Clip train(Waiting const& waiting, Level const& level)
+{
+    double const length = waiting.places[1].x - waiting.places[0].x;
+    Art wagons;
+    int index = level.index;
+    for (auto const place : waiting.places) {
+        auto const color = palette::rainbow[++index % palette::rainbow.size()];
+        auto const wagon = box({-length / 2 - 4, -24, 16, 6}, palette::ink)
+            + box({5 - length / 2, -34, length - 10, 22}, color, 8)
+            + sketch::mirrored(toyWheel(13, color).moved({length * 0.26, -13}));
+        wagons += wagon.moved({place.x, railLine});
+    }
+    Clip clip;
+    clip.add(wagons);
+    clip.add(toyEngine(pet(level.cycle(drivers)), level.cycle(palette::rainbow)))
+        .at(waiting.places[0].x - length / 2, railLine)
+        .scaled(0.42);
+    return clip;
+}
+
+Host nativesOf(Land const& land, double width)
+{
+    bool const floats = !hasGround(land.backdrop);
+    Host natives;
+    int index = 0;
+    for (auto const feet : row(2, {0, floats ? -70 : 84}, width * 0.42)) {
+        auto const native = picture(land.natives[index], 116, index == 0 ? Facing::Right : Facing::Left);
+        auto const art = standingIn(land.backdrop, native, feet - Point{0, floats ? 40 * index : 0});
+        natives.waiting.add(floats ? idling(art, index) : looping(art, motion::bounce(12).delayed(40 + 23 * index)));
+        natives.rejoicing.add(looping(art, motion::bounce(30).wait(2 + 3 * index++)));
+    }
+    return natives;
+}
+
+Group groupIn(Land const& land, Rect const& plot, Items items)
+{
+    int const count = static_cast<int>(items.size());
+    double const step = std::min(210.0, (plot.width - 16) / count);
+    Art ground = fill(rect(plot.size()), palette::clear);
+    auto item = items.begin();
+    for (auto const feet : row(count, {0, hasGround(land.backdrop) ? 232 : 180}, step)) {
+        item->seated = withRim(item->look.fitted(std::min(step - 4, 176.0)), 3).standingOn(feet);
+        if (land.backdrop == Backdrop::Sky)
+            ground += silhouette(picture("cloud", step * 0.9).scaled(1, 0.6), palette::white).moved(feet);
+        ++item;
+    }
+    return {.place = plot.centre(), .back = ground, .items = items, .host = nativesOf(land, plot.width)};
+}
+
+Art tileOf(std::vector<Land> const& lands, std::vector<Group> const& groups)
+{
+    constexpr Size size{150, 190};
+    Art tile;
+    for (int const index : {0, 1}) {
+        auto const view = clipped(scenery(lands[index].backdrop, size), roundedRect(size, 26));
+        auto const card = panel(size * 1.08) + view + groups[index].items[0].look.fitted(128).moved({0, 14});
+        tile += card.turned(index * 14 - 7).moved({index * 150, 0});
+    }
+    return tile;
+}
+
+Game makeGame(Level& level)
+{
+    auto const [count, each] = amounts[level.ramp(0, amounts.size() - 1)];
+    auto lands = level.cycle(journeys);
+    lands.resize(count);
+    lands = level.random.shuffled(lands);
+
+    Sorting sorting{
+        .sorter = Sorter::PlayingPieces,
+        .filling = level.index == 0 ? Filling::Frames : Filling::Copies,
+        .instruction = "sort_by_place",
+        .backdrop = std::nullopt,
+        .waiting = onWagons(count * each),
+    };
+    double const width = narrowestStage / count;
+    Art landscape;
+    Art borders;
+    auto land = lands.begin();
+    for (auto const middle : row(count, {0, -70}, width)) {
+        auto const plot = Rect::around(middle, {width, 480});
+        auto const names = sorting.filling == Filling::Frames ? Names(each, land->natives.front())
+                                                              : level.random.sample(land->passengers, each);
+        landscape += landscapeOf(land->backdrop, plot);
+        if (land != lands.begin())
+            borders += box({plot.x - 5, top, 10, embankmentTop - top}, palette::white);
+        sorting.groups.push_back(groupIn(*land++, plot, itemsNamed(names)));
+    }
+    sorting.scenery.add(landscape + borders + embankment());
+    sorting.scenery.add(train(sorting.waiting, level));
+
+    auto game = sortingGame(sorting, level.random);
+    game.tile = tileOf(lands, sorting.groups);
+    return game;
+}
+
+}
+
+Recipe sortByPlace()
+{
+    return {"sort_places", makeGame};
+}
+
+}
