@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Activities_files/skeleton/Children.h"
 #include "Activities_files/skeleton/Names.h"
 #include "playtest/Games.h"
 #include "runtime/Clip.h"

@@ -15,7 +15,7 @@ void Ascending_Descending_Act::start()
         piece->play();
         holdBeforeLastFrame(*piece);
     }
-    rewindTargets();
+    rewind(targets());
     for (Clip* slot : targets()) {
         slot->hide();
         holdBeforeLastFrame(*slot);

@@ -2,16 +2,6 @@
 
 namespace plinkwood {
 
-namespace {
-
-std::optional<int> turnOf(const Clip& key)
-{
-    auto rest = textAfter(key.name(), "_");
-    return numberIn(rest.substr(0, rest.find('_')));
-}
-
-}
-
 void AtmPayments::start()
 {
     hand().hide();
@@ -39,7 +29,7 @@ void AtmPayments::awaitKeys()
 void AtmPayments::onClick(Clip& key)
 {
     Clip& screen = scene().require("AtmScreen");
-    if (turnOf(key) != screen.currentFrame() - 1) {
+    if (numberIn(secondField(key.name())) != screen.currentFrame() - 1) {
         feedback().wrong();
         return;
     }
@@ -53,9 +43,7 @@ void AtmPayments::onClick(Clip& key)
 void AtmPayments::payOut()
 {
     feedback().final();
-    scene().play();
-    scope().onceAtLastFrame(scene(), [this] {
-        scene().stop();
+    playToEnd(scope(), scene(), [this] {
         finish({.praiseAfter = 400ms, .reportAfter = 2400ms, .otherSounds = Ending::OtherSounds::StopForPraise});
     });
 }

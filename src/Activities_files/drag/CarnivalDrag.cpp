@@ -3,6 +3,8 @@
 #include "Activities_files/skeleton/CarnivalBooth.h"
 #include "core/Utilities.h"
 
+#include <utility>
+
 namespace plinkwood {
 
 namespace {
@@ -10,19 +12,12 @@ namespace {
 constexpr auto rightSound = "CommonSounds/Sfx/SfxWindChime4.mp3";
 constexpr auto missSound = "CommonSounds/emotions/UhohLady1.mp3";
 
-std::string keyOf(const Clip& piece)
-{
-    auto rest = textAfter(piece.name(), "_");
-    return std::string(rest.substr(0, rest.find('_')));
-}
-
 }
 
 CarnivalDrag::CarnivalDrag(Stage& stage, std::string voiceCode, Look look, DragOptions options)
     : ActivityBase(stage, std::move(voiceCode))
     , m_drag(*this,
           {.look = look,
-              .labelSound = LabelSound::Ignored,
               .drag = options,
               .onPress = [this](Clip& piece) { onDown(piece); },
               .onRelease = [this](Clip& piece) { onUp(piece); }})
@@ -43,12 +38,12 @@ Clip* CarnivalDrag::targetOf(const std::string& key) const
 void CarnivalDrag::onDown(Clip& piece)
 {
     carnivalBooth::answerTouch(*this);
-    lifted(piece);
+    onLifted(piece);
 }
 
 void CarnivalDrag::onUp(Clip& piece)
 {
-    std::string key = keyOf(piece);
+    std::string key(secondField(piece.name()));
     Clip* target = targetOf(key);
     if (target && piece.overlaps(*target)) {
         piece.hide();
@@ -57,7 +52,7 @@ void CarnivalDrag::onUp(Clip& piece)
     }
     playEffect(Utilities::getFileFromString(missSound));
     m_drag.restorePosition();
-    missed(piece);
+    onMissed(piece);
 }
 
 int CarnivalDrag::armPieces(Clip& holder, std::string_view partOfName)
@@ -70,24 +65,9 @@ int CarnivalDrag::armPieces(Clip& holder, std::string_view partOfName)
     return static_cast<int>(pieces.size());
 }
 
-void CarnivalDrag::emptyTargets(Clip& holder)
-{
-    for (Clip* target : holder.clipsContaining("Target_"))
-        target->gotoAndStop(1);
-}
-
 void CarnivalDrag::chime()
 {
     playEffect(Utilities::getFileFromString(rightSound));
-}
-
-void CarnivalDrag::playTo(Clip& clip, int frame, Callback then)
-{
-    clip.play();
-    scope().onceAtFrame(clip, frame, [&clip, then = std::move(then)] {
-        clip.stop();
-        then();
-    });
 }
 
 bool CarnivalDrag::playStar(const std::string& key, Callback then)
@@ -96,7 +76,7 @@ bool CarnivalDrag::playStar(const std::string& key, Callback then)
     if (!star)
         return false;
     star->show();
-    playTo(*star, star->totalFrames(), [star, then = std::move(then)] {
+    playToEnd(scope(), *star, [star, then = std::move(then)] {
         star->hide();
         then();
     });
@@ -106,8 +86,12 @@ bool CarnivalDrag::playStar(const std::string& key, Callback then)
 void CarnivalDrag::playFinalClip(int sceneFrame)
 {
     scene().gotoAndStop(sceneFrame);
-    Clip& finale = scene().require("FinalMC");
-    playTo(finale, finale.totalFrames(), [this] { gameOverFunction(); });
+    playToEnd(scope(), scene().require("FinalMC"), [this] { gameOverFunction(); });
+}
+
+bool CarnivalDrag::claimEnd()
+{
+    return m_CompleteCounter == m_counter && !std::exchange(m_hasEndStarted, true);
 }
 
 void CarnivalDrag::gameOverFunction()

@@ -13,33 +13,38 @@ protected:
 
     CarnivalDrag(Stage&, std::string voiceCode, Look, DragOptions = {});
 
-    // The scene stands on frame 1 and fills the stage.
+    // The set-up. The scene stands on frame 1 and fills the stage.
     virtual void setBeforeGame() = 0;
     // None when the piece has no place to go just now.
     virtual Clip* targetOf(const std::string& key) const;
     virtual void place(const std::string& key, Clip& target) = 0;
-    virtual void lifted(Clip&) {}
+    virtual void onLifted(Clip&) {}
     // The piece is at home again.
-    virtual void missed(Clip&) {}
+    virtual void onMissed(Clip&) {}
 
     // Arms the holder's children of that kind on their frame 1, and says how many there are.
     int armPieces(Clip& holder, std::string_view partOfName);
-    void emptyTargets(Clip& holder);
+    void emptyTargets(Clip& holder) { rewind(holder.clipsContaining("Target_")); }
     void chime();
-    // Plays the clip on from where it stands, and stops it on that frame.
-    void playTo(Clip&, int frame, Callback then);
     // Shows the star of that key for as long as it plays. False when there is none.
     bool playStar(const std::string& key, Callback then);
     // Stops the scene on that frame, and ends the game when its `FinalMC` has played.
     void playFinalClip(int sceneFrame);
+    // True only once, and not before every piece is placed.
+    bool claimEnd();
     void gameOverFunction();
 
     PieceDrag m_drag;
+    // The pieces to place, and those that are placed.
+    int m_counter = 0;
+    int m_CompleteCounter = 0;
 
 private:
     void start() final;
     void onDown(Clip& piece);
     void onUp(Clip& piece);
+
+    bool m_hasEndStarted = false;
 };
 
 }

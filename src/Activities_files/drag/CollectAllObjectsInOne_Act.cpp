@@ -16,8 +16,7 @@ void CollectAllObjectsInOne_Act::start()
     m_copies.emplace(scope(), container());
     if (Clip* counter = container().find("CollectPlay")) {
         counter->gotoAndStop(1);
-        for (Clip* copy : container().clipsContaining("Copy"))
-            copy->gotoAndStop(1);
+        rewind(container().clipsContaining("Copy"));
     }
     hideChild(scene(), "real");
 }
@@ -47,8 +46,7 @@ void CollectAllObjectsInOne_Act::end()
 {
     if (scene().find("real"))
         container().hide();
-    revealChild(scene(), "real");
-    hideChild(scene(), "other");
+    showFinale(scene());
     praiseAndReportAfter(3000ms);
 }
 

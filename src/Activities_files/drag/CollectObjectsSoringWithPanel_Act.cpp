@@ -12,16 +12,14 @@ void CollectObjectsSoringWithPanel_Act::start()
 
 void CollectObjectsSoringWithPanel_Act::CallHandTutorial()
 {
+    Point from = parentOfPieces().require("container1t1").stagePosition();
     hand().pointer().show();
-    hand().pointAt(parentOfPieces().require("container1t1").stagePosition());
-    Point goal = scene().require("container1").stagePosition();
-    m_handPass = scope().tween(
-        hand().pointer(), {.x = goal.x, .y = goal.y, .duration = 1800ms, .onEnd = [this] { CallHandTutorial(); }});
+    m_hint = showTheWay(scope(), hand().pointer(), from, scene().require("container1").stagePosition(), 1800ms);
 }
 
 void CollectObjectsSoringWithPanel_Act::onDown()
 {
-    m_handPass.cancel();
+    m_hint.cancel();
     CollectObjectsSoring_Act::onDown();
 }
 

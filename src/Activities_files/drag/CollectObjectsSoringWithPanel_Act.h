@@ -16,10 +16,10 @@ private:
     void onDown() override;
     void end() override;
 
-    // One pass of the hand, which starts the next.
+    // Leads the hand from the first piece to its container, until a piece is pressed.
     void CallHandTutorial();
 
-    Handle m_handPass;
+    Handle m_hint;
 };
 
 }

@@ -16,9 +16,7 @@ void CollectObjects_Act1::onStepped(Clip& container)
 
 void CollectObjects_Act1::onEnter()
 {
-    Clip* receiving = containers().front()->find("obj");
-    if (receiving && receiving->currentFrame() == receiving->totalFrames() - 1)
-        receiving->nextFrame();
+    stopChildAtEnd(*containers().front(), "obj");
 }
 
 }

@@ -13,6 +13,7 @@ public:
 private:
     void start() override;
     void onStepped(Clip& container) override;
+    // In every frame.
     void onEnter();
 };
 

@@ -5,8 +5,7 @@ namespace plinkwood {
 void CollectObjects_Act_New::start()
 {
     CollectObjects_Act::start();
-    for (Clip* container : containers())
-        container->gotoAndStop(1);
+    rewind(containers());
     for (Clip* piece : pieces()) {
         piece->play();
         scope().atFrame(*piece, piece->totalFrames() - 1, [piece] { piece->stop(); });

@@ -1,5 +1,6 @@
 #include "Activities_files/drag/CollectedCopies.h"
 
+#include "Activities_files/skeleton/Children.h"
 #include "runtime/Clip.h"
 #include "runtime/Scope.h"
 
@@ -16,7 +17,7 @@ CollectedCopies::CollectedCopies(Scope& scope, Clip& container)
 
 void CollectedCopies::reveal(std::string_view thingName)
 {
-    for (Clip* copy : childrenHolding(thingName)) {
+    for (Clip* copy : upperClipsContaining(m_container, thingName)) {
         copy->show();
         if (m_counter)
             copy->play();
@@ -26,17 +27,10 @@ void CollectedCopies::reveal(std::string_view thingName)
         m_counting = m_scope.everyFrame([this] { count(); });
 }
 
-std::vector<Clip*> CollectedCopies::childrenHolding(std::string_view partOfName) const
-{
-    auto clips = m_container.clipsContaining(partOfName);
-    std::erase_if(clips, [this](Clip* clip) { return m_container.indexOf(*clip) == 0; });
-    return clips;
-}
-
 void CollectedCopies::count()
 {
     bool isHalfWay = false;
-    for (Clip* copy : childrenHolding("Copy")) {
+    for (Clip* copy : upperClipsContaining(m_container, "Copy")) {
         if (copy->isOnLastFrame())
             copy->stop();
         isHalfWay |= copy->currentFrame() * 2 > copy->totalFrames();

@@ -4,7 +4,6 @@
 #include "runtime/Subscription.h"
 
 #include <string_view>
-#include <vector>
 
 namespace plinkwood {
 
@@ -19,7 +18,6 @@ public:
     void reveal(std::string_view thingName);
 
 private:
-    std::vector<Clip*> childrenHolding(std::string_view partOfName) const;
     void count();
 
     Scope& m_scope;

@@ -11,7 +11,7 @@ void DragDrop_Act::start()
 {
     armPieces();
     parkChild(scene(), "real");
-    showRedLight();
+    switchLightTo(scene(), Light::Red);
 }
 
 void DragDrop_Act::place(Clip& piece, Clip& target)
@@ -21,7 +21,7 @@ void DragDrop_Act::place(Clip& piece, Clip& target)
 
 void DragDrop_Act::end()
 {
-    showGreenLight();
+    switchLightTo(scene(), Light::Green);
     hidePiecesAndTargets();
     playFinale();
     finish({.praiseAfter = 400ms, .reportAfter = 2400ms});

@@ -10,14 +10,13 @@ DragDrop_Act1::DragDrop_Act1(Stage& stage, std::string voiceCode)
 void DragDrop_Act1::start()
 {
     parkChild(scene(), "real");
-    for (Clip* piece : pieces()) {
-        piece->gotoAndStop(1);
-        piece->hide();
-    }
+    for (Clip* piece : pieces())
+        park(*piece);
     for (Clip* target : targets())
         target->hide();
-    scope().onceAtLastFrame(scene().require("popup"), [this] { beginPlay(); });
-    revealChild(scene(), "popup");
+    Clip& intro = scene().require("popup");
+    reveal(intro);
+    playToEnd(scope(), intro, [this] { beginPlay(); });
 }
 
 bool DragDrop_Act1::isPiece(const std::string& name) const

@@ -13,28 +13,19 @@ void DragDrop_Act_Cooking::start()
     if (m_hasProxies) {
         for (Clip* piece : pieces()) {
             piece->gotoAndStop(1);
-            input().on(*piece, Touch::Press, [this, piece] { liftProxyOf(*piece); });
+            input().on(*piece, Touch::Press, [this, piece] { liftProxyOf(scene(), *piece, drag()); });
         }
     } else {
         armPieces();
     }
-    rewindTargets();
+    rewind(targets());
     parkChild(scene(), "real");
-    showRedLight();
+    switchLightTo(scene(), Light::Red);
 }
 
 bool DragDrop_Act_Cooking::isPiece(const std::string& name) const
 {
     return name != "bg" && DragToTarget::isPiece(name);
-}
-
-void DragDrop_Act_Cooking::liftProxyOf(const Clip& piece)
-{
-    Clip* proxy = scene().find(piece.name() + "Drag");
-    if (!proxy || drag().held())
-        return;
-    proxy->show();
-    drag().lift(*proxy);
 }
 
 Clip* DragDrop_Act_Cooking::targetTaking(const Clip& dragged) const
@@ -63,22 +54,15 @@ void DragDrop_Act_Cooking::end()
 {
     input().clear();
     scope().after(400ms, [this] { playPraise(); });
-    showGreenLight();
+    switchLightTo(scene(), Light::Green);
     if (!m_hasProxies)
         clearAwayPieces(scene(), num());
-    hideChild(scene(), "other");
     hideButtons();
-
-    Clip* real = scene().find("real");
-    if (!real) {
+    showFinale(scene());
+    if (Clip* finale = scene().find("real"))
+        playToEnd(scope(), *finale, [this] { serve(); });
+    else
         serve();
-        return;
-    }
-    revealChild(scene(), "real");
-    scope().onceAtLastFrame(*real, [this, real] {
-        real->stop();
-        serve();
-    });
 }
 
 void DragDrop_Act_Cooking::serve()

@@ -21,7 +21,6 @@ private:
     void place(Clip& piece, Clip& target) override;
     void end() override;
 
-    void liftProxyOf(const Clip& piece);
     void serve();
 
     bool m_hasProxies = false;

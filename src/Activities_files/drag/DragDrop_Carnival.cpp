@@ -1,7 +1,5 @@
 #include "Activities_files/drag/DragDrop_Carnival.h"
 
-#include <utility>
-
 namespace plinkwood {
 
 DragDrop_Carnival::DragDrop_Carnival(Stage& stage, std::string voiceCode)
@@ -12,7 +10,7 @@ DragDrop_Carnival::DragDrop_Carnival(Stage& stage, std::string voiceCode)
 void DragDrop_Carnival::setBeforeGame()
 {
     for (Clip* star : scene().clipsContaining("star_"))
-        parkChild(scene(), star->name());
+        park(*star);
     emptyTargets(scene());
     m_counter = armPieces(scene().require("panel"), "obj_");
 }
@@ -29,11 +27,6 @@ void DragDrop_Carnival::place(const std::string& key, Clip& target)
         chime();
     else if (claimEnd())
         gameOverFunction();
-}
-
-bool DragDrop_Carnival::claimEnd()
-{
-    return m_CompleteCounter == m_counter && !std::exchange(m_hasEndStarted, true);
 }
 
 void DragDrop_Carnival::startFinale()

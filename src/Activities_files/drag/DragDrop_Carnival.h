@@ -13,14 +13,8 @@ public:
 private:
     void setBeforeGame() override;
     void place(const std::string& key, Clip& target) override;
-    void missed(Clip& piece) override { piece.gotoAndStop(1); }
-    // True only once, and not before every piece is placed.
-    bool claimEnd();
+    void onMissed(Clip& piece) override { piece.gotoAndStop(1); }
     void startFinale();
-
-    int m_counter = 0;
-    int m_CompleteCounter = 0;
-    bool m_hasEndStarted = false;
 };
 
 }

@@ -23,15 +23,18 @@ void DragDrop_CarnivalShadowMatching::setBeforeGame()
 
 void DragDrop_CarnivalShadowMatching::playToNextStop()
 {
-    playTo(scene(), stopFrames[m_LevelCounter], [this] { endAnimation(); });
+    playToFrame(scope(), scene(), stopFrames[m_LevelCounter], [this] { endAnimation(); });
 }
 
 void DragDrop_CarnivalShadowMatching::endAnimation()
 {
-    if (m_LevelCounter == levelSizes.size())
-        return gameOverFunction();
+    if (m_LevelCounter == levelSizes.size()) {
+        gameOverFunction();
+        return;
+    }
     if (m_LevelCounter == 0)
         hand().show();
+    m_counter = levelSizes[m_LevelCounter];
     m_CompleteCounter = 0;
     emptyTargets(scene());
     armPieces(scene().require("panel"), "obj_");
@@ -42,7 +45,7 @@ void DragDrop_CarnivalShadowMatching::place(const std::string&, Clip& target)
     target.show();
     target.gotoAndStop(2);
     chime();
-    if (++m_CompleteCounter < levelSizes[m_LevelCounter])
+    if (++m_CompleteCounter < m_counter)
         return;
     m_drag.disarmAll();
     ++m_LevelCounter;

@@ -14,11 +14,11 @@ private:
     void setBeforeGame() override;
     void place(const std::string& key, Clip& target) override;
     void playToNextStop();
+    // The scene has come to a stop.
     void endAnimation();
 
+    // The levels that are done.
     std::size_t m_LevelCounter = 0;
-    // Within the current level.
-    int m_CompleteCounter = 0;
 };
 
 }

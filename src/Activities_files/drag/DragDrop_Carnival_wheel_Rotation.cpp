@@ -14,6 +14,7 @@ void DragDrop_Carnival_wheel_Rotation::setBeforeGame()
 {
     emptyTargets(scene().require("MC"));
     m_objArr = scene().clipsContaining("obj_");
+    m_counter = static_cast<int>(m_objArr.size());
     for (Clip* piece : m_objArr) {
         m_drag.arm(*piece);
         playEntrance(*piece);
@@ -36,7 +37,7 @@ void DragDrop_Carnival_wheel_Rotation::leadHand()
     });
 }
 
-void DragDrop_Carnival_wheel_Rotation::lifted(Clip& piece)
+void DragDrop_Carnival_wheel_Rotation::onLifted(Clip& piece)
 {
     m_leadingHand.cancel();
     piece.gotoAndStop(1);
@@ -61,7 +62,7 @@ void DragDrop_Carnival_wheel_Rotation::stopAnimation()
         piece->gotoAndStop(piece->totalFrames());
 }
 
-void DragDrop_Carnival_wheel_Rotation::missed(Clip& piece)
+void DragDrop_Carnival_wheel_Rotation::onMissed(Clip& piece)
 {
     piece.gotoAndStop(1);
     playEntrance(piece);
@@ -78,7 +79,7 @@ void DragDrop_Carnival_wheel_Rotation::place(const std::string& key, Clip& targe
 
 void DragDrop_Carnival_wheel_Rotation::startFinaleIfFull()
 {
-    if (m_CompleteCounter == std::ssize(m_objArr) && !std::exchange(m_hasEndStarted, true))
+    if (claimEnd())
         playFinalClip(2);
 }
 

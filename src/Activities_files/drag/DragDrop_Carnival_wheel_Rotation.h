@@ -14,8 +14,8 @@ private:
     void setBeforeGame() override;
     Clip* targetOf(const std::string& key) const override;
     void place(const std::string& key, Clip& target) override;
-    void lifted(Clip& piece) override;
-    void missed(Clip& piece) override;
+    void onLifted(Clip& piece) override;
+    void onMissed(Clip& piece) override;
     // The engine's hand would go to one fixed spot, which the first passenger's cabin soon leaves.
     void leadHand();
     void playEntrance(Clip& piece);
@@ -23,11 +23,10 @@ private:
     void stopAnimation();
     void startFinaleIfFull();
 
+    // The passengers.
     std::vector<Clip*> m_objArr;
     std::vector<Handle> m_entranceEnds;
     Handle m_leadingHand;
-    int m_CompleteCounter = 0;
-    bool m_hasEndStarted = false;
 };
 
 }

@@ -16,7 +16,7 @@ void DragDrop_PetCare::start()
 {
     parkChild(scene(), "real");
     armPieces();
-    rewindTargets();
+    rewind(targets());
     for (Clip* piece : pieces())
         piece->show();
     for (Clip* target : targets())

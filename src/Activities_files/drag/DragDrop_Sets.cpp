@@ -10,10 +10,8 @@ void DragDrop_Sets::start()
         set->hide();
         ++m_totalSets;
     }
-    if (Clip* counter = scene().find("CountStar"))
-        counter->gotoAndStop(1);
-    for (Clip* target : scene().clipsContaining("target"))
-        target->gotoAndStop(1);
+    rewindChild(scene(), "CountStar");
+    rewind(scene().clipsContaining("target"));
 
     input().on(root(), Touch::RollOut, [this] {
         if (Clip* piece = m_drag.held()) {
@@ -38,9 +36,7 @@ void DragDrop_Sets::startHint()
     if (Clip* marker = scene().find("_startPt"))
         marker->setStagePosition(first.stagePosition());
     Point to = targetOf(first).stagePosition();
-    hand().pointAt(first.stagePosition());
-    m_hint = scope().tween(hand().pointer(),
-        {.x = to.x, .y = to.y, .duration = 1500ms, .ease = Ease::StrongInOut, .repeats = Tween::forever});
+    m_hint = showTheWay(scope(), hand().pointer(), first.stagePosition(), to, 1500ms, Ease::StrongInOut);
 }
 
 void DragDrop_Sets::showNextSet()
@@ -48,10 +44,8 @@ void DragDrop_Sets::showNextSet()
     while (m_unplaced.empty() && m_currentSetNo < m_totalSets) {
         m_set = &m_panel->require(numbered("set", ++m_currentSetNo));
         m_set->show();
-        for (Clip* child : m_set->clips()) {
-            if (child->name().starts_with('o'))
-                offer(*child);
-        }
+        for (Clip* piece : clipsStartingWith(*m_set, "o"))
+            offer(*piece);
     }
     if (m_unplaced.empty())
         finish({.praiseAfter = 0ms, .reportAfter = 1300ms});
@@ -100,14 +94,10 @@ void DragDrop_Sets::place(Clip& piece, Clip& target)
     m_drag.disarm(piece);
     piece.hide();
     target.nextFrame();
-    if (Clip* counter = scene().find("CountStar"))
-        counter->nextFrame();
+    stepChild(scene(), "CountStar");
 
-    if (contains(target.label(), "visible")) {
-        auto afterFirstPart = textAfter(target.label(), "_");
-        if (auto name = afterFirstPart.substr(0, afterFirstPart.find('_')); !name.empty())
-            hideChild(scene(), name);
-    }
+    if (auto covered = secondField(target.label()); contains(target.label(), "visible") && !covered.empty())
+        hideChild(scene(), covered);
     m_unplaced.erase(&piece);
     showNextSet();
 }

@@ -35,7 +35,6 @@ private:
 
     PieceDrag m_drag{*this,
         {
-            .labelSound = LabelSound::Ignored,
             .drag = {.grip = DragOptions::Grip::AtOrigin},
             .onPress = [this](Clip& piece) { onDown(piece); },
             .onRelease = [this](Clip& piece) { onUp(piece); },

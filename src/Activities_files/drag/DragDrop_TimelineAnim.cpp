@@ -33,7 +33,7 @@ Clip* DragDrop_TimelineAnim::targetOf(const std::string& key) const
 void DragDrop_TimelineAnim::place(const std::string&, Clip&)
 {
     m_drag.disarmAll();
-    playTo(scene(), checkpoints[++m_CompleteCounter], [this] { reachCheckpoint(); });
+    playToFrame(scope(), scene(), checkpoints[++m_CompleteCounter], [this] { reachCheckpoint(); });
 }
 
 void DragDrop_TimelineAnim::reachCheckpoint()

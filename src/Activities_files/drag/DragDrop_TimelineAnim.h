@@ -15,9 +15,6 @@ private:
     Clip* targetOf(const std::string& key) const override;
     void place(const std::string& key, Clip& target) override;
     void reachCheckpoint();
-
-    int m_counter = 0;
-    int m_CompleteCounter = 0;
 };
 
 }

@@ -8,6 +8,7 @@ DragToTarget::DragToTarget(Stage& stage, std::string voiceCode, Variant variant)
     , m_drag(*this,
           {
               .look = variant.look,
+              .labelSound = LabelSound::WithoutExtension,
               .onPress = [this](Clip&) { onDown(); },
               .onRelease = [this](Clip& piece) { onUp(piece); },
           })
@@ -41,12 +42,6 @@ void DragToTarget::armPieces()
     }
 }
 
-void DragToTarget::rewindTargets()
-{
-    for (Clip* target : targets())
-        target->gotoAndStop(1);
-}
-
 void DragToTarget::onDown()
 {
     if (m_variant.handGoes == HandGoes::AtPress)
@@ -56,7 +51,7 @@ void DragToTarget::onDown()
 
 void DragToTarget::onUp(Clip& piece)
 {
-    if (!isInTurn(piece)) {
+    if (!isInTurn(scene(), piece, m_correct)) {
         m_drag.restorePosition();
         return;
     }
@@ -74,11 +69,6 @@ void DragToTarget::onUp(Clip& piece)
     place(piece, *target);
     if (++m_correct == num())
         end();
-}
-
-bool DragToTarget::isInTurn(const Clip& piece) const
-{
-    return !scene().find("logo") || numberIn(piece.name().substr(1)) == m_correct + 1;
 }
 
 Clip* DragToTarget::targetTaking(const Clip& piece) const
@@ -104,8 +94,7 @@ void DragToTarget::hidePiecesAndTargets()
 
 void DragToTarget::playFinale()
 {
-    hideChild(scene(), "other");
-    revealChild(scene(), "real");
+    showFinale(scene());
     feedback().final();
 }
 

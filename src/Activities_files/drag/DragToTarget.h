@@ -36,13 +36,8 @@ protected:
     std::vector<Clip*> pieces() const;
     std::vector<Clip*> targets() const;
     void armPieces();
-    void rewindTargets();
     // The piece takes the place of its target, under a burst of stars.
     void replaceTarget(Clip& piece, Clip& target);
-
-    // For a scene whose frame is labelled "lights".
-    void showRedLight() { switchLights(scene(), "redLight", "greenLight"); }
-    void showGreenLight() { switchLights(scene(), "greenLight", "redLight"); }
 
     void hidePiecesAndTargets();
     // With the final sound.
@@ -53,7 +48,6 @@ protected:
 private:
     void onDown();
     void onUp(Clip& piece);
-    bool isInTurn(const Clip& piece) const;
 
     Variant m_variant;
     PieceDrag m_drag;

@@ -1,7 +1,7 @@
 #include "Activities_files/drag/Dressup_Act.h"
 
 #include "Activities_files/skeleton/CarnivalGame.h"
-#include "Activities_files/skeleton/PuppyBark.h"
+#include "Activities_files/skeleton/CommonSounds.h"
 
 namespace plinkwood {
 
@@ -63,8 +63,7 @@ void Dressup_Act::startTutorial()
 
     hand().show();
     hand().pointer().show();
-    hand().pointAt(item.stagePosition());
-    m_hint = scope().tween(hand().pointer(), {.x = goal.x, .y = goal.y, .duration = 1s, .repeats = Tween::forever});
+    m_hint = showTheWay(scope(), hand().pointer(), item.stagePosition(), goal, 1s);
 }
 
 void Dressup_Act::onDown()
@@ -113,10 +112,9 @@ void Dressup_Act::checkGameOver()
     stopAllSounds();
     if (scene().find("real")) {
         hideChild(scene(), "container");
-        revealChild(scene(), "real");
         feedback().final();
     }
-    hideChild(scene(), "other");
+    showFinale(scene());
 }
 
 }

@@ -24,15 +24,14 @@ private:
     void onUp(Clip& item);
     void advanceSets();
     void end();
+    // The finale, once the panel has begun to slide away.
     void checkGameOver();
 
-    PieceDrag m_drag{*this,
-        {.labelSound = LabelSound::Ignored,
-            .onPress = [this](Clip&) { onDown(); },
-            .onRelease = [this](Clip& item) { onUp(item); }}};
+    PieceDrag m_drag{*this, {.onPress = [this](Clip&) { onDown(); }, .onRelease = [this](Clip& item) { onUp(item); }}};
     std::optional<CollectedCopies> m_copies;
     std::vector<Clip*> m_sets;
     std::size_t m_shownSet = 0;
+    // The items that are on: of the set on show, and in all.
     int m_setCount = 0;
     int m_totalCount = 0;
     Handle m_hint;

@@ -30,15 +30,14 @@ private:
     void eatRequested(Clip& food);
     void eat(Clip& food);
     void startWatching();
+    // In every frame of the watch.
     void onEnter();
     void showRequest();
     void endMouthful();
     void onComplete();
 
-    PieceDrag m_drag{*this,
-        {.labelSound = LabelSound::Ignored,
-            .onPress = [this](Clip&) { hand().hide(); },
-            .onRelease = [this](Clip& food) { onUp(food); }}};
+    PieceDrag m_drag{
+        *this, {.onPress = [this](Clip&) { hand().hide(); }, .onRelease = [this](Clip& food) { onUp(food); }}};
     Mode m_mode = Mode::Plain;
     Clip* m_target = nullptr;
     Handle m_watch;

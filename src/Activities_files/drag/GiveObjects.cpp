@@ -20,17 +20,10 @@ void GiveObjects::start()
 
 void GiveObjects::armObjects()
 {
-    for (Clip* object : childrenHolding("obj")) {
+    for (Clip* object : upperClipsContaining(scene(), "obj")) {
         object->gotoAndStop(1);
         m_drag.arm(*object);
     }
-}
-
-std::vector<Clip*> GiveObjects::childrenHolding(std::string_view partOfName) const
-{
-    auto clips = scene().clipsContaining(partOfName);
-    std::erase_if(clips, [this](const Clip* clip) { return scene().indexOf(*clip) == 0; });
-    return clips;
 }
 
 void GiveObjects::onDown()

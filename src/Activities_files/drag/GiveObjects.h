@@ -22,8 +22,6 @@ protected:
     bool countGiven() { return ++m_given == num(); }
     // The praise word comes at once and cuts all other sounds. Left-over objects can still be dragged.
     void praiseAndReportAfter(Millis);
-    // The lowest child is left out.
-    std::vector<Clip*> childrenHolding(std::string_view partOfName) const;
 
 private:
     void armObjects();

@@ -16,7 +16,7 @@ void MatchHalfObjects::start()
     scene().gotoAndStop(scene().totalFrames());
     m_allObjs = &scene().require("allObjs");
     m_startClip = &m_allObjs->require("startClip");
-    parkChild(*m_allObjs, "startClip");
+    park(*m_startClip);
     if (Clip* decoration = m_allObjs->find("alphaMc"))
         decoration->setTouchable(false);
 
@@ -76,18 +76,19 @@ void MatchHalfObjects::match(Clip& whole, Clip& objectHalf)
 void MatchHalfObjects::playStar(Clip& whole)
 {
     scope().tween(whole, {.scale = 0.5, .alpha = 0, .duration = 700ms});
-    scope().onceAtLastFrame(*m_startClip, [this, &whole] { endMatch(whole); });
-    revealChild(*m_allObjs, "startClip");
+    reveal(*m_startClip);
+    playToEnd(scope(), *m_startClip, [this, &whole] { endMatch(whole); });
 }
 
 void MatchHalfObjects::endMatch(Clip& whole)
 {
-    parkChild(*m_allObjs, "startClip");
+    park(*m_startClip);
     whole.gotoAndStop(whole.totalFrames());
     whole.hide();
     if (++m_correct == num())
         finish({});
-    armHalves();
+    else
+        armHalves();
 }
 
 }

@@ -26,7 +26,6 @@ private:
     PieceDrag m_drag{*this,
         {
             .look = PieceDrag::Look::Unchanged,
-            .labelSound = LabelSound::Ignored,
             .onPress = [this](Clip&) { onDown(); },
             .onRelease = [this](Clip& half) { onUp(half); },
         }};

@@ -1,7 +1,5 @@
 #include "Activities_files/drag/MatchingGame_withAnimation.h"
 
-#include "Activities_files/skeleton/MovieNames.h"
-
 namespace plinkwood {
 
 namespace {
@@ -37,9 +35,9 @@ void MatchingGame_withAnimation::useTool(Clip& tool)
 {
     Clip& object = *m_objectsArr.front();
     feedback().right();
-    object.gotoAndPlay(1);
-    input().onceAtLastFrame(object, [this, &object, &tool] {
-        object.gotoAndStop(object.totalFrames() - 1);
+    object.gotoAndStop(1);
+    playToEnd(input(), object, [this, &object, &tool] {
+        object.previousFrame();
         tool.show();
         askForNext();
     });
@@ -60,12 +58,7 @@ void MatchingGame_withAnimation::askForNext()
 void MatchingGame_withAnimation::playFinale()
 {
     scene().gotoAndStop(2);
-    Clip& finale = scene().require("finalMC");
-    finale.play();
-    input().onceAtLastFrame(finale, [this, &finale] {
-        finale.stop();
-        end();
-    });
+    playToEnd(input(), scene().require("finalMC"), [this] { end(); });
 }
 
 }

@@ -10,7 +10,7 @@ namespace plinkwood {
 //
 // The indicator's frame f asks for "obj_<f>", which then plays and rests on its last frame but one. Two games go on to
 // the scene's frame 2, where `finalMC` plays.
-class MatchingGame_withAnimation : public ToolScene {
+class MatchingGame_withAnimation final : public ToolScene {
 public:
     MatchingGame_withAnimation(Stage& stage, std::string voiceCode)
         : ToolScene(stage, std::move(voiceCode), PieceDrag::Look::HeldOnFrame2)

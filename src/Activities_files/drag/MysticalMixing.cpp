@@ -47,14 +47,10 @@ void MysticalMixing::start()
 {
     scene().require("cmpBar").hide();
     scene().require("hand_exp1").hide();
-    for (Clip* child : scene().clips())
-        child->gotoAndStop(1);
-    scene().setPosition({width() / 2, height() / 2});
+    rewind(scene().clips());
+    scene().setPosition(stage().centre());
 
-    for (int number = 1; number <= mostIngredients; ++number) {
-        if (Clip* ingredient = scene().find(numbered("obj", number)))
-            m_ingredients.push_back(ingredient);
-    }
+    m_ingredients = numberedClips(scene(), "obj", mostIngredients);
     armObjects();
 }
 
@@ -85,11 +81,11 @@ void MysticalMixing::pour(Clip& ingredient)
 {
     ingredient.gotoAndStop(2);
     Clip& pouring = ingredient.require(ingredient.name() + ingredient.name().back());
-    pouring.gotoAndPlay(1);
+    pouring.gotoAndStop(1);
 
     auto sound = pourSoundOf(movieName(), ingredient.name());
     scope().after(sound.delay, [this, sound] { playSound(sound.path); });
-    scope().onceAtLastFrame(pouring, [this, &ingredient] {
+    playToEnd(scope(), pouring, [this, &ingredient] {
         ingredient.gotoAndStop(1);
         if (++m_pours == poursBeforeStirring)
             showChild(mixture(), "spoonHint");
@@ -127,8 +123,7 @@ void MysticalMixing::showStirringHint()
     hint.show();
     if (Clip* to = scene().find("_endPt1")) {
         to->setTouchable(false);
-        input().tween(
-            hint, {.x = to->x(), .y = to->y(), .duration = 2s, .ease = Ease::QuadInOut, .repeats = Tween::forever});
+        showTheWay(input(), hint, from->position(), to->position(), 2s, Ease::QuadInOut);
     }
 }
 
@@ -152,7 +147,7 @@ void MysticalMixing::holdSpoon()
     stirringSpoon().gotoAndPlay(m_spoonFrame);
     mixture().require("mixing").gotoAndPlay(2);
     m_stirringSound = input().play(stirringSound, {.times = SoundOptions::forever});
-    m_spoonRelease = input().on(stage(), Touch::Release, [this] { releaseSpoon(); });
+    m_stirring.awaitRelease([this] { releaseSpoon(); });
     m_stirringWatch = input().everyFrame([this] {
         if (stirringSpoon().currentFrame() != m_spoonFrame)
             stepProgress();
@@ -167,7 +162,6 @@ void MysticalMixing::releaseSpoon()
     mixture().require("mixing").gotoAndStop(1);
     m_stirringSound.stop();
     m_stirringWatch.cancel();
-    m_spoonRelease.cancel();
 }
 
 void MysticalMixing::stepProgress()
@@ -193,8 +187,7 @@ void MysticalMixing::completeMixing()
     mixture().raise();
 
     Clip& ready = mixture().require("ready");
-    if (Clip* swirl = ready.find("mixing"))
-        swirl->gotoAndStop(1);
+    rewindChild(ready, "mixing");
     scope().after(1000ms, [this] { playSound(magicalSound); });
     scope().onceAtFrame(ready, surpriseFrame, [this, &ready] { revealSurprise(ready); });
 }

@@ -38,7 +38,6 @@ private:
 
     PieceDrag m_drag{*this,
         {.look = PieceDrag::Look::Unchanged,
-            .labelSound = LabelSound::Ignored,
             .onPress = [this](Clip&) { hand().hide(); },
             .onRelease = [this](Clip& object) { onUp(object); }}};
     std::vector<Clip*> m_ingredients;
@@ -48,7 +47,7 @@ private:
     // Where the stirring loop stopped when the spoon was last let go.
     int m_spoonFrame = 1;
     Handle m_stirringWatch;
-    Handle m_spoonRelease;
+    Stroke m_stirring{*this};
     Channel m_stirringSound;
 };
 

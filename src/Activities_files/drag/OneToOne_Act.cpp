@@ -5,8 +5,7 @@ namespace plinkwood {
 void OneToOne_Act::start()
 {
     GiveObjects::start();
-    for (Clip* container : childrenHolding("container"))
-        container->gotoAndStop(1);
+    rewind(upperClipsContaining(scene(), "container"));
     for (int number = 1; number <= num(); ++number)
         m_containers.push_back(&scene().require(numbered("container_", number)));
 }

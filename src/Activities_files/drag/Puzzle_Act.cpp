@@ -10,7 +10,7 @@ Puzzle_Act::Puzzle_Act(Stage& stage, std::string voiceCode)
 void Puzzle_Act::start()
 {
     armPieces();
-    rewindTargets();
+    rewind(targets());
     parkChild(scene(), "real");
 }
 

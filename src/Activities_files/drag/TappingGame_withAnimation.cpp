@@ -1,6 +1,6 @@
 #include "Activities_files/drag/TappingGame_withAnimation.h"
 
-#include "Activities_files/skeleton/MovieNames.h"
+#include "Activities_files/skeleton/CommonSounds.h"
 
 namespace plinkwood {
 
@@ -9,7 +9,6 @@ namespace {
 constexpr int endFrame = 5;
 constexpr Millis soundDelay = 1000ms;
 constexpr auto bubbleSound = "CommonSounds/Brushing&Cleaning/Bubble Drop Effect.mp3";
-constexpr auto showerSound = "CommonSounds/Brushing&Cleaning/Water shower.mp3";
 constexpr std::array twoDropGames{"Cleaning_game17_Cat", "Petcare_game04_nailcut_game", "Cleaning_game33_tiger"};
 
 }
@@ -30,7 +29,7 @@ void TappingGame_withAnimation::useTool(Clip&)
 void TappingGame_withAnimation::onClick()
 {
     m_tapListener.cancel();
-    playLater(showerSound, 1);
+    playLater(waterShower, 1);
     playAnimation();
 }
 
@@ -38,11 +37,8 @@ void TappingGame_withAnimation::playAnimation()
 {
     scene().nextFrame();
     Clip& animation = scene().require("mc");
-    animation.gotoAndPlay(1);
-    input().onceAtLastFrame(animation, [this, &animation] {
-        animation.stop();
-        startNextStage();
-    });
+    animation.gotoAndStop(1);
+    playToEnd(input(), animation, [this] { startNextStage(); });
 }
 
 void TappingGame_withAnimation::startNextStage()

@@ -8,7 +8,7 @@ namespace plinkwood {
 //
 // The scene has five frames, each with an `mc`: the drop's target, its animation, the wait for the tap or the second
 // drop, that one's animation, and the end.
-class TappingGame_withAnimation : public ToolScene {
+class TappingGame_withAnimation final : public ToolScene {
 public:
     TappingGame_withAnimation(Stage& stage, std::string voiceCode)
         : ToolScene(stage, std::move(voiceCode), PieceDrag::Look::Unchanged)

@@ -4,7 +4,8 @@ namespace plinkwood {
 
 ToolScene::ToolScene(Stage& stage, std::string voiceCode, PieceDrag::Look look)
     : ActivityBase(stage, std::move(voiceCode))
-    , m_drag(*this, {.look = look, .onRelease = [this](Clip& tool) { onUp(tool); }})
+    , m_drag(*this,
+          {.look = look, .labelSound = LabelSound::WithoutExtension, .onRelease = [this](Clip& tool) { onUp(tool); }})
 {
 }
 

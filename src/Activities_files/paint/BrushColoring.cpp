@@ -1,6 +1,7 @@
 #include "Activities_files/paint/BrushColoring.h"
 
 #include "Activities_files/paint/Swatches.h"
+#include "Activities_files/skeleton/CommonSounds.h"
 
 namespace plinkwood {
 
@@ -40,11 +41,10 @@ Rgb BrushColoring::color() const
 
 void BrushColoring::colorSelector(Clip& chip)
 {
-    for (Clip* other : m_chips)
-        other->gotoAndStop(other == &chip ? 2 : 1);
+    highlight(m_chips, &chip);
     m_chosenChip = &chip;
     hand().hide();
-    playEffect("CommonSounds/other sounds/BubblesBoiling3.mp3");
+    playEffect(bubblesBoiling);
 }
 
 bool BrushColoring::canPaint(const Container& target) const
@@ -56,7 +56,7 @@ void BrushColoring::characterDown(TouchEvent& event)
 {
     if (!m_chosenChip)
         return;
-    pictureTouched();
+    onPictureTouched();
     m_wasQuick = false;
     if (!canPaint(event.target))
         return;
@@ -66,7 +66,7 @@ void BrushColoring::characterDown(TouchEvent& event)
     event.target.parent()->add(m_stroke);
     m_stroke->graphics().beginLine(strokeWidth, {color()}, m_stroke->fromStage(event.point));
     m_strokeSound = playEffect("CommonSounds/Plinkwood_UI_Sound/Coloring.mp3", {.times = strokeSoundRepeats});
-    strokeBegan(*m_stroke);
+    onStrokeBegun(*m_stroke);
 }
 
 void BrushColoring::characterMove(Point point)
@@ -74,7 +74,7 @@ void BrushColoring::characterMove(Point point)
     if (!m_stroke)
         return;
     m_stroke->graphics().lineTo(m_stroke->fromStage(point));
-    strokeMoved(point);
+    onStrokeMoved(point);
 }
 
 void BrushColoring::characterUp()

@@ -14,8 +14,6 @@ public:
     using ActivityBase::ActivityBase;
 
 protected:
-    static constexpr auto popSound = "CommonSounds/other sounds/BubbleBurst1.mp3";
-
     void armBrush(Container& palette, Clip& picture);
     const std::vector<Clip*>& chips() const { return m_chips; }
 
@@ -23,15 +21,16 @@ protected:
     const Clip& chosenChip() const { return *m_chosenChip; }
     Rgb color() const;
 
-    virtual bool accepts(const Container& /* region */) const { return true; }
-    virtual void pictureTouched() {}
-    virtual void strokeBegan(Shape&) = 0;
-    virtual void strokeMoved(Point /* stagePoint */) {}
+    virtual bool accepts(const Container& /*region*/) const { return true; }
+    virtual void onPictureTouched() {}
+    virtual void onStrokeBegun(Shape&) = 0;
+    virtual void onStrokeMoved(Point /*stagePoint*/) {}
     virtual void fill(Container& area, Point stagePoint) = 0;
 
 private:
     void colorSelector(Clip& chip);
     bool canPaint(const Container& target) const;
+    // The "character" is the picture.
     void characterDown(TouchEvent&);
     void characterMove(Point);
     void characterUp();

@@ -1,7 +1,6 @@
 #include "Activities_files/paint/BrushThrough_Act.h"
 
-#include "Activities_files/skeleton/MovieNames.h"
-#include "Activities_files/skeleton/PuppyBark.h"
+#include "Activities_files/skeleton/CommonSounds.h"
 
 #include <algorithm>
 #include <utility>
@@ -35,14 +34,10 @@ void BrushThrough_Act::start()
     prepareTool();
     hideChild(scene(), "final");
     parkChild(scene(), "starClip");
-    if (Clip* animal = scene().find("_animal"))
-        animal->gotoAndStop(1);
-
-    for (auto prefix : {"_fall", "obj"}) {
-        for (Clip* clip : numberedClips(prefix))
-            clip->gotoAndStop(1);
-    }
-    for (Clip* target : numberedClips("_target")) {
+    rewindChild(scene(), "_animal");
+    rewind(clipsNamed("_fall"));
+    rewind(clipsNamed("obj"));
+    for (Clip* target : clipsNamed("_target")) {
         if (isSoaping())
             target->setAlpha(0);
         if (isAmong(movieName(), stillTargetGames))
@@ -51,23 +46,13 @@ void BrushThrough_Act::start()
     input().everyFrame([this] { countFallen(); });
 }
 
-std::vector<Clip*> BrushThrough_Act::numberedClips(std::string_view prefix) const
-{
-    std::vector<Clip*> clips;
-    for (int number = 1; number <= num(); ++number) {
-        if (Clip* clip = scene().find(numbered(prefix, number)))
-            clips.push_back(clip);
-    }
-    return clips;
-}
-
-void BrushThrough_Act::toolLifted()
+void BrushThrough_Act::onToolLifted()
 {
     if (movieName() == animatedToolGame)
         tool().play();
 }
 
-void BrushThrough_Act::toolMoved()
+void BrushThrough_Act::onToolMoved()
 {
     if (isAmong(movieName(), mirroringGames))
         tool().setScaleX(tool().stagePosition().x <= width() / 2 ? -1 : 1);
@@ -78,7 +63,7 @@ void BrushThrough_Act::toolMoved()
         celebrate();
 }
 
-void BrushThrough_Act::toolReturned()
+void BrushThrough_Act::onToolReturned()
 {
     if (isAmong(movieName(), mirroringGames))
         tool().setScaleX(1);
@@ -86,15 +71,15 @@ void BrushThrough_Act::toolReturned()
 
 void BrushThrough_Act::rub()
 {
-    for (Clip* target : numberedClips("_target")) {
+    for (Clip* target : clipsNamed("_target")) {
         if (latherMeets(*target))
             target->setAlpha(target->alpha() + (isSoaping() ? alphaStep : -alphaStep));
     }
-    for (Clip* object : numberedClips("obj")) {
+    for (Clip* object : clipsNamed("obj")) {
         if (latherMeets(*object))
             object->gotoAndStop(2);
     }
-    for (Clip* falling : numberedClips("_fall")) {
+    for (Clip* falling : clipsNamed("_fall")) {
         if (latherMeets(*falling))
             falling->play();
     }
@@ -103,7 +88,7 @@ void BrushThrough_Act::rub()
 bool BrushThrough_Act::areTargetsDone()
 {
     auto isDone = [this](const Clip* target) { return isSoaping() ? target->alpha() >= 1 : target->alpha() <= 0; };
-    if (auto targets = numberedClips("_target"); !targets.empty())
+    if (auto targets = clipsNamed("_target"); !targets.empty())
         m_wereTargetsDone = std::ranges::all_of(targets, isDone);
     return m_wereTargetsDone;
 }
@@ -128,17 +113,12 @@ void BrushThrough_Act::celebrate()
 void BrushThrough_Act::playAnimal()
 {
     scene().gotoAndStop(2);
-    Clip& animal = scene().require("_animal");
-    animal.play();
-    input().onceAtLastFrame(animal, [this, &animal] {
-        animal.stop();
-        end();
-    });
+    playToEnd(input(), scene().require("_animal"), [this] { end(); });
 }
 
 void BrushThrough_Act::countFallen()
 {
-    auto fallingClips = numberedClips("_fall");
+    auto fallingClips = clipsNamed("_fall");
     for (Clip* falling : fallingClips) {
         if (!falling->isOnLastFrame())
             continue;

@@ -1,7 +1,7 @@
 #include "Activities_files/paint/ColorByNumber.h"
 
-#include "Activities_files/paint/Finale.h"
 #include "Activities_files/paint/Swatches.h"
+#include "Activities_files/skeleton/CommonSounds.h"
 #include "core/Utilities.h"
 
 namespace plinkwood {
@@ -100,7 +100,7 @@ void ColorByNumber::preparePicture()
 void ColorByNumber::changecolor(Chip& chip)
 {
     hand().root().hide();
-    playSound("CommonSounds/Sfx/Sfx pick.mp3");
+    playSound(pickClick);
     m_color = copyOf(*chip.clip)->pixel(colorSample).value_or(white);
     m_chosenChip = &chip;
     for (const Chip& other : m_chips) {
@@ -131,7 +131,7 @@ void ColorByNumber::onDown(Point stagePoint)
 void ColorByNumber::end()
 {
     root().require("colors").hide();
-    playFinale(root().require("actMc"));
+    showFinale(root().require("actMc"));
     finish({.praiseAfter = 0ms, .reportAfter = 1700ms, .beforeReport = [this] { m_canvas->removeFromParent(); }});
 }
 

@@ -25,11 +25,14 @@ private:
     void start() override;
     void slideIn(Clip& palette);
     double sidePaletteHeight() const;
+    // Points at the first chip.
     void AddTapHand();
     void preparePicture();
     void armChips(Clip& palette);
+    // The child has chosen the chip.
     void changecolor(Chip&);
     void onDown(Point stagePoint);
+    // Hides a chip whose regions are all filled, and its numbers in the picture.
     void DisappearNumbers(const Chip&);
     void end();
 

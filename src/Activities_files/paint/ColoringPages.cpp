@@ -1,5 +1,6 @@
 #include "Activities_files/paint/ColoringPages.h"
 
+#include "Activities_files/skeleton/CommonSounds.h"
 #include "core/Global.h"
 #include "core/Utilities.h"
 #include "core/ui/RectangleSprite.h"
@@ -61,27 +62,24 @@ void ColoringPages::undo()
 {
     if (m_history.empty())
         return;
-    playEffect(popSound);
+    playEffect(bubbleBurst);
     m_history.back()->removeFromParent();
     m_history.pop_back();
 }
 
 // Undo returns even if the press paints nothing: on a page that is full it is the only way on.
-void ColoringPages::pictureTouched()
+void ColoringPages::onPictureTouched()
 {
     m_undoButton->hide();
-    m_undoReturn = input().on(stage(), Touch::Release, [this] {
-        m_undoButton->show();
-        m_undoReturn.cancel();
-    });
+    m_touch.awaitRelease([this] { m_undoButton->show(); });
 }
 
-void ColoringPages::strokeBegan(Shape& stroke)
+void ColoringPages::onStrokeBegun(Shape& stroke)
 {
     m_history.push_back(share(stroke));
 }
 
-void ColoringPages::strokeMoved(Point stagePoint)
+void ColoringPages::onStrokeMoved(Point stagePoint)
 {
     m_particles->emit(stagePoint, color());
 }

@@ -2,6 +2,7 @@
 
 #include "Activities_files/paint/BrushColoring.h"
 #include "Activities_files/skeleton/ParticleSystem.h"
+#include "Activities_files/skeleton/Stroke.h"
 
 namespace plinkwood {
 
@@ -19,13 +20,13 @@ private:
     void scrollPalette(Clip& palette, Clip& colors);
     void undo();
 
-    void pictureTouched() override;
-    void strokeBegan(Shape&) override;
-    void strokeMoved(Point) override;
+    void onPictureTouched() override;
+    void onStrokeBegun(Shape&) override;
+    void onStrokeMoved(Point) override;
     void fill(Container& area, Point) override;
 
     Clip* m_undoButton = nullptr;
-    Handle m_undoReturn;
+    Stroke m_touch{*this};
     Ref<ParticleSystem> m_particles;
     // Strokes and fills, newest last.
     std::vector<Ref<Shape>> m_history;

@@ -1,7 +1,5 @@
 #include "Activities_files/paint/Colouring_Act.h"
 
-#include "Activities_files/paint/Finale.h"
-
 #include <algorithm>
 
 namespace plinkwood {
@@ -9,6 +7,11 @@ namespace plinkwood {
 namespace {
 
 constexpr Millis removalDelay = 1000ms;
+
+bool isColored(const Clip& region)
+{
+    return region.colorTransform() != ColorTransform::tint(white);
+}
 
 }
 
@@ -18,9 +21,7 @@ void Colouring_Act::start()
         armChild(*child);
     if (!m_swatches.empty())
         choose(*m_swatches.back());
-    Clip& finale = scene().require("real");
-    finale.gotoAndStop(1);
-    finale.hide();
+    park(scene().require("real"));
 }
 
 void Colouring_Act::armChild(Clip& child)
@@ -57,20 +58,14 @@ void Colouring_Act::choose(Clip& swatch)
 {
     m_swatchName = swatch.name();
     m_color = colorOfSwatch(m_swatchName);
-    highlight(&swatch);
-}
-
-void Colouring_Act::highlight(const Clip* swatch)
-{
-    for (Clip* other : m_swatches)
-        other->gotoAndStop(other == swatch ? 2 : 1);
+    highlight(m_swatches, &swatch);
 }
 
 void Colouring_Act::onRegionTap(Clip& region)
 {
-    if (has("noColor") && region.colorTransform() != ColorTransform::tint(white))
+    if (has("noColor") && isColored(region))
         return;
-    highlight(nullptr);
+    highlight(m_swatches, nullptr);
     if (accepts(region))
         paint(region);
     else
@@ -98,7 +93,7 @@ void Colouring_Act::paint(Clip& region)
 void Colouring_Act::checkProgress()
 {
     for (int number = 1; number <= num(); ++number) {
-        if (numberedRegion(number).colorTransform() != ColorTransform::tint(white))
+        if (isColored(numberedRegion(number)))
             continue;
         if (has("multiTapArrow")) {
             revealChild(scene(), numbered("tapArrow", number));
@@ -121,7 +116,7 @@ void Colouring_Act::endTapping()
             region.hide();
     }
     hideChild(scene(), "borderColoring");
-    playFinale(scene());
+    showFinale(scene());
     finish(tapColoringEnd());
 }
 

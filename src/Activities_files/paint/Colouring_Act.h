@@ -24,7 +24,6 @@ private:
 
     void onSwatchTap(Clip& swatch);
     void choose(Clip& swatch);
-    void highlight(const Clip* swatch);
     void onRegionTap(Clip& region);
     bool accepts(const Clip& region) const;
     void paint(Clip& region);
@@ -38,7 +37,6 @@ private:
     PieceDrag m_drag{*this,
         {.look = PieceDrag::Look::Unchanged,
             .stacking = PieceDrag::Stacking::Unchanged,
-            .labelSound = LabelSound::Ignored,
             .onPress = [this](Clip&) { onBrushPress(); },
             .onMove = [this](Clip& brush) { onBrushMove(brush); },
             .onRelease = [this](Clip&) { onBrushRelease(); }}};

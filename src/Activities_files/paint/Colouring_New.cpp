@@ -16,9 +16,7 @@ constexpr double unchosenScale = 0.8;
 void Colouring_New::start()
 {
     scene().gotoAndStop(1);
-    for (Clip* child : scene().clips()) {
-        if (!child->name().starts_with('x'))
-            continue;
+    for (Clip* child : clipsStartingWith(scene(), "x")) {
         child->gotoAndStop(1);
         if (contains(child->name(), "target")) {
             m_blankRegions.push_back(child);
@@ -75,10 +73,7 @@ void Colouring_New::showFinishedPicture()
         return;
     }
     finale->show();
-    scope().onceAtLastFrame(*finale, [this, finale] {
-        finale->stop();
-        finish(tapColoringEnd());
-    });
+    playToEnd(scope(), *finale, [this] { finish(tapColoringEnd()); });
 }
 
 }

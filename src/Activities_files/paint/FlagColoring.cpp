@@ -1,6 +1,6 @@
 #include "Activities_files/paint/FlagColoring.h"
 
-#include "Activities_files/paint/Finale.h"
+#include "Activities_files/skeleton/CommonSounds.h"
 #include "core/activities_MainDoc.h"
 
 namespace plinkwood {
@@ -26,17 +26,16 @@ void FlagColoring::leave()
 
 bool FlagColoring::accepts(const Container& region) const
 {
-    std::string_view wanted = textAfter(region.name(), "$");
-    return wanted.substr(0, wanted.find('$')) == chosenChip().name();
+    return secondField(region.name(), '$') == chosenChip().name();
 }
 
-void FlagColoring::strokeBegan(Shape&)
+void FlagColoring::onStrokeBegun(Shape&)
 {
     auto& app = activities_MainDoc::getInstance();
     if (app.actTick)
         return;
     app.addActTick();
-    playEffect(popSound);
+    playEffect(bubbleBurst);
     input().on(*app.actTick, Touch::Tap, [this] { playConfity(); });
 }
 
@@ -53,11 +52,9 @@ void FlagColoring::fill(Container& area, Point stagePoint)
 void FlagColoring::playConfity()
 {
     activities_MainDoc::getInstance().removeActTick();
-    for (Clip* chip : chips()) {
-        chip->gotoAndStop(1);
-        chip->hide();
-    }
-    playFinale(scene());
+    for (Clip* chip : chips())
+        park(*chip);
+    showFinale(scene());
     finish(Ending::whenPraised(200ms));
 }
 

@@ -15,10 +15,11 @@ public:
 private:
     void start() override;
     void leave() override;
+    // The end of the game, at a tap on the Tick.
     void playConfity();
 
     bool accepts(const Container& region) const override;
-    void strokeBegan(Shape&) override;
+    void onStrokeBegun(Shape&) override;
     void fill(Container& area, Point) override;
 };
 

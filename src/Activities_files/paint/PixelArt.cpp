@@ -1,7 +1,5 @@
 #include "Activities_files/paint/PixelArt.h"
 
-#include "Activities_files/paint/Finale.h"
-
 namespace plinkwood {
 
 namespace {
@@ -16,8 +14,7 @@ void PixelArt::start()
 {
     scalingheight(scene(), 1);
     scene().gotoAndStop(1);
-    for (Clip* child : scene().clips())
-        child->gotoAndStop(1);
+    rewind(scene().clips());
 
     m_swatches = scene().clipsContaining("color_");
     for (Clip* swatch : m_swatches)
@@ -33,14 +30,12 @@ void PixelArt::start()
 
 void PixelArt::colorSelector(Clip& swatch)
 {
-    for (Clip* other : m_swatches)
-        other->gotoAndStop(other == &swatch ? 2 : 1);
+    highlight(m_swatches, &swatch);
     m_chosenSwatch = &swatch;
     hand().hide();
     playEffect("CommonSounds/PixalArt/Tap.mp3");
 
-    std::string_view key = textAfter(swatch.name(), "_");
-    std::string pixelName = "mc_" + std::string(key.substr(0, key.find('_')));
+    std::string pixelName = "mc_" + std::string(secondField(swatch.name()));
     m_marked.clear();
     for (Clip* pixel : m_pixels) {
         if (pixel->currentFrame() >= firstFillFrame)
@@ -65,7 +60,7 @@ void PixelArt::colorFunction(Clip& pixel)
     m_chosenSwatch->hide();
     std::erase(m_swatches, m_chosenSwatch);
     if (m_swatches.empty()) {
-        playFinale(scene());
+        showFinale(scene());
         finish(Ending::whenPraised(200ms));
     }
 }

@@ -15,6 +15,7 @@ public:
 private:
     void start() override;
     void colorSelector(Clip& swatch);
+    // Fills the pixel if it is marked.
     void colorFunction(Clip& pixel);
 
     std::vector<Clip*> m_pixels;

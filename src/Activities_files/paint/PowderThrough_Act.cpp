@@ -27,7 +27,7 @@ void PowderThrough_Act::start()
     prepareTool();
 }
 
-void PowderThrough_Act::toolMoved()
+void PowderThrough_Act::onToolMoved()
 {
     if (m_hasSucceeded)
         return;

@@ -8,13 +8,13 @@ namespace plinkwood {
 //
 // The clip `mc` plays while the tool works over `hitMC`, and the frames that it then passes each add some powder to
 // its `_target1`. When that is full, `mc` shows frame 51 with `_star1` to `_star3`, and later gives way to `_animal`.
-class PowderThrough_Act : public RubbingActivity {
+class PowderThrough_Act final : public RubbingActivity {
 public:
     using RubbingActivity::RubbingActivity;
 
 private:
     void start() override;
-    void toolMoved() override;
+    void onToolMoved() override;
     void addPowder();
     void succeed();
     void end();

@@ -17,8 +17,7 @@ void RubbingActivity::prepareTool()
     m_lather = &m_tool->require("lather");
     m_lather->hide();
     m_lather->setTouchable(false);
-    if (Clip* real = scene().find("real"))
-        real->gotoAndStop(1);
+    rewindChild(scene(), "real");
 
     m_drag.arm(*m_tool);
     input().on(scene(), Touch::RollOut, [this] {
@@ -31,7 +30,7 @@ void RubbingActivity::liftTool()
 {
     hand().hide();
     m_lather->show();
-    toolLifted();
+    onToolLifted();
 }
 
 void RubbingActivity::returnTool()
@@ -41,7 +40,7 @@ void RubbingActivity::returnTool()
     m_rubbingSound.stop();
     m_lather->hide();
     m_tool->stop();
-    toolReturned();
+    onToolReturned();
 }
 
 void RubbingActivity::playStarEffect()
@@ -51,8 +50,7 @@ void RubbingActivity::playStarEffect()
         return;
     playEffect(shimmer);
     stars->show();
-    stars->play();
-    scope().atFrame(*stars, stars->totalFrames(), [stars] { stars->stop(); });
+    playToEnd(scope(), *stars);
 }
 
 void RubbingActivity::close(Praise praise)

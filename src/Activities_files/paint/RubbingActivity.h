@@ -19,9 +19,9 @@ protected:
     Clip& tool() const { return *m_tool; }
     bool latherMeets(const Node& node) const { return m_lather->overlaps(node); }
 
-    virtual void toolLifted() {}
-    virtual void toolMoved() = 0;
-    virtual void toolReturned() {}
+    virtual void onToolLifted() {}
+    virtual void onToolMoved() = 0;
+    virtual void onToolReturned() {}
 
     void playRubbingSound() { m_rubbingSound.keepPlaying(feedback().paths().right); }
     void playStarEffect();
@@ -39,9 +39,8 @@ private:
     PieceDrag m_drag{*this,
         {
             .stacking = PieceDrag::Stacking::Unchanged,
-            .labelSound = LabelSound::Ignored,
             .onPress = [this](Clip&) { liftTool(); },
-            .onMove = [this](Clip&) { toolMoved(); },
+            .onMove = [this](Clip&) { onToolMoved(); },
             .onRelease =
                 [this](Clip& tool) {
                     returnTool();

@@ -1,6 +1,6 @@
 #include "Activities_files/paint/WashingAct.h"
 
-#include "Activities_files/skeleton/MovieNames.h"
+#include "Activities_files/skeleton/CommonSounds.h"
 
 #include <algorithm>
 
@@ -15,7 +15,6 @@ constexpr int dryerFrame = 2;
 
 constexpr auto pickSound = "CommonSounds/GiftBox/Tap sound.mp3";
 constexpr auto foamSound = "CommonSounds/Brushing&Cleaning/Bubble blast.mp3";
-constexpr auto showerSound = "CommonSounds/Brushing&Cleaning/Water shower.mp3";
 constexpr auto dryerSound = "CommonSounds/Brushing&Cleaning/Hair Dryer.mp3";
 constexpr auto sweepSound = "CommonSounds/Sfx/SfxSwipeDryLeaves2.mp3";
 constexpr auto engineSound = "CommonSounds/Brushing&Cleaning/Aeroplane sound.mp3";
@@ -95,7 +94,7 @@ void WashingAct::dropRubbish(Clip& piece)
         endStage();
 }
 
-void WashingAct::armHandle(void (WashingAct::*moveRule)(Clip&))
+void WashingAct::armHandle(MoveRule moveRule)
 {
     m_moveRule = moveRule;
     Clip& handle = scene().require("handle");
@@ -119,8 +118,7 @@ void WashingAct::startBottle()
 {
     scene().require("FinalImage").hide();
     m_toDo = scene().clipsContaining(targetName);
-    for (Clip* target : m_toDo)
-        target->gotoAndStop(1);
+    rewind(m_toDo);
     armHandle(&WashingAct::squirt);
 }
 
@@ -135,18 +133,22 @@ void WashingAct::squirt(Clip& bottle)
     Clip& target = **met;
     advanceBar();
     bottle.hide();
-    target.gotoAndPlay(1);
-    input().onceAtLastFrame(target, [this, &target, &bottle] {
-        target.gotoAndStop(target.totalFrames() - 1);
+    target.gotoAndStop(1);
+    playToEnd(input(), target, [this, &target, &bottle] {
+        target.previousFrame();
         bottle.show();
-        if (!tickOff(target))
-            return;
-        m_barStop.cancel();
-        Clip& bar = scene().require("cmpBar");
-        bar.gotoAndStop(bar.totalFrames());
-        scene().require("FinalImage").show();
-        endStage();
+        if (tickOff(target))
+            endBottle();
     });
+}
+
+void WashingAct::endBottle()
+{
+    m_barStop.cancel();
+    Clip& bar = scene().require("cmpBar");
+    bar.gotoAndStop(bar.totalFrames());
+    scene().require("FinalImage").show();
+    endStage();
 }
 
 void WashingAct::advanceBar()
@@ -158,19 +160,9 @@ void WashingAct::advanceBar()
     m_barStop = input().onceAtFrame(bar, restingFrame + 1, [&bar, restingFrame] { bar.gotoAndStop(restingFrame); });
 }
 
-std::vector<Clip*> WashingAct::numberedFoams(int highest) const
-{
-    std::vector<Clip*> foams;
-    for (int number = 1; number <= highest; ++number) {
-        if (Clip* foam = scene().find(numbered(targetName, number)))
-            foams.push_back(foam);
-    }
-    return foams;
-}
-
 void WashingAct::startFoam()
 {
-    m_toDo = numberedFoams(static_cast<int>(scene().clipsContaining(targetName).size()));
+    m_toDo = numberedClips(scene(), targetName, static_cast<int>(scene().clipsContaining(targetName).size()));
     for (Clip* foam : m_toDo)
         foam->setAlpha(0);
     parkChild(scene(), "cmpBar");
@@ -191,7 +183,7 @@ void WashingAct::addFoam(Clip& sponge)
 
 void WashingAct::startRinse()
 {
-    m_toDo = numberedFoams(scene().childCount());
+    m_toDo = numberedClips(scene(), targetName, scene().childCount());
     for (Clip* foam : m_toDo) {
         foam->gotoAndStop(1);
         foam->setAlpha(1);
@@ -216,17 +208,16 @@ void WashingAct::rinse(Clip& shower)
 const char* WashingAct::rinseSound() const
 {
     if (isAmong(movieName(), showerGames))
-        return showerSound;
+        return waterShower;
     return scene().currentFrame() == dryerFrame ? dryerSound : sweepSound;
 }
 
 void WashingAct::startClosing()
 {
     Clip& real = scene().require("real");
-    real.gotoAndPlay(1);
+    real.gotoAndStop(1);
     playEffect(engineSound);
-    input().onceAtLastFrame(real, [this, &real] {
-        real.stop();
+    playToEnd(input(), real, [this] {
         showChild(scene(), "final");
         finish({.praiseAfter = 400ms, .reportAfter = 1900ms, .otherSounds = Ending::OtherSounds::StopForPraise});
     });

@@ -13,11 +13,14 @@ namespace plinkwood {
 //   "foamapper"    the `lather` of `handle` rubs the foams "_target1", "_target2" ... on
 //   "foamremove"   it sets each foam's rinse playing
 //   "victory"      `real` plays, and then `final` shows
-class WashingAct : public ActivityBase {
+class WashingAct final : public ActivityBase {
 public:
     using ActivityBase::ActivityBase;
 
 private:
+    // What the handle does in this stage, at each move.
+    using MoveRule = void (WashingAct::*)(Clip& handle);
+
     void start() override;
     void startStage();
     void endStage();
@@ -26,12 +29,13 @@ private:
     void liftRubbish();
     void dropRubbish(Clip& piece);
 
-    void armHandle(void (WashingAct::*moveRule)(Clip& handle));
+    void armHandle(MoveRule);
     void liftHandle();
     void returnHandle();
 
     void startBottle();
     void squirt(Clip& bottle);
+    void endBottle();
     void advanceBar();
     void startFoam();
     void addFoam(Clip& sponge);
@@ -40,13 +44,12 @@ private:
     const char* rinseSound() const;
     void startClosing();
 
-    std::vector<Clip*> numberedFoams(int highest) const;
     // Takes it off the list, and tells whether it was the last.
     bool tickOff(Clip&);
 
     // The stage's pieces, targets or foams that are still to do.
     std::vector<Clip*> m_toDo;
-    void (WashingAct::*m_moveRule)(Clip& handle) = nullptr;
+    MoveRule m_moveRule = nullptr;
     RubbingSound m_toolSound{scope()};
     Channel m_pickSound;
     Handle m_barStop;
@@ -54,12 +57,14 @@ private:
     PieceDrag m_rubbishDrag{*this,
         {
             .look = PieceDrag::Look::Unchanged,
+            .labelSound = LabelSound::WithoutExtension,
             .onPress = [this](Clip&) { liftRubbish(); },
             .onRelease = [this](Clip& piece) { dropRubbish(piece); },
         }};
     PieceDrag m_handleDrag{*this,
         {
             .stacking = PieceDrag::Stacking::Unchanged,
+            .labelSound = LabelSound::WithoutExtension,
             .onPress = [this](Clip&) { liftHandle(); },
             .onMove = [this](Clip& handle) { (this->*m_moveRule)(handle); },
             .onRelease = [this](Clip&) { returnHandle(); },

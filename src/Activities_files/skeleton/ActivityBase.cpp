@@ -1,6 +1,6 @@
 #include "Activities_files/skeleton/ActivityBase.h"
 
-#include "Activities_files/skeleton/PuppyBark.h"
+#include "Activities_files/skeleton/CommonSounds.h"
 #include "core/activities_MainDoc.h"
 #include "platform/Platform.h"
 #include "runtime/Runtime.h"

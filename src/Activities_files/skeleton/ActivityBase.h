@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Activities_files/skeleton/Children.h"
 #include "Activities_files/skeleton/Ending.h"
 #include "Activities_files/skeleton/Feedback.h"
 #include "Activities_files/skeleton/Hand.h"
 #include "Activities_files/skeleton/Names.h"
+#include "Activities_files/skeleton/Playback.h"
 #include "Activities_files/skeleton/StarBurst.h"
 #include "core/SoundManager.h"
 #include "runtime/Clip.h"

@@ -7,12 +7,8 @@ namespace plinkwood::carnivalBooth {
 
 void open(ActivityBase& activity)
 {
-    constexpr double heightFraction = 1.01;
-    const Stage& stage = activity.stage();
-    Clip& scene = activity.scene();
-    scene.gotoAndStop(1);
-    scene.setPosition({stage.stageWidth() / 2.0, stage.stageHeight() / 2.0});
-    scene.scaleToHeight(heightFraction * stage.stageHeight());
+    activity.scene().gotoAndStop(1);
+    Utilities::fillStage(activity.scene());
 }
 
 void answerTouch(ActivityBase& activity)

@@ -1,6 +1,8 @@
 #include "Activities_files/skeleton/DropRules.h"
 
+#include "Activities_files/skeleton/Children.h"
 #include "Activities_files/skeleton/Names.h"
+#include "Activities_files/skeleton/PieceDrag.h"
 #include "runtime/Clip.h"
 
 namespace plinkwood {
@@ -8,6 +10,7 @@ namespace plinkwood {
 namespace {
 
 constexpr std::size_t keyLength = 2;
+constexpr std::string_view proxyEnding = "Drag";
 
 }
 
@@ -16,16 +19,19 @@ bool isPieceName(std::string_view name)
     return name.size() == keyLength || (name.size() > keyLength && name[1] == 'o');
 }
 
-std::string keyOf(const Node& node)
+bool isInTurn(const Clip& scene, const Clip& dragged, int placedCount)
 {
-    return node.name().substr(0, keyLength);
+    std::string_view name = dragged.name();
+    if (name.ends_with(proxyEnding))
+        name.remove_suffix(proxyEnding.size());
+    return !scene.find("logo") || numberIn(name.substr(1)) == placedCount + 1;
 }
 
 bool hideProxies(Clip& scene)
 {
     bool hasProxies = false;
     for (Clip* child : scene.clips()) {
-        if (child->name().size() > keyLength && child->name().substr(keyLength) == "Drag") {
+        if (child->name().size() > keyLength && child->name().substr(keyLength) == proxyEnding) {
             child->hide();
             hasProxies = true;
         }
@@ -33,10 +39,19 @@ bool hideProxies(Clip& scene)
     return hasProxies;
 }
 
+void liftProxyOf(const Clip& scene, const Clip& piece, PieceDrag& drag)
+{
+    Clip* proxy = scene.find(piece.name() + std::string(proxyEnding));
+    if (!proxy || drag.held())
+        return;
+    proxy->show();
+    drag.lift(*proxy);
+}
+
 Clip* freePlaceUnder(const Clip& scene, const Clip& dragged)
 {
     for (auto ending : {"Target", "Target_1", "Target_2"}) {
-        Clip* place = scene.find(keyOf(dragged) + ending);
+        Clip* place = scene.find(dragged.name().substr(0, keyLength) + ending);
         if (place && dragged.overlaps(*place))
             return place->currentFrame() == 1 ? place : nullptr;
     }
@@ -53,12 +68,12 @@ void clearAwayPieces(Clip& scene, int count)
     }
 }
 
-void switchLights(Clip& scene, std::string_view on, std::string_view off)
+void switchLightTo(Clip& scene, Light light)
 {
     if (scene.label() != "lights")
         return;
-    scene.require(on).gotoAndPlay(1);
-    scene.require(off).gotoAndStop(1);
+    scene.require(light == Light::Red ? "redLight" : "greenLight").gotoAndPlay(1);
+    scene.require(light == Light::Red ? "greenLight" : "redLight").gotoAndStop(1);
 }
 
 }

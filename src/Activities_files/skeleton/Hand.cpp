@@ -1,10 +1,28 @@
 #include "Activities_files/skeleton/Hand.h"
 
+#include "Activities_files/skeleton/Children.h"
 #include "engine/contract/Activity.h"
 #include "runtime/Clip.h"
+#include "runtime/Scope.h"
 #include "runtime/Stage.h"
 
 namespace plinkwood {
+
+void Hand::hide()
+{
+    hideChild(m_stage, StageChild::hand);
+}
+
+void Hand::show()
+{
+    showChild(m_stage, StageChild::hand);
+}
+
+void Hand::placeLoader(Point stagePoint)
+{
+    if (Node* loader = m_stage.find<Node>(StageChild::hand))
+        loader->setPosition(stagePoint);
+}
 
 Clip& Hand::pointer() const
 {
@@ -21,10 +39,10 @@ void Hand::stopTween()
     m_stage.dispatch(StageEvent::stopHandTween);
 }
 
-void Hand::setLoaderVisible(bool visible)
+Handle showTheWay(Scope& scope, Node& pointer, Point from, Point to, Millis eachPass, Ease ease)
 {
-    if (Node* loader = m_stage.find<Node>(StageChild::hand))
-        loader->setVisible(visible);
+    pointer.setPosition(from);
+    return scope.tween(pointer, {.x = to.x, .y = to.y, .duration = eachPass, .ease = ease, .repeats = Tween::forever});
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include "runtime/Forward.h"
 #include "runtime/Geometry.h"
+#include "runtime/Subscription.h"
+#include "runtime/Tween.h"
 
 namespace plinkwood {
 
@@ -15,9 +17,10 @@ public:
     {
     }
 
-    // The loader.
-    void hide() { setLoaderVisible(false); }
-    void show() { setLoaderVisible(true); }
+    // These three speak of the loader.
+    void hide();
+    void show();
+    void placeLoader(Point stagePoint);
 
     Clip& root() const { return m_root; }
     // `hand_exp`, whose position is a stage point and lies at the fingertip.
@@ -27,10 +30,11 @@ public:
     void stopTween();
 
 private:
-    void setLoaderVisible(bool);
-
     Stage& m_stage;
     Clip& m_root;
 };
+
+// Moves a hand from one point of its parent to the other, again and again.
+Handle showTheWay(Scope&, Node& pointer, Point from, Point to, Millis eachPass, Ease = Ease::QuadOut);
 
 }

@@ -1,7 +1,6 @@
 #include "Activities_files/skeleton/Names.h"
 
-#include "runtime/Clip.h"
-
+#include <algorithm>
 #include <charconv>
 
 namespace plinkwood {
@@ -29,38 +28,15 @@ std::string_view textAfter(std::string_view text, std::string_view marker)
     return position == std::string_view::npos ? std::string_view() : text.substr(position + marker.size());
 }
 
-std::vector<Clip*> requireClipsContaining(const Container& parent, std::string_view partOfName)
+std::string_view secondField(std::string_view text, char separator)
 {
-    auto clips = parent.clipsContaining(partOfName);
-    return clips.empty() ? std::vector{&parent.require(partOfName)} : clips;
+    std::string_view rest = textAfter(text, {&separator, 1});
+    return rest.substr(0, rest.find(separator));
 }
 
-void hideChild(Container& parent, std::string_view name)
+bool isAmong(std::string_view movieName, std::span<const char* const> names)
 {
-    if (Node* child = parent.find<Node>(name))
-        child->hide();
-}
-
-void showChild(Container& parent, std::string_view name)
-{
-    if (Node* child = parent.find<Node>(name))
-        child->show();
-}
-
-void parkChild(Container& parent, std::string_view name)
-{
-    if (Clip* child = parent.find(name)) {
-        child->gotoAndStop(1);
-        child->hide();
-    }
-}
-
-void revealChild(Container& parent, std::string_view name)
-{
-    if (Clip* child = parent.find(name)) {
-        child->show();
-        child->gotoAndPlay(1);
-    }
+    return std::ranges::find(names, movieName) != names.end();
 }
 
 }

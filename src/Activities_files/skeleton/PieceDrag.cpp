@@ -37,24 +37,25 @@ void PieceDrag::lift(Clip& piece)
         piece.raise();
     m_activity.feedback().takeLabelSound(piece, m_rules.labelSound);
 
-    Scope& input = m_activity.input();
-    m_drag = input.drag(piece, m_rules.drag);
-    if (m_rules.onMove)
-        m_moveListener = input.on(m_activity.stage(), Touch::Move, [this] { m_rules.onMove(*m_piece); });
-    m_releaseListener = input.on(m_activity.stage(), Touch::Release, [this] {
-        letGo();
-        if (m_rules.onRelease)
-            m_rules.onRelease(*m_piece);
-    });
-    if (m_rules.onPress)
-        m_rules.onPress(piece);
+    m_drag = m_activity.input().drag(piece, m_rules.drag);
+    m_stroke.begin([this](TouchEvent&) { notify(m_rules.onMove); },
+        [this](TouchEvent&) {
+            letGo();
+            notify(m_rules.onRelease);
+        });
+    notify(m_rules.onPress);
+}
+
+void PieceDrag::notify(const PieceFunction& rule)
+{
+    if (rule)
+        rule(*m_piece);
 }
 
 void PieceDrag::letGo()
 {
     m_drag.cancel();
-    m_moveListener.cancel();
-    m_releaseListener.cancel();
+    m_stroke.end();
 }
 
 void PieceDrag::restorePosition()

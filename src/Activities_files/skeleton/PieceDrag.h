@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Activities_files/skeleton/Feedback.h"
+#include "Activities_files/skeleton/Stroke.h"
 #include "runtime/Touch.h"
 
 #include <map>
@@ -10,7 +11,7 @@ namespace plinkwood {
 class ActivityBase;
 
 // Drag and return: a press lifts a piece, which follows the finger until a release anywhere. The game then judges the
-// drop, and either places the piece or sends it home. No piece can be lifted once the game is finishing.
+// drop, and either places the piece or sends it home. The end of the game disarms every piece.
 class PieceDrag {
 public:
     enum class Look { HeldOnFrame2, Unchanged };
@@ -20,7 +21,7 @@ public:
     struct Rules {
         Look look = Look::HeldOnFrame2;
         Stacking stacking = Stacking::Raised;
-        LabelSound labelSound = LabelSound::WithoutExtension;
+        LabelSound labelSound = LabelSound::Ignored;
         DragOptions drag;
         // After the piece has been lifted, at each move, and after it has been let go.
         PieceFunction onPress;
@@ -55,6 +56,8 @@ public:
     void sendHome();
 
 private:
+    void notify(const PieceFunction& rule);
+
     ActivityBase& m_activity;
     Rules m_rules;
     std::map<const Clip*, Handle> m_armed;
@@ -63,8 +66,7 @@ private:
     Point m_home;
     int m_homeIndex = 0;
     Handle m_drag;
-    Handle m_moveListener;
-    Handle m_releaseListener;
+    Stroke m_stroke{m_activity};
 };
 
 }

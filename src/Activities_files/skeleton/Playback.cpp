@@ -4,15 +4,28 @@
 
 namespace plinkwood {
 
+Handle playToFrame(Scope& scope, Clip& clip, int frame, Callback then)
+{
+    clip.play();
+    return scope.onceAtFrame(clip, frame, [&clip, then = std::move(then)] {
+        clip.stop();
+        if (then)
+            then();
+    });
+}
+
 Handle playToEnd(Scope& scope, Clip& clip, Callback then)
 {
     if (clip.totalFrames() == 1)
-        return scope.soon(std::move(then));
-    clip.play();
-    return scope.onceAtLastFrame(clip, [&clip, then = std::move(then)] {
-        clip.stop();
-        then();
-    });
+        return then ? scope.soon(std::move(then)) : Handle();
+    return playToFrame(scope, clip, clip.totalFrames(), std::move(then));
+}
+
+void stopChildAtEnd(Container& parent, std::string_view name)
+{
+    Clip* child = parent.find(name);
+    if (child && child->currentFrame() == child->totalFrames() - 1)
+        child->nextFrame();
 }
 
 }

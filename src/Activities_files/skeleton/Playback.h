@@ -4,8 +4,12 @@
 
 namespace plinkwood {
 
+// Plays the clip on, and stops it when it next reaches that frame.
+Handle playToFrame(Scope&, Clip&, int frame, Callback then = {});
 // Plays the clip on, and stops it when it next reaches its last frame. A clip of one frame never enters that frame
 // anew, so `then` follows in the next turn.
-Handle playToEnd(Scope&, Clip&, Callback then);
+Handle playToEnd(Scope&, Clip&, Callback then = {});
+// For a per-frame watcher: the child, if it is there, stops on its last frame instead of playing round again.
+void stopChildAtEnd(Container&, std::string_view name);
 
 }

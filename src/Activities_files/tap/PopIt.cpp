@@ -48,23 +48,22 @@ void PopIt::startDragging()
     for (Clip* place : scene().clipsContaining("Target"))
         place->gotoAndStop(1);
     parkChild(scene(), "real");
-    switchLights(scene(), "redLight", "greenLight");
+    switchLightTo(scene(), Light::Red);
 }
 
 void PopIt::lift(Clip& piece)
 {
-    Clip* dragged = m_hasProxies ? scene().find(piece.name() + "Drag") : &piece;
-    if (!dragged || m_drag.held())
-        return;
-    dragged->show();
-    m_drag.lift(*dragged);
+    if (m_hasProxies)
+        liftProxyOf(scene(), piece, m_drag);
+    else
+        m_drag.lift(piece);
 }
 
 void PopIt::onDrop(Clip& dragged)
 {
     if (m_hasProxies)
         dragged.hide();
-    if (!isInTurn(dragged)) {
+    if (!isInTurn(scene(), dragged, m_dropped)) {
         m_drag.restorePosition();
         return;
     }
@@ -81,11 +80,6 @@ void PopIt::onDrop(Clip& dragged)
     feedback().right();
     if (++m_dropped == num())
         onAllDropped();
-}
-
-bool PopIt::isInTurn(const Clip& dragged) const
-{
-    return !scene().find("logo") || numberIn(keyOf(dragged).substr(1)) == m_dropped + 1;
 }
 
 void PopIt::onAllDropped()

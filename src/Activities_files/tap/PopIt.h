@@ -25,7 +25,6 @@ private:
     void startDragging();
     void lift(Clip& piece);
     void onDrop(Clip& dragged);
-    bool isInTurn(const Clip& dragged) const;
     void onAllDropped();
 
     void startBoard();

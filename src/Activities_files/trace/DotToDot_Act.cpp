@@ -1,5 +1,6 @@
 #include "Activities_files/trace/DotToDot_Act.h"
 
+#include "Activities_files/trace/Ink.h"
 #include "runtime/Drawing.h"
 
 namespace plinkwood {

@@ -6,7 +6,7 @@ namespace plinkwood {
 
 // The child joins n numbered dots with straight white lines, and the picture `real` appears in their place. The line
 // from the last dot back to the first is there from the start.
-class DotToDot_Act : public NumberedDots {
+class DotToDot_Act final : public NumberedDots {
 public:
     using NumberedDots::NumberedDots;
 

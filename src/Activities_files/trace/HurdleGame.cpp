@@ -1,6 +1,6 @@
 #include "Activities_files/trace/HurdleGame.h"
 
-#include "Activities_files/skeleton/PuppyBark.h"
+#include "Activities_files/skeleton/CommonSounds.h"
 
 namespace plinkwood {
 
@@ -11,11 +11,11 @@ HurdleGame::HurdleGame(Stage& stage, std::string voiceCode)
 
 void HurdleGame::Background_setup()
 {
-    Clip& first = layStrip("bg_Start");
-    Clip& second = layStripAfter(first, "bg_1");
-    Clip& third = layStripAfter(second, "bg_2");
+    Clip& first = addStrip("bg_Start");
+    Clip& second = addStripAfter(first, "bg_1");
+    Clip& third = addStripAfter(second, "bg_2");
     m_course = {&first, &second, &third};
-    m_end = &layStripAfter(third, "bg_End");
+    m_end = &addStripAfter(third, "bg_End");
 }
 
 void HurdleGame::checkContacts()

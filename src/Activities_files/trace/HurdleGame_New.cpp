@@ -1,5 +1,7 @@
 #include "Activities_files/trace/HurdleGame_New.h"
 
+#include "Activities_files/trace/Strips.h"
+
 namespace plinkwood {
 
 namespace {
@@ -16,9 +18,9 @@ HurdleGame_New::HurdleGame_New(Stage& stage, std::string voiceCode)
 
 void HurdleGame_New::Background_setup()
 {
-    m_course = &layStrip("bg_Start");
-    m_firstScenery = &layStrip("bg_1");
-    m_secondScenery = &layStripAfter(*m_firstScenery, "bg_2");
+    m_course = &addStrip("bg_Start");
+    m_firstScenery = &addStrip("bg_1");
+    m_secondScenery = &addStripAfter(*m_firstScenery, "bg_2");
 }
 
 void HurdleGame_New::checkContacts()
@@ -32,22 +34,17 @@ void HurdleGame_New::checkContacts()
 
 void HurdleGame_New::resetBackgroundPosition()
 {
-    Clip& first = *m_firstScenery;
-    Clip& second = *m_secondScenery;
-    if (first.x() <= -first.width())
-        first.setX(second.x() + second.width() - wrapOverlap);
-    if (second.x() <= -second.width())
-        second.setX(first.x() + first.width());
+    wrapStrip(*m_firstScenery, *m_secondScenery, 0, wrapOverlap);
+    wrapStrip(*m_secondScenery, *m_firstScenery);
 }
 
 void HurdleGame_New::checkForObstacleCollision()
 {
     if (newlyTouched(*m_course, "ob").empty())
         return;
-    scope().tween(
-        player(), {.alpha = 0.4, .duration = 1s, .ease = Ease::Linear, .repeats = 3, .reverses = true, .onEnd = [this] {
-                       restoreAlpha();
-                   }});
+    Tween blink{.alpha = 0.4, .duration = 1s, .ease = Ease::Linear, .repeats = 3, .reverses = true};
+    blink.onEnd = [this] { restoreAlpha(); };
+    scope().tween(player(), blink);
 }
 
 // A blink that began during another one ends where it began, half faded.

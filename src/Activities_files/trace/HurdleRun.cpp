@@ -1,6 +1,6 @@
 #include "Activities_files/trace/HurdleRun.h"
 
-#include "Activities_files/trace/Skyline.h"
+#include "Activities_files/trace/Strips.h"
 #include "core/PlatformAccess.h"
 #include "platform/Platform.h"
 
@@ -22,18 +22,8 @@ void HurdleRun::start()
 {
     Background_setup();
 
-    m_player = &root().require("player");
-    scalingheight(player(), 0.45);
-    player().setPosition({0.3 * width(), 0.65 * height()});
-    player().gotoAndStop(Running);
-
-    Clip& bar = root().require("cmpBar");
-    bar.gotoAndStop(1);
-    m_loadingBar = &bar.require("loadingBar");
-    m_loadingBar->gotoAndStop(1);
-    scalingheight(bar, 0.05);
-    bar.setPosition({0.8 * width(), 0.08 * height()});
-
+    placePlayer();
+    placeBar();
     m_speed = contains(thePlatform().device->facts().os, "iPad") ? m_pace.speedOnIPad : m_pace.speed;
     input().on(stage(), Touch::Tap, [this] {
         onStageClick();
@@ -42,24 +32,35 @@ void HurdleRun::start()
     run();
 
     hand().show();
-    if (auto* handLoader = stage().find<Container>(StageChild::hand))
-        handLoader->setPosition({width() / 2, 0.4 * height()});
+    hand().placeLoader({width() / 2, 0.4 * height()});
 }
 
-Clip& HurdleRun::layStrip(std::string_view name)
+void HurdleRun::placePlayer()
 {
-    Clip& strip = root().require(name);
-    scalingheight(strip, 1.01);
-    strip.setPosition({});
-    m_strips.push_back(&strip);
-    return strip;
+    m_player = &root().require("player");
+    scalingheight(player(), 0.45);
+    player().setPosition({0.3 * width(), 0.65 * height()});
+    player().gotoAndStop(Running);
 }
 
-Clip& HurdleRun::layStripAfter(const Clip& previous, std::string_view name)
+void HurdleRun::placeBar()
 {
-    Clip& strip = layStrip(name);
-    strip.setX(previous.x() + previous.width() - stripOverlap);
-    return strip;
+    Clip& bar = root().require("cmpBar");
+    bar.gotoAndStop(1);
+    m_loadingBar = &bar.require("loadingBar");
+    m_loadingBar->gotoAndStop(1);
+    scalingheight(bar, 0.05);
+    bar.setPosition({0.8 * width(), 0.08 * height()});
+}
+
+Clip& HurdleRun::addStrip(std::string_view name, double x)
+{
+    return *m_strips.emplace_back(&layStrip(root(), name, x));
+}
+
+Clip& HurdleRun::addStripAfter(const Clip& previous, std::string_view name)
+{
+    return addStrip(name, previous.x() + previous.width() - stripOverlap);
 }
 
 void HurdleRun::run()
@@ -165,8 +166,7 @@ void HurdleRun::updateProgressBar()
         m_loadingBar->gotoAndStop(m_loadingBar->totalFrames());
         return;
     }
-    m_loadingBar->play();
-    m_barStop = scope().onceAtFrame(*m_loadingBar, target, [this] { m_loadingBar->stop(); });
+    m_barStop = playToFrame(scope(), *m_loadingBar, target);
 }
 
 }

@@ -28,9 +28,8 @@ protected:
     // At the start of the end sequence.
     virtual void celebrate() {}
 
-    // At the stage's left edge.
-    Clip& layStrip(std::string_view name);
-    Clip& layStripAfter(const Clip& previous, std::string_view name);
+    Clip& addStrip(std::string_view name, double x = 0);
+    Clip& addStripAfter(const Clip& previous, std::string_view name);
 
     // The strip's clips of that kind that the runner touches for the first time in this frame.
     std::vector<Clip*> newlyTouched(const Clip& strip, std::string_view kind);
@@ -46,9 +45,12 @@ private:
     enum Look { Standing = 1, Running, Jumping };
 
     void start() final;
+    void placePlayer();
+    void placeBar();
     void run();
     void gameLoop();
     void stand();
+    // Both hear every tap: the first spares the runner a stop that is about to come, and the second makes it jump.
     void onStageClick();
     void onClick();
     void updateProgressBar();
@@ -65,6 +67,7 @@ private:
     // A hurdle has been hit, and the run stops in the next frame.
     bool m_isPaused = false;
     bool m_tapsCancelPause = false;
+    // The course is run, and the game ends in the next frame.
     bool m_isEndScreen = false;
     Handle m_loop;
     Handle m_landing;

@@ -16,10 +16,8 @@ int finishedFrameOf(const Clip& segment)
 
 void JoinTheDots_Act::start()
 {
-    for (int number = 1; number < dotCount(); ++number) {
-        segment(number).gotoAndStop(1);
-        segment(number).hide();
-    }
+    for (int number = 1; number < dotCount(); ++number)
+        park(segment(number));
     Clip& closing = segment(dotCount());
     closing.gotoAndStop(finishedFrameOf(closing));
     closing.show();
@@ -35,8 +33,7 @@ void JoinTheDots_Act::start()
 
 void JoinTheDots_Act::connect(int from)
 {
-    segment(from).show();
-    segment(from).gotoAndPlay(1);
+    reveal(segment(from));
     m_drawingSegments.push_back(&segment(from));
 }
 
@@ -68,10 +65,7 @@ void JoinTheDots_Act::showPicture()
     if (picture().label() == "playAfter") {
         revealPicture({});
         playPraise();
-        scope().onceAtLastFrame(picture(), [this] {
-            picture().stop();
-            endGame();
-        });
+        playToEnd(scope(), picture(), [this] { endGame(); });
         return;
     }
 

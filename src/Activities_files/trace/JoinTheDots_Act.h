@@ -9,7 +9,7 @@ namespace plinkwood {
 // "tar<k>" draws the way on from dot k, and is complete on its last frame but one; "tar<n>" closes the outline and is
 // there from the start. Once all are drawn, the picture `done` appears. If its first frame is labelled "playAfter", the
 // end waits for its last. The scene's label "white" asks for a white line under the finger instead of a black one.
-class JoinTheDots_Act : public NumberedDots {
+class JoinTheDots_Act final : public NumberedDots {
 public:
     using NumberedDots::NumberedDots;
 

@@ -1,5 +1,6 @@
 #include "Activities_files/trace/MatchObjectsUsingLine.h"
 
+#include "Activities_files/trace/Ink.h"
 #include "runtime/Drawing.h"
 
 #include <cmath>
@@ -66,8 +67,7 @@ void MatchObjectsUsingLine::match(Pair pair)
     scope().after(finalSoundDelay, [this] { feedback().final(); });
     m_line->clear();
     pair.object->hide();
-    scope().onceAtLastFrame(*pair.target, [this, pair] {
-        pair.target->stop();
+    playToEnd(scope(), *pair.target, [this, pair] {
         pair.target->hide();
         m_isMatching = false;
         if (++m_joined == num())

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Activities_files/trace/Stroke.h"
+#include "Activities_files/skeleton/ActivityBase.h"
+#include "Activities_files/skeleton/Stroke.h"
 
 namespace plinkwood {
 
@@ -8,7 +9,7 @@ namespace plinkwood {
 //
 // The scene's `allObjs` holds the pairs, "obj<digit>" and "target<digit>", and `alphaMc`, whose box is the reach of
 // the line's end. Lines start and end at the clips' origins. A target waits on frame 1 and celebrates on the others.
-class MatchObjectsUsingLine : public ActivityBase {
+class MatchObjectsUsingLine final : public ActivityBase {
 public:
     using ActivityBase::ActivityBase;
 

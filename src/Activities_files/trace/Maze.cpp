@@ -1,11 +1,12 @@
 #include "Activities_files/trace/Maze.h"
 
+#include "core/Utilities.h"
+
 namespace plinkwood {
 
 void Maze::start()
 {
-    scalingheight(scene(), 1.01);
-    scene().setPosition({width() / 2, height() / 2});
+    Utilities::fillStage(scene());
     scene().require("tracebound").gotoAndStop(1);
     runChar().gotoAndStop(1);
     runChar().setTouchable(false);
@@ -20,8 +21,8 @@ void Maze::setHome()
     m_pieces = traces().children();
     for (Node* piece : m_pieces)
         piece->setAlpha(0);
-    appleTrackArr.clear();
-    startTrace = false;
+    m_appleTrackArr.clear();
+    m_startTrace = false;
 }
 
 void Maze::showCarried(int frame)
@@ -34,7 +35,7 @@ void Maze::onDown()
 {
     hand().stopTween();
     hand().root().hide();
-    m_stroke.begin([this](TouchEvent& move) { showTrace(move.point); }, [this](TouchEvent&) { startTrace = false; });
+    m_stroke.begin([this](TouchEvent& move) { showTrace(move.point); }, [this](TouchEvent&) { m_startTrace = false; });
 }
 
 void Maze::showTrace(Point finger)
@@ -42,8 +43,8 @@ void Maze::showTrace(Point finger)
     for (Node* piece : m_pieces) {
         if (!piece->boxContains(finger))
             continue;
-        startTrace = startTrace || piece->alpha() > 0 || piece->name() == "startTrace";
-        if (!startTrace || !(appleTrackArr.empty() || meetsTheTrace(*piece)))
+        m_startTrace = m_startTrace || piece->alpha() > 0 || piece->name() == "startTrace";
+        if (!m_startTrace || !(m_appleTrackArr.empty() || meetsTheTrace(*piece)))
             continue;
 
         extendTrace(*piece);
@@ -61,19 +62,19 @@ void Maze::showTrace(Point finger)
 
 bool Maze::meetsTheTrace(const Node& piece) const
 {
-    return std::ranges::any_of(appleTrackArr, [&](const Node* shown) { return shown->overlaps(piece); });
+    return std::ranges::any_of(m_appleTrackArr, [&](const Node* shown) { return shown->overlaps(piece); });
 }
 
 void Maze::extendTrace(Node& piece)
 {
     piece.setAlpha(1);
-    if (piece.name() == "victoryPath" || std::ranges::count(appleTrackArr, &piece) > 0)
+    if (piece.name() == "victoryPath" || std::ranges::count(m_appleTrackArr, &piece) > 0)
         return;
-    if (!appleTrackArr.empty()) {
+    if (!m_appleTrackArr.empty()) {
         m_click.stop();
         m_click = feedback().right();
     }
-    appleTrackArr.push_back(&piece);
+    m_appleTrackArr.push_back(&piece);
 }
 
 void Maze::moveChar()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Activities_files/trace/Stroke.h"
+#include "Activities_files/skeleton/ActivityBase.h"
+#include "Activities_files/skeleton/Stroke.h"
 
 namespace plinkwood {
 
@@ -38,14 +39,15 @@ private:
     void showTrace(Point finger);
     bool meetsTheTrace(const Node& piece) const;
     void extendTrace(Node& piece);
+    // The goal is reached: the character runs the way.
     void moveChar();
 
     Stroke m_stroke{*this};
     std::vector<Node*> m_pieces;
     // The pieces that have appeared.
-    std::vector<Node*> appleTrackArr;
+    std::vector<Node*> m_appleTrackArr;
     // Whether this stroke has passed over the start or the trace, and so may extend it.
-    bool startTrace = false;
+    bool m_startTrace = false;
     Channel m_click;
     Channel m_wrongSound;
 };

@@ -1,22 +1,12 @@
 #include "Activities_files/trace/NumberedDots.h"
 
-#include "Activities_files/trace/Reveal.h"
+#include "Activities_files/skeleton/CommonSounds.h"
+#include "Activities_files/trace/Ink.h"
 #include "runtime/Drawing.h"
 
-#include <array>
 #include <utility>
 
 namespace plinkwood {
-
-namespace {
-
-std::string numberWord(int number)
-{
-    constexpr std::array words{"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven"};
-    return std::string("CommonSounds/zz_Games/") + words.at(number - 1) + ".mp3";
-}
-
-}
 
 void NumberedDots::startJoining(Rules rules)
 {

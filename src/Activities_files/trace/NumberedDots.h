@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Activities_files/trace/Stroke.h"
+#include "Activities_files/skeleton/ActivityBase.h"
+#include "Activities_files/skeleton/Stroke.h"
 
 namespace plinkwood {
 

@@ -1,5 +1,7 @@
 #include "Activities_files/trace/PianoGame.h"
 
+#include "core/Utilities.h"
+
 namespace plinkwood {
 
 namespace {
@@ -34,8 +36,7 @@ void PianoGame::start()
     input().on(stage(), Touch::Release, [this] { releaseKeys(); });
     piano.require("music1").gotoAndStop(Pressed);
 
-    scene().setPosition(stage().centre());
-    scalingheight(scene(), 1.01);
+    Utilities::fillStage(scene());
     m_scenes.emplace(*this, [this] { return m_sliding.isActive(); });
     m_scenes->show(firstScene);
 }
@@ -64,8 +65,7 @@ void PianoGame::playKey(Clip& key)
     if (&key == m_currentKey)
         return;
     m_currentKey = &key;
-    for (Clip* each : m_keys)
-        each->gotoAndStop(each == &key ? Pressed : Plain);
+    highlight(m_keys, &key);
 
     auto playNote = [this, &key] { playSound("/CommonSounds/PianoGame/Music/newkeys/" + key.name() + ".mp3"); };
     playNote();
@@ -79,8 +79,7 @@ void PianoGame::releaseKeys()
     m_currentKey = nullptr;
     m_holdTimer.cancel();
     m_sliding.cancel();
-    for (Clip* key : m_keys)
-        key->gotoAndStop(Plain);
+    rewind(m_keys);
 }
 
 void PianoGame::chooseScene(const Clip& button)

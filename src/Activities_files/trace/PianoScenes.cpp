@@ -64,8 +64,7 @@ void PianoScenes::setUpBus(Clip& bus)
     for (std::string animal : {"cow", "giraffe", "lion", "pig"})
         armPianoTapClip(m_visit, body.require("soswotbcvsc1" + animal + "_TAP"));
     std::vector parts{&bus, &body.require("wheel1"), &body.require("wheel2")};
-    for (Clip* part : parts)
-        part->gotoAndStop(1);
+    rewind(parts);
     m_strips.setBus(parts);
 }
 

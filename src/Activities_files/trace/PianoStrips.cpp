@@ -1,5 +1,7 @@
 #include "Activities_files/trace/PianoStrips.h"
 
+#include "Activities_files/trace/Strips.h"
+
 #include <utility>
 
 namespace plinkwood {
@@ -45,8 +47,8 @@ void PianoStrips::scrollStep()
         return;
     for (Clip* strip : {m_first, m_second})
         strip->moveBy({-m_speed * unitsPerSpeed, 0});
-    wrap(*m_first, *m_second);
-    wrap(*m_second, *m_first);
+    wrapStrip(*m_first, *m_second, m_leftEdge);
+    wrapStrip(*m_second, *m_first, m_leftEdge);
 }
 
 void PianoStrips::keepBusInStep()
@@ -56,12 +58,6 @@ void PianoStrips::keepBusInStep()
         return;
     for (Clip* part : m_bus)
         isMoving ? part->gotoAndPlay(1) : part->gotoAndStop(1);
-}
-
-void PianoStrips::wrap(Clip& strip, const Clip& other) const
-{
-    if (strip.x() <= m_leftEdge - strip.width())
-        strip.setX(other.x() + other.width());
 }
 
 }

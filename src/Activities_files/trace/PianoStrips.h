@@ -18,7 +18,6 @@ public:
 private:
     void scrollStep();
     void keepBusInStep();
-    void wrap(Clip& strip, const Clip& other) const;
 
     Scope& m_scope;
     double m_leftEdge;

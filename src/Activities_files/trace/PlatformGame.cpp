@@ -1,7 +1,8 @@
 #include "Activities_files/trace/PlatformGame.h"
 
-#include "Activities_files/skeleton/PuppyBark.h"
-#include "Activities_files/trace/Skyline.h"
+#include "Activities_files/skeleton/CommonSounds.h"
+#include "Activities_files/trace/Strips.h"
+#include "core/Utilities.h"
 
 namespace plinkwood {
 
@@ -13,56 +14,49 @@ constexpr double boostSpeed = 0.04;
 constexpr Millis boostLength = 4800ms;
 constexpr int barFramesPerHit = 6;
 
-// Puts a strip that has left the stage behind the other, and tells whether it did.
-bool wrap(Clip& strip, const Clip& other)
-{
-    if (strip.x() >= -strip.width())
-        return false;
-    strip.setX(other.x() + other.width());
-    return true;
-}
-
 }
 
 void PlatformGame::start()
 {
     hand().hide();
-    m_backgrounds[0] = &layStrip("bg_1", 0);
-    m_backgrounds[1] = &layStrip("bg_2", m_backgrounds[0]->width());
-    m_itemStrips[0] = &layStrip("object_1", width() / 2);
-    m_itemStrips[1] = &layStrip("object_2", width() / 2 + m_itemStrips[0]->width());
+    layStrips();
+    m_bigBalloon = &root().require("bigBalloon");
+    park(*m_bigBalloon);
+    Utilities::fillStage(*m_bigBalloon);
+    placeBar();
+    placePlayer();
+    input().everyFrame([this] { runStep(); });
+}
+
+void PlatformGame::layStrips()
+{
+    m_backgrounds[0] = &layStrip(root(), "bg_1");
+    m_backgrounds[1] = &layStrip(root(), "bg_2", m_backgrounds[0]->width());
+    m_itemStrips[0] = &layStrip(root(), "object_1", width() / 2);
+    m_itemStrips[1] = &layStrip(root(), "object_2", width() / 2 + m_itemStrips[0]->width());
     for (Clip* strip : m_itemStrips) {
         strip->setY((height() - strip->height()) / 2);
         collectItems(*strip);
     }
     resetItems();
+}
 
-    m_bigBalloon = &root().require("bigBalloon");
-    parkChild(root(), "bigBalloon");
-    scalingheight(*m_bigBalloon, 1.01);
-    m_bigBalloon->setPosition(stage().centre());
-
+void PlatformGame::placeBar()
+{
     m_bar = root().find("cmpBar");
     if (m_bar) {
         m_bar->gotoAndStop(1);
         scalingwidth(*m_bar, 0.38);
         m_bar->setPosition({width() / 2, 0.09 * height()});
     }
+}
 
+void PlatformGame::placePlayer()
+{
     m_player = &root().require("Player");
     scalingheight(*m_player, 0.38);
     m_player->setPosition({1.01 * m_player->width(), height() - 0.8 * m_player->height()});
     showPlayer(Walking, "walk");
-
-    input().everyFrame([this] { runStep(); });
-}
-
-Clip& PlatformGame::layStrip(std::string_view name, double x)
-{
-    Clip& strip = root().require(name);
-    scalingheight(strip, 1.01);
-    strip.setPosition({x, 0});
-    return strip;
 }
 
 void PlatformGame::collectItems(const Clip& strip)
@@ -100,9 +94,9 @@ Clip& PlatformGame::showPlayer(Look look, std::string_view animation)
 void PlatformGame::runStep()
 {
     moveStrips();
-    wrap(*m_backgrounds[0], *m_backgrounds[1]);
-    wrap(*m_backgrounds[1], *m_backgrounds[0]);
-    if (wrap(*m_itemStrips[0], *m_itemStrips[1]) || wrap(*m_itemStrips[1], *m_itemStrips[0]))
+    wrapStrip(*m_backgrounds[0], *m_backgrounds[1]);
+    wrapStrip(*m_backgrounds[1], *m_backgrounds[0]);
+    if (wrapStrip(*m_itemStrips[0], *m_itemStrips[1]) || wrapStrip(*m_itemStrips[1], *m_itemStrips[0]))
         resetItems();
     if (m_bar && m_bar->isOnLastFrame())
         end();
@@ -118,8 +112,8 @@ void PlatformGame::moveStrips()
 
 void PlatformGame::playThrough(Clip& clip, Callback afterwards)
 {
-    clip.gotoAndPlay(1);
-    scope().onceAtLastFrame(clip, [&clip, afterwards = std::move(afterwards)] {
+    clip.gotoAndStop(1);
+    playToEnd(scope(), clip, [&clip, afterwards = std::move(afterwards)] {
         clip.previousFrame();
         if (afterwards)
             afterwards();
@@ -165,12 +159,12 @@ void PlatformGame::endBoost()
 void PlatformGame::onSmallBalloon(Clip& balloon)
 {
     balloon.hide();
-    revealChild(root(), "bigBalloon");
+    reveal(*m_bigBalloon);
     m_bigBalloon->require("BurstAnimation").gotoAndStop(1);
     feedback().right();
     m_balloonTap.cancel();
     m_balloonTap = scope().on(m_bigBalloon->require("baloonTap"), Touch::Tap, [this] { burstBigBalloon(); });
-    m_balloonLeaving = scope().onceAtLastFrame(*m_bigBalloon, [this] { parkChild(root(), "bigBalloon"); });
+    m_balloonLeaving = scope().onceAtLastFrame(*m_bigBalloon, [this] { park(*m_bigBalloon); });
 }
 
 void PlatformGame::burstBigBalloon()

@@ -23,7 +23,9 @@ private:
     };
 
     void start() override;
-    Clip& layStrip(std::string_view name, double x);
+    void layStrips();
+    void placeBar();
+    void placePlayer();
     void collectItems(const Clip& strip);
     void resetItems();
     Clip& showPlayer(Look, std::string_view animation);

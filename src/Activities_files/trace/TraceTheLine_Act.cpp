@@ -1,6 +1,6 @@
 #include "Activities_files/trace/TraceTheLine_Act.h"
 
-#include "Activities_files/trace/Reveal.h"
+#include "Activities_files/trace/Ink.h"
 #include "runtime/Drawing.h"
 
 namespace plinkwood {
@@ -100,9 +100,8 @@ void TraceTheLine_Act::showPicture()
     wipe();
     m_band->hide();
     m_outline->hide();
-    m_picture->show();
     // Its timeline has been running unseen, and the picture must appear exactly where its outline was.
-    m_picture->gotoAndPlay(1);
+    reveal(*m_picture);
     fadeInPicture(scope(), *m_picture, [this] { finish({.praiseAfter = 1500ms, .reportAfter = 3500ms}); });
 }
 

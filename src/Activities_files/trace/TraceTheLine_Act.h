@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Activities_files/trace/Stroke.h"
+#include "Activities_files/skeleton/ActivityBase.h"
+#include "Activities_files/skeleton/Stroke.h"
 
 namespace plinkwood {
 
@@ -10,7 +11,7 @@ namespace plinkwood {
 // The scene holds the band `path` and above it the checkpoints "_chk1" to "_chk<n>", the marker `startPoint`, which
 // jumps to where the stroke begins and to which it must return, and the guide `outline`. At the end the picture `real`
 // takes their place.
-class TraceTheLine_Act : public ActivityBase {
+class TraceTheLine_Act final : public ActivityBase {
 public:
     using ActivityBase::ActivityBase;
 

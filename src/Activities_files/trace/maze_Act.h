@@ -5,7 +5,7 @@
 namespace plinkwood {
 
 // The maze in which a wrong goal wipes the trace. `traces` shows frame 2 at a wrong goal and frame 3 at the right one.
-class maze_Act : public Maze {
+class maze_Act final : public Maze {
 public:
     using Maze::Maze;
 

@@ -8,7 +8,7 @@ namespace plinkwood {
 //
 // In the carnival games `runChar` holds the prizes "obj_1" to "obj_4" in place of `obj`. One is drawn by lot, and its
 // number is kept for the carnival's dress-up game.
-class maze_PathTracing : public Maze {
+class maze_PathTracing final : public Maze {
 public:
     using Maze::Maze;
 

@@ -93,13 +93,6 @@ void brushOverTargets(Player& player)
 
 }
 
-std::vector<Clip*> clipsStartingWith(const Container& parent, std::string_view prefix)
-{
-    auto clips = parent.clips();
-    std::erase_if(clips, [&](const Clip* clip) { return !clip->name().starts_with(prefix); });
-    return clips;
-}
-
 std::vector<Clip*> chipsOnShow(Player& player)
 {
     player.waitUntil("the Undo button", [&] { return player.child("undo").isVisible(); });

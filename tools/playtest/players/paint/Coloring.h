@@ -4,9 +4,6 @@
 
 namespace plinkwood {
 
-// The children whose names begin so.
-std::vector<Clip*> clipsStartingWith(const Container&, std::string_view prefix);
-
 // Waits until a colouring page's palette has come to rest, and gives the chips that are in its window.
 std::vector<Clip*> chipsOnShow(Player&);
 // The highest place at which a stroke can start.

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "Activities_files/skeleton/ActivityBase.h"
+#include "runtime/Touch.h"
 
 namespace plinkwood {
 
-// Follows the finger all over the stage, from a press until it is lifted.
+class ActivityBase;
+
+// Follows the finger all over the stage, from a press until it is lifted or the game's input ends.
 class Stroke {
 public:
     using TouchFunction = std::function<void(TouchEvent&)>;
@@ -15,6 +17,8 @@ public:
     }
 
     void begin(TouchFunction onMove, TouchFunction onRelease);
+    // For a finger whose moves do not matter.
+    void awaitRelease(Callback onRelease);
     // Without `onRelease`.
     void end();
 
@@ -23,9 +27,5 @@ private:
     Handle m_moves;
     Handle m_release;
 };
-
-// An empty drawing on top of the parent's children. Touches pass through what is drawn on it.
-Drawing& addInkLayer(Container& parent);
-void drawLine(Drawing&, Point from, Point to, double width, Rgb color);
 
 }
