@@ -1,8 +1,8 @@
 #include "AdvertsOn.h"
 #include "Visitor.h"
 #include "core/activities_MainDoc.h"
+#include "playtest/Games.h"
 #include "playtest/Monkey.h"
-#include "playtest/OpenGame.h"
 #include "services/AdsHandler.h"
 #include "services/LoadingScreenGP.h"
 
@@ -29,7 +29,7 @@ public:
 
     void startGame()
     {
-        openGame(*this, 1, 1);
+        startLoadingGame(*this, 1, 1);
         wait(1s);
     }
     void ask(std::string_view question)

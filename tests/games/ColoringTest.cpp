@@ -1,10 +1,10 @@
-#include "playtest/players/paint/Coloring.h"
 
 #include "Activities_files/paint/Swatches.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
 #include "games/OpenedGame.h"
 #include "playtest/players/Players.h"
+#include "playtest/players/paint/ColoringPages.h"
 
 namespace plinkwood {
 

@@ -5,7 +5,6 @@
 #include "engine/ActivityRegistry.h"
 #include "engine/GameManager.h"
 #include "games/OpenedGame.h"
-#include "playtest/OpenGame.h"
 #include "playtest/Trial.h"
 #include "playtest/players/Players.h"
 
@@ -166,7 +165,7 @@ TEST(Engine, AGameThatCannotStartIsOneLineInTheLogAndAReturnToItsList)
         Session session;
         waitForStartUp(session);
         spoil();
-        openGame(session, 1, 1);
+        startLoadingGame(session, 1, 1);
         session.wait(1s);
         EXPECT_THAT(session.errors(), ElementsAre(HasSubstr(complaint)));
         EXPECT_EQ(session.screen(), "SubSelectionScreen") << complaint;
@@ -191,7 +190,7 @@ TEST(Skeleton, AnEndThatWaitsForItsPraiseGoesOnWhenThatIsCutOff)
         Session session;
         waitForStartUp(session);
         ActivityRegistry::getInstance().add(activityClass<AwaitsPraise>("DragDrop_Act"));
-        openGame(session, 1, 1);
+        startLoadingGame(session, 1, 1);
         session.wait(250ms);
         EXPECT_THAT(session.namesOf(Journal::Kind::Stage), ElementsAre());
         session.runtime().run(cut);

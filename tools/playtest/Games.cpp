@@ -1,10 +1,15 @@
 #include "playtest/Games.h"
 
 #include "core/Global.h"
+#include "core/activities_MainDoc.h"
 #include "engine/GameManager.h"
 #include "engine/RunningGame.h"
-#include "playtest/OpenGame.h"
+#include "engine/SpecialLists.h"
+#include "runtime/Clip.h"
+#include "runtime/Movie.h"
+#include "screens/Categories.h"
 
+#include <map>
 #include <set>
 
 namespace plinkwood {
@@ -16,6 +21,33 @@ bool isSelected(const CatalogueGame& game, const Selection& selection)
     return selection.list.value_or(game.list) == game.list
         && (selection.className.empty() || selection.className == game.entry.class_name)
         && (selection.game.empty() || selection.game == game.entry.swf_name);
+}
+
+// Only the layouts of the sub-category screen know which lists a category holds.
+std::map<std::string, int> readCategoryOfEachTile(Session& session)
+{
+    std::map<std::string, int> frames;
+    for (int frame = 1; frame <= categoryCount; ++frame) {
+        auto path
+            = fmt::format("Popups/SubCategory/SubCategory_Colourful/{}.movie", categoryOfFrame(frame).layoutMovie);
+        std::string bytes = session.platform().files.read(path).value_or("");
+        Movie layout(session.runtime(), path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        Ref<Clip> root = layout.makeRoot();
+        for (Clip* tile : root->require("main").require("btns").clips())
+            frames.emplace(tile->name(), frame);
+    }
+    return frames;
+}
+
+// A list without a tile of its own is one of the surprises.
+std::pair<std::string, int> tileAndCategoryOf(Session& session, int list)
+{
+    static const auto frames = readCategoryOfEachTile(session);
+    for (int number : {list, SpecialList::surprise}) {
+        if (auto entry = frames.find(fmt::format("btn{}", number)); entry != frames.end())
+            return *entry;
+    }
+    throw std::runtime_error(fmt::format("No category holds list {}", list));
 }
 
 }
@@ -44,10 +76,21 @@ void waitForStartUp(Session& session)
         throw std::runtime_error("start-up reaches no screen");
 }
 
+void startLoadingGame(Session& session, int list, int index)
+{
+    session.runtime().run([&] {
+        auto [tile, frame] = tileAndCategoryOf(session, list);
+        auto& app = activities_MainDoc::getInstance();
+        app.individualcatclicked = app.get_RefinedCatBtnName_English(categoryOfFrame(frame).label);
+        app.rhyme_name = tile;
+        app.addGameScreen(list, index, fmt::format("{}%{}", tile, frame));
+    });
+}
+
 void openGame(Session& session, const CatalogueGame& game)
 {
     waitForStartUp(session);
-    openGame(session, game.list, game.index);
+    startLoadingGame(session, game.list, game.index);
     session.wait(0ms);
     const RunningGame* running = GameManager::getInstance().game();
     if (running && running->activityRoot())

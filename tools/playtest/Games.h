@@ -25,6 +25,8 @@ std::vector<CatalogueGame> selectGames(const Selection&);
 
 // Lets the app run until it has read its catalogue and shows a screen. Throws if it does not.
 void waitForStartUp(Session&);
+// Does what taps on a category, one of its lists and the tile at `index`, from 1, would. Start-up must be over.
+void startLoadingGame(Session&, int list, int index);
 // After start-up, opens the game as its tile would and lets its movies load. Throws if it does not start.
 void openGame(Session&, const CatalogueGame&);
 

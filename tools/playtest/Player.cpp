@@ -48,6 +48,11 @@ Player::Player(Session& session, MissingSounds missingSounds)
 {
 }
 
+Clip& Player::hand() const
+{
+    return stage().require<Container>(StageChild::hand).clips().at(0)->require("hand_exp");
+}
+
 bool Player::isEnding() const
 {
     return !isShown(*m_backButton) || hasReported();
@@ -115,6 +120,16 @@ void Player::waitUntil(std::string_view what, const std::function<bool()>& condi
     }
 }
 
+void Player::waitForRest(const Clip& clip)
+{
+    waitUntil(fmt::format("the stop of \"{}\"", clip.name()), [&] { return !clip.isPlaying(); });
+}
+
+void Player::waitForReport()
+{
+    waitUntil("the report of the end", [&] { return hasReported(); });
+}
+
 void Player::press(Point point)
 {
     checkTouch(point);
@@ -150,6 +165,13 @@ void Player::tap(Point point)
     release();
 }
 
+void Player::slide(Container& from, const Node& to, double stride)
+{
+    press(from);
+    moveTo(centreOf(to), stride);
+    release();
+}
+
 void Player::drag(Container& piece, Point goal)
 {
     Ref<Container> held = share(piece);
@@ -160,10 +182,10 @@ void Player::drag(Container& piece, Point goal)
 
 void Player::makeMistake(const Callback& move)
 {
-    int before = timesHeard(m_entry.wrong_sound);
+    int before = wrongSoundsHeard();
     move();
     waitUntil(
-        "the answer to a wrong move", [&] { return timesHeard(m_entry.wrong_sound) > before; }, 3s);
+        "the answer to a wrong move", [&] { return wrongSoundsHeard() > before; }, 3s);
     expect(!isEnding(), "a wrong move ends the game");
 }
 
@@ -186,6 +208,18 @@ Point Player::placeAwayFrom(const Node& piece, const std::vector<Clip*>& others)
     return best;
 }
 
+void Player::dropAwayFrom(Clip& piece, const std::vector<Clip*>& others)
+{
+    Point home = piece.stagePosition();
+    drag(piece, placeAwayFrom(piece, others));
+    expect(piece.stagePosition() == home && isShown(piece), fmt::format("\"{}\" does not go home", piece.name()));
+}
+
+void Player::miss(Clip& piece, const std::vector<Clip*>& targets)
+{
+    makeMistake([&] { dropAwayFrom(piece, targets); });
+}
+
 int Player::timesHeard(std::string_view partOfPath) const
 {
     return countEvents(Journal::Kind::Sound, partOfPath.substr(partOfPath.starts_with('/') ? 1 : 0));
@@ -203,7 +237,7 @@ void Player::midway()
         observer();
 }
 
-void Player::progress(int done, int total)
+void Player::progress(std::ptrdiff_t done, std::ptrdiff_t total)
 {
     if (done * 2 >= total)
         midway();

@@ -12,12 +12,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What the path of every praise word holds.
+inline constexpr auto praiseWord = "/yoWords/";
+
 // The eyes and the finger with which a script plays the running game. It may read the display tree, but it acts only
 // by touches at stage points. Whatever goes wrong, a logged error included, throws a PlayFailure.
 class Player {
 public:
     // The time between two moves of the finger, and the step in which time passes.
     static constexpr Millis step{17};
+    // In stage units a move.
+    static constexpr double usualStride = 24;
 
     // For an app that has lost its sounds on purpose, the complaint about a sound can count as hearing it.
     enum class MissingSounds { Fail, CountAsHeard };
@@ -33,6 +38,9 @@ public:
     Clip& scene() const { return root().require("mainAct"); }
     // The scene's child of that name.
     Clip& child(std::string_view name) const { return scene().require(name); }
+    // The engine's hand, whose position is a stage point.
+    Clip& hand() const;
+    bool isHandShown() const { return isShown(hand()); }
     // The player's own chance, apart from the app's.
     Random& random() { return m_random; }
 
@@ -53,17 +61,21 @@ public:
     void wait(Millis);
     // Fails with "<what> never happens" when the time runs out.
     void waitUntil(std::string_view what, const std::function<bool()>&, Millis longest = 20s);
+    void waitForRest(const Clip&);
+    void waitForReport();
 
     // Each of these takes a moment. Points must lie on the stage, and the game must not have reported its end.
     void press(Point);
     void press(Container& container) { press(touchPoint(container)); }
     // In a straight line, by at most `stride` stage units a move.
-    void moveTo(Point, double stride = 24);
+    void moveTo(Point, double stride = usualStride);
     // Moves the finger so that the middle of the piece that it holds comes to the point.
     void carry(const Node& heldPiece, Point);
     void release();
     void tap(Point);
     void tap(Container& container) { tap(touchPoint(container)); }
+    // From the one to the middle of the other, with nothing in hand.
+    void slide(Container& from, const Node& to, double stride = usualStride);
     void drag(Container& piece, Point);
     void drag(Container& piece, const Node& target) { drag(piece, centreOf(target)); }
     Point finger() const { return m_finger; }
@@ -72,14 +84,20 @@ public:
     void makeMistake(const Callback& move);
     // A stage point to which the piece can be dragged so that its box, even when it grows, meets none of the others'.
     Point placeAwayFrom(const Node& piece, const std::vector<Clip*>& others) const;
+    // Drops the piece at such a point, and fails unless it goes home.
+    void dropAwayFrom(Clip& piece, const std::vector<Clip*>& others);
+    // The same, as a mistake.
+    void miss(Clip& piece, const std::vector<Clip*>& targets);
     // How often a sound whose path contains the text has started since the game did.
     int timesHeard(std::string_view partOfPath) const;
+    int rightSoundsHeard() const { return timesHeard(m_entry.right_sound); }
+    int wrongSoundsHeard() const { return timesHeard(m_entry.wrong_sound); }
     void expect(bool condition, std::string_view failure) const;
 
     // The moment at which the contact sheet takes the game's middle picture. Only the first call counts.
     void midway();
     // The same, for a loop: when about half of the moves are made.
-    void progress(int done, int total);
+    void progress(std::ptrdiff_t done, std::ptrdiff_t total);
 
     // For whoever runs the script.
     Callback onMidway;

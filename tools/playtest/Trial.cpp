@@ -70,11 +70,11 @@ bool isListenedTo(const Player& player, Point point)
 void awaitVictory(Player& player, const Callback& lookAtFinale)
 {
     player.waitUntil("the end of the game", [&] { return player.isEnding(); });
-    auto finaleLook = [&] { return player.timesHeard("/yoWords/") > 0 ? earliestFinaleLook : latestFinaleLook; };
+    auto finaleLook = [&] { return player.timesHeard(praiseWord) > 0 ? earliestFinaleLook : latestFinaleLook; };
     for (Millis waited{0}; waited < finaleLook() && !player.hasReported(); waited += Player::step)
         player.wait(Player::step);
     lookAtFinale();
-    player.waitUntil("the report of the end", [&] { return player.hasReported(); });
+    player.waitForReport();
     player.waitUntil("the end of the victory", [&] { return !player.root().isOnStage(); });
 }
 

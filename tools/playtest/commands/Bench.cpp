@@ -1,7 +1,7 @@
 #include "core/activities_MainDoc.h"
 #include "playtest/commands/Commands.h"
 #include "playtest/players/Players.h"
-#include "playtest/players/paint/Coloring.h"
+#include "playtest/players/paint/ColoringPages.h"
 #include "runtime/render/Renderer.h"
 
 #include <cstring>
@@ -173,7 +173,7 @@ private:
     void win(Player& player)
     {
         scriptFor(player.entry().class_name).play(player);
-        player.waitUntil("the victory", [&] { return player.hasReported(); });
+        player.waitForReport();
         startTiming();
         player.afterStep = [&] { player.root().isOnStage() ? drawFrame() : void(); };
         player.waitUntil("the end of the victory", [&] { return !player.root().isOnStage(); });
@@ -197,9 +197,9 @@ private:
     {
         const auto& pixels = m_renderer.frame().pixels;
         std::vector<double> times(200);
+        auto copy = [&] { std::memcpy(m_spare.pixels.data(), pixels.data(), pixels.size() * sizeof(pixels[0])); };
         for (double& time : times)
-            time
-                = timeOf([&] { std::memcpy(m_spare.pixels.data(), pixels.data(), pixels.size() * sizeof(pixels[0])); });
+            time = timeOf(copy);
         return percentile(times, 0.5);
     }
 

@@ -1,6 +1,5 @@
 #include "playtest/commands/Commands.h"
 
-#include "playtest/OpenGame.h"
 #include "runtime/Clip.h"
 #include "runtime/TextField.h"
 
@@ -94,8 +93,12 @@ void wait(Session& session, Millis span)
 
 void open(Session& session, const std::string& swfName)
 {
-    if (!openGame(session, swfName))
+    auto games = selectGames({.game = swfName});
+    if (games.empty())
         throw BadLine("no such game");
+    if (session.hasQuit() || !session.waitUntil([&] { return !session.screen().empty(); }))
+        throw BadLine("the app shows no screen");
+    startLoadingGame(session, games.front().list, games.front().index);
 }
 
 void shoot(Session& session, const std::string& path)

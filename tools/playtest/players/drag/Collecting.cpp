@@ -4,20 +4,13 @@ namespace plinkwood {
 
 namespace {
 
-void missWith(Player& player, Clip& piece, const std::vector<Clip*>& targets)
-{
-    Point home = piece.position();
-    player.makeMistake([&] { player.drag(piece, player.placeAwayFrom(piece, targets)); });
-    player.expect(piece.position() == home, "a missed piece does not go home");
-}
-
 // With a distractor if the scene has one, and otherwise by missing.
 void giveWrongly(Player& player, const std::vector<Clip*>& targets)
 {
     if (Clip* distractor = player.scene().find("objwrong1"))
         player.makeMistake([&] { player.drag(*distractor, *targets.front()); });
     else
-        missWith(player, player.child("obj1"), targets);
+        player.miss(player.child("obj1"), targets);
 }
 
 void give(Player& player, Clip& piece, Clip& container)
@@ -38,7 +31,7 @@ void playCollectObjects(Player& player)
     if (contains(player.entry().class_name, "Soring"))
         std::erase_if(pieces, [](const Clip* clip) { return !clip->name().ends_with("t1"); });
 
-    missWith(player, parent.require("container1t1"), {&player.child("container1")});
+    player.miss(parent.require("container1t1"), {&player.child("container1")});
     int done = 0;
     for (Clip* piece : pieces) {
         Clip& container = player.child(piece->name().substr(0, piece->name().rfind('t')));
@@ -46,7 +39,7 @@ void playCollectObjects(Player& player)
         give(player, *piece, container);
         Clip* copy = container.find(piece->name());
         player.expect(copy ? copy->isVisible() : container.currentFrame() == frame + 1, "a container does not fill");
-        player.progress(++done, static_cast<int>(pieces.size()));
+        player.progress(++done, std::ssize(pieces));
     }
 }
 

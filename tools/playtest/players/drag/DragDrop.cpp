@@ -1,19 +1,13 @@
 #include "playtest/Player.h"
+#include "playtest/players/DropPlaces.h"
 
 namespace plinkwood {
 
 namespace {
 
-void missOnce(Player& player, Clip& piece, Clip& target)
-{
-    Point home = piece.stagePosition();
-    player.makeMistake([&] { player.drag(piece, player.placeAwayFrom(piece, {&target})); });
-    player.expect(piece.stagePosition() == home, "a missed piece does not go home");
-}
-
 void placeInOrder(Player& player, std::string_view targetEnding)
 {
-    missOnce(player, player.child("o1"), player.child(numbered("o", 1, targetEnding)));
+    player.miss(player.child("o1"), {&player.child(numbered("o", 1, targetEnding))});
     for (int number = 1; number <= player.n(); ++number) {
         player.drag(player.child(numbered("o", number)), player.child(numbered("o", number, targetEnding)));
         player.expect(player.isEnding() == (number == player.n()), "the game does not end with the last piece");
@@ -41,20 +35,11 @@ void playIntoSlots(Player& player)
 
 void playCookingPlaces(Player& player)
 {
-    auto bring = [&](const std::string& key, Point goal) {
-        Clip* proxy = player.scene().find(key + "Drag");
-        player.press(player.child(key));
-        player.carry(proxy ? *proxy : player.child(key), goal);
-        player.release();
-        player.expect(!proxy || !proxy->isVisible(), "a proxy stays on show");
-    };
-
     auto places = player.scene().clipsContaining("Target");
-    player.makeMistake([&] { bring("o1", player.placeAwayFrom(player.child("o1"), places)); });
+    player.makeMistake([&] { bringPiece(player, "o1", player.placeAwayFrom(player.child("o1"), places)); });
     int filled = 0;
     for (Clip* place : places) {
-        bring(place->name().substr(0, 2), Player::centreOf(*place));
-        player.expect(place->currentFrame() == 2, "a place stays empty");
+        fillPlace(player, *place);
         player.progress(++filled, player.n());
     }
 }
@@ -67,11 +52,7 @@ void playSets(Player& player)
 
     Clip& first = sets.at(0)->require("o1");
     Rect waiting = first.stageBounds();
-    player.makeMistake([&] {
-        player.press(first);
-        player.carry(first, player.placeAwayFrom(first, {&player.child("o1target")}));
-        player.release();
-    });
+    player.miss(first, {&player.child("o1target")});
     player.expect(first.stageBounds() == waiting, "a missed piece does not go back into the panel");
 
     int done = 0;
@@ -83,7 +64,7 @@ void playSets(Player& player)
             player.expect(target.currentFrame() == frame + 1, "a target does not step on");
         }
         player.wait(zoom);
-        player.progress(++done, static_cast<int>(sets.size()));
+        player.progress(++done, std::ssize(sets));
     }
     player.expect(!player.child("panel").isVisible(), "the empty panel stays");
 }
@@ -91,7 +72,7 @@ void playSets(Player& player)
 void playHalves(Player& player)
 {
     Clip& halves = player.child("allObjs");
-    missOnce(player, halves.require("obj1"), halves.require("target1"));
+    player.miss(halves.require("obj1"), {&halves.require("target1")});
     for (int number = 1; number <= player.n(); ++number) {
         Clip& object = halves.require(numbered("obj", number));
         Clip& target = halves.require(numbered("target", number));

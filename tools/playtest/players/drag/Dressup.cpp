@@ -6,9 +6,7 @@ void playDressup(Player& player)
 {
     Clip& container = player.child("container");
     Clip& first = player.child("set_1").require("obj1");
-    Point home = first.position();
-    player.makeMistake([&] { player.drag(first, player.placeAwayFrom(first, {&container})); });
-    player.expect(first.position() == home, "a missed garment does not go home");
+    player.miss(first, {&container});
 
     int worn = 0;
     for (Clip* set : player.scene().clipsContaining("set_")) {

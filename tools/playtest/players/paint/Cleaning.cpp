@@ -35,9 +35,7 @@ void binRubbish(Player& player)
 {
     auto pieces = player.scene().clipsContaining("_target");
     Clip& bin = player.child("carrier");
-    Point home = pieces.front()->position();
-    player.drag(*pieces.front(), player.placeAwayFrom(*pieces.front(), {&bin}));
-    player.expect(pieces.front()->position() == home, "missed rubbish does not go home");
+    player.dropAwayFrom(*pieces.at(0), {&bin});
     for (Clip* piece : pieces) {
         player.drag(*piece, bin);
         player.expect(bin.require(piece->name()).isVisible(), "the rubbish is not in the bin");
@@ -60,11 +58,12 @@ void workThroughStage(Player& player)
 
     player.press(handle);
     auto targets = scene.clipsContaining("_target");
-    for (int done = 0; Clip * target : targets) {
+    int done = 0;
+    for (Clip* target : targets) {
         Node& workingEnd = label == "bottlesoap" ? handle : handle.require("lather");
         rubUntil(player, workingEnd, Player::centreOf(*target), [&] { return isDone(*target); });
         if (label == "foamapper")
-            player.progress(++done, static_cast<int>(targets.size()));
+            player.progress(++done, std::ssize(targets));
     }
     player.release();
     player.waitUntil("the next stage", [&] { return scene.currentFrame() != frame; });

@@ -1,30 +1,10 @@
-#include "playtest/players/paint/Coloring.h"
-
 #include "Activities_files/paint/Swatches.h"
 #include "core/activities_MainDoc.h"
+#include "playtest/Player.h"
 
 namespace plinkwood {
 
 namespace {
-
-// Row by row, a little further apart than a stroke reaches.
-std::vector<Point> spotsOnPage(Player& player)
-{
-    constexpr double step = 19;
-    Rect page = player.child("mc").stageBounds();
-    std::vector<Point> spots;
-    for (double y = page.y + step; y < page.bottom(); y += step) {
-        for (double x = page.x + step; x < page.right(); x += step)
-            spots.push_back({x, y});
-    }
-    return spots;
-}
-
-bool isBlank(Player& player, Point spot)
-{
-    Container* target = player.stage().targetAt(spot);
-    return target && target->name() == "area";
-}
 
 void tintByTap(Player& player, Clip& swatch, Clip& region)
 {
@@ -86,65 +66,11 @@ void brushOverTargets(Player& player)
             player.expect(!arrow->isVisible(), "the arrow stays");
         player.carry(brush.require("_end"), Player::centreOf(*target));
         player.expect(target->label() == brush.name(), "a brush leaves no paint");
-        player.progress(++done, static_cast<int>(targets.size()));
+        player.progress(++done, std::ssize(targets));
         player.release();
     }
 }
 
-}
-
-std::vector<Clip*> chipsOnShow(Player& player)
-{
-    player.waitUntil("the Undo button", [&] { return player.child("undo").isVisible(); });
-    Clip& palette = player.child("pallete");
-    auto& window = *palette.childAt(palette.childCount() - 1).as<Container>();
-    auto chips = clipsStartingWith(window.require("colors"), "x");
-    std::erase_if(chips, [&](Clip* chip) { return !player.reaches(Player::centreOf(*chip), *chip); });
-    return chips;
-}
-
-Point blankSpotOnPage(Player& player)
-{
-    auto spots = spotsOnPage(player);
-    auto blank = std::ranges::find_if(spots, [&](Point spot) { return isBlank(player, spot); });
-    player.expect(blank != spots.end(), "the page is full");
-    return *blank;
-}
-
-void coverWithStrokes(Player& player, int count)
-{
-    auto chips = chipsOnShow(player);
-    for (Point spot : spotsOnPage(player)) {
-        if (!isBlank(player, spot))
-            continue;
-        player.tap(Player::centreOf(*player.random().pick(chips)));
-        player.press(spot);
-        player.moveTo(spot - Point{player.random().between(40, 120), player.random().between(20, 80)}, 8);
-        player.release();
-        if (--count == 0)
-            return;
-    }
-    throw PlayFailure("the page is full");
-}
-
-void playColoringPages(Player& player)
-{
-    auto chips = chipsOnShow(player);
-    auto regions = player.child("mc").clipsContaining("region");
-    int done = 0;
-    for (Clip* region : regions) {
-        Clip& area = region->require("area");
-        Point spot = player.touchPoint(area);
-        player.tap(*chips.at((done + 4) % chips.size()));
-        player.press(spot);
-        player.moveTo(spot + Point{50, 20}, 8);
-        player.progress(++done, static_cast<int>(regions.size()));
-        player.release();
-        player.expect(!player.reaches(spot, area), "a stroke leaves no paint");
-        player.tap(player.child("undo"));
-        player.tap(spot);
-        player.expect(!player.findTouchPoint(area), "a tap does not fill its region");
-    }
 }
 
 void playFlagColoring(Player& player)
@@ -158,7 +84,7 @@ void playFlagColoring(Player& player)
         player.tap(spot);
         player.expect(player.stage().targetAt(spot) != &area, "a tap leaves no paint");
         player.wait(300ms);
-        player.progress(++done, static_cast<int>(regions.size()));
+        player.progress(++done, std::ssize(regions));
     }
     player.wait(1500ms);
     Ref<Container> tick = activities_MainDoc::getInstance().actTick;
@@ -178,7 +104,7 @@ void playColorByNumber(Player& player)
         for (Clip* label : picture.require("numbers").clipsContaining(numbered("txt", number))) {
             player.expect(chip->isVisible(), "a chip goes before its last region is filled");
             player.tap(label->stagePosition());
-            player.progress(++done, static_cast<int>(numbers.size()));
+            player.progress(++done, std::ssize(numbers));
         }
         player.expect(!chip->isVisible(), "a chip stays after its last region is filled");
     }
@@ -225,7 +151,7 @@ void playColouringNew(Player& player)
         if (done == 0)
             tapWithAnotherSwatch(player, swatch, *region);
         tintByTap(player, swatch, *region);
-        player.progress(++done, static_cast<int>(regions.size()));
+        player.progress(++done, std::ssize(regions));
     }
 }
 

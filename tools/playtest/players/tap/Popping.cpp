@@ -1,4 +1,5 @@
 #include "playtest/Player.h"
+#include "playtest/players/DropPlaces.h"
 
 #include <algorithm>
 
@@ -20,20 +21,14 @@ void tapInPassing(Player& player, Container& moving)
 
 void completeBoard(Player& player)
 {
-    auto bring = [&](const std::string& key, Point goal) {
-        Clip* proxy = player.scene().find(key + "Drag");
-        player.press(player.child(key));
-        player.carry(proxy ? *proxy : player.child(key), goal);
-        player.release();
-    };
-
     auto places = player.scene().clipsContaining("Target");
     Point home = Player::centreOf(player.child("o1"));
-    player.makeMistake([&] { bring("o1", {home.x < player.stage().stageWidth() / 2 ? 1 : home.x, home.y}); });
+    player.makeMistake([&] {
+        bringPiece(player, "o1", {home.x < player.stage().stageWidth() / 2 ? 1 : home.x, home.y});
+    });
     for (Clip* place : places) {
         player.expect(player.scene().currentFrame() == 1, "the board comes too early");
-        bring(place->name().substr(0, 2), Player::centreOf(*place));
-        player.expect(place->currentFrame() == 2, "a place stays empty");
+        fillPlace(player, *place);
     }
 }
 
@@ -48,7 +43,7 @@ void playRisingBalloons(Player& player)
     for (Clip* balloon : balloons) {
         player.expect(!player.isEnding(), "the game ends with balloons left");
         player.tap(*balloon);
-        player.progress(++popped, static_cast<int>(balloons.size()));
+        player.progress(++popped, std::ssize(balloons));
         Clip& looks = *balloon->clips().at(0);
         player.waitUntil("the end of a burst", [&] { return looks.currentFrame() == 3; });
     }

@@ -6,11 +6,11 @@ void playTapToOpen(Player& player)
 {
     constexpr int mostTaps = 12;
     Clip& entry = player.child("Player");
-    player.waitUntil("the end of the entry", [&] { return !entry.isPlaying(); });
+    player.waitForRest(entry);
     Clip& object = entry.require("breakPlayer");
     Clip& inner = object.require("innerMostChild");
     Clip& target = object.find("hitarea") ? object.require("hitarea") : object;
-    Point hand = player.stage().require<Container>("handTutorial").clips().at(0)->require("hand_exp").stagePosition();
+    Point hand = player.hand().stagePosition();
     player.expect(player.reaches(hand, target), "the hand points beside the object");
 
     int burstFrame = inner.frameOf("burst").value();
@@ -20,7 +20,7 @@ void playTapToOpen(Player& player)
         player.tap(hand);
         player.wait(300ms);
         player.expect(inner.currentFrame() > before, "a tap moves nothing");
-        player.waitUntil("the end of a step", [&] { return !inner.isPlaying(); });
+        player.waitForRest(inner);
         if (taps == 2)
             player.midway();
     }

@@ -13,7 +13,7 @@ void playTapToPlay(Player& player)
         player.expect(object.isPlaying(), "a tapped thing does not play");
         player.wait(700ms);
         player.progress(number, player.n());
-        player.waitUntil("the end of an animation", [&] { return !object.isPlaying(); });
+        player.waitForRest(object);
     }
 }
 

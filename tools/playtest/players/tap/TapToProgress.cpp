@@ -14,7 +14,7 @@ void playTapToProgress(Player& player)
             player.expect(object.currentFrame() > before, "a tap moves nothing");
             if (number == player.n() / 2 + 1 && object.currentFrame() > object.totalFrames() / 3)
                 player.midway();
-            player.waitUntil("the end of a step", [&] { return !object.isPlaying(); });
+            player.waitForRest(object);
         }
     }
 }

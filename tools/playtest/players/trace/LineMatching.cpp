@@ -10,10 +10,10 @@ void playLineMatching(Player& player)
     for (int number = 1; number <= player.n(); ++number) {
         Clip& object = board.require(numbered("obj", number));
         Clip& target = board.require(numbered("target", number));
-        bool startsAtObject = number % 2 == 1;
-        player.press(startsAtObject ? object : target);
-        player.moveTo(Player::centreOf(startsAtObject ? target : object));
-        player.release();
+        if (number % 2 == 1)
+            player.slide(object, target);
+        else
+            player.slide(target, object);
         player.progress(number, player.n());
         player.waitUntil("the match", [&] { return !target.isVisible(); });
         player.expect(!object.isVisible(), "a joined object stays");

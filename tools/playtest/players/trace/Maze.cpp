@@ -15,8 +15,7 @@ bool areInLine(const Node& piece, const Node& other)
     return piece.overlaps(other) && std::min(std::abs(apart.x), std::abs(apart.y)) < 1;
 }
 
-void follow(
-    Player& player, const std::vector<Point>& way, const Callback& afterEachPiece = [] {})
+void follow(Player& player, const std::vector<Point>& way, const Callback& afterEachPiece)
 {
     player.press(way.front());
     for (Point point : way) {
@@ -60,13 +59,13 @@ std::vector<Point> wayThroughMaze(Player& player, std::string_view goal)
 void playMaze(Player& player)
 {
     if (mazeTraces(player).find("lastObjWrong")) {
-        player.makeMistake([&] { follow(player, wayThroughMaze(player, "lastObjWrong")); });
+        player.makeMistake([&] { follow(player, wayThroughMaze(player, "lastObjWrong"), [] {}); });
         player.waitUntil("the return to the maze", [&] { return mazeTraces(player).currentFrame() == 1; });
     }
 
     auto way = wayThroughMaze(player, "lastObj");
     int done = 0;
-    follow(player, way, [&] { player.progress(++done, static_cast<int>(way.size())); });
+    follow(player, way, [&] { player.progress(++done, std::ssize(way)); });
     player.expect(player.child("tracebound").require("runChar").currentFrame() > 1, "the character does not run");
 }
 

@@ -34,7 +34,7 @@ void playTraceTheLine(Player& player)
     player.press(points.front());
     for (int done = 0; Point point : points) {
         waverTo(player, point);
-        player.progress(++done, static_cast<int>(points.size()));
+        player.progress(++done, std::ssize(points));
     }
     player.moveTo(points.front());
     player.expect(player.isEnding(), "a whole round does not end the game");
