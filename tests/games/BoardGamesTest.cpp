@@ -1,5 +1,4 @@
 #include "games/OpenedGame.h"
-#include "playtest/players/Players.h"
 #include "playtest/players/puzzle/MatrixGame.h"
 
 namespace plinkwood {
@@ -14,9 +13,9 @@ Clip& stripsAfterIntro(Player& player)
 
 }
 
-TEST(BoardGames, PraiseAndReportOnTime)
+TEST(BoardGames, PraisesAndReportsOnTime)
 {
-    const ExpectedEnd ends[]{
+    expectEnds({
         {{.className = "CubicPuzzle_Act"}, 0ms, 2000ms},
         {{.className = "MatchObjects_Act"}, 0ms, 1500ms},
         {{.className = "MatchObjects_Act1"}, 0ms, 1600ms},
@@ -24,9 +23,7 @@ TEST(BoardGames, PraiseAndReportOnTime)
         {{.className = "MatrixGame"}, 400ms, 3000ms},
         {{.className = "SlidingPuzzle_Act"}, std::nullopt, 0ms},
         {{.className = "MemoryCards"}, 0ms, std::nullopt},
-    };
-    for (const auto& end : ends)
-        expectEnd(end);
+    });
 }
 
 TEST(TurnTheTiles, AnUprightTileIsLockedAndCountsOnce)
@@ -46,7 +43,7 @@ TEST(Pairs, APieceIsNoPairWithItselfAndTheHandLeadsToItsPartner)
         OpenedGame game({.className = className});
         Player& player = game.player;
         Clip& piece = player.child("obj2_2");
-        Clip& hand = player.stage().require<Container>("handTutorial").clips().front()->require("hand_exp");
+        Clip& hand = player.hand();
 
         player.tap(piece);
         player.tap(piece);
@@ -62,10 +59,9 @@ TEST(Pairs, APieceIsNoPairWithItselfAndTheHandLeadsToItsPartner)
 TEST(Pairs, TheVariantLetsTheLastPairSoundBeforeItPraises)
 {
     OpenedGame game({.className = "MatchObjects_Act1"});
-    scriptFor("MatchObjects_Act1").play(game.player);
+    game.play();
     game.player.wait(1100ms);
-    Millis pause = game.timeOf("/yoWords/").value() - game.timeOf(game.player.entry().final_sound).value();
-    EXPECT_NEAR(pause.count(), 1000, 20);
+    EXPECT_NEAR(game.millisBetween(game.player.entry().final_sound, praiseWord), 1000, 20);
 }
 
 TEST(SpotTheDifference, ADifferenceCountsOnceAndOnlyAFindRenewsTheCallOfTheHint)
@@ -121,7 +117,7 @@ TEST(ColorGrid, ADropIsJudgedByTheCellUnderItsMiddleAndIsSilentBesideTheGrid)
         player.drag(*piece, Player::centreOf(matrixCellFor(player, *piece)) + offset);
         EXPECT_FALSE(piece->isVisible());
     }
-    EXPECT_EQ(player.timesHeard(player.entry().wrong_sound), 0);
+    EXPECT_EQ(player.wrongSoundsHeard(), 0);
 }
 
 TEST(SlidingPictures, TheModeDecidesWhichStripsMoveAndWhetherTheHandHelps)
@@ -171,7 +167,7 @@ TEST(MemoryCards, OnlyCardsThatLieFaceDownTakeTapsAndOnlyTwoAtATime)
     OpenedGame game({.className = "MemoryCards"});
     Player& player = game.player;
     auto tap = [&](const char* name) { player.tap(player.root().require(name)); };
-    auto cardsTurned = [&] { return player.timesHeard(player.entry().right_sound); };
+    auto cardsTurned = [&] { return player.rightSoundsHeard(); };
 
     tap("o1");
     EXPECT_EQ(cardsTurned(), 0);

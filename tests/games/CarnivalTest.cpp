@@ -4,11 +4,6 @@ namespace plinkwood {
 
 namespace {
 
-bool isHandShown(const Player& player)
-{
-    return player.stage().require<Node>("handTutorial").isVisible();
-}
-
 void seat(Player& player, int number)
 {
     player.drag(player.child("panel").require(numbered("obj_", number)), player.child(numbered("Target_", number)));
@@ -18,14 +13,13 @@ void seat(Player& player, int number)
 
 TEST(Carnival, ReportsWhenThePraiseIsOver)
 {
-    for (const auto& end : std::vector<ExpectedEnd>{
-             {{.className = "DragDrop_Carnival"}, 2700ms},
-             {{.className = "DragDrop_Carnival_wheel_Rotation"}, 200ms},
-             {{.className = "DragDrop_CarnivalShadowMatching"}, 200ms},
-             {{.className = "DragDrop_TimelineAnim"}, 200ms},
-             {{.className = "Tap_ballHit_Carnival"}, 200ms},
-         })
-        expectEnd(end);
+    expectEnds({
+        {{.className = "DragDrop_Carnival"}, 2700ms},
+        {{.className = "DragDrop_Carnival_wheel_Rotation"}, 200ms},
+        {{.className = "DragDrop_CarnivalShadowMatching"}, 200ms},
+        {{.className = "DragDrop_TimelineAnim"}, 200ms},
+        {{.className = "Tap_ballHit_Carnival"}, 200ms},
+    });
 }
 
 TEST(Carnival, APieceInAnotherOnesSeatGoesHomeOnTopOfThePanel)
@@ -40,7 +34,7 @@ TEST(Carnival, APieceInAnotherOnesSeatGoesHomeOnTopOfThePanel)
     EXPECT_EQ(piece.position(), home);
     EXPECT_EQ(piece.currentFrame(), 1);
     EXPECT_EQ(panel.indexOf(piece), panel.childCount() - 1);
-    EXPECT_FALSE(isHandShown(player));
+    EXPECT_FALSE(player.isHandShown());
 }
 
 TEST(Carnival, ALastDropWithoutAStarEndsAtOnceAndOnlyOnce)
@@ -52,10 +46,10 @@ TEST(Carnival, ALastDropWithoutAStarEndsAtOnceAndOnlyOnce)
     seat(player, 2);
     EXPECT_TRUE(player.isEnding());
 
-    player.waitUntil("the report", [&] { return player.hasReported(); });
+    player.waitForReport();
     EXPECT_EQ(player.scene().currentFrame(), 1);
     EXPECT_EQ(player.timesHeard("SfxWindChime4"), 1);
-    EXPECT_EQ(player.timesHeard("/yoWords/"), 1);
+    EXPECT_EQ(player.timesHeard(praiseWord), 1);
 }
 
 TEST(Carnival, AMissedPassengerOfTheWheelMakesItsEntranceAgain)
@@ -78,7 +72,7 @@ TEST(Carnival, TheHandKeepsFindingTheFirstCabinAsTheWheelTurns)
 {
     OpenedGame game({.game = "wheel_50_1"});
     Player& player = game.player;
-    Clip& hand = player.stage().require<Container>("handTutorial").clips().at(0)->require("hand_exp");
+    Clip& hand = player.hand();
     Clip& cabin = player.child("MC").require("Target_1");
     player.wait(15s);
     Millis began = game.session.now();
@@ -91,13 +85,13 @@ TEST(Carnival, TheShadowShowTakesNoTouchAndShowsNoHandDuringItsIntro)
     OpenedGame game({.game = "shadowshow_50_1"});
     Player& player = game.player;
     player.waitUntil("the tray", [&] { return player.scene().currentFrame() == 85; });
-    EXPECT_FALSE(isHandShown(player));
+    EXPECT_FALSE(player.isHandShown());
     player.tap(player.child("panel").require("obj_1"));
     EXPECT_EQ(player.timesHeard("SfxBeep3"), 0);
 
     player.wait(1s);
     EXPECT_EQ(player.scene().currentFrame(), 91);
-    EXPECT_TRUE(isHandShown(player));
+    EXPECT_TRUE(player.isHandShown());
 }
 
 TEST(Carnival, AnAnimalCannotBoardOutOfTurn)

@@ -1,17 +1,10 @@
 #include "games/OpenedGame.h"
-#include "playtest/players/Players.h"
 
 namespace plinkwood {
 
 namespace {
 
 constexpr auto bark = "Puppy Bark";
-
-void playToTheReport(OpenedGame& game)
-{
-    scriptFor(game.player.entry().class_name).play(game.player);
-    game.player.waitUntil("the report", [&] { return game.player.hasReported(); });
-}
 
 // Holds the tool with its working end on the target, and counts the moves that bring the target's alpha from where it
 // then is to the goal.
@@ -31,18 +24,17 @@ int movesToReach(Player& player, std::string_view toolName, Clip& target, double
 
 TEST(Cleaning, PraisesAndReportsOnTime)
 {
-    for (const ExpectedEnd& end : std::initializer_list<ExpectedEnd>{
-             {{.game = "Cleaning_game8_dog"}, 400ms, 2400ms},
-             {{.game = "Cleaning_game7_dog"}, 400ms, 2400ms},
-             {{.game = "Cleaning_game11_bear"}, 400ms, 2400ms},
-             {{.game = "leaves_48_1"}, 400ms, 2400ms},
-             {{.className = "PowderThrough_Act"}, 400ms, 2400ms},
-             {{.className = "WashingAct"}, 400ms, 1900ms},
-             {{.game = "Cleaning_game15_Sheep"}, 0ms, 1600ms},
-             {{.game = "comb_47_1"}, 0ms, 1600ms},
-             {{.className = "TappingGame_withAnimation"}, 0ms, 1600ms},
-         })
-        expectEnd(end);
+    expectEnds({
+        {{.game = "Cleaning_game8_dog"}, 400ms, 2400ms},
+        {{.game = "Cleaning_game7_dog"}, 400ms, 2400ms},
+        {{.game = "Cleaning_game11_bear"}, 400ms, 2400ms},
+        {{.game = "leaves_48_1"}, 400ms, 2400ms},
+        {{.className = "PowderThrough_Act"}, 400ms, 2400ms},
+        {{.className = "WashingAct"}, 400ms, 1900ms},
+        {{.game = "Cleaning_game15_Sheep"}, 0ms, 1600ms},
+        {{.game = "comb_47_1"}, 0ms, 1600ms},
+        {{.className = "TappingGame_withAnimation"}, 0ms, 1600ms},
+    });
 }
 
 TEST(Cleaning, AGamesNameChoosesItsSounds)
@@ -68,7 +60,7 @@ TEST(Cleaning, AGamesNameChoosesItsSounds)
              {"Cleaning_game33_tiger", "Bubble Drop", false},
          }) {
         OpenedGame game({.game = name});
-        playToTheReport(game);
+        game.playToTheReport();
         EXPECT_EQ(game.player.timesHeard(sound) > 0, isHeard) << name << ": " << sound;
     }
 }
@@ -99,7 +91,7 @@ TEST(Cleaning, SteadyRubbingTakesSomeSeconds)
         {"bath_45_1", "Cleaning_game1_bimble", "bath_45_3", "dishes_48_1", "windows_48_1", "leaves_48_1"}) {
         OpenedGame game({.game = name});
         Millis start = game.session.now();
-        scriptFor(game.player.entry().class_name).play(game.player);
+        game.play();
         EXPECT_GT(game.session.now() - start, 5s) << name;
     }
 }
@@ -114,7 +106,7 @@ TEST(Cleaning, TheDryerTurnsRoundOnTheLeftAndGoesHomeWhenTheFingerLeavesTheScene
     player.press(dryer);
     player.moveTo({200, 60});
     EXPECT_EQ(dryer.scaleX(), -1);
-    player.moveTo(Player::centreOf(player.stage().require<Node>("actHome")));
+    player.moveTo(Player::centreOf(player.stage().require<Node>(StageChild::back)));
     EXPECT_EQ(dryer.position(), home);
     EXPECT_EQ(dryer.scaleX(), 1);
     EXPECT_FALSE(dryer.require("lather").isVisible());
@@ -150,7 +142,7 @@ TEST(ToolScenes, AToolOnAnObjectThatIsNotAskedForDoesNothing)
     player.wait(2s);
     EXPECT_EQ(player.child("objScreen").currentFrame(), 1);
     EXPECT_EQ(player.child("obj_2").currentFrame(), 1);
-    EXPECT_EQ(player.timesHeard(player.entry().right_sound), 0);
+    EXPECT_EQ(player.rightSoundsHeard(), 0);
 }
 
 TEST(ToolScenes, TheShowerWaitsForTheShampoo)

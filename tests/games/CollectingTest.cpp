@@ -7,10 +7,9 @@ namespace {
 bool isRefused(Player& player, Clip& piece, Point goal)
 {
     Point home = piece.position();
-    int complaints = player.timesHeard(player.entry().wrong_sound);
+    int complaints = player.wrongSoundsHeard();
     player.drag(piece, goal);
-    return player.timesHeard(player.entry().wrong_sound) == complaints + 1 && piece.isVisible()
-        && piece.position() == home;
+    return player.wrongSoundsHeard() == complaints + 1 && piece.isVisible() && piece.position() == home;
 }
 
 Point middleBetween(const Node& left, const Node& right)
@@ -22,7 +21,7 @@ Point middleBetween(const Node& left, const Node& right)
 
 TEST(Collecting, PraisesAndReportsOnTime)
 {
-    const ExpectedEnd ends[] = {
+    expectEnds({
         {{.className = "CollectObjects_Act"}, 1000ms, 2800ms},
         {{.className = "CollectObjects_Act1"}, 1000ms, 2800ms},
         {{.className = "CollectObjects_Act_New"}, 1000ms, 2800ms},
@@ -30,9 +29,7 @@ TEST(Collecting, PraisesAndReportsOnTime)
         {{.className = "CollectObjectsSoringWithPanel_Act"}, std::nullopt, 600ms},
         {{.className = "OneToOne_Act"}, 0ms, 1500ms},
         {{.className = "CollectAllObjectsInOne_Act"}, 0ms, 3000ms},
-    };
-    for (const auto& end : ends)
-        expectEnd(end);
+    });
 }
 
 TEST(Collecting, OnlyAPiecesOwnContainerCounts)
@@ -72,7 +69,7 @@ TEST(Collecting, ThePanelKeepsToTheEdgeAndItsHandRepeatsUntilAnyPieceIsPressed)
     Clip& panel = player.child("panel");
     EXPECT_NEAR(panel.stagePosition().x, player.stage().stageWidth(), 0.1);
 
-    Clip& hand = player.stage().require<Container>("handTutorial").childAt(0).as<Clip>()->require("hand_exp");
+    Clip& hand = player.hand();
     double start = panel.require("container1t1").stagePosition().x;
     double goal = player.child("container1").stagePosition().x;
     player.waitUntil("the hand's arrival", [&] { return hand.x() < goal + 5; });
@@ -146,7 +143,7 @@ TEST(CollectAllInOne, OnlyAGameOfThreeChimes)
         Player& player = game.player;
         player.drag(player.child("obj1"), player.child("container"));
         EXPECT_EQ(player.timesHeard("SfxWindChime16"), chimes) << name;
-        EXPECT_EQ(player.timesHeard(player.entry().right_sound), 1 - chimes) << name;
+        EXPECT_EQ(player.rightSoundsHeard(), 1 - chimes) << name;
     }
 }
 

@@ -3,7 +3,6 @@
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
 #include "games/OpenedGame.h"
-#include "playtest/players/Players.h"
 #include "playtest/players/paint/ColoringPages.h"
 
 namespace plinkwood {
@@ -20,9 +19,9 @@ void holdFor(Player& player, Point spot, Millis length)
 
 }
 
-TEST(Coloring, EachClassPraisesAndReportsOnTime)
+TEST(Coloring, PraisesAndReportsOnTime)
 {
-    const ExpectedEnd ends[] = {
+    expectEnds({
         {{.className = "FlagColoring"}, 200ms, {}},
         {{.className = "PixelArt"}, 200ms, {}},
         {{.className = "ColorByNumber"}, 0ms, 1700ms},
@@ -30,9 +29,7 @@ TEST(Coloring, EachClassPraisesAndReportsOnTime)
         // Without a closing animation, and with one of a second.
         {{.game = "swatch_color_40_3"}, 800ms, 3500ms},
         {{.game = "swatch_color_40_1"}, 1780ms, 4480ms},
-    };
-    for (const auto& end : ends)
-        expectEnd(end);
+    });
 }
 
 TEST(Coloring, AFinishedPictureCheersOnTopOfEverything)
@@ -43,7 +40,7 @@ TEST(Coloring, AFinishedPictureCheersOnTopOfEverything)
         Clip& picture = game.player.root().require(holder);
         EXPECT_FALSE(picture.require("real").isVisible()) << className;
         game.player.wait(600ms);
-        scriptFor(className).play(game.player);
+        game.play();
         EXPECT_TRUE(picture.require("real").isVisible()) << className;
         EXPECT_EQ(picture.clipsContaining("real").back(), picture.clips().back()) << className;
     }
@@ -163,15 +160,15 @@ TEST(ColouringAct, BrushingEndsAtTheReleaseAndLeavesTheButtons)
     for (Clip* nail : player.scene().clipsContaining("target"))
         player.carry(brush.require("_end"), Player::centreOf(*nail));
     player.wait(5s);
-    EXPECT_FALSE(game.timeOf("/yoWords/"));
+    EXPECT_FALSE(game.timeOf(praiseWord));
 
     Millis release = game.session.now();
     player.release();
     player.wait(3s);
     EXPECT_FALSE(player.isEnding());
-    player.waitUntil("the report", [&] { return player.hasReported(); });
-    EXPECT_NEAR((*game.timeOf("/yoWords/") - release).count(), 1000, 20);
-    EXPECT_NEAR((*game.timeOf("backFromAct") - release).count(), 3700, 20);
+    player.waitForReport();
+    EXPECT_NEAR(game.millisBetween(release, praiseWord), 1000, 20);
+    EXPECT_NEAR(game.millisBetween(release, StageEvent::backFromAct), 3700, 20);
 }
 
 }

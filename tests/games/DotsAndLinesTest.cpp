@@ -1,30 +1,24 @@
 #include "games/OpenedGame.h"
-#include "playtest/players/Players.h"
 #include "playtest/players/trace/TraceTheLine.h"
 
 namespace plinkwood {
 
 namespace {
 
-constexpr double frameInMillis = 45;
-
 Clip& dot(Player& player, int number)
 {
     return player.child(numbered("btn", number));
 }
 
-double millisBetween(const OpenedGame& game, std::string_view first, std::string_view second)
-{
-    return static_cast<double>((game.timeOf(second).value() - game.timeOf(first).value()).count());
 }
 
-}
-
-TEST(DotsAndLines, PraiseAndReportOnTime)
+TEST(DotsAndLines, PraisesAndReportsOnTime)
 {
-    expectEnd({{.className = "DotToDot_Act"}, 1200ms, 3190ms});
-    expectEnd({{.className = "TraceTheLine_Act"}, 2690ms, 4690ms});
-    expectEnd({{.className = "MatchObjectsUsingLine"}, std::nullopt, 0ms});
+    expectEnds({
+        {{.className = "DotToDot_Act"}, 1200ms, 3190ms},
+        {{.className = "TraceTheLine_Act"}, 2690ms, 4690ms},
+        {{.className = "MatchObjectsUsingLine"}, std::nullopt, 0ms},
+    });
 }
 
 TEST(JoinTheDots, EndsFromTheMomentThatThePictureAppears)
@@ -40,20 +34,19 @@ TEST(JoinTheDots, EndsFromTheMomentThatThePictureAppears)
         SCOPED_TRACE(name);
         OpenedGame game({.game = name});
         Player& player = game.player;
-        scriptFor("JoinTheDots_Act").play(player);
+        game.play();
         EXPECT_EQ(player.child("done").alpha(), 0) << "the last segment is still being drawn";
-        player.waitUntil("the report", [&] { return player.hasReported(); });
-        EXPECT_NEAR(millisBetween(game, player.entry().final_sound, "/yoWords/"), praise, frameInMillis);
-        EXPECT_NEAR(millisBetween(game, player.entry().final_sound, "backFromAct"), report, frameInMillis);
+        player.waitForReport();
+        EXPECT_NEAR(game.millisBetween(player.entry().final_sound, praiseWord), praise, frameInMillis);
+        EXPECT_NEAR(game.millisBetween(player.entry().final_sound, StageEvent::backFromAct), report, frameInMillis);
     }
 }
 
 TEST(JoinTheDots, ThePuppyBarksBeforeThePraise)
 {
     OpenedGame game({.game = "Petcare_game14_connect the dots"});
-    scriptFor("JoinTheDots_Act").play(game.player);
-    game.player.waitUntil("the report", [&] { return game.player.hasReported(); });
-    EXPECT_GT(millisBetween(game, "Puppy Bark", "/yoWords/"), 0);
+    game.playToTheReport();
+    EXPECT_GT(game.millisBetween("Puppy Bark", praiseWord), 0);
 }
 
 TEST(Dots, OneStrokeCountsTheDotsInTurnInTheLanguagesThatTheGameSpeaks)
@@ -84,9 +77,7 @@ TEST(LineMatching, OnlyThePartnerCountsAndNoPressIsTakenDuringAMatch)
     Player& player = game.player;
     Clip& board = player.child("allObjs");
     auto drawLine = [&](std::string_view from, std::string_view to) {
-        player.press(board.require(from));
-        player.moveTo(Player::centreOf(board.require(to)), 200);
-        player.release();
+        player.slide(board.require(from), board.require(to), 200);
     };
 
     player.makeMistake([&] { drawLine("obj1", "target2"); });

@@ -1,12 +1,7 @@
-#include "Activities_files/skeleton/ActivityBase.h"
-#include "Activities_files/skeleton/CamFlash.h"
-#include "Activities_files/skeleton/ParticleSystem.h"
 #include "core/activities_MainDoc.h"
-#include "engine/ActivityRegistry.h"
 #include "engine/GameManager.h"
 #include "games/OpenedGame.h"
-#include "playtest/Trial.h"
-#include "playtest/players/Players.h"
+#include "games/SpoiltGame.h"
 
 #include <gmock/gmock.h>
 
@@ -30,63 +25,10 @@ GameEntry& firstEntry()
     return const_cast<GameEntry&>(GameDataManager::getInstance().getGamesArray(1)->front());
 }
 
-// Plays the shipped class, after some mischief of its own.
-template<void (*mischief)(const GameSetup&)>
-class Spoilt final : public Activity {
-public:
-    Spoilt(Stage& stage, std::string voiceCode)
-        : m_real(ActivityRegistry().find("DragDrop_Act")->create(stage, std::move(voiceCode)))
-    {
-    }
-
-    void loadGame(const GameSetup& setup) override
-    {
-        m_real->loadGame(setup);
-        mischief(setup);
-    }
-    void removeAllStuff() override { m_real->removeAllStuff(); }
-
-private:
-    std::unique_ptr<Activity> m_real;
-};
-
-void coverPiece(const GameSetup& setup)
+void needMissingChild(Clip& root)
 {
-    setup.activityRoot->addNew<Container>().graphics().fill(Path::rectangle({0, 500, 2000, 220}), {});
+    root.require("mainAct").require("carrier");
 }
-
-void playMissingSound(const GameSetup&)
-{
-    appScope().play("CommonSounds/nothing.mp3");
-}
-
-void leaveTimeOut(const GameSetup&)
-{
-    appScope().after(1h, [] {});
-}
-
-void endTwice(const GameSetup&)
-{
-    auto listener = std::make_shared<Handle>();
-    *listener = appScope().on(StageEvent::backFromAct, [listener] {
-        listener->cancel();
-        theStage().dispatch(StageEvent::backFromAct);
-    });
-}
-
-void needMissingChild(const GameSetup& setup)
-{
-    setup.activityRoot->require("mainAct").require("carrier");
-}
-
-// Ends at once, and waits for its praise word.
-class AwaitsPraise final : public ActivityBase {
-public:
-    using ActivityBase::ActivityBase;
-
-private:
-    void start() override { finish(Ending::whenPraised(200ms)); }
-};
 
 }
 
@@ -120,8 +62,7 @@ TEST(Engine, AVictoryPopsBubblesCountsTheGameAndStartsTheNext)
 {
     OpenedGame game(firstGame);
     Player& player = game.player;
-    scriptFor("DragDrop_Act").play(player);
-    player.waitUntil("the report", [&] { return player.hasReported(); });
+    game.playToTheReport();
 
     player.wait(1s);
     game.session.press({0, 0});
@@ -158,8 +99,7 @@ TEST(Engine, AGameThatCannotStartIsOneLineInTheLogAndAReturnToItsList)
         {[] { firstEntry().star_num = "tapHand"; }, "tapAnim"},
         {[] { firstEntry().class_name = "Arrange_Act"; }, "Arrange_Act"},
         {[] { GameDataManager::getInstance().parse(R"({"categories": []})"); }, "no such game"},
-        {[] { ActivityRegistry::getInstance().add(activityClass<Spoilt<needMissingChild>>("DragDrop_Act")); },
-            R"(shadows_1_1.movie" lacks the child "carrier")"},
+        {[] { spoilClass<needMissingChild>("DragDrop_Act"); }, R"(shadows_1_1.movie" lacks the child "carrier")"},
     };
     for (const auto& [spoil, complaint] : cases) {
         Session session;
@@ -180,57 +120,6 @@ TEST(Engine, BackWhileTheNextGameLoadsAbandonsIt)
     game.session.wait(5s);
     EXPECT_EQ(game.session.screen(), "SubSelectionScreen");
     EXPECT_FALSE(game.session.stage().find<Node>(StageChild::hand));
-}
-
-TEST(Skeleton, AnEndThatWaitsForItsPraiseGoesOnWhenThatIsCutOff)
-{
-    const Callback cuts[]{
-        [] { theRuntime().stopAllSounds(); }, [] { SoundManager::getInstance().playSound("Vornhelm.mp3"); }};
-    for (const Callback& cut : cuts) {
-        Session session;
-        waitForStartUp(session);
-        ActivityRegistry::getInstance().add(activityClass<AwaitsPraise>("DragDrop_Act"));
-        startLoadingGame(session, 1, 1);
-        session.wait(250ms);
-        EXPECT_THAT(session.namesOf(Journal::Kind::Stage), ElementsAre());
-        session.runtime().run(cut);
-        session.wait(10ms);
-        EXPECT_THAT(session.namesOf(Journal::Kind::Stage), ElementsAre("backFromAct"));
-    }
-}
-
-TEST(Skeleton, ParticlesAndTheFlashFadeAwayByThemselves)
-{
-    OpenedGame game(firstGame);
-    Scope scope(game.session.runtime());
-    auto& particles = game.session.stage().addNew<ParticleSystem>(scope);
-    auto flash = share(game.session.stage().addNew<CamFlash>(scope, Size{1280, 720}));
-    for (int count = 0; count < 50; ++count)
-        particles.emit({100, 100}, 0xff0000);
-
-    game.session.wait(19 * 1000ms / 24);
-    EXPECT_TRUE(flash->isOnStage());
-    game.session.wait(5 * 1000ms / 24);
-    EXPECT_FALSE(flash->isOnStage());
-    EXPECT_EQ(particles.childCount(), 50);
-    game.session.wait(12 * 1000ms / 24);
-    EXPECT_EQ(particles.childCount(), 0);
-}
-
-TEST(Trials, FailAGameThatIsAtFault)
-{
-    const std::pair<ActivityClass, std::string> cases[]{
-        {activityClass<Spoilt<coverPiece>>("DragDrop_Act"), "cannot be touched"},
-        {activityClass<Spoilt<playMissingSound>>("DragDrop_Act"), "Sound Not Found"},
-        {activityClass<Spoilt<leaveTimeOut>>("DragDrop_Act"), "leaves behind 0 nodes and"},
-        {activityClass<Spoilt<endTwice>>("DragDrop_Act"), "too often"},
-    };
-    for (const auto& [spoilt, complaint] : cases) {
-        Session session;
-        ActivityRegistry::getInstance().add(spoilt);
-        EXPECT_THAT([&] { playToTheEnd(session, selectGames(firstGame).front()); },
-            testing::ThrowsMessage<PlayFailure>(HasSubstr(complaint)));
-    }
 }
 
 }

@@ -2,7 +2,6 @@
 
 #include "Activities_files/skeleton/CarnivalGame.h"
 #include "games/OpenedGame.h"
-#include "playtest/players/Players.h"
 
 namespace plinkwood {
 
@@ -32,13 +31,12 @@ TEST(Maze, PraisesAsTheRunEndsAndReportsLater)
         OpenedGame game({.game = name});
         Player& player = game.player;
         Clip& character = player.child("tracebound").require("runChar");
-        scriptFor(player.entry().class_name).play(player);
-        player.waitUntil("the report", [&] { return player.hasReported(); });
+        game.playToTheReport();
 
-        Millis praise = game.timeOf("/yoWords/").value();
+        Millis praise = game.timeOf(praiseWord).value();
         Millis run = praise - game.timeOf(player.entry().final_sound).value();
-        EXPECT_NEAR(run.count(), (character.totalFrames() - framesEarly - 2) * 1000.0 / 24, 45);
-        EXPECT_NEAR((game.timeOf("backFromAct").value() - praise).count(), 2200, 20);
+        EXPECT_NEAR(run.count(), (character.totalFrames() - framesEarly - 2) * 1000.0 / 24, frameInMillis);
+        EXPECT_NEAR(game.millisBetween(praise, StageEvent::backFromAct), 2200, 20);
         EXPECT_TRUE(character.isOnLastFrame());
     }
 }
@@ -110,7 +108,7 @@ TEST(Maze, ReachingTheGoalCancelsAPendingWipe)
     sweep(player, wrongWay);
     ASSERT_EQ(mazeTraces(player).currentFrame(), 2);
     sweep(player, rightWay);
-    player.waitUntil("the report", [&] { return player.hasReported(); });
+    player.waitForReport();
     EXPECT_EQ(mazeTraces(player).currentFrame(), 3);
 }
 

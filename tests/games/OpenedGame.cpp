@@ -8,7 +8,6 @@ namespace plinkwood {
 
 namespace {
 
-constexpr double frameInMillis = 45;
 constexpr Millis longestPraise = 3s;
 
 Session& withGameOpen(Session& session, const Selection& selection)
@@ -23,6 +22,17 @@ OpenedGame::OpenedGame(const Selection& selection, SessionOptions options)
     : session(std::move(options))
     , player(withGameOpen(session, selection))
 {
+}
+
+void OpenedGame::play()
+{
+    scriptFor(player.entry().class_name).play(player);
+}
+
+void OpenedGame::playToTheReport()
+{
+    play();
+    player.waitForReport();
 }
 
 std::optional<Millis> OpenedGame::timeOf(std::string_view partOfName) const
@@ -40,6 +50,16 @@ bool OpenedGame::isHandShown()
     return Player::isShown(loader.clips().at(0)->require("hand_exp"));
 }
 
+double OpenedGame::millisBetween(Millis first, std::string_view second) const
+{
+    return (timeOf(second).value() - first).count();
+}
+
+double OpenedGame::millisBetween(std::string_view first, std::string_view second) const
+{
+    return millisBetween(timeOf(first).value(), second);
+}
+
 void expectEnd(const ExpectedEnd& expected)
 {
     OpenedGame game(expected.game);
@@ -52,11 +72,10 @@ void expectEnd(const ExpectedEnd& expected)
             endMoment = game.session.now();
     };
     player.wait(700ms);
-    scriptFor(player.entry().class_name).play(player);
-    player.waitUntil("the report", [&] { return player.hasReported(); });
+    game.playToTheReport();
 
-    auto praise = game.timeOf("/yoWords/");
-    Millis report = *game.timeOf("backFromAct");
+    auto praise = game.timeOf(praiseWord);
+    Millis report = *game.timeOf(StageEvent::backFromAct);
     ASSERT_EQ(praise.has_value(), expected.praise.has_value());
     if (praise) {
         EXPECT_NEAR((*praise - *endMoment).count(), expected.praise->count(), frameInMillis);
@@ -67,6 +86,11 @@ void expectEnd(const ExpectedEnd& expected)
         EXPECT_GT(report, praise.value() + 200ms);
         EXPECT_LT(report, praise.value() + longestPraise);
     }
+}
+
+void expectEnds(std::initializer_list<ExpectedEnd> ends)
+{
+    std::ranges::for_each(ends, expectEnd);
 }
 
 }

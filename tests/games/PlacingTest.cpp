@@ -1,5 +1,5 @@
-#include "engine/contract/Activity.h"
 #include "games/OpenedGame.h"
+#include "playtest/players/DropPlaces.h"
 
 namespace plinkwood {
 
@@ -7,16 +7,11 @@ namespace {
 
 constexpr auto petShadowGame = "Petcare_game18_Shadow matching";
 
-int mistakesOf(const Player& player)
-{
-    return player.timesHeard(player.entry().wrong_sound);
 }
 
-}
-
-TEST(Placing, EachKindOfGamePraisesAndReportsOnTime)
+TEST(Placing, PraisesAndReportsOnTime)
 {
-    const ExpectedEnd ends[]{
+    expectEnds({
         {{.className = "DragDrop_Act1"}, 2800ms, 4600ms},
         {{.className = "Puzzle_Act"}, 2800ms, 4600ms},
         {{.className = "Ascending_Descending_Act"}, 2800ms, 4600ms},
@@ -25,9 +20,7 @@ TEST(Placing, EachKindOfGamePraisesAndReportsOnTime)
         {{.className = "DragDrop_Act_Cooking"}, 400ms, 3420ms},
         {{.className = "DragDrop_Sets"}, 0ms, 1300ms},
         {{.className = "MatchHalfObjects"}, std::nullopt, 0ms},
-    };
-    for (const auto& end : ends)
-        expectEnd(end);
+    });
 }
 
 TEST(Placing, ThePuppyBarksBeforeThePraiseAndItsFinaleHolds)
@@ -37,11 +30,11 @@ TEST(Placing, ThePuppyBarksBeforeThePraiseAndItsFinaleHolds)
     player.drag(player.child("o1"), player.child("o1Target"));
     EXPECT_EQ(player.child("o1Target").currentFrame(), 2);
     player.drag(player.child("o2"), player.child("o2Target"));
-    player.waitUntil("the report", [&] { return player.hasReported(); });
+    player.waitForReport();
 
     Millis bark = game.timeOf("Puppy Bark").value();
-    EXPECT_GT(game.timeOf("/yoWords/").value(), bark);
-    EXPECT_NEAR((*game.timeOf("backFromAct") - bark).count(), 2400, 45);
+    EXPECT_GT(game.timeOf(praiseWord).value(), bark);
+    EXPECT_NEAR(game.millisBetween(bark, StageEvent::backFromAct), 2400, frameInMillis);
     EXPECT_EQ(player.child("real").currentFrame(), player.child("real").totalFrames() - 1);
 }
 
@@ -79,7 +72,7 @@ TEST(Placing, APieceOutOfTurnGoesHomeInSilenceAndLeavesTheOthersWithinReach)
         player.drag(second, player.child(secondTarget));
         EXPECT_EQ(second.position(), home);
         EXPECT_LT(second.width(), width * 1.3);
-        EXPECT_EQ(mistakesOf(player) + player.timesHeard(player.entry().right_sound), 0);
+        EXPECT_EQ(player.wrongSoundsHeard() + player.rightSoundsHeard(), 0);
     }
 }
 
@@ -123,10 +116,8 @@ TEST(Cooking, AFilledPlaceAndAnotherToppingsPlaceRefuseAPortion)
 
     for (auto [place, mistakes] : drops) {
         SCOPED_TRACE(place);
-        player.press(player.child("o1"));
-        player.carry(player.child("o1Drag"), Player::centreOf(player.child(place)));
-        player.release();
-        EXPECT_EQ(mistakesOf(player), mistakes);
+        bringPiece(player, "o1", Player::centreOf(player.child(place)));
+        EXPECT_EQ(player.wrongSoundsHeard(), mistakes);
         EXPECT_EQ(player.child("o1").position(), bowl);
     }
     EXPECT_EQ(player.child("o2Target").currentFrame(), 1);
@@ -139,11 +130,11 @@ TEST(Cooking, WithoutAFinaleTheDishIsServedAtOnce)
     player.child("real").removeFromParent();
     for (int number = 1; number <= player.n(); ++number)
         player.drag(player.child(numbered("o", number)), player.child(numbered("o", number, "Target")));
-    player.waitUntil("the report", [&] { return player.hasReported(); });
+    player.waitForReport();
 
     Millis lastDrop = game.timeOf(player.entry().right_sound).value();
     EXPECT_EQ(game.timeOf(player.entry().final_sound), lastDrop);
-    EXPECT_NEAR((*game.timeOf("backFromAct") - lastDrop).count(), 2400, 45);
+    EXPECT_NEAR(game.millisBetween(lastDrop, StageEvent::backFromAct), 2400, frameInMillis);
 }
 
 TEST(Sets, RollingOntoBackReturnsAPieceAtFullSizeThoughItWasCaughtZoomingIn)
@@ -166,7 +157,7 @@ TEST(Sets, RollingOntoBackReturnsAPieceAtFullSizeThoughItWasCaughtZoomingIn)
     EXPECT_EQ(piece.parent(), &nextSet);
     player.release();
     EXPECT_EQ(piece.scaleX(), 1);
-    EXPECT_EQ(mistakesOf(player), 1);
+    EXPECT_EQ(player.wrongSoundsHeard(), 1);
 }
 
 TEST(Halves, AStrangerIsAMissAndNothingMovesDuringAMatch)

@@ -1,7 +1,6 @@
-#include "engine/contract/Activity.h"
 #include "games/OpenedGame.h"
 #include "playtest/FragileAssets.h"
-#include "playtest/players/Players.h"
+#include "playtest/players/DropPlaces.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,13 +12,6 @@ int poppedBubbles(Player& player)
 {
     auto bubbles = player.scene().clipsContaining("pop_");
     return static_cast<int>(std::ranges::count_if(bubbles, [](Clip* bubble) { return bubble->currentFrame() > 1; }));
-}
-
-void carryProxy(Player& player, const std::string& key, const Node& place)
-{
-    player.press(player.child(key));
-    player.carry(player.child(key + "Drag"), Player::centreOf(place));
-    player.release();
 }
 
 // Through the session, since the player gives up at the error that a lost splash logs.
@@ -35,9 +27,11 @@ void burstBalloonAt(Session& session, Clip& balloon, Point place)
 
 TEST(Popping, PraisesAndReportsOnTime)
 {
-    expectEnd({{.game = "popit_55_1"}, 450ms, 2800ms});
-    expectEnd({{.game = "popit_55_2"}, 450ms, 2800ms});
-    expectEnd({{.className = "ltd"}, 400ms, 3000ms});
+    expectEnds({
+        {{.game = "popit_55_1"}, 450ms, 2800ms},
+        {{.game = "popit_55_2"}, 450ms, 2800ms},
+        {{.className = "ltd"}, 400ms, 3000ms},
+    });
 }
 
 TEST(Popping, EndsThatWaitForAnAnimationReportOnTimeAfterThePraise)
@@ -51,12 +45,11 @@ TEST(Popping, EndsThatWaitForAnAnimationReportOnTimeAfterThePraise)
         {Case{"Ballon_Pop_Act", 1000ms, 2700ms}, Case{"TapMovingObjects_Act", 900ms, 1500ms}}) {
         SCOPED_TRACE(className);
         OpenedGame game({.className = className});
-        scriptFor(className).play(game.player);
-        game.player.waitUntil("the report", [&] { return game.player.hasReported(); });
+        game.playToTheReport();
 
-        Millis praise = game.timeOf("/yoWords/").value();
+        Millis praise = game.timeOf(praiseWord).value();
         EXPECT_GT(praise - game.timeOf(game.player.entry().right_sound).value(), leastWait);
-        EXPECT_NEAR((game.timeOf("backFromAct").value() - praise).count(), praiseToReport.count(), 20);
+        EXPECT_NEAR(game.millisBetween(praise, StageEvent::backFromAct), praiseToReport.count(), 20);
     }
 }
 
@@ -73,7 +66,7 @@ TEST(RisingBalloons, OneTappedOnItsWayUpBurstsWhereItIsAndCountsOnce)
 
     EXPECT_GT(balloon.y(), player.child("bg").y() + 10);
     EXPECT_DOUBLE_EQ(player.child("bub3").y(), player.child("bg").y());
-    EXPECT_EQ(player.timesHeard(player.entry().right_sound), 1);
+    EXPECT_EQ(player.rightSoundsHeard(), 1);
     EXPECT_FALSE(player.isEnding());
 }
 
@@ -114,16 +107,11 @@ TEST(PopIt, OnlyAPressOnAWholeBubbleStartsASlide)
 {
     OpenedGame game({.game = "popit_55_2"});
     Player& player = game.player;
-    auto slide = [&](Clip& start, Clip& goal) {
-        player.press(start);
-        player.moveTo(Player::centreOf(goal), 1000);
-        player.release();
-    };
     player.tap(player.child("pop_1"));
     player.wait(1s);
-    slide(player.child("pop_1"), player.child("pop_2"));
+    player.slide(player.child("pop_1"), player.child("pop_2"), Stage::widest);
     EXPECT_EQ(poppedBubbles(player), 1);
-    slide(player.child("pop_2"), player.child("pop_4"));
+    player.slide(player.child("pop_2"), player.child("pop_4"), Stage::widest);
     EXPECT_EQ(poppedBubbles(player), 3);
 }
 
@@ -131,8 +119,8 @@ TEST(PopIt, AFilledHoleTakesNoSecondBubble)
 {
     OpenedGame game({.game = "popit_55_3"});
     Player& player = game.player;
-    carryProxy(player, "o1", player.child("o1Target"));
-    player.makeMistake([&] { carryProxy(player, "o1", player.child("o1Target")); });
+    bringPiece(player, "o1", Player::centreOf(player.child("o1Target")));
+    player.makeMistake([&] { bringPiece(player, "o1", Player::centreOf(player.child("o1Target"))); });
     EXPECT_FALSE(player.child("o1Drag").isVisible());
 }
 
@@ -144,19 +132,19 @@ TEST(PopIt, APieceOutOfTurnGoesHomeInSilence)
     player.drag(player.child("o2"), player.child("o2Target"));
     EXPECT_EQ(player.child("o2").position(), home);
     EXPECT_EQ(player.child("o2Target").currentFrame(), 1);
-    EXPECT_EQ(player.timesHeard(player.entry().wrong_sound), 0);
+    EXPECT_EQ(player.wrongSoundsHeard(), 0);
 }
 
 TEST(PopIt, CopiesKeepToTheOrderToo)
 {
     OpenedGame game({.game = "popit_55_14"});
     Player& player = game.player;
-    carryProxy(player, "o2", player.child("o2Target"));
+    bringPiece(player, "o2", Player::centreOf(player.child("o2Target")));
     EXPECT_EQ(player.child("o2Target").currentFrame(), 1);
     EXPECT_FALSE(player.child("o2Drag").isVisible());
 
-    carryProxy(player, "o1", player.child("o1Target"));
-    carryProxy(player, "o2", player.child("o2Target"));
+    bringPiece(player, "o1", Player::centreOf(player.child("o1Target")));
+    bringPiece(player, "o2", Player::centreOf(player.child("o2Target")));
     EXPECT_EQ(player.child("o2Target").currentFrame(), 2);
 }
 

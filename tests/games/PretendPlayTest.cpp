@@ -9,7 +9,6 @@ constexpr auto puppyDressUp = "Petcare_game09_DressUp_game";
 constexpr auto plainFeeding = "feeding_37_7";
 constexpr auto mixedFeeding = "feeding_37_8";
 constexpr auto askedFeeding = "feeding_37_9";
-constexpr double frameInMillis = 45;
 
 void pour(Player& player, std::string_view name)
 {
@@ -36,16 +35,14 @@ TEST(PretendPlay, PraisesAndReportsOnTime)
     // A feeding hides the buttons as the last mouthful begins, unless each food has its own; a potion as the bar fills.
     constexpr Millis mouthful = 1500ms;
     constexpr Millis surprise = 2250ms + 1150ms;
-    const ExpectedEnd ends[] = {
+    expectEnds({
         {{.className = "Dressup_Act"}, 1200ms, 3200ms},
         {{.game = mixedFeeding}, 0ms, 2000ms},
         {{.game = plainFeeding}, mouthful, mouthful + 2000ms},
         {{.game = askedFeeding}, mouthful, mouthful + 2000ms},
         {{.className = "AtmPayments"}, 400ms, 2400ms},
         {{.className = "MysticalMixing"}, surprise + 400ms, surprise + 3000ms},
-    };
-    for (const auto& end : ends)
-        expectEnd(end);
+    });
 }
 
 TEST(PretendPlay, FlailingAtRandomWinsInTheEnd)
@@ -59,7 +56,7 @@ TEST(PretendPlay, FlailingAtRandomWinsInTheEnd)
         for (int move = 0; move < mostMoves && !player.isEnding(); ++move)
             flail(player);
         ASSERT_TRUE(player.isEnding());
-        player.waitUntil("the report", [&] { return player.hasReported(); });
+        player.waitForReport();
     }
 }
 
@@ -107,7 +104,7 @@ TEST(FeedAnim, RefusesAFoodWhileItChewsAndTakesItAfterwards)
         EXPECT_EQ(second.position(), home) << name;
         EXPECT_EQ(player.scene().indexOf(second), index) << name;
 
-        player.waitUntil("the end of the mouthful", [&] { return !eater.isPlaying(); });
+        player.waitForRest(eater);
         player.drag(second, eater);
         EXPECT_FALSE(second.isVisible()) << name;
     }
@@ -133,7 +130,7 @@ TEST(AtmPayments, IgnoresKeysDuringTheIntroAndRefusesOneThatIsAlreadyDown)
     Clip& first = player.child("obj_1");
     player.tap(first);
     player.waitUntil("the first request", [&] { return screen.currentFrame() == 2; });
-    EXPECT_EQ(player.timesHeard(player.entry().right_sound) + player.timesHeard(player.entry().wrong_sound), 0);
+    EXPECT_EQ(player.rightSoundsHeard() + player.wrongSoundsHeard(), 0);
 
     player.tap(first);
     player.makeMistake([&] { player.tap(first); });
@@ -167,7 +164,7 @@ TEST(MysticalMixing, PoursSoundAsTheGamesNameSays)
         player.release();
         player.wait(1s);
         ASSERT_TRUE(game.timeOf(expected.sound));
-        EXPECT_NEAR((*game.timeOf(expected.sound) - dropped).count(), expected.delay.count(), frameInMillis);
+        EXPECT_NEAR(game.millisBetween(dropped, expected.sound), expected.delay.count(), frameInMillis);
     }
 }
 

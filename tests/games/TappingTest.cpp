@@ -7,22 +7,19 @@ namespace {
 Clip& enteredObject(Player& player)
 {
     Clip& entry = player.child("Player");
-    player.waitUntil("the end of the entry", [&] { return !entry.isPlaying(); });
+    player.waitForRest(entry);
     return entry.require("breakPlayer");
-}
-
-void waitForRest(Player& player, Clip& clip)
-{
-    player.waitUntil("the end of a step", [&] { return !clip.isPlaying(); });
 }
 
 }
 
 TEST(TapToOpen, PraisesAndReportsOnTime)
 {
-    expectEnd({{.game = "gifts_52_1"}, 1000ms, 3350ms});
-    expectEnd({{.className = "TappingGame"}, 1000ms, 3350ms});
-    expectEnd({{.className = "SurpriseEgg"}, 450ms, 2800ms});
+    expectEnds({
+        {{.game = "gifts_52_1"}, 1000ms, 3350ms},
+        {{.className = "TappingGame"}, 1000ms, 3350ms},
+        {{.className = "SurpriseEgg"}, 450ms, 2800ms},
+    });
 }
 
 TEST(TapToOpen, AStepIgnoresTapsAndEndsOnTheNextRest)
@@ -47,9 +44,9 @@ TEST(TapToOpen, AStepIgnoresTapsAndEndsOnTheNextRest)
 
         player.tap(point);
         player.tap(point);
-        waitForRest(player, inner);
+        player.waitForRest(inner);
         EXPECT_EQ(inner.currentFrame(), rest);
-        EXPECT_EQ(player.timesHeard(player.entry().right_sound), 1);
+        EXPECT_EQ(player.rightSoundsHeard(), 1);
         EXPECT_EQ(player.timesHeard(secondSound), 1);
     }
 }
@@ -64,7 +61,7 @@ TEST(TappingGame, TapsOnAnUnlabelledFrameLeaveItTappable)
     for (int tap = 0; tap < 3; ++tap)
         player.tap(object.require("hitarea"));
     EXPECT_EQ(inner.currentFrame(), 2);
-    EXPECT_EQ(player.timesHeard(player.entry().right_sound), 3);
+    EXPECT_EQ(player.rightSoundsHeard(), 3);
 }
 
 TEST(TappingGame, AnObjectWithoutItsStepLabelLeadsBackToTheList)
@@ -92,13 +89,13 @@ TEST(TapToOpen, ThePuppyChangesPlacesAtTheBurstAndBarksBeforeThePraise)
         EXPECT_TRUE(player.child("Player").require("dogMC").isVisible());
         EXPECT_FALSE(inner.require("innerDogMC").isVisible());
         player.tap(object);
-        waitForRest(player, inner);
+        player.waitForRest(inner);
     }
     EXPECT_FALSE(player.child("Player").require("dogMC").isVisible());
     EXPECT_TRUE(inner.require("innerDogMC").isVisible());
 
-    player.waitUntil("the report", [&] { return player.hasReported(); });
-    EXPECT_GT(game.timeOf("/yoWords/").value(), game.timeOf("Puppy Bark").value());
+    player.waitForReport();
+    EXPECT_GT(game.timeOf(praiseWord).value(), game.timeOf("Puppy Bark").value());
 }
 
 TEST(WhackAMole, PraisesAndReportsOnTime)
@@ -141,7 +138,7 @@ TEST(TapToPlay, WithASourceOneThingPlaysAtATime)
     EXPECT_FALSE(player.child("obj2").isPlaying());
     EXPECT_FALSE(player.child("src").isVisible());
 
-    waitForRest(player, first);
+    player.waitForRest(first);
     EXPECT_FALSE(first.isVisible());
     EXPECT_TRUE(player.child("src").isVisible());
     EXPECT_TRUE(player.child("_target").isPlaying());
@@ -155,10 +152,10 @@ TEST(TapToPlay, ReportsAWhileAfterTheLastThingHasPlayed)
     player.tap(player.child("obj2"));
     player.wait(1s);
     EXPECT_TRUE(player.isEnding());
-    EXPECT_FALSE(game.timeOf("/yoWords/"));
+    EXPECT_FALSE(game.timeOf(praiseWord));
 
-    player.waitUntil("the report", [&] { return player.hasReported(); });
-    EXPECT_NEAR((game.timeOf("backFromAct").value() - game.timeOf("/yoWords/").value()).count(), 1500, 45);
+    player.waitForReport();
+    EXPECT_NEAR(game.millisBetween(praiseWord, StageEvent::backFromAct), 1500, frameInMillis);
 }
 
 TEST(TapToProgress, PraisesAndReportsOnTime)
