@@ -150,7 +150,7 @@ Game makeBath(Bath const& bath, int spotCount, Level& level)
     Scene scene;
     scene.add(toolStand(Stand::Stool, accentOf(level)) + groundFor(bath.chore, accentOf(level)));
     addPet(scene, bath.close, wearing(animal, isMuddy ? Mood::Glum : Mood::Calm, lastingMud),
-        isSoaping ? soapedCheer(animal, spots, bath.close) : petCheer(animal, finery(level)));
+        isSoaping ? soapedCheer(animal, spots, bath.close) : petCheer(animal, finery(animal, level)));
     addTargets(scene, targets, seated(giggle(expression(animal, Mood::Happy, lastingMud))));
     if (isSoaping)
         scene.label(1, "soap_bubbles");

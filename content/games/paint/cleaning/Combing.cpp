@@ -104,10 +104,10 @@ Art untidyHair(Customer const& customer, Point place, Random& random)
 }
 
 /// The tool works while the pet giggles, and the hair drops off.
-Clip treatment(Pet const& animal, Art const& hair, Point place, Tool const& tool)
+Clip treatment(Clip const& laugh, Art const& hair, Point place, Tool const& tool)
 {
     Clip clip;
-    clip.add(giggle(expression(animal, Mood::Happy))).during(2, treatedFrame - 1);
+    clip.add(giggle(laugh)).during(2, treatedFrame - 1);
     clip.add(hair)
         .during(1, treatedFrame - 1)
         .at(place)
@@ -156,9 +156,11 @@ Game makeGame(Level& level)
     scene.add(salonMirror(color) + cushion(color) + toolStand(Stand::Stool, color));
     scene.add("objScreen", indicator(animal, count, color, cheer)).on(1).scaled(petScale).at(seat).untouchable();
     Art untidy;
-    for (int number = 1; auto const place : std::span(places).first(count)) {
+    for (int index = 0; index < count; ++index) {
+        auto const place = places[index];
+        auto const laugh = expression(animal, Mood::Happy, bowsAfter(index, color));
         auto const hair = untidyHair(customer, place, level.random);
-        scene.add(fmt::format("obj_{}", number++), treatment(animal, hair, place, tool))
+        scene.add(fmt::format("obj_{}", index + 1), treatment(laugh, hair, place, tool))
             .on(1)
             .scaled(petScale)
             .at(seat)

@@ -82,7 +82,7 @@ Art foam(double radius, int variant)
     Art art = fill(cloud.scaled(1.04).moved({0, 6}), shade) + fill(cloud, palette::white)
         + stroke("M-62 8 a20 20 0 0 0 34 14 M-4 32 a17 17 0 0 0 30 -2 M22 -18 a15 15 0 0 0 28 4", shade, 5);
     art = art.scaled(radius / 100);
-    for (int index = 0; index < 5; ++index) {
+    for (int index = 0; index < 4; ++index) {
         auto const place = polar(radius * random.real(0.65, 1.05), (index + variant % shapes * 2) * goldenAngle);
         art += bubble(place, radius * random.real(0.1, 0.23));
     }

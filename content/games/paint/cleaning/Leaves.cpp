@@ -22,8 +22,7 @@ namespace {
 
 /// The app ends the game at exactly this many.
 constexpr int heapCount = 9;
-constexpr Point petPlace{30, 116};
-constexpr double petSize = 0.7;
+constexpr Seat lawn{{30, 116}, 0.7};
 constexpr Point treeFoot{-390, 110};
 
 struct Yard {
@@ -70,13 +69,6 @@ Art scarf(Color color)
     return stroke("M46 -180 l16 80", color.darker(0.12), 36) + stroke("M-72 -196 q72 40 144 0", color, 34);
 }
 
-Clip onTheLawn(Symbol const& pet)
-{
-    Clip clip;
-    clip.add(pet).scaled(petSize).at(petPlace);
-    return clip;
-}
-
 /// It rustles at the first two strokes and flies at the third, to the pet's delight. The app counts it at every frame
 /// that it spends on its last, so from there it moves on to an empty one.
 Clip flyingHeap(Point from, Point to, Clip const& delight)
@@ -105,22 +97,22 @@ Game makeGame(Level& level)
     auto spots = row(5, {-100, 190}, 150);
     std::ranges::copy(row(heapCount - 5, {-80, 290}, 180), std::back_inserter(spots));
 
-    Clip before = onTheLawn(wearing(animal, Mood::Calm, worn));
-    Clip after = onTheLawn(petCheer(animal, worn));
+    Clip before = seated(wearing(animal, Mood::Calm, worn), lawn);
+    Clip after = seated(petCheer(animal, worn), lawn);
     after.add(leafHeap(96)).at(hamper.mouth + Point{0, -20});
+    auto const delight = seated(giggle(expression(animal, Mood::Happy, worn)), lawn);
     std::vector<Clip> heaps;
     for (auto& spot : spots) {
         spot += polar(12, level.random.real(0, 360));
         before.add(find).at(spot);
         after.add(cheering(find, heaps.size() % 3 * 3)).at(spot);
-        heaps.push_back(
-            flyingHeap(spot, hamper.mouth + Point{0, 34}, onTheLawn(giggle(expression(animal, Mood::Happy, worn)))));
+        heaps.push_back(flyingHeap(spot, hamper.mouth + Point{0, 34}, delight));
     }
 
     Scene scene;
     scene.add(autumnTree(yard.foliage)).at(treeFoot);
-    scene.add(toolStand(Stand::Crate, accentOf(level)) + groundShadow(260).moved(petPlace) + shadowUnder(hamper.whole())
-        + hamper.back);
+    scene.add(toolStand(Stand::Crate, accentOf(level)) + groundShadow(260).moved(lawn.place)
+        + shadowUnder(hamper.whole()) + hamper.back);
     scene.add("real", beforeAndAfter(before, after));
     addNumbered(scene, "_fall", heaps);
     scene.add(hamper.front);

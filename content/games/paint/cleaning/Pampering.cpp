@@ -92,7 +92,7 @@ Game makeShampoo(std::string const& species, Level& level)
     scene.add("mc", lathering(animal, mud, spots)).on(FirstShow);
     scene.add("mc", seated(wearing(animal, Mood::Calm, foamAt(spots, foamRadius)))).on(SecondTask);
     scene.add("mc", rinsing(animal, spots)).on(SecondShow);
-    scene.add("mc", seated(petCheer(animal, finery(level)))).on(Done);
+    scene.add("mc", seated(petCheer(animal, finery(animal, level)))).on(Done);
     scene.add(tubFront(accentOf(level)));
     // A tap on the shower or on the pet counts as one on the knob.
     scene.add("tapClick", fill(rect({-450, -240, 600, 460}), palette::clear) + tapKnob().moved(knob)).touchTarget();
@@ -180,7 +180,7 @@ Game makeManicure(std::string const& species, std::string const& name, Level& le
     scene.add("mc", clipping(animal, 1, halfDone + allClaws(-1))).on(FirstShow);
     scene.add("mc", awaitingClippers(animal, Mood::Calm, -1, halfDone)).on(SecondTask);
     scene.add("mc", clipping(animal, -1, done)).on(SecondShow);
-    scene.add("mc", seated(petCheer(animal, done + finery(level)))).on(Done);
+    scene.add("mc", seated(petCheer(animal, done + finery(animal, level)))).on(Done);
     for (auto const frame : {FirstTask, SecondTask})
         scene.add("handle", clippers).on(frame).at(toolHome).touchTarget();
     scene.add(handHint(pawsOf(-1))).on(SecondTask).untouchable();

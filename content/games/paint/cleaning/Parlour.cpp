@@ -17,10 +17,10 @@ Point seated(Point point)
     return seat + point * petScale;
 }
 
-Clip seated(Symbol const& symbol)
+Clip seated(Symbol const& symbol, Seat const& where)
 {
     Clip clip;
-    clip.add(symbol).scaled(petScale).at(seat);
+    clip.add(symbol).scaled(where.scale).at(where.place);
     return clip.solid();
 }
 
@@ -67,12 +67,13 @@ Art bowTie(Color color)
     return bow(124, color).moved(Pet::neck + Point{0, 22});
 }
 
-Art finery(Level const& level)
+Art finery(Pet const& pet, Level const& level)
 {
     auto const color = accentOf(level);
     std::array const hats{kid::crown(), kid::pointedHat(color, palette::white), kid::topHat(color, palette::sun)};
     auto const hat = level.cycle(hats).art.fitted(Size{150, 108}).standingOn({});
-    return bowTie(color) + hat.turned(level.index % 2 ? 7 : -7).moved(Pet::crown + Point{0, 24});
+    auto const parting = intersect(coverage(pet.head), rect({-10, Pet::crown.y, 20, Pet::headSize.height})).bounds();
+    return bowTie(color) + hat.turned(level.index % 2 ? 7 : -7).moved({0, parting.top() + 24});
 }
 
 Clip petCheer(Pet const& pet, Symbol const& worn, double hop)

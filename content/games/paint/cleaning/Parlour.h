@@ -10,9 +10,14 @@ namespace content::cleaning {
 inline constexpr Point seat{-70, 262};
 inline constexpr double petScale = 1.12;
 
+struct Seat {
+    Point place = seat;
+    double scale = petScale;
+};
+
 /// From the pet's own units to the scene's.
 Point seated(Point);
-Clip seated(Symbol const&);
+Clip seated(Symbol const&, Seat const& = {});
 
 // These are in the pet's units.
 
@@ -25,7 +30,7 @@ Clip wearing(Pet const&, Mood, Symbol const& worn);
 Art bow(double width, Color);
 Art bowTie(Color);
 /// A hat and a bow tie, for a pet that has been made smart.
-Art finery(Level const&);
+Art finery(Pet const&, Level const&);
 /// The pet shines and hops: it lasts two seconds and then goes on by itself.
 Clip petCheer(Pet const&, Symbol const& worn, double hop = 30);
 

@@ -32,11 +32,15 @@ Art itch()
     return haze(40, palette::coral.withAlpha(0.55));
 }
 
-Art dusting()
+Art dusting(std::vector<Point> const& spots)
 {
-    Art dust = haze(dustRadius, palette::white);
-    for (auto const place : ring(5, {}, {30, 30}))
-        dust += sparkle(8, palette::pink.lighter(0.4)).moved(place);
+    Path grains;
+    for (auto const place : ring(5, {}, {26, 26}))
+        grains.add(circle(place, 4));
+    auto const puff = haze(dustRadius, palette::white) + fill(grains, palette::pink.lighter(0.6));
+    Art dust;
+    for (auto const spot : spots)
+        dust += puff.moved(spot);
     return dust;
 }
 
@@ -58,8 +62,7 @@ Clip powderLayer(Pet const& animal, std::vector<Point> const& spots)
     Clip clip;
     for (int copy = 0; copy < copies; ++copy)
         clip.add(bliss);
-    for (auto const spot : spots)
-        clip.add(dusting()).at(spot);
+    clip.add(dusting(spots));
     return clip;
 }
 
@@ -68,7 +71,7 @@ Clip powderClip(Pet const& animal, std::vector<Point> const& spots)
 {
     Clip clip = still(itching(animal, spots));
     clip.add("_target1", powderLayer(animal, spots));
-    clip.add("_star1", expression(animal, Mood::Happy));
+    clip.add("_star1", expression(animal, Mood::Happy, dusting(spots)));
     clip.add("_star2", glints({380, 380}, 5)).at(0, -250);
     clip.add("_star3", twinkling({400, 380}, 7)).at(0, -240);
     return clip.lasts(finishedFrame);
@@ -97,7 +100,7 @@ Game makePowdering(std::string const& species, std::string const& name, int spot
     Scene scene;
     scene.add(cushion(accentOf(level)) + toolStand(Stand::Stool, accentOf(level)));
     scene.add("mc", powderClip(animal, spots)).scaled(petScale).at(seat);
-    scene.add("_animal", relief(animal, spots, finery(level))).scaled(petScale).at(seat);
+    scene.add("_animal", relief(animal, spots, finery(animal, level))).scaled(petScale).at(seat);
     scene.add("hitMC", fill(rect(outlineOf(animal).bounds()), palette::clear)).scaled(petScale).at(seat);
     return rubbingGame(scene, powderShaker(), seated(spots.front()), treatFor(species),
         {

@@ -21,8 +21,7 @@ constexpr Rect pane{-400, -262, 600, 420};
 /// What the frame leaves free of it.
 constexpr Rect glass = pane.grown(-11);
 constexpr double floorLine = 196;
-constexpr Point petPlace{258, 348};
-constexpr double petSize = 0.52;
+constexpr Seat mat{{258, 348}, 0.52};
 
 enum class Film { Mud, Frost };
 
@@ -51,7 +50,7 @@ Art room(Color color)
         box({left, floorLine, widestStage, stageHeight / 2 - floorLine}, boards),
         repeated(box({left, floorLine + 46, widestStage, 3}, boards.darker(0.08)), 3, {0, 46}),
         box({left, floorLine - 18, widestStage, 22}, palette::white),
-        oval(petPlace + Point{0, -18}, {250, 60}, color.lighter(0.3)),
+        oval(mat.place + Point{0, -18}, {250, 60}, color.lighter(0.3)),
         picture("potted-plant", 190).standingOn({-560, floorLine + 50}),
         toolStand(Stand::Stool, color),
     });
@@ -91,13 +90,6 @@ Clip smear(View const& view, Point place, Random& random)
     return stain(clipped(film.moved(place), rect(glass)) + splash.moved(mark), trace.moved(mark));
 }
 
-Clip onTheFloor(Symbol const& pet)
-{
-    Clip clip;
-    clip.add(pet).scaled(petSize).at(petPlace);
-    return clip;
-}
-
 Game makeGame(Level& level)
 {
     constexpr std::array wallpapers{
@@ -114,9 +106,9 @@ Game makeGame(Level& level)
     std::vector<Clip> smears;
     for (auto const spot : spots)
         smears.push_back(smear(view, spot, level.random));
-    Clip before = onTheFloor(watcher.idle(Mood::Glum));
+    Clip before = seated(watcher.idle(Mood::Glum), mat);
     before.add(idling(visitor));
-    Clip after = onTheFloor(hopping(watcher.idle(Mood::Happy), 60));
+    Clip after = seated(hopping(watcher.idle(Mood::Happy), 60), mat);
     after.add(hopping(visitor));
     after.add(gleam(rect(glass)));
     after.add(glints(pane.size() * 0.8)).at(pane.centre());
@@ -124,7 +116,7 @@ Game makeGame(Level& level)
     Scene scene;
     scene.add(room(accentOf(level)) + outside + frame);
     scene.add("real", beforeAndAfter(before, after));
-    addTargets(scene, smears, onTheFloor(giggle(expression(watcher, Mood::Happy))));
+    addTargets(scene, smears, seated(giggle(expression(watcher, Mood::Happy)), mat));
     auto const tileDirt
         = haze(150, view.grime).moved(pane.at(0.25, 0.36)) + haze(130, view.grime).moved(pane.at(0.22, 0.68));
     return rubbingGame(scene, squeegee(), spots[columns + 1], treatFor(view.watcher),

@@ -1,8 +1,12 @@
 #include "games/Game.h"
+#include "games/cast/Hats.h"
+#include "games/cast/Onlooker.h"
+#include "games/cast/Pet.h"
 #include "games/paint/coloring/Easel.h"
 #include "kit/ArtOperations.h"
 #include "kit/Lettering.h"
 #include "kit/Props.h"
+#include "vocabulary/Vocabulary.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -25,7 +29,7 @@ struct Layout {
 };
 
 /// More chips would reach under the Next button.
-constexpr Layout bottomLayout{Rect::around({}, {760, 496}), 0, 4};
+constexpr Layout bottomLayout{Rect::around({}, {690, 496}), 0, 4};
 constexpr Rect tallSheet = Rect::around({}, {676, 600});
 constexpr double bottomPaletteHeight = 108;
 /// The flood fill stops this far inside a region, under the outline that lies over it.
@@ -81,12 +85,21 @@ Art numberSpot(int number, Patch const& patch)
     return disc({}, radius, patch.color) + lettering(std::to_string(number), radius * 1.25, inkOn(patch.color));
 }
 
+/// A pet in a beret, with its palette, who sits beside the sheet.
+Onlooker painter(std::string const& species, Color beret)
+{
+    auto const worn = kid::beret(beret).art.fitted(210).turned(-8).standingOn(Pet::crown + Point{0, 50})
+        + picture("palette", 170).moved({-30, -100});
+    return Onlooker::ofPet(species, 0.42, worn).at({-410, 336});
+}
+
 /// The finished page, on which the subject jumps for joy.
-Clip finale(Subject const& drawn, Rect const& sheet)
+Clip finale(Subject const& drawn, Rect const& sheet, Onlooker const& onlooker)
 {
     Clip clip;
     clip.add(board(sheet) + takeApart(surroundings(drawn, sheet)).colored());
     clip.add(looping(takeApart(drawn.parts, drawn.details).colored(), motion::cheer(22)));
+    clip.add(onlooker.cheering).at(onlooker.feet);
     clip.add(applause(sheet)).from(2);
     return clip.stopAtEnd();
 }
@@ -110,7 +123,7 @@ Page clearOfNextButton(Page page)
     return page;
 }
 
-Game makeGame(Subject const& subject, Layout const& layout)
+Game makeGame(Subject const& subject, Layout const& layout, std::string const& species)
 {
     Rect const& sheet = layout.sheet;
     auto const drawn = placedOn(subject, sheet);
@@ -137,13 +150,15 @@ Game makeGame(Subject const& subject, Layout const& layout)
     }
 
     Point const corner = sheet.at(0, 0);
+    auto const onlooker = painter(species, paints.front());
     Scene picture;
-    picture.add(board(sheet));
+    picture.add(board(sheet) + groundShadow(onlooker.width).moved(onlooker.feet));
+    picture.add("other", onlooker.waiting).at(onlooker.feet).untouchable();
     picture.add("mc", blank.moved(-corner)).at(corner);
     picture.add("mc1", answers.moved(-corner)).at(corner);
     picture.add("dummy", done + page.lines);
     picture.add("numbers", numbers);
-    picture.add("real", finale(drawn, sheet)).hidden().untouchable();
+    picture.add("real", finale(drawn, sheet, onlooker)).hidden().untouchable();
 
     std::vector<Clip> chips;
     for (size_t index = 0; index < paints.size(); ++index)
@@ -169,16 +184,17 @@ Game makeListGame(Level& level)
         "bus", "caterpillar", "lighthouse", "giraffe", "tulip", "koala", "pineapple", "robot", "hedgehog", "teapot",
         "parrot", "sandcastle"};
     constexpr std::array<std::string_view, 4> aboveTheirPalette{"bird", "mittens", "starfish", "dolphin"};
+    constexpr std::array painters{"bear", "cat", "pig", "panda", "fox", "monkey", "tiger"};
     std::string_view const name = level.cycle(subjects);
-    auto game
-        = makeGame(subject(name), std::ranges::count(aboveTheirPalette, name) ? bottomLayout : Layout{tallSheet, 1.01});
+    auto const layout = std::ranges::count(aboveTheirPalette, name) ? bottomLayout : Layout{tallSheet, 1.01};
+    auto game = makeGame(subject(name), layout, level.cycle(painters));
     game.backdrop = easelBackdrop(level.index + 2);
     return game;
 }
 
 Game makeCarnivalGame(Level& level)
 {
-    auto game = makeGame(subject(level.cycle(std::array{"circus-tent", "clown"})), {tallSheet, 0.85});
+    auto game = makeGame(subject(level.cycle(std::array{"circus-tent", "clown"})), {tallSheet, 0.85}, "monkey");
     game.name = fmt::format("Carnival_colorbynum_{}", level.index + 1);
     game.backdrop = Backdrop::Fair;
     return game;
@@ -186,7 +202,7 @@ Game makeCarnivalGame(Level& level)
 
 Game makePuppyGame(Level&)
 {
-    auto game = makeGame(subject("puppy"), {Rect::around({}, {560, 600}), 0.75, 5});
+    auto game = makeGame(subject("puppy"), {Rect::around({}, {560, 600}), 0.75, 5}, "puppy");
     game.name = "Petcare_game1_coloring_final";
     game.backdrop = Backdrop::Playroom;
     return game;
