@@ -40,6 +40,7 @@ void activities_MainDoc::setLanguage(int position)
 {
     language = availableLanguages.at(position - 1).code;
     languagectr = position;
+    chooseFontNew();
 
     auto& record = storedObject(languageRecord);
     record.setInteger(languageKey, position);
@@ -59,7 +60,6 @@ void activities_MainDoc::LoadAllText()
         .titleJSONdata = {"TitleText.json", TextFile::Order::KeyThenLanguage},
         .PopUpLabelData = {"Localisation_PopUp.json", TextFile::Order::LanguageThenKey},
     };
-    chooseFontNew();
 }
 
 std::string activities_MainDoc::getLocalizedTxt(std::string_view key) const
@@ -105,11 +105,6 @@ std::string activities_MainDoc::getPopUpText(std::string_view key) const
 loadFont& activities_MainDoc::fontLoader1()
 {
     return singleton<loadFont>();
-}
-
-void activities_MainDoc::styleText(TextField& field, std::string text, double size, std::optional<Rgb> color)
-{
-    fontLoader1().initFont(field, customFont, customFontClass, std::move(text), size, color);
 }
 
 }

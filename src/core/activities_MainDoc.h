@@ -2,10 +2,8 @@
 
 #include "core/Screens.h"
 #include "core/Singletons.h"
-#include "runtime/Color.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
 namespace plinkwood {
@@ -43,7 +41,7 @@ public:
 
     // Language, texts and fonts: core/Localisation.cpp. A text that the language lacks is given in "en-us".
     void detectLanguage();
-    // Stores the choice. The font follows at the next chooseFontNew.
+    // Stores the choice, and picks its font.
     void setLanguage(int position);
     void chooseFontNew();
     void LoadAllText();
@@ -60,9 +58,8 @@ public:
     // Any other text of the titles' file, and one of the pop-ups' file.
     std::string getButtonText(std::string_view key) const;
     std::string getPopUpText(std::string_view key) const;
-    // The shared text styler, and its initFont with the current language's font.
+    // The shared text styler.
     loadFont& fontLoader1();
-    void styleText(TextField&, std::string text, double size, std::optional<Rgb> color = {});
 
     // Stored settings and the menu music: core/activities_MainDoc.cpp.
     bool isMusicOn() const;

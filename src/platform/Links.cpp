@@ -26,7 +26,8 @@ bool leadsSomewhere(std::string_view url)
 bool Links::open(const std::string& url)
 {
     if (!leadsSomewhere(url)) {
-        Log::debug("The link \"{}\" has no address to open", url);
+        // Not the link itself, which may hold identifiers from the settings.
+        Log::debug("A link has no address to open");
         return false;
     }
     m_journal.note({Journal::Kind::Url, url});

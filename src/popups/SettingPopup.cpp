@@ -82,7 +82,6 @@ void SettingPopup::onHomeBtnClick()
 void SettingPopup::removeAllStuff()
 {
     m_languagePicker.reset();
-    app().chooseFontNew();
 }
 
 void SettingPopup::onLanguagePicked(int position)

@@ -7,6 +7,7 @@
 #include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 
+#include "core/ui/Caption.h"
 #include <numeric>
 
 namespace plinkwood {
@@ -22,8 +23,8 @@ constexpr double iconShare = 0.98;
 void setTexts(Clip& page)
 {
     auto& app = activities_MainDoc::getInstance();
-    app.styleText(page.require<TextField>("exitLine"), app.getPopUpText("exitMoreAppshead"), questionSize, textColor);
-    app.styleText(page.require<TextField>("newgames"), app.getPopUpText("NewGames"), headingSize, textColor);
+    setCaption(page.require<TextField>("exitLine"), app.getPopUpText("exitMoreAppshead"), questionSize, textColor);
+    setCaption(page.require<TextField>("newgames"), app.getPopUpText("NewGames"), headingSize, textColor);
 }
 
 void placeIcon(Clip& page, Container& icon)

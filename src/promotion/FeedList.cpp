@@ -57,7 +57,7 @@ std::optional<FeedList> FeedList::parse(std::string_view xml)
     auto root = document.document_element();
     auto links = grandchildren(root, "download", "list");
     auto descriptions = grandchildren(root, "functions", "Img");
-    if (links.empty() || descriptions.size() < links.size())
+    if (links.empty() || links.size() > mostEntries || descriptions.size() < links.size())
         return {};
 
     FeedList list;

@@ -11,7 +11,10 @@ class StoredObject;
 
 // What a feed's list file says.
 struct FeedList {
-    // None for broken XML, a list without entries, or one that does not describe every entry.
+    // Each entry is a download and a file on the device.
+    static constexpr std::size_t mostEntries = 64;
+
+    // None for broken XML, a list with no entries or too many, or one that does not describe every entry.
     static std::optional<FeedList> parse(std::string_view xml);
 
     // Sets "Data" and "sets", without a flush.

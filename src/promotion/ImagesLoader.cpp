@@ -10,6 +10,9 @@ namespace plinkwood {
 
 namespace {
 
+// Of all the icons of one feed, which stay in memory for the whole run.
+constexpr std::size_t mostPixels = 4096 * 4096;
+
 Ref<Bitmap> readIcon(const std::string& cacheFolder, const MoreAppsEntry& entry)
 {
     if (!entry.hasPlainName())
@@ -32,11 +35,12 @@ void ImagesLoader::loadIcon()
 {
     const MoreAppsEntry& entry = m_entries[m_loaded.size()];
     auto image = readIcon(m_cacheFolder, entry);
-    if (!image) {
+    if (!image || m_pixelCount + image->pixels().size() > mostPixels) {
         Log::debug("MoreApps :: loadIcon func : catch error");
         return;
     }
 
+    m_pixelCount += image->pixels().size();
     auto icon = make<Container>();
     icon->add(image);
     m_loaded.push_back({entry, icon});

@@ -7,7 +7,8 @@
 
 namespace plinkwood {
 
-// Loads a feed's cached icons in order, one a turn. An icon that is missing or no image stops it for good.
+// Loads a feed's cached icons in order, one a turn. An icon that is missing, is no image or would take too much
+// memory stops it for good.
 class ImagesLoader {
 public:
     // The folder is in the app's storage.
@@ -25,6 +26,7 @@ private:
     std::string m_cacheFolder;
     std::vector<MoreAppsEntry> m_entries;
     std::vector<LoadedImage> m_loaded;
+    std::size_t m_pixelCount = 0;
 };
 
 }

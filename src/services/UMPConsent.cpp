@@ -2,6 +2,7 @@
 
 #include "core/PlatformAccess.h"
 #include "platform/kits/ConsentKit.h"
+#include "runtime/Log.h"
 #include "services/AdsHandler.h"
 #include "services/UMPLoadingScene.h"
 
@@ -37,13 +38,24 @@ void onFormDismissed()
     UMPConsent::getConsentData();
 }
 
+void showForm()
+{
+    try {
+        kit().showForm(appScope(), onFormDismissed);
+    } catch (const std::exception& error) {
+        // The overlay no longer gives up by itself once the form has loaded.
+        Log::warning("The consent form cannot be shown: {}", error.what());
+        UMPLoadingScene::removeLoadingScene();
+    }
+}
+
 void onFormLoad(ConsentKit::Outcome outcome)
 {
     if (outcome == ConsentKit::Outcome::Failed)
         return UMPLoadingScene::removeLoadingScene();
     singleton<Flow>().m_isFormLoaded = true;
     if (UMPLoadingScene::checkForLoadingActive())
-        kit().showForm(appScope(), onFormDismissed);
+        showForm();
 }
 
 void onInformation(ConsentKit::Outcome outcome)

@@ -167,6 +167,18 @@ TEST(Adverts, NextShowsAnInterstitialAfterEveryThirdGame)
     }
 }
 
+TEST(Adverts, AnInterstitialThatCouldNotBeClosedIsNeverShown)
+{
+    FragileAssets assets;
+    assets.replace("Kits/InterstitialPlacard.movie", *Folder(findApplicationFolder()).read("Kits/BannerPlacard.movie"));
+    Child child(AdNetwork::Main, assets.options());
+    child.ask(plain);
+    child.press("yes");
+    child.wait(2s);
+    EXPECT_FALSE(child.sees("InterstitialPlacard"));
+    EXPECT_EQ(child.screen(), gameList);
+}
+
 TEST(Adverts, TheBannerComesWithTheSubCategoriesAndOnlyTheMainOneGoesWithThem)
 {
     for (auto network : {AdNetwork::Main, AdNetwork::Second}) {

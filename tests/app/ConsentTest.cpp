@@ -69,7 +69,7 @@ public:
     std::unique_ptr<Advert> load(Runtime&, AdFormat, const std::string&, AdListener) override { return {}; }
 };
 
-enum class Trouble { InformationFails, NoForm, FormFails, None };
+enum class Trouble { InformationFails, NoForm, FormFails, ShowingFails, None };
 
 class ScriptedConsent final : public ConsentKit {
 public:
@@ -89,7 +89,13 @@ public:
     {
         scope.soon([this, onDone] { onDone(outcomeOf(Trouble::FormFails)); });
     }
-    void showForm(Scope& scope, Callback onDismissed) override { scope.after(1s, onDismissed); }
+
+    void showForm(Scope& scope, Callback onDismissed) override
+    {
+        if (m_trouble == Trouble::ShowingFails)
+            throw std::runtime_error("out of order");
+        scope.after(1s, onDismissed);
+    }
 
 private:
     Outcome outcomeOf(Trouble step) const { return m_trouble == step ? Outcome::Failed : Outcome::Succeeded; }
@@ -111,7 +117,8 @@ SessionOptions withConsentKit(Trouble trouble, Millis delay, bool isStored)
 
 TEST(Consent, StartUpIsHandedOnOnceHoweverAndWheneverTheFlowEnds)
 {
-    for (auto trouble : {Trouble::InformationFails, Trouble::NoForm, Trouble::FormFails, Trouble::None}) {
+    using enum Trouble;
+    for (auto trouble : {InformationFails, NoForm, FormFails, ShowingFails, None}) {
         for (Millis delay : {100ms, 3000ms, 15'000ms}) {
             for (bool isStored : {false, true}) {
                 SCOPED_TRACE(fmt::format("{}, {} ms, {}", static_cast<int>(trouble), delay.count(), isStored));

@@ -4,6 +4,7 @@
 #include "core/Languages.h"
 #include "core/SoundManager.h"
 #include "core/activities_MainDoc.h"
+#include "core/loadFont.h"
 #include "core/ui/AnimController.h"
 #include "core/ui/EmbeddedAssets.h"
 #include "platform/kits/AssetPackKit.h"
@@ -52,17 +53,17 @@ TEST_F(CoreTest, TextsFollowTheLanguageAndFallBackToEnglish)
 TEST_F(CoreTest, ATextTooWideShrinksAndStaysCentred)
 {
     auto& app = activities_MainDoc::getInstance();
-    app.fontLoader1();
-    app.chooseFontNew();
+    app.setLanguage(1);
+    auto& styler = app.fontLoader1();
     wait(1ms);
 
     auto roomy = make<TextField>(runtime.fonts(), Size{1000, 60});
-    app.styleText(*roomy, "Plinkwood", 40, 0x123456);
+    styler.initFont(*roomy, app.customFont, app.customFontClass, "Plinkwood", 40, 0x123456);
     EXPECT_EQ(roomy->format().size, 40);
     EXPECT_EQ(roomy->y(), 0);
 
     auto tight = make<TextField>(runtime.fonts(), Size{(roomy->textWidth() + 4) * 0.51, 60});
-    app.styleText(*tight, "Plinkwood", 0);
+    styler.initFont(*tight, app.customFont, app.customFontClass, "Plinkwood", 0);
     EXPECT_EQ(tight->format().size, 20);
     EXPECT_EQ(tight->format().color, 0x123456u);
     EXPECT_NEAR(tight->y() + tight->textHeight() / 2, roomy->textHeight() / 2, 1e-6);

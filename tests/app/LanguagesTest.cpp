@@ -62,6 +62,11 @@ TEST_P(EveryLanguage, FitsThePagesForParentsAndHasItsVoices)
         platform.storage.open("UMPStatus").setFlag("status", true);
     };
     Visitor parent(withIntro);
+    parent.back();
+    parent.wait(100ms);
+    expectReadable(parent.stage());
+    parent.back();
+
     parent.openGate("setting");
     expectReadable(parent.stage());
     parent.wait(100ms);

@@ -411,7 +411,6 @@ TEST(Navigation, TitlesFitTheirTilesInEveryLanguage)
     auto& app = activities_MainDoc::getInstance();
     for (int position = 1; position <= std::ssize(availableLanguages); ++position) {
         app.setLanguage(position);
-        app.chooseFontNew();
         SCOPED_TRACE(app.language);
         for (int frame = 0; frame <= categoryCount; ++frame) {
             child.runtime().run([&] { frame == 0 ? app.addSelectionScreen() : app.addSubcategoryScreen(frame); });

@@ -3,6 +3,7 @@
 #include "playtest/ReturningUser.h"
 #include "promotion/Feeds.h"
 
+#include "platform/TestImages.h"
 #include <future>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,13 @@ using namespace testing;
 using namespace std::string_literals;
 
 const std::string onePixelGif = "GIF89a\1\0\1\0\x80\0\0\0\0\0\xff\xff\xff,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"s;
+
+// More than half of what one feed may hold.
+const std::string& hugePng()
+{
+    static const std::string bytes = encodeImage(ImageFormat::Png, 3000, 3000);
+    return bytes;
+}
 
 // One letter for each feed that is ready: column, pre-home, exit, hub.
 std::string readyFeeds()
@@ -42,6 +50,8 @@ protected:
                 response.body = m_version;
             else if (request.path.starts_with("/xmlForThumbs/"))
                 response.body = m_list;
+            else if (request.path.ends_with("huge.png"))
+                response.body = hugePng();
             else if (request.path.ends_with("missing.gif"))
                 response.status = 404;
             else
@@ -149,6 +159,7 @@ TEST_F(PromotionFeeds, ABadListStoresNothingAndTheNextStartTriesAgain)
              listOf({"../escaped.gif"}),
              listOf({"inner/deep.gif"}),
              listOf({""}),
+             listOf(std::vector(FeedList::mostEntries + 1, "c.gif"s)),
              R"(<a><download><list>file:///etc/passwd</list></download><functions><Img Image="p"/></functions></a>)"s,
          }) {
         offer("1", list);
@@ -179,6 +190,13 @@ TEST_F(PromotionFeeds, LoadingStopsAtAnIconThatIsNoImageOrLiesOutsideTheCache)
     launch();
     EXPECT_THAT(namesIn(MoreApps::getLoadedImages()), ElementsAre("a.gif"));
     EXPECT_THAT(AppsHubImageLoader::getLoadedImages(), IsEmpty());
+}
+
+TEST_F(PromotionFeeds, LoadingStopsBeforeTheIconsFillTheMemory)
+{
+    offer("1", listOf({"huge.png", "a.gif", "also-huge.png", "c.gif"}));
+    launch();
+    EXPECT_THAT(namesIn(MoreApps::getLoadedImages()), ElementsAre("huge.png", "a.gif"));
 }
 
 TEST_F(PromotionFeeds, AHostThatIsGoneShowsNothingThoughTheCacheIsWhole)

@@ -65,7 +65,10 @@ TEST_F(RemoteConfigTest, ABrokenOrAbsentServerLeavesTheLastValues)
     serve(advertsOn);
     ASSERT_EQ(switchesAfterRestart(session), "true russia");
 
-    for (auto [body, status] : {std::pair{"{}", 500}, std::pair{R"({"show_ads": "fa)", 200}, std::pair{"[]", 200}}) {
+    const std::string bottomless = R"({"a":)" + std::string(100, '[') + std::string(100, ']') + "}";
+    const std::pair<std::string, int> answers[]{
+        {"{}", 500}, {R"({"show_ads": "fa)", 200}, {"[]", 200}, {bottomless, 200}};
+    for (auto& [body, status] : answers) {
         serve(body, status);
         EXPECT_EQ(switchesAfterRestart(session), "true russia") << body;
     }

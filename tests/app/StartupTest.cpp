@@ -4,6 +4,8 @@
 #include "playtest/ReturningUser.h"
 #include "services/UMPLoadingScene.h"
 
+#include "AdvertsOn.h"
+#include "promotion/BimbleMoreApp.h"
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -36,12 +38,12 @@ TEST(Startup, RunsBothStagesAtTheirTimesWhateverIsPressed)
         return session.now().count();
     };
 
-    EXPECT_NEAR(timeOf([] { return app().language == "ko"; }), 1100, 10);
+    EXPECT_NEAR(timeOf([] { return app().customFont == "Noto Sans KR ExtraBold"; }), 1100, 10);
     EXPECT_NEAR(timeOf([] { return Global::getAppLaunchCount() == "1"; }), 1350, 10);
     double splashEnd = timeOf(UMPLoadingScene::checkForLoadingActive);
     EXPECT_NEAR(splashEnd, 2000, 50);
     EXPECT_EQ(session.stage().childCount(), 1);
-    EXPECT_NEAR(timeOf([] { return app().customFont == "Noto Sans KR ExtraBold"; }), splashEnd + 150, 10);
+    EXPECT_NEAR(timeOf([] { return !app().getLocalizedGameText().empty(); }), splashEnd + 150, 10);
     session.wait(280ms);
     EXPECT_TRUE(UMPLoadingScene::checkForLoadingActive());
     session.wait(30ms);
@@ -170,6 +172,26 @@ TEST(Startup, StoredNonsenseCountsAsAbsent)
         EXPECT_EQ(app().language, "it");
         EXPECT_THAT(session.errors(), IsEmpty());
     }
+}
+
+TEST(Startup, NoKeyOrIdentifierOfTheSettingsReachesTheLog)
+{
+    constexpr auto secrets = R"({
+        "remote_config_project_id": "SECRET", "analytics_project_id": "SECRET", "android_application_id": "SECRET",
+        "achievement_id_prefix": "SECRET", "sibling_package_id": "SECRET",
+        "attribution": {"developer_key": "SECRET", "application_id": "SECRET"},
+        "ads": {"banner_unit_id": "SECRET", "interstitial_unit_id": "SECRET", "native_unit_id": "SECRET",
+                "second_network_app_key": "SECRET"}})";
+    startLogging(Log::Level::Debug);
+    internal::CaptureStderr();
+    for (auto network : {AdNetwork::Main, AdNetwork::Second}) {
+        Session session(withAdverts(network, {.settings = secrets}));
+        session.wait(10s);
+        Global::gameCompleted();
+        BimbleMoreApp::OpenMoreApp();
+    }
+    EXPECT_THAT(internal::GetCapturedStderr(), AllOf(HasSubstr("HomeScreen_Shown"), Not(HasSubstr("SECRET"))));
+    startLogging(Log::Level::Warning);
 }
 
 TEST(Startup, TheAppIsSilentInTheBackground)

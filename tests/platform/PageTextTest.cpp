@@ -19,5 +19,17 @@ TEST(PageText, GivesWhatAReaderWouldSeeOfAnyPage)
         EXPECT_EQ(textOfPage(html), blocks) << html;
 }
 
+TEST(PageText, ReadsOnlyTheStartOfAnEndlessPageOrParagraph)
+{
+    for (std::string_view part : {"<p>short", "word ", "letters"}) {
+        std::string html;
+        while (html.size() < 8 << 20)
+            html += part;
+        auto blocks = textOfPage(html);
+        ASSERT_THAT(blocks, testing::SizeIs(testing::AllOf(testing::Gt(0), testing::Lt(50'000)))) << part;
+        EXPECT_LE(blocks.front().text.size(), 1000u) << part;
+    }
+}
+
 }
 }

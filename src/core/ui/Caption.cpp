@@ -32,7 +32,8 @@ void setCaption(TextField& field, const LanguageFont& font, std::string text, do
 
 void setCaption(TextField& field, std::string text, double size, std::optional<Rgb> color)
 {
-    setCaption(field, fontFor(activities_MainDoc::getInstance().language), std::move(text), size, color);
+    auto& app = activities_MainDoc::getInstance();
+    setCaption(field, {app.customFont, app.customFontClass}, std::move(text), size, color);
 }
 
 void setCaption(TextField* field, std::string text, double size, Rgb color)

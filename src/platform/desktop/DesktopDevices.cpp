@@ -63,7 +63,7 @@ bool DesktopLinks::launch(const std::string& url)
 {
     if (SDL_OpenURL(url.c_str()) == 0)
         return true;
-    Log::warning("Cannot open {}: {}", url, SDL_GetError());
+    Log::warning("Cannot open a link: {}", SDL_GetError());
     return false;
 }
 

@@ -20,7 +20,7 @@ public:
     virtual Status status() const = 0;
     virtual bool isFormAvailable() const = 0;
     virtual void loadForm(Scope&, std::function<void(Outcome)>) = 0;
-    // A loaded form is good for one showing.
+    // A loaded form is good for one showing, which may throw.
     virtual void showForm(Scope&, Callback onDismissed) = 0;
 };
 

@@ -11,6 +11,10 @@ namespace plinkwood {
 
 namespace {
 
+// In bytes. A page is read and laid out on the app's thread, and no more of it would fit on the screen.
+constexpr std::size_t longestPage = 256 * 1024;
+constexpr std::size_t longestBlock = 1000;
+
 constexpr std::array inlineTags{"b", "i", "u", "em", "strong", "span", "small", "img"};
 constexpr std::array unseenTags{"script", "style", "title"};
 
@@ -44,7 +48,7 @@ std::string readable(const std::string& source)
     std::string text;
     for (std::string word; words >> word;)
         text += text.empty() ? word : " " + word;
-    return text;
+    return text.substr(0, longestBlock);
 }
 
 // Takes all up to and including the mark off the front, and gives what stood before the mark.
@@ -59,6 +63,7 @@ std::string_view takeUntil(std::string_view& rest, std::string_view mark)
 
 std::vector<PageBlock> textOfPage(std::string_view html)
 {
+    html = html.substr(0, longestPage);
     std::vector<PageBlock> blocks;
     std::string source;
     std::string link;

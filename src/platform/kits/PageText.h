@@ -14,7 +14,7 @@ struct PageBlock {
     bool operator==(const PageBlock&) const = default;
 };
 
-// The paragraphs and links of an HTML page, in reading order. Any input gives a result.
+// The paragraphs and links of an HTML page, in reading order. Any input gives a result; what is very long is cut.
 std::vector<PageBlock> textOfPage(std::string_view html);
 
 }

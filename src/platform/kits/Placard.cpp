@@ -82,7 +82,6 @@ void Placard::appear()
         if (Clip* clip = picture.find(part))
             clip->setColorTransform(ColorTransform::tint(color));
     }
-    m_view->show(m_place->box);
 
     m_whileShown.on(picture, Touch::Tap, [this] {
         note("clicked");
@@ -93,6 +92,8 @@ void Placard::appear()
         m_whileShown.on(DeviceEvent::BackKey, [this] { close(); });
         m_whileShown.after(interstitialLength, [this] { close(); });
     }
+    // Last, so that one without its close button never covers the stage.
+    m_view->show(m_place->box);
     note("shown");
     report({AdReport::Kind::Shown});
 }

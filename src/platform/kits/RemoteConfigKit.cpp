@@ -3,6 +3,8 @@
 #include "platform/Http.h"
 #include "runtime/Scope.h"
 
+#include "platform/JsonObject.h"
+#include "runtime/Log.h"
 #include <nlohmann/json.hpp>
 
 namespace plinkwood {
@@ -20,9 +22,13 @@ void LocalRemoteConfig::fetchAndActivate(Scope& scope, std::function<void(Outcom
 
 RemoteConfigKit::Outcome LocalRemoteConfig::activate(const std::string& body)
 {
-    auto values = nlohmann::json::parse(body, nullptr, false);
-    if (!values.is_object())
+    nlohmann::json values;
+    try {
+        values = parseJsonObject(body);
+    } catch (const JsonError& error) {
+        Log::warning("The remote configuration cannot be used: {}", error.what());
         return Outcome::Failed;
+    }
 
     m_activated.clear();
     for (auto& [key, value] : values.items()) {
