@@ -145,6 +145,17 @@ Art dressedArm(Kid const& kid, Outfit const& outfit)
     return arm;
 }
 
+/// Without what lies beneath, which would show as a fine line along a cut edge.
+Art outerSleeve(Kid const& kid, Outfit const& outfit)
+{
+    auto outermost = bareArm(kid);
+    for (auto const& garment : outfit) {
+        if (!garment.sleeve.isEmpty())
+            outermost = garment.sleeve;
+    }
+    return outermost;
+}
+
 Art behindArms(Kid const& kid, Outfit const& outfit)
 {
     return layersOf(outfit, Worn::Back, Worn::Back) + hairBehind(kid).moved(headCentre);
@@ -153,7 +164,7 @@ Art behindArms(Kid const& kid, Outfit const& outfit)
 Art beforeArms(Kid const& kid, Outfit const& outfit, Mood mood)
 {
     // A patch of each sleeve covers the edge of the bodice, so that the arm is joined on however it is raised.
-    auto const shoulders = mirrored(clipped(dressedArm(kid, outfit), circle(shoulder, 19)));
+    auto const shoulders = mirrored(clipped(outerSleeve(kid, outfit), circle(shoulder, 19)));
     return trunk(kid) + layersOf(outfit, Worn::Legs, Worn::Top) + shoulders + layersOf(outfit, Worn::Over, Worn::Neck)
         + head(kid, mood) + layersOf(outfit, Worn::Face, Worn::Head);
 }

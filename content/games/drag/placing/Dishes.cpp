@@ -94,7 +94,7 @@ Art pepperRing()
     for (auto const place : ring(3, {}, {14, 14}))
         lobes.add(circle(place, 25));
     auto const edge = soften(lobes, 6);
-    return line(edge, rgb(0x23904a), 15) + line(edge, rgb(0x6fd36b), 6);
+    return line(edge, rgb(0x2fa552), 20);
 }
 
 Art swirl(Color color)
@@ -148,9 +148,6 @@ Dish pizza(int round)
         melted.add(circle(place, 38));
     Dish dish{FromBowls, FromAbove, "top_the_pizza",
         raised(circle(220), crust) + disc({}, 196, rgb(0xee5340)) + fill(soften(melted, 12), cheese)};
-
-    for (auto const place : ring(14, {}, {164, 164}))
-        dish.under += fill(ellipse({16, 8}).turned(place.x).moved(place), palette::leaf);
 
     for (auto const place : ring(3, {}, {20, 20}))
         dish.under += fill(ellipse({40, 20}).turned(place.angle()).moved(place), palette::leaf);

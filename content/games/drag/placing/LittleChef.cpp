@@ -18,7 +18,7 @@ using namespace sketch;
 namespace {
 
 constexpr Point tableEdge{64, 192};
-constexpr Point chefFeet{-384, 180};
+constexpr Point chefFeet{-378, 216};
 constexpr double chefScale = 0.66;
 constexpr int finaleFrames = 26;
 constexpr std::array placeEndings{"Target", "Target_1", "Target_2"};
@@ -51,6 +51,14 @@ Dish sizedForTable(Dish const& dish)
 Point centreOf(Dish const& dish)
 {
     return tableEdge - Point{0, dish.under.bounds().bottom() + 18};
+}
+
+/// What the chef stands on to reach the table.
+Art stool()
+{
+    auto const legs = mirrored(stroke("M66 10 L80 118", palette::wood.darker(0.15), 20))
+        + stroke("M-72 76 H72", palette::wood.darker(0.15), 12);
+    return groundShadow(210).moved({0, 126}) + legs + raised(ellipse({204, 46}), palette::wood);
 }
 
 /// A fork and a spoon, either side of a dish that leaves room for them.
@@ -130,11 +138,12 @@ Clip finale(Dish const& dish, Table const& table, Onlooker const& chef, int vari
     Clip clip;
     // The game leaves the bowls where they are, so the cloth now hangs in front of them.
     clip.add(table.skirt()).at(tableEdge);
+    clip.add(stool()).at(chefFeet);
     clip.add(chef.cheering);
     if (dish.hops)
         clip.add(looping(dish.food(), motion::bounce(26, 12).wait(6))).at(centreOf(dish));
     clip.add(twinkling((dish.under + dish.food()).bounds().size(), 8)).at(centreOf(dish));
-    clip.add(guests({tableEdge.x - 270, tableEdge.x + 270}, variant));
+    clip.add(guests({tableEdge.x + 290, tableEdge.x - 250}, variant));
     clip.add(risingHearts()).at(chef.aboveHead);
     return finaleOf(clip, finaleFrames);
 }
@@ -155,6 +164,7 @@ Game makeGame(Level& level)
     scene.add("bg", table.top().moved(tableEdge) + (cutleryBeside(dish) + dish.under).moved(centreOf(dish)));
     Clip other;
     other.add(table.skirt()).at(tableEdge);
+    other.add(stool()).at(chefFeet);
     other.add(chef.waiting);
     other.add(tray.art() + (isInOrder ? Tray::turnsAbove(homes) : Art()));
     scene.add("other", other);

@@ -26,14 +26,13 @@ Art hill(Color color)
     Gradient const slope{.from = {0, -30},
         .to = {0, height},
         .stops = {{0, color.lighter(0.22)}, {0.8, color}, {1, color.withAlpha(0)}}};
-    auto const ridge = stroke("M-470 40 q30 -26 74 -30 M396 12 q40 4 70 30", color.lighter(0.45), 7);
-    return (fill(outline, slope) + ridge).moved({0, terraceLine});
+    return fill(outline, slope).moved({0, terraceLine});
 }
 
 Art grassyHill()
 {
     constexpr Color grass = rgb(0x93d67c);
-    auto const growth = scenery::bush({450, terraceLine + 26}, 130, grass.darker(0.14))
+    auto const growth = scenery::bush({450, terraceLine + 26}, 130, rgb(0x6cc474))
         + scenery::flower({500, terraceLine + 90}, 44, palette::white);
     return hill(grass) + mirrored(growth);
 }

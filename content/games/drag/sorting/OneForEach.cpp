@@ -1,4 +1,6 @@
 #include "games/cast/Pets.h"
+#include "games/drag/placing/Placing.h"
+#include "games/drag/sorting/FarmBuildings.h"
 #include "games/drag/sorting/Gathering.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -40,7 +42,7 @@ std::vector<Round> const rounds{
     {Task::Hatch, Backdrop::Farm, "egg", {"chick", "duck", "goose"}, "crack"},
     {Task::Plant, Backdrop::Garden, "seedling", {"pumpkin", "lettuce", "tomato", "eggplant"}, "slide_up"},
     {Task::Feed, Backdrop::Farm, "corn", {"pig", "mouse", "cow", "sheep", "rabbit"}, "chew"},
-    {Task::Plant, Backdrop::Meadow, "seedling", {"strawberry", "sunflower", "watermelon"}, "magic"},
+    {Task::Plant, Backdrop::Meadow, "seedling", {"strawberry", "sunflower", "pepper"}, "magic"},
     {Task::Feed, Backdrop::Garden, "fish", {"cat"}, "cat"},
 };
 
@@ -73,7 +75,9 @@ Clip turningInto(Art const& gift, Motion const& waiting, Art const& outcome)
     int const change = waiting.frames();
     Clip clip;
     clip.add(gift).during(1, change).play(waiting);
-    clip.add(outcome).from(change + 1).play(Motion({.scale = 0.4}).to(12, {}, Ease::Back), change + 1);
+    clip.add(looping(outcome, motion::bounce(12, 10).wait(24)))
+        .from(change + 1)
+        .play(Motion({.scale = 0.4}).to(12, {}, Ease::Back), change + 1);
     return clip.stopAtEnd();
 }
 
@@ -87,8 +91,9 @@ Clip gardenBed(Art const& crop, Art const& seedling)
 
     Clip clip;
     clip.add(shadowUnder(bed.front) + bed.back);
-    clip.add(awaiting(withRim(young, 3))).at(soil).on(1);
+    clip.add(placing::ghostOf(young)).at(soil).on(1);
     clip.add(turningInto(young, motion::squash(0.15, 8), grown)).at(soil).on(2);
+    clip.add(looping(picture("butterfly", 54), motion::drift({24, -16}, 40))).at(56, -262).on(2);
     clip.add(oval(soil, {170, 50}, palette::brown.darker(0.25)) + bed.front);
     return clip;
 }
@@ -103,7 +108,7 @@ Clip strawNest(Art const& hatchling, Art const& egg)
 
     Clip clip;
     clip.add(shadowUnder(wall) + oval({0, -70}, {190, 50}, straw.darker(0.35)));
-    clip.add(awaiting(laid)).at(hollow).on(1);
+    clip.add(placing::ghostOf(laid)).at(hollow).on(1);
     clip.add(turningInto(laid, motion::wiggle(12, 12), hatchling.fitted(156).standingOn({}))).at(hollow).on(2);
     clip.add(wall);
     return clip;
@@ -117,6 +122,19 @@ Clip placeOf(Round const& round, int index)
         : round.task == Task::Plant      ? gardenBed(picture(taker), gift)
                                          : strawNest(picture(taker), gift);
     return clip.stopAt(2).solid();
+}
+
+/// The row stands in it. A hen keeps watch over the nests.
+Clip shelter(Task task, double width, Color roof)
+{
+    Clip clip;
+    if (task == Task::Plant)
+        clip.add(greenhouse({width, 350}));
+    else
+        clip.add(stable({width, task == Task::Feed ? 370 : 270}, roof));
+    if (task == Task::Hatch)
+        clip.add(idling(picture("hen", 140).standingOn({}))).at(width * 0.34, -306);
+    return clip;
 }
 
 /// Points down at the origin.
@@ -145,6 +163,9 @@ Game makeGame(Level& level)
     auto const waiting = onGround(count + hasExtra);
 
     Scene scene;
+    scene.add(shelter(round.task, std::min(930.0, step * shown + 40), level.cycle(palette::rainbow)))
+        .at(0, waiting.footLine)
+        .untouchable();
     Names places;
     auto const feet = row(shown, {0, waiting.footLine}, step);
     for (int index = 0; index < shown; ++index) {

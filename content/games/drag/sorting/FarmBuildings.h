@@ -1,0 +1,12 @@
+#pragma once
+
+#include "kit/Art.h"
+
+// Open-fronted and pale, to stand behind a row of things. The origin is the middle of the floor.
+
+namespace content {
+
+Art stable(Size, Color roof);
+Art greenhouse(Size);
+
+}
