@@ -1,6 +1,7 @@
 #include "games/Game.h"
 #include "games/cast/Outfits.h"
 #include "games/cast/Wardrobe.h"
+#include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Lettering.h"
 #include "kit/Props.h"
@@ -108,6 +109,13 @@ Art cabinetOf(Color color)
     });
 }
 
+Art smilingFace()
+{
+    return mirrored(
+               stroke("M44 -22 q22 -36 44 0", palette::ink, 10) + oval({112, 12}, {46, 28}, palette::pink.lighter()))
+        + shape("M-40 4 H40 C40 62 -40 62 -40 4z", palette::ink) + oval({0, 36}, {38, 20}, palette::coral);
+}
+
 /// A row of lamps, of which the first `lit` are on.
 Art lamps(int count, int lit)
 {
@@ -140,7 +148,7 @@ Clip screenOf(Names const& keys, Names const& asked)
     int const count = static_cast<int>(asked.size());
     std::vector<Symbol> pages{picture("bank-card", 150)};
     for (int turn = 0; turn <= count; ++turn) {
-        auto const shown = turn < count ? panel(keySize) + symbolOf(asked[turn]) : banknote(130);
+        auto const shown = turn < count ? panel(keySize) + symbolOf(asked[turn]) : smilingFace();
         Clip page;
         page.add(lamps(count, turn));
         if (turn < count) {
@@ -227,6 +235,7 @@ Game makeGame(Level& level)
     addCustomer(scene, kid::number(level.index * 3 + 2), kid::outfitOf(machine.customer));
     addCard(scene);
     addNotes(scene);
+    scene.add(placing::confetti()).from(stopFrame + 2).untouchable();
     scene.label(stopFrame, "stop").lasts(paidFrame + 8);
 
     Game game{

@@ -1,6 +1,6 @@
 #include "games/Game.h"
+#include "games/cast/Audience.h"
 #include "games/cast/Postcard.h"
-#include "games/drag/placing/Onlooker.h"
 #include "games/drag/placing/Placing.h"
 #include "games/drag/placing/Terrace.h"
 #include "kit/ArtOperations.h"
@@ -140,7 +140,7 @@ void addRoad(Scene& scene)
     scene.label(1, "lights");
 }
 
-Clip finale(std::vector<Actor> const& actors, Mode mode, Clip const& audience)
+Clip finale(std::vector<Actor> const& actors, Mode mode, Clip const& watchers)
 {
     Clip clip;
     for (auto const& actor : actors) {
@@ -152,7 +152,7 @@ Clip finale(std::vector<Actor> const& actors, Mode mode, Clip const& audience)
             clip.add(twinkling(actor.large.bounds().size())).at(actor.place);
         }
     }
-    clip.add(audience);
+    clip.add(watchers);
     return finaleOf(clip.stopAtEnd());
 }
 
@@ -202,7 +202,7 @@ Game makeGame(Level& level)
     scene.add("other", whilePlaying);
     auto const addActors = mode == Mode::InOrder ? addInOrder : addInAnyOrder;
     addActors(scene, actors, isDark(setting.backdrop) ? paleShadow : shadowColor);
-    addFinale(scene, finale(actors, mode, hasGround(setting.backdrop) ? guests({0, -220, 210}, level.index) : Clip()));
+    addFinale(scene, finale(actors, mode, audience({0, -220, 210}, setting.backdrop, level.index)));
     scene.hand(actors.front().home, actors.front().place);
 
     auto const hero = actors.front().large.fitted(100);

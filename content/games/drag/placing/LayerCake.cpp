@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/cast/Audience.h"
 #include "games/drag/placing/Sets.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -142,7 +143,7 @@ Game makeGame(Level& level)
     assembly.sets.push_back(
         {{candles(feet), count + 1, candles(row(static_cast<int>(feet.size()), {}, 32)).scaled(1.5)}});
     assembly.life.add(looping(flames(feet), motion::bob(3, 8)));
-    assembly.life.add(guests({390, 250}, level.index));
+    assembly.life.add(audience({390, 250}, level.cycle(places), level.index));
 
     Game game{
         .className = "DragDrop_Sets",

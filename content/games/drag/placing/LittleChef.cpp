@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/cast/Audience.h"
 #include "games/drag/placing/Dishes.h"
 #include "games/drag/placing/Onlooker.h"
 #include "games/drag/placing/Placing.h"
@@ -133,7 +134,7 @@ void addOrderLights(Scene& scene)
     scene.label(1, "lights");
 }
 
-Clip finale(Dish const& dish, Table const& table, Onlooker const& chef, int variant)
+Clip finale(Dish const& dish, Table const& table, Onlooker const& chef, Clip const& guests)
 {
     Clip clip;
     // The game leaves the bowls where they are, so the cloth now hangs in front of them.
@@ -143,7 +144,7 @@ Clip finale(Dish const& dish, Table const& table, Onlooker const& chef, int vari
     if (dish.hops)
         clip.add(looping(dish.food(), motion::bounce(26, 12).wait(6))).at(centreOf(dish));
     clip.add(twinkling((dish.under + dish.food()).bounds().size(), 8)).at(centreOf(dish));
-    clip.add(guests({tableEdge.x + 290, tableEdge.x - 250}, variant));
+    clip.add(guests);
     clip.add(risingHearts()).at(chef.aboveHead);
     return finaleOf(clip, finaleFrames);
 }
@@ -151,6 +152,7 @@ Clip finale(Dish const& dish, Table const& table, Onlooker const& chef, int vari
 Game makeGame(Level& level)
 {
     auto const course = level.cycle(menu);
+    auto const place = course.places[level.lap(menu) % course.places.size()];
     auto const recipe = course.make(level.ramp(0, lastRound));
     auto const dish = sizedForTable(recipe);
     double const depth = dish.seen == Dish::Seen::FromAbove ? dish.under.height() + 44 : 150;
@@ -176,13 +178,13 @@ Game makeGame(Level& level)
     scene.add(dish.over).at(centreOf(dish));
     for (int number = 1; number <= tray.count; ++number)
         addIngredient(scene, dish, number, tray, homes[number - 1]);
-    addFinale(scene, finale(dish, table, chef, level.index));
+    addFinale(scene, finale(dish, table, chef, audience({350, -180}, place, level.index)));
     scene.hand(homes.front(), centreOf(dish) + dish.ingredients.front().places.front());
 
     Game game{
         .className = "DragDrop_Act_Cooking",
         .instruction = dish.instruction,
-        .backdrop = course.places[level.lap(menu) % course.places.size()],
+        .backdrop = place,
         .hand = Hand::Drag,
         .tile = recipe.under + recipe.food() + recipe.over,
         .cast = {dish.instruction},

@@ -4,7 +4,6 @@
 #include "games/cast/Outfits.h"
 #include "games/cast/Pets.h"
 #include "games/cast/Wardrobe.h"
-#include "kit/Layout.h"
 #include "kit/Props.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -55,26 +54,6 @@ Onlooker onlooker(Occasion occasion, Point feet, int variant, double scale)
     waiting.add(animal.idle());
     waiting.add(hatFor(occasion));
     return {standingAt(feet, scale, waiting), standingAt(feet, scale, animal.joyful(hatFor(occasion))), aboveHead};
-}
-
-Clip guests(std::vector<double> const& across, int variant)
-{
-    constexpr double shrinkage = 0.88;
-    auto const animal = pet(species[(variant * 5 + 3) % species.size()]);
-    auto const hopping = looping(animal.body + animal.face(Mood::Happy), motion::bounce(36, 11));
-    Clip clip;
-    double scale = 0.6;
-    int start = 1;
-    for (double const x : across) {
-        clip.add(hopping)
-            .at(x, stageHeight / 2 + 130 * scale)
-            .scaled(scale)
-            .from(start)
-            .play(Motion({.at = {0, 250}}).to(9, {}, Ease::Back), start);
-        scale *= shrinkage;
-        start += 4;
-    }
-    return clip.mask(rect(Size{widestStage, stageHeight})).stopAtEnd();
 }
 
 }

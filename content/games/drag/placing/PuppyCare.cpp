@@ -1,6 +1,6 @@
 #include "games/Game.h"
+#include "games/cast/Audience.h"
 #include "games/cast/Puppy.h"
-#include "games/drag/placing/Onlooker.h"
 #include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -248,7 +248,7 @@ Game careGame(Level& level)
     bool const sleeps = care.moodAtEnd == Mood::Blinking;
     cheers.add(sleeps ? asleep(allWorn) : puppy().joyful(allWorn)).at(puppyFeet).scaled(puppyScale);
     if (!sleeps)
-        cheers.add(guests({-300, 300}, level.index));
+        cheers.add(audience({-160, 160}, care.place, level.index));
     addFinale(scene, finaleOf(cheers));
     scene.hand(homes.front(), onStage(care.needs.front().art).bounds().centre());
 

@@ -43,9 +43,9 @@ Path uprights(Size size, int bays)
 
 }
 
-Art stable(Size size, Color roof)
+Art stable(Size size, Color paint)
 {
-    constexpr Color boards = rgb(0xf3d5ac);
+    auto const boards = paint.lighter(0.62);
     constexpr Color straw = rgb(0xfbe596);
     return layered({
         fill(gabledWall(size), boards),
@@ -53,8 +53,8 @@ Art stable(Size size, Color roof)
         floorOf(size, straw),
         scenery::stamped(roundedRect({26, 5}, 2).turned(-20),
             scenery::scatter({-size.width / 2, -44, size.width, 64}, 22), straw.darker(0.14)),
-        line(uprights(size, 1), rgb(0xcf9a62), 22),
-        line(eaves(size), roof, 34),
+        line(uprights(size, 1), palette::white, 22),
+        line(eaves(size), paint, 34),
     });
 }
 

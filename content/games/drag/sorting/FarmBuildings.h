@@ -6,7 +6,7 @@
 
 namespace content {
 
-Art stable(Size, Color roof);
+Art stable(Size, Color);
 Art greenhouse(Size);
 
 }

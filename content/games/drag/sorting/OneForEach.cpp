@@ -91,7 +91,7 @@ Clip gardenBed(Art const& crop, Art const& seedling)
 
     Clip clip;
     clip.add(shadowUnder(bed.front) + bed.back);
-    clip.add(placing::ghostOf(young)).at(soil).on(1);
+    clip.add(awaiting(withRim(young, 3))).at(soil).on(1);
     clip.add(turningInto(young, motion::squash(0.15, 8), grown)).at(soil).on(2);
     clip.add(looping(picture("butterfly", 54), motion::drift({24, -16}, 40))).at(56, -262).on(2);
     clip.add(oval(soil, {170, 50}, palette::brown.darker(0.25)) + bed.front);
@@ -124,16 +124,16 @@ Clip placeOf(Round const& round, int index)
     return clip.stopAt(2).solid();
 }
 
-/// The row stands in it. A hen keeps watch over the nests.
-Clip shelter(Task task, double width, Color roof)
+/// The row stands in it. A rooster keeps watch over the nests.
+Clip shelter(Task task, double width, Color paint)
 {
     Clip clip;
     if (task == Task::Plant)
         clip.add(greenhouse({width, 350}));
     else
-        clip.add(stable({width, task == Task::Feed ? 370 : 270}, roof));
+        clip.add(stable({width, task == Task::Feed ? 370 : 270}, paint));
     if (task == Task::Hatch)
-        clip.add(idling(picture("hen", 140).standingOn({}))).at(width * 0.34, -306);
+        clip.add(idling(picture("rooster", 150).standingOn({}))).at(width * 0.34, -304);
     return clip;
 }
 
@@ -146,6 +146,7 @@ Clip bobbingArrow()
 Game makeGame(Level& level)
 {
     constexpr std::array instructions{"one_meal_each", "one_seedling_each", "one_egg_each"};
+    constexpr std::array paints{palette::violet, palette::coral, palette::orange};
     auto const& round = level.cycle(rounds);
     int const count = level.ramp(2, 5);
     // In some early games the last place has been served already, which shows what to do.
@@ -163,7 +164,7 @@ Game makeGame(Level& level)
     auto const waiting = onGround(count + hasExtra);
 
     Scene scene;
-    scene.add(shelter(round.task, std::min(930.0, step * shown + 40), level.cycle(palette::rainbow)))
+    scene.add(shelter(round.task, std::min(930.0, step * shown + 40), level.cycle(paints)))
         .at(0, waiting.footLine)
         .untouchable();
     Names places;
