@@ -235,7 +235,7 @@ Game makeGame(Level& level)
     addCustomer(scene, kid::number(level.index * 3 + 2), kid::outfitOf(machine.customer));
     addCard(scene);
     addNotes(scene);
-    scene.add(placing::confetti()).from(stopFrame + 2).untouchable();
+    scene.add(placing::confetti()).from(paidFrame - noteFlightFrames).untouchable();
     scene.label(stopFrame, "stop").lasts(paidFrame + 8);
 
     Game game{

@@ -99,7 +99,7 @@ Art parasol()
 Art vetsTable()
 {
     auto const sign = disc({}, 66, palette::white) + stroke("M-34 0 H34 M0 -34 V34", palette::leaf, 26);
-    auto const lamp = stroke("M330 -30 V-440 Q330 -520 220 -510", palette::grey, 14)
+    auto const lamp = stroke("M480 -30 V-400 Q480 -540 220 -510", palette::grey, 14)
         + (fill(wedge({}, 66, 180, 360), palette::sky) + fill(wedge({}, 28, 0, 180), palette::sun))
               .turned(40)
               .moved({184, -470});
