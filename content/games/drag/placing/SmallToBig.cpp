@@ -35,7 +35,7 @@ constexpr Story stories[]{{"bear", Playroom, armchair}, {"mouse", Kitchen, {}, "
     {"elephant", Bathroom, bathtub}, {"cat", Party, {}, "party-hat"}, {"panda", Bedroom, bed}, {"frog", Pond, boat},
     {"monkey", Jungle, {}, "banana"}, {"dog", Desert, car}, {"polar-bear", Snow, sleigh},
     {"lion", Savanna, {}, "crown"}, {"koala", Fair, teacup}, {"bimble", Night, saucer}, {"bear", Forest, {}, "honey"},
-    {"fox", Meadow, swing}, {"tiger", Stage, circusDrum}, {"hippo", Beach, {}, "ice-cream"}, {"sheep", Meadow, wagon},
+    {"fox", Meadow, swing}, {"tiger", Stage, circusDrum}, {"hippo", Beach, {}, "watermelon"}, {"sheep", Meadow, wagon},
     {"puppy", Bathroom, bathtub}, {"rabbit", Garden, {}, "carrot"}, {"cat", Bedroom, bed}, {"hippo", Pond, boat},
     {"panda", Stage, {}, "drum"}, {"mouse", Fair, teacup}, {"monkey", Savanna, car}, {"pig", Kitchen, {}, "chef-hat"},
     {"fox", Snow, sleigh}, {"cow", Party, armchair}, {"koala", Bedroom, {}, "teddy-bear"}, {"frog", Night, saucer},
@@ -60,7 +60,7 @@ struct Row {
 };
 
 constexpr Row seatRow{108, Seat::width};
-constexpr Row presentRow{166, 350};
+constexpr Row presentRow{158, 350};
 constexpr double presentScale = 0.72;
 constexpr double waitingLine = 346;
 constexpr double tallestPiece = 226;
@@ -91,7 +91,8 @@ Parts presentFor(Pet const& animal, std::string const& name)
     parts.waiting.add(groundShadow(360));
     parts.waiting.add(animal.idle());
     parts.arrived.add(fill(rect(animal.art().bounds()), palette::clear) + animal.face(Mood::Happy));
-    parts.arrived.add(looping(present, motion::bounce(isHat ? 30 : 14, 10).repeated(2).wait(16)));
+    parts.arrived.add(
+        looping(isHat ? present : withRim(present, 7), motion::bounce(isHat ? 30 : 14, 10).repeated(2).wait(16)));
     return parts;
 }
 

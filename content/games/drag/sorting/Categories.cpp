@@ -1,6 +1,7 @@
 #include "games/drag/sorting/Categories.h"
 
 #include "games/drag/sorting/Litter.h"
+#include "kit/ArtOperations.h"
 
 #include <algorithm>
 
@@ -102,7 +103,7 @@ void addCollectors(Sorting& sorting, std::vector<std::string> const& names, int 
     // The vessels are low, so that the collectors can see over what is put in.
     Size const size{vesselSize(count, sorting.waiting).width, 200};
     double const scale = count == 2 ? 0.74 : 0.68;
-    Point const chin{0, -166};
+    Point const seat = Point{0, -166} - Pet::neck * scale;
     auto name = names.begin();
     for (auto const foot : feetInRow(count, sorting.waiting.footLine + 16)) {
         auto const& kind = category(*name++);
@@ -110,7 +111,9 @@ void addCollectors(Sorting& sorting, std::vector<std::string> const& names, int 
             ? Items(each, itemNamed(kind.things[random.below(leastOnSign)]))
             : itemsOf(kind, each, random);
         auto group = inVessel(signedVessel(kind, size), foot, items, 126);
-        group.host = sittingHost(kind.collector, kind.hat, chin - Pet::neck * scale, scale);
+        // Handles pass behind the head.
+        group.back = clipped(group.back, subtract(rect(group.back.bounds()), headShape().scaled(scale).moved(seat)));
+        group.host = sittingHost(kind.collector, kind.hat, seat, scale);
         sorting.groups.push_back(group);
     }
 }

@@ -89,7 +89,7 @@ Dwelling barn()
 Dwelling coop()
 {
     auto const hut = gabled(sun, sky) + shape("M-70 -10 V-100 a70 70 0 0 1 140 0 V-10 z", gloom)
-        + picture("feather", 56).moved({0, -212});
+        + disc({0, -214}, 42, cream) + picture("rooster", 64).moved({0, -214});
     auto const eggs = standing("egg", 50, {-104, -6}) + standing("egg", 46, {-72, -6});
     return {mirrored(block({76, -60, 20, 60}, brown)) + hut.scaled(0.88).moved({0, -42})
             + block({-126, -54, 252, 16}, brown) + shape("M-30 -44 h84 l40 44 h-84 z", wood),
@@ -122,17 +122,17 @@ Dwelling pond()
 {
     auto const reed = stroke("M0 0 V-130", leaf.darker(0.15), 6) + block({-9, -140, 18, 52}, brown, 9)
         + shape("M0 0 q4 -60 34 -90 q-14 44 -20 90 z", leaf.darker(0.08));
-    auto const shore = blob({{-146, -70}, {-80, -146}, {30, -136}, {132, -128}, {140, -50}, {50, -4}, {-90, -10}});
-    return {layered({
-                reed.moved({-108, -120}) + reed.scaled(0.8).moved({-78, -132})
-                    + reed.scaled(0.7).flipped().moved({112, -126}),
-                outlined(shore, water.darker(0.05), straw.lighter(0.4), 12),
-                stroke("M-112 -70 h36 M30 -28 h40 M40 -112 h30", white, 5),
-                fill(wedge({}, 30, 50, 380).scaled(1, 0.5).moved({-74, -36}), leaf)
-                    + standing("water-lily", 58, {100, -56}),
-                oval({104, -16}, {56, 36}, grey) + oval({70, -4}, {36, 22}, grey.lighter()),
-            }),
-        {}, {-76, -190, 152, 152}, {"duck", "swan", "frog"}};
+    auto const shore = blob({{-146, -56}, {-80, -112}, {30, -106}, {128, -100}, {140, -42}, {50, -4}, {-90, -10}});
+    return {
+        layered({
+            reed.moved({-108, -90}) + reed.scaled(0.8).moved({-78, -102})
+                + reed.scaled(0.7).flipped().moved({112, -96}),
+            outlined(shore, water.darker(0.05), straw.lighter(0.4), 12),
+            stroke("M-112 -70 h36 M30 -28 h40 M40 -86 h30", white, 5),
+            fill(wedge({}, 30, 50, 380).scaled(1, 0.5).moved({-74, -36}), leaf) + standing("water-lily", 58, {98, -40}),
+            oval({104, -16}, {56, 36}, grey) + oval({70, -4}, {36, 22}, grey.lighter()),
+        }),
+        {}, {-76, -182, 152, 152}, {"duck", "swan", "frog"}};
 }
 
 Dwelling web()

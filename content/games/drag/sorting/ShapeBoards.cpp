@@ -1,8 +1,11 @@
 #include "games/drag/sorting/ShapeBoards.h"
 
+#include "games/cast/ToyTrain.h"
+#include "games/drag/sorting/Hosts.h"
 #include "kit/Layout.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
+#include "vocabulary/Vocabulary.h"
 
 namespace content {
 
@@ -16,68 +19,105 @@ Art shadowBelow(Rect const& wall, double drop)
     return groundShadow(wall.width * 1.08).moved(wall.at(0.5, 1) + Point{0, drop});
 }
 
-Art toyBox(Rect const& wall, Color color)
+/// Animals look over the top of `front`, with their chins on these points.
+Clip peeping(std::string const& species, std::vector<Point> const& chins, Art const& front, Art const& hat = {})
 {
-    return layered({
-        shadowBelow(wall, 26),
-        line(roundedRect({-100, wall.top() - 84, 200, 110}, 40), sky, 22),
-        mirrored(box({wall.right() - 110, wall.bottom() - 10, 70, 38}, sky, 14)),
-        raised(roundedRect(wall, 28), color),
-        raised(roundedRect({wall.x - 16, wall.top() - 34, wall.width + 32, 38}, 18), coral),
-    });
+    constexpr double scale = 0.46;
+    Symbol const animal = pet(species).idle();
+    Clip clip;
+    for (auto const chin : chins) {
+        clip.add(animal).at(chin - Pet::neck * scale).scaled(scale);
+        clip.add(hat).at(chin - Pet::neck * scale).scaled(scale);
+    }
+    clip.add(front);
+    return clip;
 }
 
-Art house(Rect const& wall, Color color)
+Clip toyBox(Rect const& wall, Color color)
 {
-    Point const ridge{wall.width * 0.3, wall.top() - 120};
+    Point const lidEnd = wall.at(1, 0) - Point{70, 32};
+    return peeping("puppy", {wall.at(0, 0) + Point{80, -44}},
+        layered({
+            shadowBelow(wall, 26),
+            picture("teddy-bear", 110).standingOn(lidEnd),
+            line(roundedRect({-80, wall.top() - 84, 160, 110}, 40), sky, 22),
+            mirrored(box({wall.right() - 110, wall.bottom() - 10, 70, 38}, sky, 14)),
+            raised(roundedRect(wall, 28), color),
+            raised(roundedRect({wall.x - 16, wall.top() - 34, wall.width + 32, 38}, 18), coral),
+        }));
+}
+
+Clip house(Rect const& wall, Color color)
+{
+    Point const ridge{wall.width * 0.3, wall.top() - 140};
     Point const eave{wall.right() + 46, wall.top() + 6};
-    return layered({
+    Point const window{0, wall.top() - 84};
+    auto const tiles
+        = repeated(stroke("M0 0 q22 26 44 0", coral.lighter(0.3), 5), static_cast<int>(ridge.x / 22), {44, 0});
+
+    Clip clip;
+    clip.add(layered({
         shadowBelow(wall, 16),
-        box({ridge.x - 60, ridge.y - 30, 52, 60}, brown, 8),
+        box({ridge.x - 60, ridge.y - 34, 52, 60}, brown, 8) + box({ridge.x - 68, ridge.y - 42, 68, 18}, wood, 8),
         box({wall.x, wall.y, wall.width, wall.height + 16}, color, 10),
         raised(roundedPolygon({ridge, eave, {-eave.x, eave.y}, {-ridge.x, ridge.y}}, 20), coral),
-        repeated(line(segment({-ridge.x, ridge.y + 40}, ridge + Point{0, 40}), coral.lighter(0.25), 6), 2, {0, 42}),
+        repeated(tiles.centred({0, ridge.y + 34}), 3, {0, 40}),
         mirrored(disc(wall.at(1, 1), 30, leaf) + disc(wall.at(1, 1) + Point{34, 8}, 21, leaf.darker(0.12))),
-    });
+        disc(window, 84, white) + disc(window, 74, sky.lighter(0.6)),
+    }));
+    clip.add(peeping("cat", {window + Point{0, 58}}, {}).mask(circle(window, 74)));
+    return clip;
 }
 
-Art bus(Rect const& wall, Color color)
+Clip bus(Rect const& wall, Color color)
 {
-    Point const axle{wall.width * 0.33, wall.bottom() + 18};
-    return layered({
-        shadowBelow(wall, 54),
-        box({wall.x + 50, wall.top() - 34, wall.width - 100, 50}, white, 18),
-        box({wall.x - 60, wall.centre().y, 120, wall.height / 2 + 18}, color.darker(0.08), 32),
-        box({wall.x, wall.top() - 10, wall.width, wall.height + 28}, color, 44),
-        box({wall.x - 68, wall.bottom(), wall.width + 80, 22}, grey, 11),
-        oval({wall.x - 52, wall.centre().y + 44}, {24, 34}, white),
-        mirrored(disc(axle, 38, ink) + disc(axle, 18, grey)),
-    });
+    Point const axle{wall.width * 0.33, wall.bottom() + 22};
+    return peeping("panda", row(3, wall.at(0.5, 0) - Point{0, 52}, wall.width * 0.3),
+        layered({
+            shadowBelow(wall, 62),
+            box({wall.x + 20, wall.top() - 44, wall.width - 40, 60}, white, 18),
+            repeated(plumpStar(11, coral), 7, {wall.width / 9, 0}).centred(wall.at(0.5, 0) - Point{0, 27}),
+            box({wall.x - 60, wall.centre().y, 120, wall.height / 2 + 18}, color.darker(0.08), 32),
+            box({wall.x, wall.top() - 10, wall.width, wall.height + 28}, color, 44),
+            box({wall.x - 68, wall.bottom(), wall.width + 80, 22}, white, 11),
+            oval({wall.x - 52, wall.centre().y + 44}, {24, 34}, sun),
+            mirrored(toyWheel(42, coral).moved(axle)),
+        }));
 }
 
-Art submarine(Rect const& wall, Color color)
+Clip submarine(Rect const& wall, Color color)
 {
     Point const stern = wall.at(1, 0.5) + Point{38, 0};
-    return layered({
-        stroke("M0 -50 v-56 h-40", grey, 20).moved(wall.at(0.5, 0)),
-        box(Rect::around(wall.at(0.5, 0) - Point{0, 20}, {190, 100}), coral, 30),
-        repeated(disc(wall.at(0.5, 0) + Point{-48, -40}, 13, white), 3, {48, 0}),
-        oval(stern + Point{14, -38}, {30, 76}, coral) + oval(stern + Point{14, 38}, {30, 76}, coral),
-        raised(roundedRect({wall.x - 42, wall.y - 8, wall.width + 84, wall.height + 16}, wall.height * 0.5), color),
-    });
+    Point const hatch = wall.at(0.5, 0) - Point{0, 30};
+    auto const dome = svgPath("M-92 0 v-50 a92 92 0 0 1 184 0 v50 z").moved(hatch);
+    return peeping("frog", {hatch - Point{0, 6}},
+        layered({
+            (stroke("M0 0 v-100 h-40", grey, 20) + oval({-48, -100}, {18, 34}, coral)).moved(hatch + Point{-170, 30}),
+            outlined(dome, white.withAlpha(0.25), white, 7)
+                + box(Rect::around(hatch + Point{0, 14}, {220, 44}), coral, 18),
+            oval(stern + Point{14, -38}, {30, 76}, coral) + oval(stern + Point{14, 38}, {30, 76}, coral),
+            raised(roundedRect({wall.x - 42, wall.y - 8, wall.width + 84, wall.height + 16}, wall.height * 0.5), color),
+            repeated(disc({}, 5, color.darker(0.2)), 9, {wall.width / 11, 0}).centred(wall.at(0.5, 0) + Point{0, 6}),
+        }));
 }
 
-Art dough(Rect const& wall, Color color)
+Clip dough(Rect const& wall, Color color)
 {
     auto const edge = wall.grown(14);
-    return raised(roundedRect(wall.grown(40), 40), brown.lighter(0.15))
-        + raised(blob({edge.at(0.02, 0.1), edge.at(0.25, 0), edge.at(0.5, 0.04), edge.at(0.75, -0.01),
-                     edge.at(0.98, 0.1), edge.at(0.98, 0.88), edge.at(0.75, 0.98), edge.at(0.5, 0.95),
-                     edge.at(0.25, 0.99), edge.at(0.02, 0.88)}),
-            color);
+    auto const board = wall.grown(40);
+    auto const pastry
+        = blob({edge.at(0.02, 0.1), edge.at(0.25, 0), edge.at(0.5, 0.04), edge.at(0.75, -0.01), edge.at(0.98, 0.1),
+            edge.at(0.98, 0.88), edge.at(0.75, 0.98), edge.at(0.5, 0.95), edge.at(0.25, 0.99), edge.at(0.02, 0.88)});
+    return peeping("pig", {board.at(0.3, 0)},
+        layered({
+            picture("salt", 84).standingOn(board.at(0.66, 0.03))
+                + picture("honey", 96).standingOn(board.at(0.84, 0.03)),
+            raised(roundedRect(board, 40), brown.lighter(0.15)) + raised(pastry, color),
+        }),
+        wornAsHat("chef-hat"));
 }
 
-Art castle(Rect const& wall, Color color)
+Clip castle(Rect const& wall, Color color)
 {
     constexpr double merlonStep = 70;
     Art merlons;
@@ -87,11 +127,14 @@ Art castle(Rect const& wall, Color color)
     Point const top{wall.right() + 22, wall.top() - 36};
     auto const tower = layered({
         box({top.x - 34, top.y, 68, wall.height + 54}, color.darker(0.12), 8),
+        repeated(shape("M-11 60 v-22 a11 11 0 0 1 22 0 v22 z", sun).moved(top), 2, {0, 90}),
         stroke("M0 -80 v-36", brown, 5).moved(top) + shape("M0 -118 l-36 12 l36 12 z", sun).moved(top),
         fill(roundedPolygon({{0, -92}, {50, 6}, {-50, 6}}, 10).moved(top), coral),
     });
-    return shadowBelow(wall, 16) + merlons + box({wall.x, wall.y, wall.width, wall.height + 16}, color, 8)
-        + mirrored(tower);
+    return peeping("lion", {wall.at(0.5, 0) - Point{0, 34}},
+        shadowBelow(wall, 16) + merlons + box({wall.x, wall.y, wall.width, wall.height + 16}, color, 8)
+            + mirrored(tower),
+        wornAsHat("crown"));
 }
 
 }
@@ -102,7 +145,7 @@ std::vector<ShapeBoard> const& shapeBoards()
         {Backdrop::Playroom, wood, toyBox},
         {Backdrop::Meadow, rgb(0xffe6b8), house},
         {Backdrop::Sea, rgb(0xffd75e), submarine},
-        {Backdrop::Picnic, rgb(0xffe3a8), dough},
+        {Backdrop::Kitchen, rgb(0xffe3a8), dough},
         {Backdrop::Town, rgb(0x8fd8f8), bus},
         {Backdrop::Forest, rgb(0xd8ccf7), castle},
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Backdrops.h"
+#include "kit/Clip.h"
 
 namespace content {
 
@@ -9,8 +10,8 @@ struct ShapeBoard {
     Backdrop backdrop;
     /// Of the wall that the holes are cut into.
     Color color;
-    /// Draws it around that wall, which is centred on x = 0.
-    Art (*draw)(Rect const& wall, Color);
+    /// Draws it around that wall, which is centred on x = 0, with an animal who looks on.
+    Clip (*draw)(Rect const& wall, Color);
 };
 
 std::vector<ShapeBoard> const& shapeBoards();

@@ -1,5 +1,7 @@
+#include "games/cast/ToyTrain.h"
 #include "games/drag/sorting/Sorting.h"
 #include "kit/ArtOperations.h"
+#include "kit/Props.h"
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -20,8 +22,7 @@ Container wagon(Size size, Color color)
     double const radius = size.height * 0.15;
     auto cart = crate({size.width, size.height - radius}, color).moved({0, -radius / 2});
     Point const axle{size.width * 0.33, size.height / 2 - radius};
-    cart.front += sketch::mirrored(
-        sketch::disc(axle, radius, palette::ink) + sketch::disc(axle, radius * 0.5, color.lighter(0.6)));
+    cart.front += sketch::mirrored(toyWheel(radius, color).moved(axle));
     return cart;
 }
 
@@ -109,6 +110,17 @@ Items painted(std::string const& name, Hue hue, int count)
     return Items(count, {role, withMainColor(picture(name), colorOf(hue)), {}});
 }
 
+/// They are tied to a container as soon as it has taken something.
+Clip balloonsOn(Container const& vessel, Color color)
+{
+    auto const body = vessel.front.bounds();
+    auto const tied = balloon(color, 80).standingOn({});
+    Clip clip;
+    for (int const side : {-1, 1})
+        clip.add(idling(tied, 2 + side)).at(body.width * 0.36 * side, body.top() - 20 + 10 * side);
+    return clip;
+}
+
 Game makeGame(Level& level)
 {
     constexpr std::array<Amount, 6> amounts{{{2, 2}, {2, 3}, {3, 2}, {3, 2}, {2, 4}, {4, 2}}};
@@ -132,9 +144,13 @@ Game makeGame(Level& level)
         auto group = inVessel(vessel, feet[index++], items);
         double const faceWidth = std::min(vessel.face.width * 0.92, 170.0);
         group.face = Rect::around(vessel.face.at(0.5, 0.45), {faceWidth, faceWidth});
+        if (sorting.waiting.on == Waiting::On::Ground)
+            group.host.pleased = balloonsOn(vessel, colorOf(hue));
         sorting.groups.push_back(group);
     }
-    return sortingGame(sorting, level.random);
+    auto game = sortingGame(sorting, level.random);
+    game.tile = sorting.groups[1].full().fitted(100).moved({72, -34}) + game.tile.fitted(112);
+    return game;
 }
 
 }

@@ -58,13 +58,20 @@ Art viewOf(Backdrop place, double left, double right, double landmark)
         rect({left, top, right - left, embankmentTop - top}));
 }
 
-/// The outer lands reach to the ends of the widest stage, and have their landmarks on that side.
+/// The outer plots go on to the ends of the widest stage.
+Rect reachOf(Rect const& plot)
+{
+    constexpr double beyond = (widestStage - narrowestStage) / 2;
+    double const middle = plot.centre().x;
+    return plot.united(plot.moved({middle < 0 ? -beyond : middle > 0 ? beyond : 0, 0}));
+}
+
+/// The lands on the right are mirror images, so that their landmarks are on the outer side too.
 Art landscapeOf(Backdrop place, Rect const& plot)
 {
-    if (plot.x > -1)
-        return landscapeOf(place, {-plot.right(), plot.y, plot.width, plot.height}).flipped();
-    bool const isOuter = plot.centre().x < -1;
-    return viewOf(place, isOuter ? -widestStage / 2 : plot.x, plot.right(), plot.x + (isOuter ? 10 : 50));
+    if (plot.centre().x > 0)
+        return landscapeOf(place, plot.moved({-2 * plot.centre().x, 0})).flipped();
+    return viewOf(place, reachOf(plot).left(), plot.right(), plot.x + 30);
 }
 
 Art embankment()
@@ -98,7 +105,7 @@ Host nativesOf(Land const& land, double width)
     bool const floats = !hasGround(land.backdrop);
     Host natives;
     int index = 0;
-    for (auto const feet : row(2, {0, floats ? -70 : 84}, width * 0.42)) {
+    for (auto const feet : row(2, {0, floats ? -70 : land.backdrop == Backdrop::Town ? 124 : 84}, width * 0.42)) {
         auto const native = picture(land.natives[index], 116, index == 0 ? Facing::Right : Facing::Left);
         auto const art = standingIn(land.backdrop, native, feet - Point{0, floats ? 40 * index : 0});
         natives.waiting.add(floats ? idling(art, index) : looping(art, motion::bounce(12).delayed(40 + 23 * index)));
@@ -111,10 +118,11 @@ Group groupIn(Land const& land, Rect const& plot, Items items)
 {
     int const count = static_cast<int>(items.size());
     double const step = std::min(210.0, (plot.width - 16) / count);
-    Art ground = fill(rect(plot.size()), palette::clear);
+    // A land takes its passengers wherever it is seen, also beyond the narrowest stage.
+    Art ground = fill(rect(reachOf(plot).moved(-plot.centre())), palette::clear);
     auto item = items.begin();
     for (auto const feet : row(count, {0, hasGround(land.backdrop) ? 232 : 180}, step)) {
-        item->seated = withRim(item->look.fitted(std::min(step - 4, 176.0)), 3).standingOn(feet);
+        item->seated = standingIn(land.backdrop, item->look.fitted(std::min(step - 8, 176.0)), feet);
         if (land.backdrop == Backdrop::Sky)
             ground += silhouette(picture("cloud", step * 0.9).scaled(1, 0.6), palette::white).moved(feet);
         ++item;

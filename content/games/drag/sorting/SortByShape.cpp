@@ -19,13 +19,13 @@ constexpr double wallBottom = 110;
 
 /// Only pictures whose outline is the plain shape, the same way up.
 std::map<Form, Names> const thingsOfForm{
-    {Circle, {"cookie", "beach-ball", "soccer-ball", "doughnut", "earth", "basketball", "wheel", "tennis-ball"}},
-    {Square, {"block", "window", "painting", "abacus", "bricks"}},
-    {Triangle, {"party-hat", "traffic-cone", "stacking-rings", "rice-ball"}},
+    {Circle, {"cookie", "beach-ball", "soccer-ball", "doughnut", "earth", "basketball", "tennis-ball"}},
+    {Square, {"block", "window", "painting"}},
+    {Triangle, {"party-hat", "traffic-cone", "stacking-rings"}},
     {Star, {"star", "starfish"}},
     {Heart, {"heart"}},
-    {Rectangle, {"letter", "bank-card", "pillow", "ticket"}},
-    {Oval, {"egg", "mirror"}},
+    {Rectangle, {"letter", "pillow", "ticket"}},
+    {Oval, {"egg"}},
 };
 
 /// Ovals and rectangles, which are close to circles and squares, come only in the larger games.
@@ -61,8 +61,8 @@ Item thingOf(Form form, Color color, Random& random)
 Group holeFor(Form form, Item item, Point place, double side, Color wall)
 {
     auto const outline = pathOf(form, side);
-    auto const depth = wall.mixed(palette::ink, 0.62);
-    item.seated = withRim(item.look.fitted(side * 0.97), 5);
+    auto const depth = wall.mixed(palette::ink, 0.84);
+    item.seated = item.look.fitted(side * 0.98);
     return {place,
         fill(grow(outline, 6), palette::white) + fill(outline, depth.darker(0.3))
             + fill(intersect(outline, outline.moved({0, 12})), depth),
@@ -84,7 +84,7 @@ Game makeGame(Level& level)
         .filling = level.index % 6 == 3 ? Filling::Copies : Filling::Frames,
         .instruction = isPlain ? "sort_by_shape" : "sort_things_by_shape",
         .backdrop = board.backdrop,
-        .scenery = still(board.draw(wall, board.color)),
+        .scenery = board.draw(wall, board.color),
         .waiting = onGround(count),
     };
     auto const colors = level.random.shuffled(palette::rainbow);
@@ -97,9 +97,8 @@ Game makeGame(Level& level)
     }
 
     auto game = sortingGame(sorting, level.random);
-    auto const& first = sorting.groups[0];
-    auto const& second = sorting.groups[1];
-    game.tile = collage({first.back, second.items[0].seated, first.items[0].seated, second.back});
+    auto const shown = [&](int index) { return withRim(sorting.groups[index].items[0].look.fitted(100), 4); };
+    game.tile = shown(1).turned(10).moved({84, -26}) + shown(0).turned(-10);
     return game;
 }
 

@@ -202,7 +202,7 @@ Game sortingGame(Sorting const& sorting, Random& random)
         .instruction = sorting.instruction,
         .backdrop = sorting.backdrop,
         .hand = Hand::Drag,
-        .tile = sorting.groups[1].full().fitted(100).moved({72, -24}) + sorting.groups[0].full().fitted(112),
+        .tile = sorting.groups.front().full(),
     };
 
     Scene scene;

@@ -37,7 +37,7 @@ struct Sorting {
     Waiting waiting;
 };
 
-/// Its tile shows the first two containers, full.
+/// Its tile shows the first container, full.
 Game sortingGame(Sorting const&, Random&);
 
 /// The size of each of `count` vessels in a row, and where they stand.

@@ -1,7 +1,7 @@
 #include "games/cast/Outfits.h"
+#include "games/drag/sorting/Bags.h"
 #include "games/drag/sorting/Gathering.h"
 #include "kit/ArtOperations.h"
-#include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
 // A child in working clothes waits for the bag to be packed. On a first visit the shadows of the tools stick out of
@@ -11,11 +11,13 @@ namespace content {
 
 namespace {
 
+using namespace bags;
 using namespace palette;
 
 struct Worker {
     char const* name;
     Backdrop backdrop;
+    Container (*bag)(Color);
     Color color;
     /// The best known first.
     Names tools;
@@ -24,48 +26,31 @@ struct Worker {
 };
 
 std::vector<Worker> const workers{
-    {"doctor", Backdrop::Lab, coral, {"stethoscope", "bandage", "thermometer", "syringe", "first-aid-kit"},
+    {"doctor", Backdrop::Lab, doctorsBag, coral, {"stethoscope", "bandage", "thermometer", "syringe", "first-aid-kit"},
         {"saw", "trumpet", "rake"}},
-    {"builder", Backdrop::BuildingSite, sky, {"hammer", "saw", "bricks", "wrench", "ladder"},
+    {"builder", Backdrop::BuildingSite, toolbox, sky, {"hammer", "saw", "bricks", "wrench", "ladder"},
         {"chef-hat", "violin", "stethoscope"}},
-    {"cook", Backdrop::Kitchen, leaf, {"pot", "whisk", "rolling-pin", "pan", "spoon"},
+    {"cook", Backdrop::Kitchen, tote, leaf, {"pot", "whisk", "rolling-pin", "pan", "spoon"},
         {"hammer", "police-cap", "guitar"}},
-    {"firefighter", Backdrop::Town, red, {"fire-extinguisher", "hose", "helmet", "ladder", "siren"},
+    {"firefighter", Backdrop::Town, toolbox, red, {"fire-extinguisher", "hose", "helmet", "ladder", "siren"},
         {"palette", "whisk", "drum"}},
-    {"artist", Backdrop::Meadow, violet, {"palette", "paintbrush", "crayon", "painting", "pencil"},
+    {"artist", Backdrop::Meadow, suitcase, violet, {"palette", "paintbrush", "crayon", "painting", "pencil"},
         {"wrench", "stethoscope", "pan"}},
-    {"farmer", Backdrop::Farm, orange, {"watering-can", "shovel", "rake", "seedling", "wheelbarrow"},
+    {"farmer", Backdrop::Farm, tote, orange, {"watering-can", "shovel", "rake", "seedling", "wheelbarrow"},
         {"microphone", "police-cap", "microscope"}},
-    {"musician", Backdrop::Stage, pink, {"drum", "trumpet", "guitar", "microphone", "maracas"},
+    {"musician", Backdrop::Stage, suitcase, pink, {"drum", "trumpet", "guitar", "microphone", "maracas"},
         {"shovel", "pot", "fire-extinguisher"}},
-    {"police-officer", Backdrop::Town, sky, {"whistle", "traffic-cone", "police-cap", "flashlight", "siren"},
-        {"rolling-pin", "watering-can", "palette"}},
-    {"mechanic", Backdrop::Workshop, red, {"wrench", "screwdriver", "bolt", "gear", "wheel"},
+    {"police-officer", Backdrop::Town, doctorsBag, sky,
+        {"whistle", "traffic-cone", "police-cap", "flashlight", "siren"}, {"rolling-pin", "watering-can", "palette"}},
+    {"mechanic", Backdrop::Workshop, toolbox, red, {"wrench", "screwdriver", "bolt", "gear", "wheel"},
         {"violin", "chef-hat", "seedling"}},
-    {"teacher", Backdrop::Playroom, leaf, {"book", "pencil", "abacus", "ruler", "open-book"},
+    {"teacher", Backdrop::Playroom, tote, leaf, {"book", "pencil", "abacus", "ruler", "open-book"},
         {"hose", "pan", "hard-hat"}},
-    {"astronaut", Backdrop::Night, orange, {"rocket", "telescope", "satellite", "planet", "earth"},
+    {"astronaut", Backdrop::Night, suitcase, orange, {"rocket", "telescope", "satellite", "planet", "earth"},
         {"rake", "rolling-pin", "traffic-cone"}},
-    {"scientist", Backdrop::Lab, violet, {"flask", "microscope", "magnet", "test-tube", "magnifying-glass"},
+    {"scientist", Backdrop::Lab, doctorsBag, violet, {"flask", "microscope", "magnet", "test-tube", "magnifying-glass"},
         {"drum", "wheelbarrow", "chef-hat"}},
 };
-
-constexpr Size bagSize{480, 210};
-
-Container workBag(Color color)
-{
-    auto const body = Rect::around({}, bagSize);
-    auto const dark = color.darker(0.25);
-    auto const lid = line(roundedRect({-70, body.top() - 196, 140, 80}, 28), dark, 16)
-        + outlined(
-            roundedRect({body.x + 14, body.top() - 156, body.width - 28, 170}, 36), color.lighter(0.75), color, 16);
-    auto const strap = sketch::box({body.right() - 70, body.top() + 10, 26, body.height - 10}, dark)
-        + outlined(roundedRect({body.right() - 75, body.top() + 56, 36, 32}, 7), dark, sun, 6);
-    return {lid + sketch::box({body.x + 16, body.top() - 22, body.width - 32, 60}, color.darker(0.45), 22),
-        sketch::box(body, color, 34) + sketch::mirrored(strap)
-            + sketch::box({body.x - 6, body.top() - 2, body.width + 12, 24}, color.lighter(0.3), 12),
-        body.at(0.5, -0.22), Rect::around({0, -16}, {108, 108})};
-}
 
 Game makeGame(Level& level)
 {
@@ -77,7 +62,7 @@ Game makeGame(Level& level)
                                     : level.random.sample(worker.tools, count);
 
     auto group
-        = inVessel(workBag(worker.color).labelled(picture(worker.tools.front())), gatheringFoot, itemsNamed(tools));
+        = inVessel(worker.bag(worker.color).labelled(picture(worker.tools.front())), gatheringFoot, itemsNamed(tools));
     group.showsShadows = isFirstVisit;
     auto const child = kid::number(level.index * 3 + level.lap(workers));
     auto outfit = kid::outfitOf(worker.name);

@@ -71,7 +71,7 @@ Art Waiting::look(Item const& item) const
     if (on == On::Bubble)
         return whiteBubble(side / 2) + item.look.fitted(side * 0.76);
     if (on == On::Card)
-        return card({side, side - lipHeight}).centred() + item.look.fitted(side * 0.8).moved({0, -lipHeight / 2});
+        return fill(roundedRect(Size{side, side}, 10), palette::cream) + item.look.fitted(side * 0.92);
     auto const art = withRim(item.look.fitted(side - 2 * rimWidth), rimWidth);
     if (on == On::Wagon)
         return art.standingOn({0, side / 2});

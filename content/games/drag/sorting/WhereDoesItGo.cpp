@@ -30,7 +30,7 @@ struct Neighbourhood {
 std::vector<Neighbourhood> const neighbourhoods{
     {Backdrop::Meadow, "fox", {kennel, barn, hive, coop, pond}},
     {Backdrop::Bedroom, "koala", {bed, wardrobe, catBasket, bookshelf}, {fishBowl, pencilPot, vase}},
-    {Backdrop::Town, "hippo", {garage, fireStation, railway, hospital, hangar, postbox}},
+    {Backdrop::BuildingSite, "hippo", {garage, fireStation, railway, hospital, hangar, postbox}},
     {Backdrop::Kitchen, "pig", {fridge, stove, catBasket}, {fruitBowl, cookieJar, vase}},
     {Backdrop::Forest, "panda", {hollowTree, burrow, cave, web, pond, hive}},
     {Backdrop::Bathroom, "polar-bear", {bathtub, washingMachine, toilet}, {toothMug, towelPile}},
@@ -39,6 +39,8 @@ std::vector<Neighbourhood> const neighbourhoods{
 
 /// The middle of what the crates leave free.
 constexpr double sceneMiddle = -82;
+constexpr Color sand = rgb(0xf6e5b8);
+constexpr Color asphalt = rgb(0xb9b6cb);
 
 Art crateOf(Size size, Color color)
 {
@@ -70,7 +72,7 @@ void addCrates(Sorting& sorting, Neighbourhood const& neighbourhood, int count)
     for (auto const place : places)
         sorting.panel.add(crateOf({164, height}, index++ % 2 ? palette::wood : palette::orange.lighter(0.15)))
             .at(place);
-    sorting.waiting = {Waiting::On::Card, places, std::min(140.0, height - 20)};
+    sorting.waiting = {Waiting::On::Card, places, std::min(144.0, height - 14)};
 }
 
 struct Plot {
@@ -98,22 +100,21 @@ std::vector<Plot> plotsInRoom(int count)
     if (count == 2)
         return {{{-256, 226}, 1.44}, {{132, 4}, 1.04, Shelf}};
     if (count == 3)
-        return {{{-312, 250}, 1.08}, {{140, 226}, 1.06}, {{sceneMiddle, -106}, 0.8, Shelf}};
+        return {{{-312, 250}, 1.08}, {{140, 226}, 1.06}, {{sceneMiddle, -134}, 0.72, Shelf}};
     return {{{-324, 270}, 1}, {{16, 270}, 1}, {{-156, -96}, 0.78, Shelf}, {{186, -96}, 0.78, Shelf}};
 }
 
 /// Across the stage, with a path up to every door behind it.
-Art laneTo(std::vector<Plot> const& plots)
+Art laneTo(std::vector<Plot> const& plots, Color surface)
 {
-    Path lane = smoothCurve({{-816, 250}, {-440, 206}, {0, 222}, {420, 196}, {816, 240}});
+    auto const lane = smoothCurve({{-816, 250}, {-440, 206}, {0, 222}, {420, 196}, {816, 240}});
     Path paths;
     for (auto const& plot : plots) {
         if (plot.foot.y < 200)
             paths.add(segment(plot.foot + Point{0, 10}, {plot.foot.x + 16, 206}));
     }
-    auto const sand = rgb(0xf6e5b8);
-    return line(lane, sand.darker(0.06), 86) + line(paths, sand.darker(0.06), 80) + line(lane, sand, 76)
-        + line(paths, sand, 70);
+    auto const paved = [&](Color color, double width) { return line(lane, color, width) + line(paths, color, width); };
+    return paved(surface.darker(0.07), 86) + paved(surface, 76);
 }
 
 /// The animals that the app draws itself look livelier than their pictures.
@@ -159,8 +160,8 @@ Game makeGame(Level& level)
 
     bool const isOutdoors = neighbourhood.onShelves.empty();
     auto const plots = isOutdoors ? plotsOutdoors(count) : plotsInRoom(count);
-    if (isOutdoors && neighbourhood.backdrop != Backdrop::Town)
-        sorting.scenery.add(laneTo(plots));
+    if (isOutdoors)
+        sorting.scenery.add(laneTo(plots, neighbourhood.backdrop == Backdrop::BuildingSite ? asphalt : sand));
 
     // Each visit to a neighbourhood begins at another house.
     int next = level.lap(neighbourhoods);
@@ -173,9 +174,7 @@ Game makeGame(Level& level)
         sorting.groups.push_back(homeOf(dwelling, residentNamed(level.random.pick(dwelling.residents)), plot));
         sorting.groups.back().showsShadows = level.lap(neighbourhoods) == 0;
     }
-    auto game = sortingGame(sorting, level.random);
-    game.tile = sorting.groups.front().full();
-    return game;
+    return sortingGame(sorting, level.random);
 }
 
 }
