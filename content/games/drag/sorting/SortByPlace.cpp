@@ -132,12 +132,12 @@ Group groupIn(Land const& land, Rect const& plot, Items items)
 
 Art tileOf(std::vector<Land> const& lands, std::vector<Group> const& groups)
 {
-    constexpr Size size{150, 190};
+    constexpr Size size{160, 190};
     Art tile;
     for (int const index : {0, 1}) {
-        auto const view = clipped(scenery(lands[index].backdrop, size), roundedRect(size, 26));
-        auto const card = panel(size * 1.08) + view + groups[index].items[0].look.fitted(128).moved({0, 14});
-        tile += card.turned(index * 14 - 7).moved({index * 150, 0});
+        auto const ground = colorsOf(scenery(lands[index].backdrop, size)).front();
+        auto const shown = card(size, ground) + groups[index].items[0].look.fitted(124);
+        tile += shown.turned(index * 14 - 7).moved({index * 150, 0});
     }
     return tile;
 }
