@@ -11,7 +11,7 @@ namespace content {
 
 namespace {
 
-std::string stockSound(char const* kind, int variants, Level const& level)
+std::string feedbackSound(char const* kind, int variants, Level const& level)
 {
     return fmt::format("CommonSounds/Feedback/{}{}.mp3", kind, (level.list + level.index) % variants + 1);
 }
@@ -27,10 +27,10 @@ nlohmann::json entryOf(Game const& game, Level const& level)
         {"hand_exp", game.hand == Hand::Drag ? dragHandMovie : tapHandMovie},
         {"star_num", starMovie},
         {"victory_num", victoryMovie((level.list + level.index) % victoryMovieCount)},
-        {"right_sound", game.sounds.right.value_or(stockSound("right", 4, level))},
-        {"wrong_sound", game.sounds.wrong.value_or(stockSound("wrong", 2, level))},
-        {"final_sound", game.sounds.final.value_or(stockSound("final", 3, level))},
-        {"end_star_sound", stockSound("victory", 3, level)},
+        {"right_sound", game.sounds.right.value_or(feedbackSound("right", 4, level))},
+        {"wrong_sound", game.sounds.wrong.value_or(feedbackSound("wrong", 2, level))},
+        {"final_sound", game.sounds.final.value_or(feedbackSound("final", 3, level))},
+        {"end_star_sound", feedbackSound("victory", 3, level)},
         {"act_id", ""},
         {"bg_sound", ""},
     };

@@ -22,7 +22,7 @@ Clip scaled(Clip const& figure, double scale)
 Onlooker Onlooker::ofPicture(Art const& picture)
 {
     auto const art = picture.standingOn({});
-    return {idling(art), content::cheering(art), art.width() * 0.8, {}};
+    return {idling(art), content::cheering(art), {art.width() * 0.8, art.height()}, {}};
 }
 
 Onlooker Onlooker::ofPet(std::string const& species, double scale, Art const& worn)
@@ -30,7 +30,7 @@ Onlooker Onlooker::ofPet(std::string const& species, double scale, Art const& wo
     auto const animal = pet(species);
     auto waiting = animal.idle();
     waiting.add(worn);
-    return {scaled(waiting, scale), scaled(animal.joyful(worn), scale), 330 * scale, {}};
+    return {scaled(waiting, scale), scaled(animal.joyful(worn), scale), Size{330, 560} * scale, {}};
 }
 
 Onlooker Onlooker::partyGuest(std::string const& species, double scale)
@@ -40,22 +40,36 @@ Onlooker Onlooker::partyGuest(std::string const& species, double scale)
 
 Onlooker Onlooker::ofChild(int variant, std::string_view role, double scale)
 {
-    auto const child = kid::number(variant);
     auto outfit = kid::outfitOf(role);
     std::erase_if(outfit, [](kid::Garment const& garment) { return garment.worn == kid::Worn::InHand; });
-    return {scaled(kid::waiting(child, outfit), scale), scaled(kid::rejoicing(child, outfit), scale), 250 * scale, {}};
+    return ofChild(variant, outfit, scale);
+}
+
+Onlooker Onlooker::ofChild(int variant, kid::Outfit const& outfit, double scale)
+{
+    auto const child = kid::number(variant);
+    return {scaled(kid::waiting(child, outfit), scale), scaled(kid::rejoicing(child, outfit), scale),
+        Size{250, 560} * scale, {}};
 }
 
 Onlooker Onlooker::at(Point place) const
 {
-    return {waiting, cheering, width, place};
+    return {waiting, cheering, size, place};
 }
 
 Child& Onlooker::addTo(Clip& timeline, int cheersFrom) const
 {
-    timeline.add(groundShadow(width)).at(feet);
+    timeline.add(groundShadow(size.width)).at(feet);
     timeline.add(cheering).from(cheersFrom).at(feet);
     return timeline.add(waiting).during(1, cheersFrom - 1).at(feet);
+}
+
+Clip Onlooker::shown(Clip const& figure) const
+{
+    Clip clip;
+    clip.add(groundShadow(size.width)).at(feet);
+    clip.add(figure).at(feet);
+    return clip;
 }
 
 Art partyHat()

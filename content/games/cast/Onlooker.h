@@ -8,8 +8,8 @@ namespace content {
 struct Onlooker {
     Clip waiting;
     Clip cheering;
-    /// The width of its shadow.
-    double width = 0;
+    /// As wide as its shadow, and high enough for a hat.
+    Size size;
     Point feet;
 
     static Onlooker ofPicture(Art const&);
@@ -18,10 +18,18 @@ struct Onlooker {
     static Onlooker partyGuest(std::string const& species, double scale);
     /// Dressed for a role such as "cook", with empty hands.
     static Onlooker ofChild(int variant, std::string_view role, double scale);
+    static Onlooker ofChild(int variant, kid::Outfit const&, double scale);
 
     [[nodiscard]] Onlooker at(Point) const;
+    Point aboveHead() const { return feet - Point{0, size.height}; }
+    // Where it stands, with its shadow.
+    Clip shownWaiting() const { return shown(waiting); }
+    Clip shownCheering() const { return shown(cheering); }
     /// It waits in the timeline until `cheersFrom`. Gives the waiting one, so that it can be made to start at a tap.
     Child& addTo(Clip& timeline, int cheersFrom) const;
+
+private:
+    Clip shown(Clip const& figure) const;
 };
 
 /// Sits on the head of a `Pet`, in the pet's units.

@@ -191,7 +191,8 @@ Game makeGame(Level& level)
     Scene scene;
     scene.add(mirrored(balloonBunch({540, 300})) + booth.wall() + booth.shelf(upperShelf));
     scene.add(booth.frame());
-    scene.add(disc(fruitPlace, 76, white) + disc(fruitPlace, 68, stall.color.lighter(0.8)));
+    scene.add(disc(fruitPlace, 76, white) + disc(fruitPlace, 68, stall.color.lighter(0.8))
+        + plumpStar(44, white).moved(fruitPlace));
     for (int index = 0; index < stall.targetCount; ++index) {
         auto const target = stall.target(index);
         scene.add(fill(doorway(), sun.lighter(0.55))).at(places[index]);

@@ -112,11 +112,14 @@ Clip addAct(Scene& scene, Show const& show, Act const& act, Random& random)
     return shelf;
 }
 
+/// The second act's two stand at the back, in the gaps between the first act's three.
 void addCurtainCall(Scene& scene, Show const& show)
 {
-    int delay = 0;
-    for (auto const& [art, place] : lineUp(show.company))
-        scene.add(cheering(art, delay++)).at(place).during(acts.back().lastFrame + 1, finalFrame);
+    constexpr std::array<Point, 5> feet{{{-244, feetLine}, {0, feetLine}, {244, feetLine}, {-122, -4}, {122, -4}}};
+    for (int index = feet.size() - 1; index >= 0; --index) {
+        auto const art = withRim(picture(show.company[index], 176), 4).standingOn({});
+        scene.add(cheering(art, index)).at(feet[index]).during(acts.back().lastFrame + 1, finalFrame);
+    }
 }
 
 Game makeGame(Level& level)

@@ -102,7 +102,7 @@ Clip finale(Model const& model, Onlooker const& foreman)
     built.add(model.life);
 
     Clip clip;
-    clip.add(foreman.cheering);
+    clip.add(foreman.shownCheering());
     clip.add(built).at(siteAboveTray).play(model.motion);
     return finaleOf(clip.stopAtEnd());
 }
@@ -121,7 +121,7 @@ Game fromTray(Level& level)
     Clip other;
     // A shadow must not stay behind when the model drives off.
     (model.motion.frames() > 1 && model.scenery.isEmpty() ? other : scene).add(groundOf(model, siteAboveTray));
-    other.add(helper.waiting);
+    other.add(helper.shownWaiting());
     other.add(tray.art() + (model.isStacked ? Tray::turnsAbove(homes) : Art()));
     scene.add("other", other);
     if (model.isStacked)

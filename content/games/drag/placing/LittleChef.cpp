@@ -1,7 +1,7 @@
 #include "games/Game.h"
 #include "games/cast/Audience.h"
 #include "games/drag/placing/Dishes.h"
-#include "games/drag/placing/Onlooker.h"
+#include "games/drag/placing/Occasion.h"
 #include "games/drag/placing/Placing.h"
 #include "games/drag/placing/Table.h"
 #include "kit/ArtOperations.h"
@@ -140,12 +140,12 @@ Clip finale(Dish const& dish, Table const& table, Onlooker const& chef, Clip con
     // The game leaves the bowls where they are, so the cloth now hangs in front of them.
     clip.add(table.skirt()).at(tableEdge);
     clip.add(stool()).at(chefFeet);
-    clip.add(chef.cheering);
+    clip.add(chef.shownCheering());
     if (dish.hops)
         clip.add(looping(dish.food(), motion::bounce(26, 12).wait(6))).at(centreOf(dish));
     clip.add(twinkling((dish.under + dish.food()).bounds().size(), 8)).at(centreOf(dish));
     clip.add(guests);
-    clip.add(risingHearts()).at(chef.aboveHead);
+    clip.add(risingHearts()).at(chef.aboveHead());
     return finaleOf(clip, finaleFrames);
 }
 
@@ -167,7 +167,7 @@ Game makeGame(Level& level)
     Clip other;
     other.add(table.skirt()).at(tableEdge);
     other.add(stool()).at(chefFeet);
-    other.add(chef.waiting);
+    other.add(chef.shownWaiting());
     other.add(tray.art() + (isInOrder ? Tray::turnsAbove(homes) : Art()));
     scene.add("other", other);
     if (isInOrder) {

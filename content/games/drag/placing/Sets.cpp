@@ -137,13 +137,13 @@ Clip progress(Assembly const& assembly)
         empty += plumpStar(17, palette::ink.withAlpha(0.18)).moved(place);
 
     Clip clip;
-    clip.add(assembly.onlooker.waiting).during(1, count);
-    clip.add(assembly.onlooker.cheering).from(count + 1);
+    clip.add(assembly.onlooker.shownWaiting()).during(1, count);
+    clip.add(assembly.onlooker.shownCheering()).from(count + 1);
     clip.add(fill(roundedRect(empty.bounds().grown(10), 26), palette::white.withAlpha(0.8)) + empty);
     int frame = 1;
     for (auto const place : places) {
         clip.add(playingOnce(plumpStar(19), motion::popIn())).at(place).from(++frame);
-        clip.add(risingHearts()).at(assembly.onlooker.aboveHead).on(frame);
+        clip.add(risingHearts()).at(assembly.onlooker.aboveHead()).on(frame);
     }
     return clip.stopAt(1);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/drag/placing/Onlooker.h"
+#include "games/drag/placing/Occasion.h"
 #include "kit/Scene.h"
 
 // The scene of the games in which a panel offers the parts of something one set at a time.

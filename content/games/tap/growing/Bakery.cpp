@@ -190,8 +190,12 @@ Game cupcakesGame(int round)
         game.cast.push_back(flavour.topping);
         cupcakes.push_back({steps.clip(), place});
     }
-    if (count <= 2)
+    if (count <= 2) {
         invite(cupcakes, guests(4 + round * 5, 200));
+    } else {
+        auto const [left, right] = guests(round, 0, frontRowScale);
+        addFrontRow(cupcakes, left, right);
+    }
     return progressGame(scene, cupcakes, game);
 }
 
@@ -229,8 +233,9 @@ void addWaiting(Steps& steps, Art const& art, Point place, Steps::Span span)
 
 void addMixing(Steps& steps, std::vector<Ingredient> const& ingredients, Flavour const& flavour, Color glaze)
 {
-    constexpr std::array<Point, 5> places{{{-270, -70}, {255, -50}, {-400, -60}, {385, -50}, {-330, -168}}};
-    constexpr Point whiskPlace{335, -142};
+    // None is near the Next button, since a child taps the thing that hops.
+    constexpr std::array<Point, 5> places{{{-270, -70}, {255, -135}, {-400, -60}, {385, -125}, {-160, -10}}};
+    constexpr Point whiskPlace{245, -40};
     auto const basin = bowl({380, 220}, glaze).moved({0, -110});
     auto const filled = [&](Art const& contents) { return groundShadow(320) + basin.back + contents + basin.front; };
     Point const above = basin.mouth - Point{0, 140};
@@ -269,8 +274,9 @@ Game bakingGame(int round)
 {
     constexpr Size size{400, 210};
     auto const flavour = flavours[round % flavours.size()];
-    auto const color = palette::rainbow[(round * 5 + 4) % 6];
+    auto const color = palette::rainbow[(round * 5 + 5) % 6];
     Steps steps({-465, -430, 930, 400});
+    auto& cook = steps.add(Onlooker::ofChild(round + 1, "cook", 0.66).at({-335, -120}).shownWaiting());
     addMixing(steps, ingredientsOf(flavour, 2 + round), flavour, color);
 
     auto const inOven = [&](Color light, double height) {
@@ -285,17 +291,16 @@ Game bakingGame(int round)
 
     auto cake = platter(size.width + 80) + sponge(size, flavour);
     auto const serving = steps.step(12);
+    cook.during(1, serving.tap);
     steps.become(cake, serving.tap + 1);
     steps.add(starBurst(300)).from(serving.tap + 1).at(0, -130);
     addDropped(steps, cake, icing(size, flavour));
     addDropped(steps, cake, toppings(4, {0, 6 - size.height}, 100, flavour) + candle(color).moved({0, -size.height}));
     addLighting(steps, {0, -size.height - candleHeight});
     for (auto const& guest : guests(5 + round, -10)) {
-        steps.add(groundShadow(guest.width)).from(serving.tap + 1).at(guest.feet);
-        steps.add(guest.waiting).during(serving.tap + 1, steps.lastFrame() - 1).at(guest.feet);
-        steps.add(guest.cheering).from(steps.lastFrame()).at(guest.feet);
+        steps.add(guest.shownWaiting()).during(serving.tap + 1, steps.lastFrame() - 1);
+        steps.add(guest.shownCheering()).from(steps.lastFrame());
     }
-    steps.add(confetti(400)).from(steps.lastFrame()).at(0, -size.height);
 
     return progressGame(Scene(), {{steps.clip(), {0, 256}}},
         {.instruction = "tap_to_bake",

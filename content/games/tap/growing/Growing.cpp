@@ -167,9 +167,8 @@ struct Plot {
     int count;
     /// For trees.
     Names fruit;
-    /// Who looks on where there is room: a child dressed for this role, and a pet.
-    char const* role = "";
-    char const* pet = "";
+    /// Who looks on: a child dressed for a role and a pet, or before a row of more than two things, two pets.
+    std::array<char const*, 2> onlookers;
 };
 
 std::vector<Plot> plots()
@@ -177,18 +176,18 @@ std::vector<Plot> plots()
     using enum Subject;
     using enum Backdrop;
     return {
-        {Flowers, Garden, 1, {}, "gardener", "rabbit"},
-        {Balloons, Party, 2, {}, "clown", "bear"},
-        {Trees, Meadow, 1, {"apple"}, "farmer", "sheep"},
-        {Snowmen, Snow, 1, {}, "ranger", "polar-bear"},
-        {Flowers, Forest, 3, {}},
-        {Sandcastles, Beach, 2, {}, "pirate", "dog"},
-        {Trees, Farm, 2, {"pear", "cherries"}, "gardener", "pig"},
-        {Balloons, Fair, 4, {}},
-        {Snowmen, Snow, 3, {}},
-        {Flowers, Meadow, 4, {}},
-        {Sandcastles, Beach, 3, {}},
-        {Trees, Garden, 3, {"orange", "lemon", "peach"}},
+        {Flowers, Garden, 1, {}, {"gardener", "rabbit"}},
+        {Balloons, Party, 2, {}, {"clown", "bear"}},
+        {Trees, Meadow, 1, {"apple"}, {"farmer", "sheep"}},
+        {Snowmen, Snow, 1, {}, {"ranger", "polar-bear"}},
+        {Flowers, Forest, 3, {}, {"fox", "bear"}},
+        {Sandcastles, Beach, 2, {}, {"pirate", "dog"}},
+        {Trees, Farm, 2, {"pear", "cherries"}, {"gardener", "pig"}},
+        {Balloons, Fair, 4, {}, {"monkey", "elephant"}},
+        {Snowmen, Snow, 3, {}, {"puppy", "fox"}},
+        {Flowers, Meadow, 4, {}, {"mouse", "cow"}},
+        {Sandcastles, Beach, 3, {}, {"hippo", "koala"}},
+        {Trees, Garden, 3, {"orange", "lemon", "peach"}, {"cat", "panda"}},
     };
 }
 
@@ -246,10 +245,13 @@ Game makeGame(Level& level)
         if (index < 2)
             game.tile += grown.moved({index * grown.width(), 0});
     }
+    auto const [left, right] = plot.onlookers;
     if (plot.count <= 2) {
         double const x = plot.count == 1 ? 320 : 384;
-        things.front().addOnlooker(Onlooker::ofChild(level.index, plot.role, 0.86 - 0.11 * plot.count).at({-x, 250}));
-        things.back().addOnlooker(Onlooker::ofPet(plot.pet, 0.7 - 0.11 * plot.count).at({x, 225}));
+        things.front().addOnlooker(Onlooker::ofChild(level.index, left, 0.86 - 0.11 * plot.count).at({-x, 250}));
+        things.back().addOnlooker(Onlooker::ofPet(right, 0.7 - 0.11 * plot.count).at({x, 225}));
+    } else {
+        addFrontRow(things, Onlooker::ofPet(left, frontRowScale), Onlooker::ofPet(right, frontRowScale));
     }
     return progressGame(scene, things, game);
 }

@@ -7,6 +7,13 @@ namespace content {
 
 namespace {
 
+Rect touchBoxOf(Clip const& thing)
+{
+    return std::ranges::find_if(thing.children(), [](auto const& child) {
+        return child.traits().leastSize > 0;
+    })->bounds();
+}
+
 /// Back and Next go once the taps are one fewer than the last thing's labels. That is to be the game's last tap.
 void labelForEveryTap(std::vector<Placed>& things)
 {
@@ -102,11 +109,23 @@ void Placed::addOnlooker(Onlooker const& onlooker)
     onlooker.at(onlooker.feet - place).addTo(clip, clip.frames());
 }
 
+void addFrontRow(std::vector<Placed>& things, Onlooker const& left, Onlooker const& right)
+{
+    constexpr double floorLine = 335;
+    double const gap = between(things[0].place, things[1].place).x;
+    // Each belongs to the later of its two neighbours, and so is drawn above both.
+    things[1].addOnlooker(left.at({gap, floorLine}));
+    things.back().addOnlooker(right.at({-gap, floorLine}));
+}
+
 Game progressGame(Scene scene, std::vector<Placed> things, Game game)
 {
     labelForEveryTap(things);
-    for (auto const& [clip, place] : things)
+    for (auto& [clip, place] : things) {
+        auto const box = touchBoxOf(clip);
+        clip.add(confetti(box.height * 0.8)).from(clip.frames()).at(box.at(0.5, 0.3)).untouchable();
         scene.add(fmt::format("obj{}", ++game.n), clip).at(place);
+    }
     scene.hand(things.front().place + things.front().clip.children().front().bounds().at(0.5, 0.7));
     game.className = "TapToProgress_Act";
     game.setScene(scene);

@@ -52,7 +52,12 @@ struct Placed {
     void addOnlooker(Onlooker const&);
 };
 
-/// Adds the things to the scene, points the hand at the first, and makes the game of it.
+/// Two pets sit before a row of three or four things, in its outer gaps.
+void addFrontRow(std::vector<Placed>&, Onlooker const& left, Onlooker const& right);
+inline constexpr double frontRowScale = 0.42;
+
+/// Adds the things to the scene, each with confetti for its end, points the hand at the first, and makes the game of
+/// it.
 Game progressGame(Scene, std::vector<Placed> things, Game);
 
 }

@@ -1,3 +1,4 @@
+#include "games/cast/Pets.h"
 #include "games/tap/opening/Opening.h"
 #include "kit/ArtOperations.h"
 #include "kit/Containers.h"
@@ -40,10 +41,10 @@ constexpr std::array<Crop, 7> crops{{
     {"carrot", tapering, palette::orange, rgb(0xff7a24), "rabbit", "giggle"},
     {"radish", globe, palette::coral, rgb(0xffd9de), "mouse", "mouse"},
     {"potato", lumpy, rgb(0xf0c27e), rgb(0xe0a960), "pig", "pig"},
-    {"turnip", globe, rgb(0xb88af0), palette::white, "goat", "goat"},
-    {"onion", bulb, rgb(0xffd070), rgb(0xf5a94a), "rooster", "rooster"},
+    {"turnip", globe, rgb(0xb88af0), palette::white, "sheep", "sheep"},
+    {"onion", bulb, rgb(0xffd070), rgb(0xf5a94a), "dog", "dog"},
     {"beetroot", globe, rgb(0xe04a8c), rgb(0xb8307a), "cow", "cow"},
-    {"parsnip", tapering, palette::cream, rgb(0xf7e2ae), "horse", "horse"},
+    {"parsnip", tapering, palette::cream, rgb(0xf7e2ae), "cat", "cat"},
 }};
 
 constexpr double soilLine = 96;
@@ -100,14 +101,13 @@ Game makeGame(Level& level)
     auto const rests = isCarrot ? Rests{1, 100} : Rests{};
     int const steps = level.ramp(2, 4);
     auto const plant = plantOf(crop);
-    auto const helper = picture(crop.helper, 230, Facing::Right).standingOn({});
     auto const hamper = basket({250, 150}).moved(basketFoot - Point{0, 75});
     Point const helperFoot{-290, 0};
 
     Clip inner;
     int const burstFrame = rests.label(inner, steps);
     int const landed = burstFrame + flight;
-    auto& watching = Onlooker::ofPicture(helper).at(helperFoot).addTo(inner, burstFrame + 1);
+    auto& watching = Onlooker::ofPet(crop.helper, 0.66).at(helperFoot).addTo(inner, burstFrame + 1);
     inner.add(hamper.back);
     auto& rooted = inner.add(looping(plant, motion::wiggle(3, 16).delayed(30))).during(1, burstFrame);
     for (int step = 0; step < steps; ++step) {
@@ -131,7 +131,7 @@ Game makeGame(Level& level)
         .instruction = "pull_vegetable",
         .backdrop = level.index % 2 ? Backdrop::Garden : Backdrop::Farm,
         .sounds = {stockSound("boing"), stockSound("plop"), stockSound(crop.call)},
-        .tile = helper.moved({-235, 200}) + plant.turned(14),
+        .tile = pet(crop.helper).art(Mood::Happy).scaled(0.7).moved({-225, 210}) + plant.turned(14),
         .cast = {crop.name, crop.helper},
     };
     setOpening(game,

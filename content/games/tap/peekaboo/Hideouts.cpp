@@ -24,9 +24,10 @@ Container pit(Color earth, Color inside)
 
 Container puffs(Color color, Color shade, Art const& trimming)
 {
-    Path lumps = roundedRect({-118, 30, 236, 66}, 33);
-    for (Point const centre : {Point{-66, 26}, {0, 22}, {66, 26}})
-        lumps.add(circle(centre, 44));
+    Path lumps = roundedRect({-100, 30, 200, 66}, 33);
+    for (auto const& [centre, radius] :
+        {std::pair{Point{-92, 60}, 36.0}, {{-62, 22}, 42}, {{4, 22}, 54}, {{66, 26}, 42}, {{94, 62}, 34}})
+        lumps.add(circle(centre, radius));
     return {{}, fill(lumps.moved({0, 8}), shade) + fill(lumps, color) + trimming, {}, {}};
 }
 
@@ -91,7 +92,8 @@ Container hideoutOf(Hideout hideout, Color color)
     case Hideout::Bush:
         return puffs(rgb(0x35a862), rgb(0x258a4e), mirrored(disc({74, 34}, 10, color)) + disc({0, 12}, 10, color));
     case Hideout::Cloud:
-        return puffs(color.lighter(0.82), color.lighter(0.45), {});
+        return puffs(color.lighter(0.72), color.lighter(0.25),
+            stroke("M-40 62 q20 18 42 2 q18 14 38 -2", color.lighter(0.4), 6));
     case Hideout::TopHat:
         return topHat(color);
     case Hideout::Crate:

@@ -7,6 +7,7 @@
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 // An animal hops off to fetch whatever food is tapped, from a tree or a garden bed, and tosses it into its basket.
@@ -68,7 +69,7 @@ Patch leafyTree(int count)
 Patch bananaPalm(int count)
 {
     Art fronds;
-    for (int index = 0; double angle : {38, 12, -72, -14, -42}) {
+    for (int index = 0; double angle : {58, 34, 10, -72, -14, -42}) {
         auto const color = index++ % 2 ? foliage : foliage.darker(0.14);
         auto const frond = shape("M0 0 Q150 -150 312 30 Q150 60 0 0 z", color)
             + stroke("M10 -2 Q150 -50 280 18", color.lighter(0.25), 6);
@@ -135,7 +136,9 @@ Game makeGame(Level& level)
         = errand.patch == gardenBed ? picture(errand.food, 200).turned(-45) : picture(errand.food, foodSide);
     auto const food = withRim(look, 4).standingOn({});
     auto const hamper = basket({220, 130}).labelled(picture(errand.food));
-    auto const places = level.random.shuffled(patch.places);
+    auto places = level.random.shuffled(patch.places);
+    // The animal comes from the left, and must pass in front of the food that it leaves.
+    std::ranges::sort(places.begin(), places.begin() + errand.count, {}, &Point::x);
 
     Scene scene;
     scene.add(patch.behind);

@@ -1,5 +1,5 @@
 #include "games/Game.h"
-#include "games/cast/Pets.h"
+#include "games/cast/Onlooker.h"
 #include "games/tap/Flight.h"
 #include "games/tap/popping/Courses.h"
 #include "kit/ArtOperations.h"
@@ -28,8 +28,9 @@ struct Chase {
     Catch style;
     /// A game with more travellers than names repeats them.
     Names names;
-    /// The pet that watches from the corner, if any.
-    std::string watcher;
+    /// The pets that watch: from a stand if the course is on the ground, and else from the corner. Only a child in the
+    /// right gear can watch the lanes, so those name a role.
+    Names watchers;
     std::string decoy;
 };
 
@@ -44,35 +45,39 @@ std::vector<Chase> chases()
     using enum Catch;
     using Place = Backdrop;
     return {
-        {Place::Sea, Lanes, Bubble, {"tropical-fish", "fish", "pufferfish"}},
-        {Place::Meadow, Road, Zoom, {"car", "bus", "taxi"}},
-        {Place::Garden, Air, Net, {"butterfly"}, "cat"},
-        {Place::Pond, Pond, Cheer, {"duck", "swan", "rubber-duck"}},
-        {Place::Sky, Lanes, Zoom, {"small-airplane", "helicopter", "airplane"}},
-        {Place::Farm, Trail, Cheer, {"pig", "rooster", "sheep", "rabbit"}},
-        {Place::Space, Lanes, Zoom, {"rocket", "flying-saucer", "planet", "satellite"}},
-        {Place::Meadow, Air, Net, {"bee", "ladybug", "butterfly", "beetle"}, "bear"},
-        {Place::Desert, Rails, Zoom, {"train"}},
-        {Place::Sea, Lanes, Bubble, {"whale", "dolphin", "turtle", "octopus"}, "", "boot"},
-        {Place::Beach, Trail, Cheer, {"crab", "turtle", "flamingo", "seal"}},
-        {Place::Forest, Air, Cheer, {"bird", "dove", "owl", "parrot"}, "fox", "maple-leaf"},
-        {Place::BuildingSite, Road, Zoom, {"fire-engine", "police-car", "ambulance", "off-roader", "van"}},
-        {Place::Night, Air, Net, {"star"}, "rabbit"},
-        {Place::Snow, Trail, Cheer, {"penguin", "deer", "seal", "mammoth", "rabbit"}},
-        {Place::Sea, Lanes, Bubble, {"jellyfish", "squid", "shrimp", "shark", "seal"}, "", "anchor"},
-        {Place::Farm, Road, Zoom, {"tractor", "pickup", "truck", "moped", "lorry"}},
-        {Place::Jungle, Air, Net, {"butterfly", "butterfly", "bee"}, "monkey", "leaves"},
-        {Place::Pond, Pond, Zoom, {"sailboat", "speedboat", "toy-boat", "ship", "canoe", "rubber-duck"}},
-        {Place::Savanna, Trail, Cheer, {"zebra", "elephant", "giraffe", "rhino", "leopard", "hippo"}},
-        {Place::Fair, Air, Zoom, {"kite", "hot-air-balloon", "balloon"}, "elephant"},
-        {Place::Snow, Rails, Zoom, {"train", "train", "tram"}},
-        {Place::Sea, Lanes, Bubble, {"fish", "pufferfish"}, "", "boot"},
-        {Place::Fair, Road, Zoom, {"racing-car"}},
+        {Place::Sea, Lanes, Bubble, {"tropical-fish", "fish", "pufferfish"}, {"diver"}},
+        {Place::Meadow, Road, Zoom, {"car", "bus", "taxi"}, {"pig", "puppy", "panda"}},
+        {Place::Garden, Air, Net, {"butterfly"}, {"cat"}},
+        {Place::Pond, Pond, Cheer, {"duck", "swan", "rubber-duck"}, {"frog", "rabbit"}},
+        {Place::Sky, Lanes, Zoom, {"small-airplane", "helicopter", "airplane"}, {"pilot"}},
+        {Place::Farm, Trail, Cheer, {"pig", "rooster", "sheep", "rabbit"}, {"cow", "dog"}},
+        {Place::Space, Lanes, Zoom, {"rocket", "flying-saucer", "planet", "satellite"}, {"astronaut"}},
+        {Place::Meadow, Air, Net, {"bee", "ladybug", "butterfly", "beetle"}, {"bear"}},
+        {Place::Desert, Rails, Zoom, {"train"}, {"fox", "mouse", "lion"}},
+        {Place::Sea, Lanes, Bubble, {"whale", "dolphin", "turtle", "octopus"}, {"diver"}, "boot"},
+        {Place::Beach, Trail, Cheer, {"crab", "turtle", "flamingo", "seal"}, {"hippo", "koala"}},
+        {Place::Forest, Air, Cheer, {"bird", "dove", "owl", "parrot"}, {"fox"}, "maple-leaf"},
+        {Place::BuildingSite, Road, Zoom, {"fire-engine", "police-car", "ambulance", "off-roader", "van"},
+            {"bear", "cat", "elephant"}},
+        {Place::Night, Air, Net, {"star"}, {"rabbit"}},
+        {Place::Snow, Trail, Cheer, {"penguin", "deer", "seal", "mammoth", "rabbit"}, {"polar-bear", "fox", "puppy"}},
+        {Place::Sea, Lanes, Bubble, {"jellyfish", "squid", "shrimp", "shark", "seal"}, {"diver"}, "anchor"},
+        {Place::Farm, Road, Zoom, {"tractor", "pickup", "truck", "moped", "lorry"}, {"sheep", "cow", "pig"}},
+        {Place::Jungle, Air, Net, {"butterfly", "butterfly", "bee"}, {"monkey"}, "leaves"},
+        {Place::Pond, Pond, Zoom, {"sailboat", "speedboat", "toy-boat", "ship", "canoe", "rubber-duck"},
+            {"bear", "mouse", "frog"}},
+        {Place::Savanna, Trail, Cheer, {"zebra", "elephant", "giraffe", "rhino", "leopard", "hippo"},
+            {"lion", "monkey"}},
+        {Place::Fair, Air, Zoom, {"kite", "hot-air-balloon", "balloon"}, {"elephant"}},
+        {Place::Snow, Rails, Zoom, {"train", "train", "tram"}, {"rabbit", "polar-bear", "dog"}},
+        {Place::Sea, Lanes, Bubble, {"fish", "pufferfish"}, {"diver"}, "boot"},
+        {Place::Fair, Road, Zoom, {"racing-car"}, {"tiger", "monkey", "koala", "panda"}},
     };
 }
 
 /// None is red or orange, as the pictures themselves mostly are.
 constexpr std::array repeatColors{palette::violet, palette::sky, palette::leaf, palette::pink, palette::sun};
+constexpr std::array standColors{palette::violet, palette::coral, palette::orange, palette::pink, palette::leaf};
 constexpr int catchFrames = 24;
 constexpr Point watcherFeet{-392, 345};
 
@@ -180,13 +185,27 @@ Clip decoyOf(Chase const& chase, int side)
     return onItsWay("_TAP", tapClip.solid(), Motion(drift).to(70, drift.keys().front().pose));
 }
 
-Clip watcherOf(std::string const& species)
+std::vector<Onlooker> watchersOf(Chase const& chase, int variant)
+{
+    constexpr double scale = 0.42;
+    if (chase.course == Course::Lanes)
+        return {Onlooker::ofChild(variant, chase.watchers.front(), scale).at(watcherFeet)};
+    if (chase.course == Course::Air)
+        return {Onlooker::ofPet(chase.watchers.front(), scale).at(watcherFeet)};
+    std::vector<Onlooker> all;
+    for (auto const seat : popping::seatsOnStand(static_cast<int>(chase.watchers.size())))
+        all.push_back(Onlooker::ofPet(chase.watchers[all.size()], 0.34).at(seat));
+    return all;
+}
+
+/// They cheer at every catch.
+Clip audienceOf(std::vector<Onlooker> const& watchers)
 {
     constexpr int cheerFrames = 26;
     Clip clip;
-    clip.add(pet(species).idle()).on(1);
-    clip.add(pet(species).joyful()).during(2, cheerFrames);
-    return clip.stopAt(1);
+    for (auto const& watcher : watchers)
+        watcher.addTo(clip, 2);
+    return clip.lasts(cheerFrames).stopAt(1);
 }
 
 /// Everybody comes back for a bow, to where they set out.
@@ -224,10 +243,11 @@ Game makeGame(Level& level)
     double const pace = level.ramp(70, 100);
 
     Scene scene;
-    if (auto const track = trackOf(chase.course); !track.isEmpty())
-        scene.add(track);
-    if (!chase.watcher.empty())
-        scene.add("_target", watcherOf(chase.watcher)).at(watcherFeet).scaled(0.42).untouchable();
+    if (!isAloft(chase.course)) {
+        int const seats = static_cast<int>(chase.watchers.size());
+        scene.add(standOf(chase.course, seats, level.cycle(standColors)) + trackOf(chase.course));
+    }
+    scene.add("_target", audienceOf(watchersOf(chase, level.index))).untouchable();
     if (chase.style == Catch::Net)
         scene.add("src", looping(net(56).flipped(), motion::bob(4))).at(watcherFeet + Point{140, -136}).untouchable();
     if (!chase.decoy.empty()) {

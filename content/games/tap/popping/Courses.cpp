@@ -1,6 +1,10 @@
 #include "games/tap/popping/Courses.h"
 
+#include "games/fair/Fairground.h"
+#include "kit/Layout.h"
 #include "kit/PathOperations.h"
+#include "kit/Props.h"
+#include "kit/Sketch.h"
 
 #include <array>
 #include <cmath>
@@ -11,10 +15,15 @@ namespace content::popping {
 
 namespace {
 
+using namespace sketch;
+
 constexpr double reach = 360;
 constexpr int framesPerKey = 4;
 /// How far the track lies below the origin of whatever is on it.
 constexpr double footDrop = 40;
+constexpr Point standTop{-45, -62};
+constexpr double standHeight = 130;
+constexpr double seatWidth = 150;
 
 struct Way {
     /// How far something at the way's top speed would get in one lap.
@@ -75,6 +84,35 @@ Art rails(Path const& way)
     return art + line(grow(way, 16), rgb(0x7d7794), 7) + line(grow(way, -16), rgb(0x7d7794), 7);
 }
 
+// These two have their origin in the middle of the deck.
+
+Art grandstand(double half, Color color)
+{
+    constexpr double roof = -196;
+    return box({-half + 10, roof, 2 * half - 20, -roof}, color.lighter(0.85))
+        + mirrored(fair::candyPole(half - 14, roof, 0, color))
+        + box({-half, 0, 2 * half, standHeight}, color.lighter(0.6), 10)
+        + fair::awning({-half - 26, roof - 62, 2 * half + 52, 58}, color, 0.8);
+}
+
+Art lookout(double half, Color color)
+{
+    constexpr double mast = 200;
+    auto const timber = palette::wood.lighter(0.15);
+    auto const post = box({half - 30, -mast, 20, mast + standHeight}, timber, 8)
+        + line(segment({half - 22, 84}, {half - 100, 8}), timber, 14) + fair::pennant({half - 20, -mast}, color);
+    return box({-half + 20, -84, 2 * half - 40, 14}, timber) + box({-half + 20, -46, 2 * half - 40, 14}, timber)
+        + mirrored(post);
+}
+
+Art bunting(double half)
+{
+    Art flags;
+    for (int index = 0; auto const place : row(static_cast<int>(half / 26), {}, 50))
+        flags += fill(polygon({{-22, 0}, {22, 0}, {0, 40}}).moved(place), palette::rainbow[index++ % 6].lighter(0.2));
+    return flags;
+}
+
 }
 
 bool isAloft(Course course)
@@ -122,6 +160,20 @@ Art trackOf(Course course)
     default:
         return {};
     }
+}
+
+Art standOf(Course course, int seats, Color color)
+{
+    double const half = seats * seatWidth / 2 + 40;
+    auto const frame
+        = course == Course::Road || course == Course::Rails ? grandstand(half, color) : lookout(half, color);
+    auto const deck = bunting(half).moved({0, 12}) + box({-half - 10, -8, 2 * half + 20, 22}, palette::wood, 10);
+    return (frame + deck).moved(standTop);
+}
+
+std::vector<Point> seatsOnStand(int count)
+{
+    return row(count, standTop - Point{0, 4}, seatWidth);
 }
 
 }

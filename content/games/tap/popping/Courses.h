@@ -27,5 +27,8 @@ Art fittedFor(Course, Art const&, double height);
 Motion lapOf(Course, int traveller, int count, double pace);
 /// What is to be seen of the course itself.
 Art trackOf(Course);
+/// What spectators sit on, behind a course on the ground: a grandstand for traffic, and else a wooden lookout.
+Art standOf(Course, int seats, Color);
+std::vector<Point> seatsOnStand(int count);
 
 }

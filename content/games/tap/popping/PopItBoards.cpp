@@ -1,5 +1,5 @@
 #include "games/Game.h"
-#include "games/cast/Pets.h"
+#include "games/cast/Onlooker.h"
 #include "games/drag/placing/Placing.h"
 #include "games/tap/Flight.h"
 #include "games/tap/popping/Board.h"
@@ -10,6 +10,7 @@
 #include "shared/Hands.h"
 
 #include <fmt/core.h>
+#include <map>
 
 // Pop-it toys. Most must be completed on the scene's first frame, and are popped on its second.
 
@@ -27,8 +28,6 @@ constexpr std::array modes{Mode::Jigsaw, Mode::Balloons, Mode::MissingBubbles, M
     Mode::Balloons, Mode::JigsawInOrder, Mode::MissingBubblesInOrder};
 constexpr std::array friends{
     "cat", "rabbit", "bear", "panda", "fox", "pig", "koala", "puppy", "elephant", "mouse", "monkey", "sheep", "tiger"};
-constexpr std::array backdrops{Backdrop::SkyDots, Backdrop::SunRays, Backdrop::LeafStripes, Backdrop::VioletDots,
-    Backdrop::SkyStripes, Backdrop::CoralDots, Backdrop::WoodTable, Backdrop::CoralRays};
 
 constexpr Point boardCentre{0, 30};
 constexpr double trayDistance = 390;
@@ -42,6 +41,18 @@ Board boardOf(Level const& level)
     for (auto const& row : bubbleRows(board.toy, fingerSize))
         board.stripes.push_back({palette::rainbow[color++ % palette::rainbow.size()], row});
     return board;
+}
+
+/// Where such a thing is at home, and the second time round indoors.
+Backdrop placeOf(Board const& board, Level const& level)
+{
+    using enum Backdrop;
+    static std::map<std::string, Backdrop> const homes{{"square", Playroom}, {"heart", Party}, {"apple", Farm},
+        {"sun", Desert}, {"fish", Beach}, {"car", Town}, {"bear", Forest}, {"flower", Garden}, {"house", Snow},
+        {"ice-cream", Fair}, {"butterfly", Meadow}, {"cat", Bedroom}, {"star", Night}, {"turtle", Beach},
+        {"strawberry", Garden}, {"toadstool", Forest}, {"rocket", Night}, {"frog", Jungle}};
+    constexpr std::array rooms{Stage, Bedroom, Shop, Playroom, Bathroom, Party};
+    return level.lap(toys()) == 0 ? homes.at(board.toy.name) : level.cycle(rooms);
 }
 
 Art wholeOf(Board const& board)
@@ -187,11 +198,10 @@ void addCheer(Scene& scene, Board const& board, Level const& level, int frame)
     int const cheerFrame = frame + 1;
     int turn = level.index * 2;
     for (double const side : {-1, 1}) {
-        auto const watcher = pet(friends[turn++ % friends.size()]);
-        Point const feet{side * (trayDistance + 6), 212};
-        scene.add(groundShadow(150).moved(feet)).from(frame);
-        scene.add(watcher.idle()).at(feet).scaled(-side * 0.44, 0.44).on(frame).untouchable();
-        scene.add(watcher.joyful()).at(feet).scaled(-side * 0.44, 0.44).on(cheerFrame).untouchable();
+        auto const watcher
+            = Onlooker::ofPet(friends[turn++ % friends.size()], 0.46).at({side * (trayDistance + 6), 222});
+        scene.add(watcher.shownWaiting()).on(frame).untouchable();
+        scene.add(watcher.shownCheering()).on(cheerFrame).untouchable();
     }
     auto const toy = board.plate() + board.bubbles(starryBubble);
     scene.add(playingOnce(toy, motion::cheer(30).repeated(2))).at(boardCentre).on(cheerFrame);
@@ -235,10 +245,11 @@ Game makeGame(Level& level)
     auto const board = boardOf(level);
     Game game{
         .className = "PopIt",
-        .backdrop = level.cycle(backdrops),
+        .backdrop = placeOf(board, level),
         .cast = {fmt::format("{}:{}", static_cast<int>(mode), board.toy.name)},
     };
     Scene scene;
+    scene.add(shadowUnder(board.plate())).at(boardCentre);
     if (mode == Mode::Balloons)
         makeBalloonGame(game, scene, board, level);
     else

@@ -111,8 +111,8 @@ Game makeGame(Level& level)
     auto const names = level.random.shuffled(passengersFrom(setting, count));
     auto const shape = level.cycle(shapes);
     bool const zigzags = count > mostInOneRow;
-    double const width = zigzags ? 215.0 - 9 * count : 190;
-    double const step = std::min(280.0, (930 - width) / (count - 1));
+    double const width = zigzags ? 215.0 - 9 * count : 330.0 - 28 * count;
+    double const step = std::min(310.0, (930 - width) / (count - 1));
     auto const places = row(count, {0, floatingLine}, step);
 
     Game game{

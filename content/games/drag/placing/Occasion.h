@@ -1,15 +1,8 @@
 #pragma once
 
-#include "kit/Clip.h"
+#include "games/cast/Onlooker.h"
 
 namespace content::placing {
-
-/// Somebody who watches the work from the side. All of it lies where it is shown.
-struct Onlooker {
-    Clip waiting;
-    Clip cheering;
-    Point aboveHead;
-};
 
 enum class Occasion { Building, Cooking, Birthday };
 

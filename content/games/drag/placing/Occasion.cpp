@@ -1,10 +1,9 @@
-#include "games/drag/placing/Onlooker.h"
+#include "games/drag/placing/Occasion.h"
 
 #include "games/cast/Hats.h"
 #include "games/cast/Outfits.h"
-#include "games/cast/Pets.h"
+#include "games/cast/Pet.h"
 #include "games/cast/Wardrobe.h"
-#include "kit/Props.h"
 #include "vocabulary/Vocabulary.h"
 
 namespace content::placing {
@@ -29,31 +28,14 @@ Art hatFor(Occasion occasion)
     return picture(hats[static_cast<int>(occasion)], 190).standingOn(Pet::crown + Point{0, 40});
 }
 
-Clip standingAt(Point feet, double scale, Clip const& figure)
-{
-    Clip clip;
-    clip.add(groundShadow(300 * scale)).at(feet);
-    clip.add(figure).at(feet).scaled(scale);
-    return clip;
-}
-
 }
 
 Onlooker onlooker(Occasion occasion, Point feet, int variant, double scale)
 {
-    Point const aboveHead = feet - Point{0, 560 * scale};
     int const turn = variant / 2 + 4 * static_cast<int>(occasion);
-    if (variant % 2 == 0) {
-        auto const child = kid::number(turn);
-        auto const outfit = outfitFor(occasion, turn);
-        return {standingAt(feet, scale, kid::waiting(child, outfit)),
-            standingAt(feet, scale, kid::rejoicing(child, outfit)), aboveHead};
-    }
-    auto const animal = pet(species[turn % species.size()]);
-    Clip waiting;
-    waiting.add(animal.idle());
-    waiting.add(hatFor(occasion));
-    return {standingAt(feet, scale, waiting), standingAt(feet, scale, animal.joyful(hatFor(occasion))), aboveHead};
+    if (variant % 2 == 0)
+        return Onlooker::ofChild(turn, outfitFor(occasion, turn), scale).at(feet);
+    return Onlooker::ofPet(species[turn % species.size()], scale, hatFor(occasion)).at(feet);
 }
 
 }
