@@ -212,7 +212,7 @@ Game makeGame(Level& level)
     game.tile += splashOf(painting.paints[0], 200, level.random).moved({40, 24});
     game.tile += withRim(picture(painting.subjects.front(), 130), 5);
     game.extraMovies[activityMoviePath(fmt::format("colorsplash_{}", number))]
-        = splashMovie(painting, level.ramp(360, 310), level.random);
+        = splashMovie(painting, level.ramp(390, 360), level.random);
     game.setScene(scene);
     return game;
 }

@@ -104,7 +104,7 @@ void playBubbleField(Player& player)
 void playPaintSplash(Player& player)
 {
     // At the pace of a small child, who takes two to four seconds over a balloon.
-    constexpr Millis longestGame = 90s;
+    constexpr Millis longestGame = 120s;
     Millis start = player.session().now();
     constexpr int tapsForPicture = 6;
     auto balloons = player.scene().clipsContaining("balloon");
