@@ -152,7 +152,7 @@ Game makeGame(Subject const& subject, Layout const& layout, std::string const& s
     Point const corner = sheet.at(0, 0);
     auto const onlooker = painter(species, paints.front());
     Scene picture;
-    picture.add(board(sheet) + groundShadow(onlooker.width).moved(onlooker.feet));
+    picture.add(board(sheet) + groundShadow(onlooker.size.width).moved(onlooker.feet));
     picture.add("other", onlooker.waiting).at(onlooker.feet).untouchable();
     picture.add("mc", blank.moved(-corner)).at(corner);
     picture.add("mc1", answers.moved(-corner)).at(corner);
