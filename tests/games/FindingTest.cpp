@@ -200,6 +200,20 @@ TEST(Finding, TheCookReportsOnlyAfterTheDishIsServed)
     EXPECT_NEAR((*game.timeOf("backFromAct") - served).count(), 2400, 60);
 }
 
+TEST(Finding, AnIngredientSoundsAsItsLabelSaysOnlyWhenItGoesIn)
+{
+    OpenedGame game({.game = "recipe_36_6"});
+    Player& player = game.player;
+    Clip& milk = ingredient(player, 2);
+
+    player.makeMistake([&] { dropOnCarrier(player, milk); });
+    dropOnCarrier(player, ingredient(player, 1));
+    EXPECT_EQ(player.timesHeard("Stock/pour.mp3"), 0);
+    player.wait(1s);
+    dropOnCarrier(player, milk);
+    EXPECT_EQ(player.timesHeard("Stock/pour.mp3"), 1);
+}
+
 TEST(Finding, APotWithoutAnimationsStillAsksOnAndEnds)
 {
     OpenedGame game({.game = "recipe_36_3"});

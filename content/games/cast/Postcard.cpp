@@ -43,12 +43,6 @@ Postcard::Postcard(Size extent, Backdrop place, Art const& figure, Corners const
     setting = clipped(setting, rect(box()));
 }
 
-Art Postcard::snapshot(double width) const
-{
-    auto const small = whole().scaled(width / size.width);
-    return panel(small.bounds().grown(7).size()) + clipped(small, roundedRect(small.bounds(), 12));
-}
-
 Art scenery(Backdrop place, Size size)
 {
     return backdrop(place, backdropHeight * size.width / size.height).scaled(size.height / backdropHeight);

@@ -22,8 +22,6 @@ struct Postcard {
 
     Rect box() const { return Rect::around({}, size); }
     Art whole() const { return setting + hero; }
-    /// Small and in a white border, to show what the puzzle will be.
-    Art snapshot(double width) const;
 
     Size size;
     Art setting;

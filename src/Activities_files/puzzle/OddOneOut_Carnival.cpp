@@ -8,11 +8,7 @@ void OddOneOut_Carnival::introduce(Clip& set)
     for (Clip* item : set.clips()) {
         item->gotoAndStop(1);
         Clip& intro = item->require("innerMC");
-        intro.play();
-        scope().onceAtLastFrame(intro, [this, &intro, &set] {
-            intro.stop();
-            stopAnimation(set);
-        });
+        playToEnd(scope(), intro, [this, &set] { stopAnimation(set); });
     }
 }
 

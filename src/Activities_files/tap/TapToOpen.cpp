@@ -73,11 +73,7 @@ void TapToOpen::burst()
     hideChild(tapped, "shadow");
     playSoundAfter(rules().finalSoundAfter, feedback().paths().final);
 
-    inner().play();
-    scope().onceAtLastFrame(inner(), [this] {
-        inner().stop();
-        showConfety();
-    });
+    playToEnd(scope(), inner(), [this] { showConfety(); });
 }
 
 void TapToOpen::showConfety()

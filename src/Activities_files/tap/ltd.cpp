@@ -105,9 +105,8 @@ void ltd::onTap(Balloon& balloon)
     playSound(splashSound);
 
     Clip& burst = burstOf(*balloon.clip);
-    burst.gotoAndPlay(1);
-    scope().onceAtLastFrame(burst, [this, &burst] {
-        burst.stop();
+    burst.gotoAndStop(1);
+    playToEnd(scope(), burst, [this] {
         m_pop->hasBurst = true;
         landWhenReady();
     });

@@ -1,5 +1,5 @@
 #include "games/Game.h"
-#include "games/cast/Pets.h"
+#include "games/puzzle/Audience.h"
 #include "games/puzzle/boards/GridBoard.h"
 #include "games/puzzle/boards/GridTutorial.h"
 #include "games/puzzle/boards/Places.h"
@@ -94,9 +94,8 @@ Clip piecesOf(std::vector<Clip> const& paintedThings)
 /// Each piece hides a laughing face, and the full grid leaves all three in sight.
 void addFans(Scene& scene, int variant)
 {
-    constexpr std::array species{"bear", "cat", "pig", "puppy", "monkey", "frog", "tiger", "panda", "lion", "fox"};
     for (int index = 0; index < rowCount; ++index) {
-        auto const face = pet(species[(variant * rowCount + index) % species.size()]).face(Mood::Happy);
+        auto const face = petNumber(variant * rowCount + index).face(Mood::Happy);
         scene.add(looping(face.fitted(Size{100, 90}), motion::bounce(10, 10).wait(6 + index * 2)))
             .at(homeOf(index) + Point{0, 5})
             .untouchable();

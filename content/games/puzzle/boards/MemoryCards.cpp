@@ -1,6 +1,6 @@
 #include "games/Game.h"
-#include "games/cast/Pets.h"
 #include "games/cast/Postcard.h"
+#include "games/puzzle/Audience.h"
 #include "games/puzzle/boards/Distinct.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -93,13 +93,11 @@ Art perchIn(Backdrop place)
 /// then, so as not to draw the eye from the cards.
 Scene hiders(Backdrop place, Format const& format, int variant)
 {
-    constexpr std::array species{
-        "bear", "cat", "pig", "puppy", "monkey", "panda", "tiger", "rabbit", "lion", "sheep", "fox"};
     constexpr double scale = 0.68;
     constexpr double gapStep = 324;
     Scene scene;
     for (auto const feet : row(format.hiders, {0, 222}, gapStep)) {
-        auto const figure = pet(species[variant % species.size()]).idle(Mood::Happy);
+        auto const figure = petNumber(variant).idle(Mood::Happy);
         scene.add(perchIn(place).scaled(scale)).at(feet);
         scene.add(looping(figure, motion::bounce(30, 12).repeated(2).wait(50 + variant % 2 * 14)))
             .at(feet)
@@ -113,9 +111,7 @@ Scene hiders(Backdrop place, Format const& format, int variant)
 Game makeGame(Level& level)
 {
     auto setting = allThemes()[(level.index + 2) % allThemes().size()];
-    // The pets must not sit in the road.
-    if (setting.backdrop == Backdrop::Town)
-        setting.backdrop = Backdrop::Meadow;
+    setting.backdrop = asPlaceToStay(setting.backdrop);
     int const pairs = level.ramp(3, 4);
     auto const& format = pairs == 3 ? sixCards : eightCards;
     auto const names = distinctThings(setting, pairs, level.random);

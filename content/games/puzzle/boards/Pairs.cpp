@@ -1,13 +1,14 @@
 #include "games/Game.h"
+#include "games/puzzle/Audience.h"
 #include "games/puzzle/boards/Distinct.h"
 #include "kit/ArtOperations.h"
-#include "kit/Buttons.h"
 #include "kit/Props.h"
+#include "kit/Sketch.h"
 
 #include <algorithm>
 #include <fmt/core.h>
 
-// Two rows of pictures: each of the upper row has its twin, or what belongs with it, in the lower.
+// Cards stand on the two shelves of a stall. Each on the upper has its twin, or what belongs with it, on the lower.
 
 namespace content {
 
@@ -31,10 +32,10 @@ std::vector<Round> const& partnerRounds()
     using enum Backdrop;
     static std::vector<Round> const rounds{
         {Meadow, {{"rabbit", "carrot"}, {"dog", "bone"}, {"monkey", "banana"}}},
-        {Town, {{"firefighter", "fire-engine"}, {"police-officer", "police-car"}, {"farmer", "tractor"}}},
+        {Fair, {{"firefighter", "fire-engine"}, {"police-officer", "police-car"}, {"farmer", "tractor"}}},
         {Farm, {{"cow", "milk"}, {"hen", "egg"}, {"bee", "honey"}}},
         {Bathroom, {{"toothbrush", "tooth"}, {"bathtub", "rubber-duck"}, {"toilet", "toilet-paper"}}},
-        {Sky, {{"rain", "umbrella"}, {"sun", "sunglasses"}, {"snowflake", "snowman"}}},
+        {Snow, {{"rain", "umbrella"}, {"sun", "sunglasses"}, {"snowflake", "snowman"}}},
         {Forest, {{"squirrel", "acorn"}, {"dove", "nest"}, {"spider", "web"}, {"beaver", "log"}}},
         {Kitchen, {{"teapot", "cup"}, {"cake", "candle"}, {"bread", "butter"}, {"spaghetti", "fork"}}},
         {Bedroom, {{"bed", "pillow"}, {"socks", "sneaker"}, {"door", "key"}, {"baby", "baby-bottle"}}},
@@ -46,7 +47,7 @@ std::vector<Round> const& partnerRounds()
         {Playroom,
             {{"paintbrush", "palette"}, {"pencil", "notebook"}, {"tennis-racket", "tennis-ball"},
                 {"top-hat", "magic-wand"}, {"flashlight", "battery"}}},
-        {Town,
+        {Beach,
             {{"car", "fuel-pump"}, {"ambulance", "hospital"}, {"letter", "mailbox"}, {"ship", "anchor"},
                 {"pilot", "airplane"}}},
         {Farm, {{"sheep", "yarn"}, {"mouse", "cheese"}, {"rabbit", "carrot"}, {"hen", "egg"}, {"farmer", "tractor"}}},
@@ -59,58 +60,97 @@ std::vector<Round> const& partnerRounds()
 
 enum class Kinship { Twins, Partners };
 
-/// Twins lie on square cards and partners on round ones, so that the child knows which is asked.
+constexpr double upperShelf = -24;
+constexpr double lowerShelf = 220;
+
+/// Twins lie on square cards and partners on arched ones, so that the child knows which is asked.
 Art cardOf(std::string const& name, Kinship kinship, double side, Color face, Color border)
 {
-    if (kinship == Kinship::Twins)
-        return pictureCard(picture(name), {side, side}, face, border);
-    return raised(circle(side / 2), border) + fill(circle(side / 2 - 9), face) + picture(name, side * 0.64);
+    constexpr double edge = 9;
+    auto const outline = [&](double width) {
+        if (kinship == Kinship::Twins)
+            return roundedRect(Size{width, width}, width * 0.14);
+        return unite(circle(width / 2), roundedRect(Rect{-width / 2, -20, width, width / 2 + 20}, 20));
+    };
+    auto const shown
+        = kinship == Kinship::Twins ? picture(name, side * 0.74) : picture(name, side * 0.66).moved({0, 8});
+    return raised(outline(side), border) + fill(outline(side - 2 * edge), face) + shown;
 }
 
 Clip pieceOf(std::string const& name, Kinship kinship, double side, Color border)
 {
     auto const selected = withRim(cardOf(name, kinship, side, rgb(0xfff0b3), palette::sun), 7).scaled(1.04);
     Clip chosen;
-    chosen.add(selected).play(motion::bounce(12, 14).wait(4));
+    chosen.add(selected).play(motion::bounce(10, 14).wait(4));
     chosen.add(twinkling({side, side}, 6));
     return looks({cardOf(name, kinship, side, palette::white, border), chosen});
 }
 
-/// What a card hides: a ticked medal with its picture, which hops in step with its partner's.
-Clip medal(std::string const& name, double side, int pair)
+/// Who hides behind a card: a laughing pet with its picture. Those of a pair are twins, and hop in step.
+Clip hider(Pet const& twin, std::string const& name, double side, int pair)
 {
-    auto const rosette = outlined(star(side * 0.39, 12, 0.84, 5), palette::sun, palette::white, 4)
-        + fill(circle(side * 0.28), palette::cream);
-    auto const tick = outlined(circle(19), palette::leaf, palette::white, 4) + glyph(Glyph::Tick, 22);
-    auto const art = rosette + picture(name, side * 0.42) + tick.moved(polar(side * 0.31, 45));
-    return looping(art, motion::bounce(side * 0.07, 12).repeated(2).wait(20 + pair * 5));
+    constexpr double hop = 0.06;
+    auto const body = twin.art(Mood::Happy);
+    double const scale = std::min(side * 0.86 / body.height(), side * 0.8 / body.width());
+    Clip figure;
+    figure.add(body).scaled(scale);
+    figure.add(withRim(picture(name, side * 0.34), 3).standingOn({}));
+    return looping(figure, motion::bounce(side * hop, 12).repeated(2).wait(20 + pair * 5));
+}
+
+Art stall(double width, double cardSide, Color color)
+{
+    using namespace sketch;
+    constexpr double feet = 330;
+    constexpr double awningHeight = 50;
+    double const half = width / 2;
+    double const eaves = upperShelf - cardSide - 34;
+    auto const wall = box({-half, eaves, width, lowerShelf - eaves}, color.lighter(0.8));
+    auto const post = groundShadow(90).moved({half - 4, feet})
+        + box({half - 14, eaves, 20, feet - eaves}, palette::wood.darker(0.12), 8);
+    auto const plank = box({-half - 12, upperShelf, width + 24, 20}, palette::wood, 10);
+
+    int const stripes = static_cast<int>(width / 140) * 2 + 1;
+    double const stripeWidth = (width + 24) / stripes;
+    Art valance;
+    for (int index = 0; auto const place : row(stripes, {}, stripeWidth)) {
+        auto const stripe = box({-stripeWidth / 2, -awningHeight, stripeWidth, awningHeight}, color)
+            + oval({}, {stripeWidth, 40}, color);
+        valance += (index++ % 2 ? recolored(stripe, color, palette::white) : stripe).moved(place);
+    }
+    return layered({wall, mirrored(post), valance.moved({0, eaves}), valance.moved({0, lowerShelf + 10 + awningHeight}),
+        box({-half - 20, eaves - awningHeight - 10, width + 40, 18}, color.darker(0.15), 9), plank,
+        plank.moved({0, lowerShelf - upperShelf})});
 }
 
 Game gameOf(Round const& round, Kinship kinship, Level& level)
 {
     int const count = static_cast<int>(round.pairs.size());
-    double const step = std::min(270.0, 936.0 / count);
-    double const side = std::min(212.0, step - 20);
-    double const fromMiddle = std::min(side / 2 + 28, 122.0);
-    auto const uppers = row(count, {0, -14 - fromMiddle}, step);
-    auto const lowers = row(count, {0, -14 + fromMiddle}, step);
+    double const step = std::min(260.0, 920.0 / count);
+    double const side = std::min(208.0, step - 16);
+    Point const aboveShelf{0, -side / 2 - lipHeight};
+    Point const toFeet{0, side / 2 + 3};
+    auto const uppers = row(count, Point{0, upperShelf} + aboveShelf, step);
+    auto const lowers = row(count, Point{0, lowerShelf} + aboveShelf, step);
     auto const lowerOf = level.random.derangement(count);
-    auto const upperBorder = level.cycle(std::array{palette::coral, palette::violet, palette::orange});
+    auto const upperBorder = level.cycle(std::array{palette::coral, palette::violet, palette::leaf});
     auto const lowerBorder = kinship == Kinship::Twins ? upperBorder : palette::sky;
 
     Game game{
         .className = kinship == Kinship::Twins ? "MatchObjects_Act" : "MatchObjects_Act1",
         .n = count,
         .instruction = kinship == Kinship::Twins ? "find_the_twins" : "find_the_partners",
-        .backdrop = round.backdrop,
+        .backdrop = asDryLand(round.backdrop),
         .sounds = {.right = "CommonSounds/Stock/pop.mp3", .final = "CommonSounds/Boards/pair.mp3"},
     };
 
     Scene scene;
+    scene.add(stall(count * step + 32, side, upperBorder));
     for (int index = 0; index < count; ++index) {
         auto const& [upper, lower] = round.pairs[index];
-        scene.add(medal(upper, side, index)).at(uppers[index]).untouchable();
-        scene.add(medal(lower, side, index)).at(lowers[lowerOf[index]]).untouchable();
+        auto const twin = petNumber(level.index * 2 + index);
+        scene.add(hider(twin, upper, side, index)).at(uppers[index] + toFeet).untouchable();
+        scene.add(hider(twin, lower, side, index)).at(lowers[lowerOf[index]] + toFeet).untouchable();
         scene.add(fmt::format("obj{}_1", index + 1), pieceOf(upper, kinship, side, upperBorder))
             .at(uppers[index])
             .touchTarget();

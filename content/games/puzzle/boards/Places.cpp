@@ -65,6 +65,7 @@ Place const& placeOf(Backdrop backdrop)
         {Desert,
             {{"hot-air-balloon", "small-airplane", "helicopter", "kite", "parachute"},
                 {"snake", "turtle", "backpack", "watermelon"}, {"camel", "cactus"}}},
+        {Bathroom, {{"bubbles", "clock", "star"}, {"soap", "sponge", "toy-boat", "bucket"}, {}}},
         {Pond,
             {{"butterfly", "sun", "bee", "hot-air-balloon"}, {"water-lily", "rubber-duck", "turtle", "life-ring"}, {}}},
         {Sea, {{"jellyfish", "pufferfish", "fish", "squid"}, {"crab", "starfish", "coral", "anchor"}, {}}},
@@ -74,15 +75,20 @@ Place const& placeOf(Backdrop backdrop)
     return places.at(backdrop);
 }
 
-Postcard::Corners cornersFor(Backdrop backdrop, std::string const& hero, Random& random)
+Art Subject::figure(int variant) const
+{
+    return ride ? ride(paint).withRiders(variant) : picture(name);
+}
+
+Postcard Subject::postcard(Size size, Art const& figure, Random& random) const
 {
     auto const twoOf = [&](Names names) {
-        std::erase(names, hero);
+        std::erase(names, name);
         return random.sample(names, 2);
     };
-    auto const low = twoOf(placeOf(backdrop).low);
-    auto const high = twoOf(placeOf(backdrop).high);
-    return {low[0], low[1], high[0], high[1]};
+    auto const low = twoOf(placeOf(place).low);
+    auto const high = twoOf(placeOf(place).high);
+    return {size, place, figure, {low[0], low[1], high[0], high[1]}};
 }
 
 Backdrop tableCloth(int number)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/cast/Postcard.h"
+#include "games/puzzle/boards/Rides.h"
 #include "kit/Random.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -18,8 +19,19 @@ struct Place {
 
 /// Throws std::out_of_range for a backdrop of which no pictures are made.
 Place const& placeOf(Backdrop);
-/// Four things of that place, none of them the hero.
-Postcard::Corners cornersFor(Backdrop, std::string const& hero, Random&);
+
+/// What a picture to cut up shows.
+struct Subject {
+    Backdrop place;
+    /// Without a ride, a thing of the vocabulary.
+    char const* name;
+    Ride (*ride)(Color) = nullptr;
+    Color paint;
+
+    Art figure(int variant) const;
+    /// With the figure in the middle, and four other things of the place around it.
+    Postcard postcard(Size, Art const& figure, Random&) const;
+};
 
 /// A calm backdrop to lay a picture on. Walking through the numbers, neighbours differ.
 Backdrop tableCloth(int number);

@@ -3,6 +3,8 @@
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 
+#include <fmt/core.h>
+
 // A picture is cut into three strips, which the child slides into order.
 
 namespace content {
@@ -25,22 +27,24 @@ constexpr double cornerRadius = 14;
 constexpr double leastUnlikeness = 0.2;
 constexpr int fixedStartCount = 8;
 
-struct Subject {
-    Backdrop place;
-    /// Wide and lopsided, so that every strip shows a part of it that belongs nowhere else.
-    char const* hero;
-};
-
 using enum Backdrop;
-constexpr Subject guidedSubjects[]{{Town, "car"}, {Farm, "horse"}, {Sea, "tropical-fish"}, {Savanna, "zebra"},
-    {Garden, "rabbit"}, {Sky, "small-airplane"}, {Pond, "swan"}, {Meadow, "sheep"}, {Beach, "turtle"},
-    {Forest, "hedgehog"}, {Snow, "seal"}, {Town, "truck"}};
-constexpr Subject freeSubjects[]{{Sea, "submarine"}, {Savanna, "hippo"}, {Town, "police-car"}, {Garden, "caterpillar"},
-    {Farm, "goat"}, {Snow, "mammoth"}, {Sea, "shark"}, {Playroom, "rubber-duck"}, {Forest, "beaver"},
-    {Town, "ambulance"}, {Savanna, "leopard"}, {Pond, "toy-boat"}, {Farm, "donkey"}, {Sky, "airplane"},
-    {Jungle, "gorilla"}, {Town, "motorcycle"}, {Sea, "fish"}, {Savanna, "rhino"}, {Meadow, "poodle"},
-    {Pond, "speedboat"}, {Forest, "badger"}, {Beach, "off-roader"}, {Desert, "kangaroo"}, {Farm, "turkey"},
-    {Jungle, "t-rex"}, {Space, "planet"}};
+using namespace palette;
+// All are wide and lopsided, so that every strip shows a part that belongs nowhere else.
+constexpr Subject guidedSubjects[]{{Town, "car", rides::car, coral}, {Pond, "ship", rides::steamer, red},
+    {Farm, "tractor", rides::tractor, red}, {Sky, "airplane", rides::plane, orange}, {Snow, "sled", rides::sleigh, red},
+    {Sea, "submarine", rides::submarine, sun}, {Meadow, "train", rides::train, sky},
+    {Bathroom, "bathtub", rides::bathtub, coral}, {Town, "bus", rides::bus, sun},
+    {Space, "rocket", rides::rocket, coral}, {Garden, "seesaw", rides::seesaw, coral},
+    {Beach, "van", rides::iceCreamVan, pink}};
+constexpr Subject freeSubjects[]{{Town, "fire-engine", rides::fireEngine, red}, {Forest, "hedgehog"},
+    {Sky, "helicopter", rides::helicopter, coral}, {Farm, "horse"}, {Desert, "train", rides::train, violet},
+    {Snow, "seal"}, {Beach, "car", rides::car, violet}, {Sea, "shark"}, {Savanna, "bus", rides::bus, sky},
+    {Playroom, "rubber-duck"}, {Sea, "submarine", rides::submarine, coral}, {Snow, "mammoth"},
+    {Fair, "van", rides::iceCreamVan, sky}, {Savanna, "zebra"}, {Pond, "ship", rides::steamer, violet},
+    {Town, "motorcycle"}, {Space, "rocket", rides::rocket, sky}, {Beach, "turtle"},
+    {Meadow, "tractor", rides::tractor, sky}, {Pond, "swan"}, {Sky, "airplane", rides::plane, violet},
+    {Desert, "kangaroo"}, {Bathroom, "bathtub", rides::bathtub, violet}, {Jungle, "t-rex"},
+    {Snow, "sled", rides::sleigh, leaf}, {Playroom, "seesaw", rides::seesaw, sky}};
 
 constexpr Point middleOfStrip(int index)
 {
@@ -84,10 +88,14 @@ Clip finishedPicture(Postcard const& card)
 }
 
 /// What the picture will be, and which ways the strips go.
-Art legend(Postcard const& card, Color color)
+Clip legend(Clip const& finished, Color color)
 {
-    auto const pointer = withRim(arrow(64, color), 5).moved({118, 0});
-    return card.snapshot(96) + pointer + pointer.flipped();
+    constexpr double scale = 0.15;
+    auto const pointer = withRim(arrow(64, color), 5).moved({122, 0});
+    Clip clip;
+    clip.add(panel(Rect::around({}, pictureSize * scale).grown(7).size()) + pointer + pointer.flipped());
+    clip.add(finished).scaled(scale);
+    return clip;
 }
 
 Art listTile(std::vector<Art> const& strips)
@@ -100,17 +108,19 @@ Art listTile(std::vector<Art> const& strips)
 
 Game makeGame(Level& level, Subject const& subject, Start start)
 {
-    auto const [place, hero] = subject;
-    Postcard const card(pictureSize, place, picture(hero), cornersFor(place, hero, level.random));
+    // In the long list every other picture is a ride, and they too must go both ways.
+    int const variant = level.list + (start == Start::Guided ? level.index : level.index / 2);
+    auto const card = subject.postcard(pictureSize, subject.figure(variant), level.random);
     auto const strips = stripsOf(card);
+    auto const finished = finishedPicture(card);
     auto const color = frameColor(level.list + level.index);
 
     Scene scene;
     scene.add(pictureFrame(card.size, color)).at(pictureCentre);
-    scene.add("outline", legend(card, color)).at(0, 304);
+    scene.add("outline", legend(finished, color)).at(0, 304);
     scene.add("obj", rowOf(strips)).at(pictureCentre + middleOfStrip(0) - Point{firstHome, 0});
     // The intro: the whole picture fades and leaves the muddled strips.
-    scene.add("real", finishedPicture(card)).at(pictureCentre).untouchable().play(motion::fadeOut(8).delayed(22));
+    scene.add("real", finished).at(pictureCentre).untouchable().play(motion::fadeOut(8).delayed(22));
     if (start == Start::Fixed)
         scene.label(1, "fixHandPos");
     if (start != Start::Shuffled)
@@ -124,7 +134,7 @@ Game makeGame(Level& level, Subject const& subject, Start start)
         .hand = Hand::Drag,
         .sounds = {.others = {"CommonSounds/Sfx/Sfx pick.mp3", "CommonSounds/other sounds/ToungueClickUp.mp3"}},
         .tile = listTile(strips),
-        .cast = {hero},
+        .cast = {subject.ride ? fmt::format("{} with riders {}", subject.name, variant) : subject.name},
     };
     game.setScene(scene);
     return game;

@@ -21,22 +21,19 @@ struct Cut {
     Point centre;
 };
 
-struct Subject {
-    Backdrop place;
-    /// A pet in a square picture, and a thing of the vocabulary in a wide one.
-    char const* hero;
-};
-
 using enum Backdrop;
+/// The square pictures show the pet of that name.
 constexpr Subject subjects[]{{Garden, "cat"}, {Forest, "bear"}, {Farm, "pig"}, {Savanna, "lion"}, {Playroom, "puppy"},
-    {Jungle, "monkey"}, {Meadow, "rabbit"}, {Snow, "fox"}, {Party, "bimble"}, {Sea, "pufferfish"}, {Town, "taxi"},
-    {Garden, "mouse"}, {Beach, "sandcastle"}, {Meadow, "house"}, {Pond, "ship"}, {Party, "pinata"}, {Forest, "castle"},
-    {Fair, "circus-tent"}, {Jungle, "tiger"}, {Farm, "cow"}, {Savanna, "elephant"}, {Forest, "koala"}, {Garden, "frog"},
-    {Jungle, "panda"}, {Beach, "hippo"}, {Meadow, "sheep"}};
+    {Jungle, "monkey"}, {Meadow, "rabbit"}, {Snow, "fox"}, {Party, "bimble"},
+    {Sea, "submarine", rides::submarine, palette::orange}, {Town, "taxi"},
+    {Farm, "train", rides::train, palette::coral}, {Beach, "sandcastle"}, {Meadow, "bus", rides::bus, palette::coral},
+    {Pond, "ship", rides::steamer, palette::orange}, {Party, "pinata"}, {Forest, "castle"}, {Fair, "circus-tent"},
+    {Jungle, "tiger"}, {Farm, "cow"}, {Savanna, "elephant"}, {Forest, "koala"}, {Garden, "frog"}, {Jungle, "panda"},
+    {Beach, "hippo"}, {Meadow, "sheep"}};
 
 constexpr Cut cuts[]{{2, 2, 276, {0, 20}}, {3, 2, 220, {54, -24}}, {3, 3, 184, {0, 20}}};
 /// It shows through a tile until that stands upright, so the picture lights up tile by tile.
-constexpr Color unlit = rgb(0xa79ee0);
+constexpr Color unlit = rgb(0xd3cdf2);
 constexpr double snapshotWidth = 146;
 constexpr double snapshotX = -386;
 constexpr double cornerRadius = 14;
@@ -84,6 +81,13 @@ Clip fairyLights(Size size)
     return still(lights);
 }
 
+/// Small and in a white border, to show what the puzzle will be.
+Art snapshotOf(Postcard const& card)
+{
+    auto const small = card.whole().scaled(snapshotWidth / card.size.width);
+    return panel(small.bounds().grown(7).size()) + clipped(small, roundedRect(small.bounds(), 12));
+}
+
 Art listTile(std::vector<CutPiece> const& pieces)
 {
     Art tile;
@@ -97,15 +101,15 @@ Art listTile(std::vector<CutPiece> const& pieces)
 Game makeGame(Level& level)
 {
     auto const cut = cuts[level.ramp(0, std::size(cuts) - 1)];
-    auto const [place, hero] = level.cycle(subjects);
-    auto const figure = cut.columns == cut.rows ? pet(hero).art() : picture(hero);
-    Postcard const card(Size{cut.columns, cut.rows} * cut.side, place, figure, cornersFor(place, hero, level.random));
+    auto const subject = level.cycle(subjects);
+    auto const figure = cut.columns == cut.rows ? pet(subject.name).art() : subject.figure(level.index / 2);
+    auto const card = subject.postcard(Size{cut.columns, cut.rows} * cut.side, figure, level.random);
     auto const pieces = cutGrid(card.whole(), card.box(), cut.columns, cut.rows);
     auto const color = frameColor(level.index);
 
     Scene scene;
     scene.add((pictureFrame(card.size, color) + fill(rect(card.size), unlit)).moved(cut.centre));
-    scene.add(card.snapshot(snapshotWidth)).at(snapshotX, cut.centre.y).turned(-4);
+    scene.add(snapshotOf(card)).at(snapshotX, cut.centre.y).turned(-4);
     int number = 0;
     for (auto const& piece : pieces) {
         checkFairness(piece);
@@ -124,7 +128,7 @@ Game makeGame(Level& level)
         .backdrop = tableCloth(level.index),
         .sounds = {.right = "CommonSounds/Boards/turn.mp3"},
         .tile = listTile(pieces),
-        .cast = {hero},
+        .cast = {subject.name},
     };
     game.setScene(scene);
     return game;

@@ -196,18 +196,21 @@ TwinPictures twinPictures(int number, int differenceCount, Random& random)
     auto const hero = pet(species);
     auto const composition = compositionOf(number);
     Point const feet{composition.petX, petFeet};
+    // At the right it is turned round, or its tail would hang out of the picture.
+    double const across = composition.petX > 0 ? -petScale : petScale;
+    auto const seated = [&](Art const& art) { return art.scaled(across, petScale).moved(feet); };
 
     TwinPictures pictures{
         .background = backgroundOf(place, composition),
-        .laugh = hero.face(Mood::Happy).scaled(petScale).moved(feet),
+        .laugh = seated(hero.face(Mood::Happy)),
         .cast = {"pet:" + species},
     };
-    pictures.pet.add(hero.idle()).at(feet).scaled(petScale).untouchable();
+    pictures.pet.add(hero.idle()).at(feet).scaled(across, petScale).untouchable();
     // A touch that finds no difference at least tickles the pet. Only the laugh comes and goes, so that the two pets
     // keep blinking in step.
-    auto const ticklish = silhouette(hero.art(), palette::clear).scaled(petScale).moved(feet);
+    auto const ticklish = seated(silhouette(hero.art(), palette::clear));
     pictures.pet.add(Button{ticklish, ticklish, ticklish + pictures.laugh});
-    pictures.plain = pictures.background + hero.art().scaled(petScale).moved(feet);
+    pictures.plain = pictures.background + seated(hero.art());
 
     Props props(place, pictures.plain, random);
     std::vector<Props::Prop> shown;

@@ -1,5 +1,5 @@
 #include "games/Game.h"
-#include "games/cast/Pets.h"
+#include "games/puzzle/Audience.h"
 #include "games/puzzle/finding/Choices.h"
 #include "kit/Lettering.h"
 #include "kit/Props.h"
@@ -48,7 +48,7 @@ std::vector<Lesson> const& allLessons()
         {Fair, {6, 7, 8}, {"popcorn", "balloon", "top-hat"}},
         {Garden, {5, 7, 9}, {"pumpkin", "strawberry", "broccoli"}},
         {Bedroom, {6, 8, 9}, {"t-shirt", "alarm-clock", "bow"}},
-        {SkyDots, {6, 8, 10}, {"octopus", "whale", "tropical-fish"}},
+        {Beach, {6, 8, 10}, {"octopus", "whale", "tropical-fish"}},
         {Farm, {7, 9, 10}, {"pig-face", "cat-face", "dog-face"}},
         {Night, {8, 9, 10}, {"star", "owl", "heart"}},
     };
@@ -152,13 +152,11 @@ Clip reward(Pet const& teacher, Names const& things)
 
 Game makeGame(Level& level)
 {
-    constexpr std::array teachers{
-        "bear", "cat", "puppy", "panda", "monkey", "elephant", "tiger", "sheep", "bimble", "lion", "pig"};
     constexpr std::array colors{palette::coral, palette::sky, palette::violet, palette::orange, palette::leaf};
     auto const [place, numbers, things] = level.cycle(allLessons());
     auto const color = level.cycle(colors);
     auto const boardColor = color.lighter(0.15);
-    auto const teacher = pet(level.cycle(teachers));
+    auto const teacher = petNumber(level.index);
 
     Scene scene;
     scene.add(easel(boardColor));

@@ -1,4 +1,6 @@
 #include "games/Game.h"
+#include "games/cast/Postcard.h"
+#include "games/puzzle/Audience.h"
 #include "games/puzzle/finding/Choices.h"
 #include "games/puzzle/finding/Clearing.h"
 #include "kit/Props.h"
@@ -23,15 +25,18 @@ Art peg(Color color)
     return fill(roundedRect(Rect::around({0, -photoSize.height / 2 - 6}, {16, 36}), 6), color);
 }
 
-/// The line, with an empty frame for each photo.
+/// The line runs right across the stage, with an empty frame for each photo.
 Art photoLine(std::vector<Point> const& places)
 {
+    constexpr double rise = 70;
+    constexpr double reach = widestStage / 2 - 4;
     double const y = places.front().y - photoSize.height / 2 - 12;
-    Point const left{places.front().x - 70, y};
-    Point const right{places.back().x + 70, y};
-    auto art = line(segment(left, right), palette::brown.lighter(0.2), 5);
-    for (auto const end : {left, right})
-        art += outlined(circle(end, 9), palette::coral, palette::white, 4);
+    auto const cord = Path()
+                          .moveTo({-reach, y - rise})
+                          .quadTo({-reach / 2, y}, {places.front().x, y})
+                          .lineTo({places.back().x, y})
+                          .quadTo({reach * 0.7, y}, {reach, y - rise});
+    auto art = line(cord, palette::brown.lighter(0.2), 5);
     for (int index = 0; auto const place : places)
         art += (fill(roundedRect(photoSize, 18), palette::ink.withAlpha(0.16)) + slot(roundedRect(photoSize, 18))
             + peg(palette::rainbow[index++]))
@@ -72,14 +77,45 @@ void addThings(Scene& scene, Names const& names, Crowd const& crowd)
     }
 }
 
-/// The guide needs ground to stand on, and a head without a body looks odd there, so faces come last.
+/// A head without a body looks odd on the ground, so faces come last.
 Theme settingOf(Level const& level)
 {
     auto setting = level.cycle(allThemes());
-    if (std::ranges::count(plainBackdrops(), setting.backdrop) > 0)
-        setting.backdrop = setting.backdrop == Backdrop::WoodTable ? Backdrop::Playroom : Backdrop::Meadow;
+    if (setting.backdrop != Backdrop::Town)
+        setting.backdrop = asPlaceToStay(setting.backdrop);
     std::ranges::stable_partition(setting.things, [](auto const& name) { return thing(name).body == Body::Whole; });
     return setting;
+}
+
+/// Animals and vehicles roam, and the children's rooms have a rug already. All else is laid out on a blanket.
+bool needsBlanket(Backdrop place, Names const& names)
+{
+    using enum Backdrop;
+    constexpr std::array bare{Town, Beach, Snow, Playroom, Bedroom, Stage};
+    return hasGround(place) && std::ranges::count(bare, place) == 0
+        && std::ranges::none_of(names, [](auto const& name) { return thing(name).isCreature(); });
+}
+
+Art blanket(Color color)
+{
+    constexpr int checks = 11;
+    constexpr double back = 96;
+    constexpr double front = 346;
+    auto const at = [&](double across, double down) {
+        return between(between({-226, back}, {462, back}, across), between({-274, front}, {474, front}, across), down);
+    };
+    auto const patch = [&](Rect const& part) {
+        return std::vector{at(part.left(), part.top()), at(part.right(), part.top()), at(part.right(), part.bottom()),
+            at(part.left(), part.bottom())};
+    };
+    auto const outline = roundedPolygon(patch({0, 0, 1, 1}), 20);
+    auto art = raised(outline, palette::white);
+    auto const dye = color.withAlpha(0.14);
+    for (int index = 1; index < checks; index += 2)
+        art += fill(polygon(patch({1.0 * index / checks, 0, 1.0 / checks, 1})), dye);
+    for (double const down : {0.2, 0.6})
+        art += fill(polygon(patch({0, down, 1, 0.2})), dye);
+    return art + line(outline, color.lighter(0.35), 7);
 }
 
 Game makeGame(Level& level)
@@ -91,7 +127,8 @@ Game makeGame(Level& level)
     auto const guide = guideIn(setting.backdrop, level.index);
 
     Scene scene;
-
+    if (needsBlanket(setting.backdrop, names))
+        scene.add(blanket(level.cycle(std::array{palette::sky, palette::coral, palette::violet})));
     scene.add("carrier", album(wanted, guide)).untouchable();
     addRequests(scene, guide, picturesOf(wanted), level.index % 3 == 2 ? Suspense::Popup : Suspense::None);
     addThings(scene, names, crowd);

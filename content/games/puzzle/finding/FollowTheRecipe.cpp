@@ -66,10 +66,12 @@ constexpr int fallFrames = 12;
 
 Art worktop(Color color)
 {
-    auto const cloth = color.lighter(0.72);
+    auto const cloth = color.lighter(0.6);
     Rect const top{-widestStage / 2, worktopEdge, widestStage, stageHeight / 2 - worktopEdge};
+    auto const check = palette::white.withAlpha(0.34);
     return sketch::box(top, cloth)
-        + sketch::repeated(sketch::box({top.x + 24, top.y, 48, top.height}, cloth.lighter(0.35)), 18, {96, 0})
+        + sketch::repeated(sketch::box({top.x, top.y + 44, top.width, 40}, check), 4, {0, 76})
+        + sketch::repeated(sketch::box({top.x + 24, top.y, 48, top.height}, check), 18, {96, 0})
         + sketch::box({top.x, top.y, top.width, 12}, color.lighter(0.45));
 }
 
@@ -80,8 +82,8 @@ Asker cook(int variant)
     auto const aboveWorktop = rect({-600, -stageHeight / 2, 500, stageHeight / 2 + worktopEdge});
     asker.waiting.mask(aboveWorktop);
     asker.cheering.mask(aboveWorktop);
-    asker.bubble = {-146, -166};
-    asker.tip = {-290, -100};
+    asker.bubble = {-130, -172};
+    asker.tip = {-276, -56};
     return asker;
 }
 
@@ -125,15 +127,23 @@ Clip recipeCard(Cookware const& ware)
     return clip.stopAt(1);
 }
 
+/// Its label names the sound with which it goes in. Every one needs a label, since the app keeps the last such sound.
+Clip ingredient(std::string const& name, std::string const& usualSound)
+{
+    static std::map<std::string, std::string> const ownSounds{{"milk", "pour"}, {"honey", "pour"}, {"salt", "rustle"}};
+    auto const sound = ownSounds.contains(name) ? ownSounds.at(name) : usualSound;
+    return choice(picture(name, ingredientSide)).label(1, "PS_Stock/" + sound);
+}
+
 /// The holders stay on the origin: the marker is laid on an item's own position, which must be the scene's too.
-Clip ingredientSet(Names const& names, int first, int count, Random& random)
+Clip ingredientSet(Names const& names, int first, int count, std::string const& sound, Random& random)
 {
     auto const places = random.shuffled(row(count, trayCentre, std::min(170.0, 640.0 / count)));
     Clip set;
     for (int index = 0; index < count; ++index) {
         int const number = first + index + 1;
         Clip holder;
-        holder.add(fmt::format("objItem{}", number), choice(picture(names[number - 1], ingredientSide)))
+        holder.add(fmt::format("objItem{}", number), ingredient(names[number - 1], sound))
             .at(places[index])
             .touchTarget();
         set.add(fmt::format("obj{}", number), holder);
@@ -142,15 +152,15 @@ Clip ingredientSet(Names const& names, int first, int count, Random& random)
 }
 
 /// The app changes sets when half of all the items, rounded up, have been used.
-Clip pantry(Names const& names, Random& random)
+Clip pantry(Names const& names, std::string const& sound, Random& random)
 {
     int const count = static_cast<int>(names.size());
     int const inFirst = count <= mostInOneSet ? count : (count + 1) / 2;
     Clip panel;
     panel.add(tray({std::min(170.0 * inFirst, 640.0) + 28, 144})).at(trayCentre);
-    panel.add("set_1", ingredientSet(names, 0, inFirst, random));
+    panel.add("set_1", ingredientSet(names, 0, inFirst, sound, random));
     if (inFirst < count)
-        panel.add("set_2", ingredientSet(names, inFirst, count - inFirst, random)).hidden();
+        panel.add("set_2", ingredientSet(names, inFirst, count - inFirst, sound, random)).hidden();
     return panel;
 }
 
@@ -169,7 +179,7 @@ Game makeGame(Level& level)
     scene.add("objScreen2", recipeCard(ware)).at(398, -150).untouchable();
     addRequests(scene, asker, picturesOf(dish.ingredients), level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
     scene.add("carrier", filling(ware, asker)).at(potCentre).untouchable();
-    scene.add("panel", pantry(onTray, level.random)).apartFrom("carrier");
+    scene.add("panel", pantry(onTray, ware.sound, level.random)).apartFrom("carrier");
     if (level.index % 4 != 2)
         addMarkers(scene, asker, ingredientSide);
     auto const& firstHolder = scene.child("panel").symbol().clip()->child("set_1").symbol().clip()->child("obj1");

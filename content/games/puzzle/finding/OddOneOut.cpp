@@ -1,5 +1,5 @@
 #include "games/Game.h"
-#include "games/cast/Pets.h"
+#include "games/puzzle/Audience.h"
 #include "games/puzzle/finding/Choices.h"
 #include "games/puzzle/finding/Riddles.h"
 #include "kit/Props.h"
@@ -7,7 +7,8 @@
 
 #include <fmt/core.h>
 
-// One picture does not belong: first by what it is, then by its colour, then by its kind.
+// A pet holds a bunch of balloons. The picture on one does not belong: first by what it is, then by its colour, then by
+// its kind.
 
 namespace content {
 
@@ -16,13 +17,13 @@ namespace {
 using namespace finding;
 
 constexpr int gamesOfEachSort = 10;
-constexpr int mostInOneRow = 4;
+constexpr Point holderFeet{0, 346};
+constexpr double holderScale = 0.56;
 
 struct Puzzle {
     std::string instruction;
     Backdrop backdrop;
-    /// What each picture lies on, 200 across.
-    Art ground;
+    Color balloon;
     std::vector<Riddle> riddles;
 };
 
@@ -31,38 +32,65 @@ Puzzle puzzleOf(Level& level, int turns)
 {
     constexpr std::array settings{
         "farm", "fruit", "jungle", "vehicles", "toys", "savanna", "sweets", "music", "snow", "beach"};
+    using enum Backdrop;
+    constexpr std::array outings{Fair, Party, Garden, Snow, Playroom, Beach, Forest, Stage, Farm};
     int const step = level.index % gamesOfEachSort;
     int const riddles = turns + 1;
-    auto const border = level.cycle(std::array{palette::coral, palette::sky, palette::violet});
-    auto const plain = plainBackdrops()[level.index * 3 % plainBackdrops().size()];
+    auto const color = level.cycle(std::array{palette::coral, palette::sky, palette::orange, palette::violet});
 
     if (level.index < gamesOfEachSort) {
         auto const& setting = theme(settings[step]);
-        auto const face = fill(circle(92), rgb(0xfff6dc));
-        // The audience must not sit in the road.
-        auto const place = setting.backdrop == Backdrop::Town ? Backdrop::Meadow : setting.backdrop;
-        return {"odd_by_picture", place, raised(circle(100), border) + face,
+        return {"odd_by_picture", asPlaceToStay(setting.backdrop), color,
             riddlesByPicture(setting.things, riddles, 3 + step * 3 / gamesOfEachSort, level.random)};
     }
     if (level.index < 2 * gamesOfEachSort) {
+        // The balloons must bring no colour of their own into it.
+        constexpr Color silver = rgb(0xcfcde0);
         auto const shapes = step < 6 ? Shapes::Same : Shapes::Different;
-        return {"odd_by_color", plain, raised(circle(100), palette::white),
+        return {"odd_by_color", level.cycle(outings), silver,
             riddlesByColor(shapes, riddles, 4 + step % 6 / 2, level.random)};
     }
-    return {"odd_by_kind", plain, card({200, 200}, rgb(0xfff6dc), border),
-        riddlesByKind(step, riddles, 4 + step / 4, level.random)};
+    return {"odd_by_kind", level.cycle(outings), color, riddlesByKind(step, riddles, 4 + step / 4, level.random)};
 }
 
-struct Layout {
+struct Bunch {
     std::vector<Point> places;
     double side;
 };
 
-Layout layoutOf(int count)
+/// An arch of three to six balloons over the pet.
+Bunch bunchOf(int count)
 {
-    if (count <= mostInOneRow)
-        return {row(count, {0, -84}, 936.0 / count), 860.0 / count};
-    return {grid(count, 3, {0, -40}, {250, 232}), 214};
+    static std::map<int, Bunch> const bunches{
+        {3, {{{-314, -64}, {0, -128}, {314, -64}}, 286}},
+        {4, {{{-348, -30}, {-124, -154}, {124, -154}, {348, -30}}, 232}},
+        {5, {{{-352, 92}, {-240, -118}, {0, -166}, {240, -118}, {352, 92}}, 222}},
+        {6, {{{-352, 108}, {-340, -114}, {-114, -168}, {114, -168}, {340, -114}, {352, 108}}, 212}},
+    };
+    return bunches.at(count);
+}
+
+/// 200 across, and without its knot.
+Art balloonWith(Art const& picture, Color color)
+{
+    return fill(circle(100), color) + fill(circle({-1, -2}, 91), color.lighter(0.9))
+        + line(arc({}, 80, 205, 245), palette::white, 9) + picture.fitted(134);
+}
+
+/// From a knot under each balloon to the pet's paws.
+Art strings(Bunch const& bunch, Color color)
+{
+    Point const paws = holderFeet + Pet::belly * holderScale;
+    Art art;
+    for (auto const place : bunch.places) {
+        Point const knot = place + polar(bunch.side / 2, 90 + place.x / 14);
+        auto const string = Path().moveTo(knot).quadTo({knot.x * 0.7, paws.y}, paws);
+        art += line(string, palette::ink.withAlpha(0.45), 3.5)
+            + fill(roundedPolygon({{0, -10}, {15, 18}, {-15, 18}}, 5), color.darker(0.12))
+                  .turned(place.x / 14)
+                  .moved(knot);
+    }
+    return art;
 }
 
 /// In a brisk game the next riddle comes at the tap; otherwise the odd one dances first.
@@ -77,11 +105,11 @@ Clip dancing(Art const& odd, double side)
     return clip.stopAt(1).stopAtEnd();
 }
 
-Clip riddleSet(Riddle const& riddle, Art const& ground, Pace pace, Random& random)
+Clip riddleSet(Riddle const& riddle, Color balloon, Pace pace, Random& random)
 {
-    auto const [inOrder, side] = layoutOf(static_cast<int>(riddle.pictures.size()));
+    auto const [inOrder, side] = bunchOf(static_cast<int>(riddle.pictures.size()));
     auto const places = random.shuffled(inOrder);
-    auto const framed = [&](Art const& art) { return (ground + art.fitted(140)).scaled(side / 200); };
+    auto const framed = [&](Art const& art) { return balloonWith(art, balloon).scaled(side / 200); };
 
     Clip set;
     for (std::size_t index = 1; index < places.size(); ++index)
@@ -92,29 +120,23 @@ Clip riddleSet(Riddle const& riddle, Art const& ground, Pace pace, Random& rando
     return set;
 }
 
-/// A pet watches from below the pictures; at the end it laughs, and two friends join it.
-void addAudience(Scene& scene, int variant, int pictures)
+/// At the end the pet laughs, and two friends join it.
+void addAudience(Scene& scene, int variant)
 {
-    constexpr std::array species{
-        "bear", "cat", "panda", "monkey", "pig", "tiger", "puppy", "lion", "sheep", "hippo", "bimble"};
-    constexpr double scale = 0.56;
-    double const feet = pictures <= mostInOneRow ? 346 : 456;
-    auto const petAt = [&](int offset) { return pet(species[(variant + offset) % species.size()]); };
-
-    Clip watcher;
-    watcher.add(groundShadow(200)).at(0, feet - 4);
-    watcher.add(petAt(0).idle()).at(0, feet).scaled(scale);
+    constexpr double friendScale = 0.42;
+    auto const holder = petNumber(variant);
     Clip friends;
-    friends.add(petAt(0).face(Mood::Happy)).at(0, feet).scaled(scale);
+    friends.add(holder.face(Mood::Happy)).at(holderFeet).scaled(holderScale);
     for (int const side : {-1, 1}) {
-        friends.add(groundShadow(200)).at(side * 230, feet - 4);
-        friends.add(petAt(4 + side * 2).joyful()).at(side * 230, feet).scaled(scale);
+        Point const feet = holderFeet + Point{side * 176, 0};
+        friends.add(groundShadow(150)).at(feet);
+        friends.add(petNumber(variant + 4 + side * 2).joyful()).at(feet).scaled(friendScale);
     }
     friends.add(twinkling({800, 420}, 12)).at(0, -40);
 
-    auto const stage = rect({widestStage, stageHeight});
-    scene.add(watcher.mask(stage)).untouchable();
-    scene.add("final", friends.mask(stage)).hidden().untouchable();
+    scene.add(groundShadow(200)).at(holderFeet - Point{0, 4});
+    scene.add(holder.idle()).at(holderFeet).scaled(holderScale).untouchable();
+    scene.add("final", friends).hidden().untouchable();
 }
 
 Game makeGame(Level& level)
@@ -125,12 +147,13 @@ Game makeGame(Level& level)
     auto const puzzle = puzzleOf(level, turns);
 
     Scene scene;
+    scene.add(strings(bunchOf(static_cast<int>(puzzle.riddles.front().pictures.size())), puzzle.balloon));
     for (int number = 1; auto const& riddle : puzzle.riddles) {
-        auto& set = scene.add(fmt::format("set_{}", number), riddleSet(riddle, puzzle.ground, pace, level.random));
+        auto& set = scene.add(fmt::format("set_{}", number), riddleSet(riddle, puzzle.balloon, pace, level.random));
         if (number++ > 1)
             set.hidden();
     }
-    addAudience(scene, level.index, static_cast<int>(puzzle.riddles.front().pictures.size()));
+    addAudience(scene, level.index);
 
     Game game{
         .className = "OddOneOut_Act",
