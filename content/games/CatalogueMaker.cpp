@@ -19,6 +19,7 @@ struct MadeGame {
     std::string jobName;
     json facts;
     std::string tileDigest;
+    Ending ending;
 
     std::string field(char const* key) const { return facts.at("entry").at(key); }
 };
@@ -40,21 +41,22 @@ void checkCounts(Registry const& registry, Workshop& workshop)
 MadeLists makeGames(Registry const& registry, Workshop& workshop)
 {
     Jobs jobs;
-    std::vector<int> listOfJob;
+    std::vector<std::pair<int, Ending>> placeOfJob;
     for (auto const& plan : plannedLists()) {
-        for (auto& job : registry.jobsOf(plan.number)) {
+        for (auto& [job, ending] : registry.entriesOf(plan.number)) {
             jobs.add(std::move(job));
-            listOfJob.push_back(plan.number);
+            placeOfJob.emplace_back(plan.number, ending);
         }
     }
     workshop.run(jobs);
 
     MadeLists lists;
-    for (size_t index = 0; index < listOfJob.size(); ++index) {
+    for (size_t index = 0; index < placeOfJob.size(); ++index) {
         auto const& name = jobs.all()[index].name;
         if (auto const* receipt = workshop.receipt(name)) {
             auto facts = json::parse(workshop.cache().load(receipt->notes.at(factsNote)));
-            lists[listOfJob[index]].push_back({name, std::move(facts), receipt->notes.at(tileNote)});
+            auto const [list, ending] = placeOfJob[index];
+            lists[list].push_back({name, std::move(facts), receipt->notes.at(tileNote), ending});
         }
     }
     return lists;
@@ -86,9 +88,10 @@ void addMedleys(MadeLists& lists)
 {
     std::multimap<double, MadeGame> byProgress;
     for (int const source : medleySources) {
-        auto const games = lists.find(source);
-        for (size_t index = 0; games != lists.end() && index < games->second.size(); ++index)
-            byProgress.emplace((index + 0.5) / games->second.size(), games->second[index]);
+        auto games = lists.contains(source) ? lists.at(source) : std::vector<MadeGame>{};
+        std::erase_if(games, [](MadeGame const& game) { return game.ending == Ending::None; });
+        for (size_t index = 0; index < games.size(); ++index)
+            byProgress.emplace((index + 0.5) / games.size(), games[index]);
     }
     std::vector<MadeGame> pool;
     for (auto const& [progress, game] : byProgress)

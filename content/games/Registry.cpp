@@ -14,17 +14,19 @@ void Registry::add(List list, int count, Recipe recipe, Ending ending)
     m_shares.push_back({plannedList(list.number).number, count, std::move(recipe), ending});
 }
 
-std::vector<Job> Registry::jobsOf(int list) const
+std::vector<Registry::Entry> Registry::entriesOf(int list) const
 {
-    std::multimap<double, Job> byProgress;
+    std::multimap<double, Entry> byProgress;
     for (auto const& share : m_shares) {
+        double const placeInStretch = share.ending == Ending::None ? 1 : 0.5;
         for (int index = 0; share.list == list && index < share.count; ++index)
-            byProgress.emplace((index + 0.5) / share.count, gameJob(share.recipe, list, index, share.count));
+            byProgress.emplace((index + placeInStretch) / share.count,
+                Entry{gameJob(share.recipe, list, index, share.count), share.ending});
     }
-    std::vector<Job> jobs;
-    for (auto& [progress, job] : byProgress)
-        jobs.push_back(std::move(job));
-    return jobs;
+    std::vector<Entry> entries;
+    for (auto& [progress, entry] : byProgress)
+        entries.push_back(std::move(entry));
+    return entries;
 }
 
 }

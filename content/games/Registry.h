@@ -21,11 +21,17 @@ public:
         Ending ending;
     };
 
-    /// Recipes that share a list are spread evenly through it, each one's games in their own order.
+    struct Entry {
+        Job job;
+        Ending ending;
+    };
+
+    /// Recipes that share a list are spread evenly through it, each one's games in their own order. A game without an
+    /// end leads on to no other, so it comes last in its stretch of the list.
     void add(List, int count, Recipe, Ending = Ending::Victory);
 
-    /// The jobs that make a list's games, in playing order.
-    std::vector<Job> jobsOf(int list) const;
+    /// A list's games, in playing order.
+    std::vector<Entry> entriesOf(int list) const;
     std::vector<Share> const& shares() const { return m_shares; }
 
 private:

@@ -161,8 +161,11 @@ TEST(Stamina, MemoryAfter500GamesIsWithinATenthOfThatAfter50)
 TEST(Stamina, TheLastGameOfTheCatalogueCompletesTheLastCategory)
 {
     auto games = selectGames({});
-    std::erase_if(
-        games, [](auto& game) { return game.entry.class_name == "PianoGame" || game.entry.class_name == "BubblePop"; });
+    std::erase_if(games, [](auto& game) {
+        // A colouring page has no end either, but counts itself after a while.
+        const auto& entry = game.entry;
+        return entry.class_name != "ColoringPages" && !scriptFor(entry.class_name).hasEnd(entry.swf_name);
+    });
     EXPECT_EQ(games.size(), 1475u);
     EXPECT_EQ(ActivityRegistry().classes().size(), 70u);
 

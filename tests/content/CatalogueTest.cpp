@@ -152,12 +152,15 @@ TEST_F(CatalogueTest, DealsNineMedleysWithNoGameInCommon)
 {
     for (int const list : medleySources)
         m_registry.add(List{list}, plannedList(list).games, recipe("fun"));
+    m_registry.add(List{53}, 3, recipe("endless"), Ending::None);
     auto const catalogue = makeCatalogue(m_registry, m_workshop);
+    EXPECT_EQ(catalogue.at(53).games.back().name, "endless_53_3");
 
     std::set<std::string> names;
     for (int medley = firstMedley; medley < firstMedley + medleyCount; ++medley) {
         std::set<std::string> sources;
         for (auto const& game : catalogue.at(medley).games) {
+            EXPECT_FALSE(game.name.starts_with("endless")) << "a medley would stop at it";
             names.insert(game.name);
             sources.insert(game.name.substr(0, game.name.rfind('_')));
         }

@@ -1,5 +1,3 @@
-#include "Activities_files/trace/PlatformGame.h"
-#include "engine/ActivityRegistry.h"
 #include "games/OpenedGame.h"
 
 namespace plinkwood {
@@ -26,25 +24,6 @@ Clip& catchItem(Player& player, std::string_view strip, std::string_view name)
     player.session().tap(item.stagePosition());
     return item;
 }
-
-// Every shipped movie has a bar, so this takes it away before the class sees it.
-class PlatformGameWithoutBar final : public Activity {
-public:
-    PlatformGameWithoutBar(Stage& stage, std::string voiceCode)
-        : m_game(stage, std::move(voiceCode))
-    {
-    }
-
-    void loadGame(const GameSetup& setup) override
-    {
-        setup.activityRoot->require("cmpBar").removeFromParent();
-        m_game.loadGame(setup);
-    }
-    void removeAllStuff() override { m_game.removeAllStuff(); }
-
-private:
-    PlatformGame m_game;
-};
 
 }
 
@@ -167,13 +146,9 @@ TEST(PlatformRun, ALapBringsBackTreatsButNotBalloons)
 
 TEST(PlatformRun, WithoutABarItNeverEnds)
 {
-    Session session;
-    waitForStartUp(session);
-    ActivityRegistry::getInstance().add(activityClass<PlatformGameWithoutBar>("PlatformGame"));
-    openGame(session, selectGames({.className = "PlatformGame"}).front());
-    Player player(session);
+    OpenedGame game({.game = "endless_run_53_1"});
+    Player& player = game.player;
 
-    // Seven would fill this game's bar.
     constexpr int laps = 4;
     for (int lap = 0; lap < laps; ++lap) {
         for (auto name : {"hit_object1", "hit_object2", "hit_object3"})

@@ -95,7 +95,7 @@ void playToTheEnd(Session& session, const CatalogueGame& game, const std::functi
         script.play(player);
         player.midway();
 
-        bool hasEnd = script.goal == PlayerScript::Goal::Victory;
+        bool hasEnd = script.hasEnd(game.entry.swf_name);
         if (hasEnd) {
             awaitVictory(player, lookAt(Moment::End));
         } else {

@@ -12,6 +12,7 @@ Recipe lineMatching();
 Recipe hurdleRace();
 Recipe hurdleDash();
 Recipe catchOnTheRun();
+Recipe endlessRun();
 Recipe toyPiano();
 
 void addTraceGames(Registry& games)
@@ -26,6 +27,7 @@ void addTraceGames(Registry& games)
     games.add(List{53}, 8, hurdleRace());
     games.add(List{53}, 8, catchOnTheRun());
     games.add(List{53}, 8, hurdleDash());
+    games.add(List{53}, 1, endlessRun(), Ending::None);
     games.add(List{59}, 1, toyPiano(), Ending::None);
 }
 

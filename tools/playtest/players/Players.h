@@ -13,6 +13,10 @@ struct PlayerScript {
     void (*play)(Player&);
     // Free play is played for a while, and left with Back.
     Goal goal = Goal::Victory;
+    // A game that is free play although the others of its class are won.
+    std::string_view endlessGame{};
+
+    bool hasEnd(std::string_view game) const { return goal == Goal::Victory && game != endlessGame; }
 };
 
 std::vector<PlayerScript> dragPlayers();

@@ -81,13 +81,14 @@ public:
             m_things, [&](Thing const& thing) { return thing.art.bounds().moved(thing.place).intersects(box); });
     }
 
-    Art art() const
+    /// Each kind of thing is stored once, however often it stands here.
+    Clip clip() const
     {
         auto things = m_things;
         std::ranges::stable_sort(things, {}, [](Thing const& thing) { return thing.place.y; });
-        Art all;
+        Clip all;
         for (auto const& [art, place] : things)
-            all += art.moved(place);
+            all.add(art).at(place);
         return all;
     }
 
@@ -109,7 +110,7 @@ std::vector<Point> pointsAcross(Rect const& box, double step)
 }
 
 /// Whole pieces first, and then small ones where a clearing leaves only a narrow strip.
-Art wallsAlong(Roads const& roads, Terrain const& terrain, Random& random)
+Clip wallsAlong(Roads const& roads, Terrain const& terrain, Random& random)
 {
     constexpr double step = 3;
     constexpr double overhang = 5;
@@ -122,10 +123,10 @@ Art wallsAlong(Roads const& roads, Terrain const& terrain, Random& random)
                 walls.add(random.pick(terrain.walls).scaled(scale), place);
         }
     }
-    return walls.art();
+    return walls.clip();
 }
 
-Art landmarksBeside(Roads const& roads, Terrain const& terrain, Random& random)
+Clip landmarksBeside(Roads const& roads, Terrain const& terrain, Random& random)
 {
     constexpr int rounds = 7;
     constexpr double middle = 570;
@@ -151,26 +152,28 @@ Art landmarksBeside(Roads const& roads, Terrain const& terrain, Random& random)
         for (auto const& kind : terrain.plants)
             plant(kind, round < rounds / 2 ? middle : widestStage);
     }
-    return landmarks.art();
+    return landmarks.clip();
 }
 
 }
 
-Art countryOf(MazePlan const& plan, Terrain const& terrain, Random& random)
+Clip countryOf(MazePlan const& plan, Terrain const& terrain, Random& random)
 {
     Roads const roads(plan);
     auto const area = roads.area();
     auto onTheRoad = scenery::scatter(area.bounds(), 150);
     std::erase_if(onTheRoad, [&](Point place) { return roads.distanceTo(place) > -18; });
 
-    Art country = fill(rect(stage), terrain.ground)
+    auto const ground = fill(rect(stage), terrain.ground)
         + scenery::stamped(terrain.groundMark, scenery::scatter(stage, 90), terrain.ground.darker(0.08))
         + fill(grow(area, wallWidth - 8), terrain.wallShade) + fill(area, terrain.road.darker(0.1))
         + fill(intersect(area, area.moved({0, 14})), terrain.road)
         + scenery::stamped(terrain.roadMark, onTheRoad, terrain.road.darker(0.07));
-    country += wallsAlong(roads, terrain, random);
-    country += landmarksBeside(roads, terrain, random);
-    return country;
+    Clip country;
+    country.add(ground);
+    country.add(wallsAlong(roads, terrain, random));
+    country.add(landmarksBeside(roads, terrain, random));
+    return country.mask(rect(stage));
 }
 
 }

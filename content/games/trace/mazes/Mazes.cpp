@@ -188,7 +188,7 @@ Game gameOf(Maze const& maze, Runner const& runner, Random& random)
     bound.add("runChar", runner.clip());
 
     Scene scene;
-    scene.add(clipped(countryOf(maze.plan, maze.terrain, random), rect(Size{widestStage, stageHeight})));
+    scene.add(countryOf(maze.plan, maze.terrain, random)).untouchable();
     scene.add(plate(maze.terrain.trail)).at(route.back());
     scene.add("tracebound", bound);
     bool const goesOnStraight = route[2] - route[1] == route[1] - route[0];

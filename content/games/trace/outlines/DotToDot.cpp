@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/trace/outlines/Audience.h"
 #include "games/trace/outlines/DottedOutline.h"
 #include "games/trace/outlines/Figure.h"
 #include "kit/ArtOperations.h"
@@ -39,11 +40,11 @@ constexpr Subject subjects[]{
     {"bell", 7, Stage},
     {"strawberry", 7, Garden},
     {"toy-boat", 7, Pond},
-    {"heart", 8, CoralRays},
+    {"heart", 8, Party},
     {"circus-tent", 8, Fair},
-    {"fox", 8, Forest},
+    {"house", 8, Forest},
     {"rocket", 8, Space},
-    {"cat-face", 9, Bedroom},
+    {"dress", 9, Bedroom},
     {"fir-tree", 9, Snow},
     {"tropical-fish", 9, Sea},
     {"star", 10, Night},
@@ -71,7 +72,7 @@ Art doodles(Color board, Random& random)
         svgPath("M-48 24a48 48 0 0 1 96 0M-33 24a33 33 0 0 1 66 0M-18 24a18 18 0 0 1 36 0"),
         svgPath("M44 0q-34-44-68 0l-20-20v40l20-20q34 44 68 0zM22-3h1")});
     constexpr std::array<Point, 8> places{
-        {{-410, -130}, {415, -220}, {-420, 130}, {410, 60}, {-570, 10}, {570, -80}, {-730, -130}, {730, 110}}};
+        {{-410, -110}, {415, -220}, {570, 170}, {410, 60}, {-570, 10}, {570, -80}, {-730, -130}, {730, 110}}};
     Art art;
     for (size_t index = 0; index < places.size(); ++index) {
         auto const chalk = palette::rainbow[index % palette::rainbow.size()].lighter(0.5).mixed(board, 0.5);
@@ -90,8 +91,8 @@ Art chalkboard(Color color, Random& random)
     return layered({
         box(board, radialGradient({}, 800, color.lighter(0.06), color.darker(0.14))),
         doodles(color, random),
-        stick(-470, palette::white) + stick(-392, palette::sun) + stick(-548, palette::pink),
-        box({-680, ledge - 44, 110, 44}, palette::sun, 10) + box({-680, ledge - 14, 110, 14}, palette::cream, 5),
+        stick(-570, palette::white) + stick(320, palette::sun) + stick(400, palette::pink),
+        box({-720, ledge - 44, 110, 44}, palette::sun, 10) + box({-720, ledge - 14, 110, 14}, palette::cream, 5),
         box({board.x, ledge, board.width, board.bottom() - ledge}, palette::wood.darker(0.1)),
         box({board.x, ledge, board.width, 9}, palette::wood.lighter(0.2)),
     });
@@ -99,17 +100,17 @@ Art chalkboard(Color color, Random& random)
 
 Art chalkSketch(Art const& drawing, std::vector<Point> const& places, Color board)
 {
-    Art sketch = inShadesOf(drawing, board.darker(0.05), board.lighter(0.24));
+    Art sketch = inShadesOf(drawing, board, board.lighter(0.3));
     for (auto const& region : visibleRegions(drawing))
-        sketch += line(region.path, region.color.lighter(0.3).mixed(board, 0.2), 5);
+        sketch += line(region.path, region.color.lighter(0.45), 6);
     return sketch + line(dashed(polyline(places), 1, 22), palette::white.withAlpha(0.85), 8);
 }
 
-Clip finale(Art const& drawing, Backdrop home)
+Clip finale(Art const& drawing, Backdrop home, Audience const& audience)
 {
     Clip clip;
     clip.add(backdrop(home, screenBackdropWidth));
-    clip.add(comingAlive(drawing)).from(2).at(figureCentre);
+    clip.add(audience.cheering(comingAlive(drawing, home))).from(2);
     return clip.stopAtEnd();
 }
 
@@ -131,10 +132,12 @@ Game makeGame(Level& level)
     auto const drawing = picture(subject.name, dottedSide);
     auto const placed = drawing.moved(figureCentre);
     auto const places = dotted(outerOutline(placed, 30), subject.dots).dots;
+    Audience const audience(subject.home, level.index);
 
     Scene scene;
     scene.add(chalkboard(board, level.random) + chalkSketch(placed, places, board));
-    scene.add("real", finale(drawing, subject.home)).untouchable();
+    scene.add(audience.waitingIndoors()).untouchable();
+    scene.add("real", finale(drawing, subject.home, audience)).untouchable();
     addDots(scene, places);
 
     Game game{

@@ -1,5 +1,6 @@
 #include "games/trace/outlines/Figure.h"
 
+#include "games/cast/Postcard.h"
 #include "games/trace/outlines/DottedOutline.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -59,23 +60,33 @@ Art inShadesOf(Art const& picture, Color darkest, Color lightest)
         [&](Color color) { return darkest.mixed(lightest, color.brightness()).withAlpha(color.alpha() / 255.0); });
 }
 
-Clip comingAlive(Art const& picture)
+Clip comingAlive(Art const& picture, Backdrop home)
 {
-    constexpr double shrunk = 0.86;
+    constexpr double shrunk = 0.88;
     constexpr int appeared = 7;
     constexpr int settled = 15;
     auto const sticker = withRim(picture, 9);
-
-    std::vector<Art> stars;
-    for (auto const color : palette::rainbow)
-        stars.push_back(withRim(plumpStar(24, color), 3));
+    auto const rest = hasGround(home) ? figureFeet - Point{0, sticker.bounds().bottom() * shrunk} : figureCentre;
+    auto const settling = Motion({.at = figureCentre}).to(settled - appeared, {.at = rest, .scale = shrunk});
 
     Clip clip;
-    clip.add(burst(460, stars, 22, 22)).from(appeared);
-    clip.add(sticker).during(1, settled).play(Motion().to(settled - appeared, {.scale = shrunk}), appeared);
-    clip.add(looping(sticker.scaled(shrunk), motion::bounce(40, 13).repeated(2).wait(8))).from(settled + 1);
-    clip.add(twinkling(picture.bounds().size(), 8)).from(settled + 1);
+    clip.add(shower()).from(appeared);
+    if (hasGround(home))
+        clip.add(groundShadow(sticker.width() * shrunk)).from(settled).at(figureFeet);
+    clip.add(sticker).during(1, settled).play(settling, appeared);
+    clip.add(looping(sticker.scaled(shrunk), motion::bounce(40, 13).repeated(2).wait(8))).from(settled + 1).at(rest);
     return clip.stopAtEnd();
+}
+
+Clip shower()
+{
+    std::vector<Art> stars;
+    for (auto const color : palette::rainbow)
+        stars.push_back(withRim(plumpStar(30, color), 4));
+    Clip clip;
+    clip.add(burst(560, stars, 22, 28)).at(figureCentre);
+    clip.add(twinkling({dottedSide, dottedSide}, 8)).at(figureCentre);
+    return clip;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Backdrops.h"
 #include "kit/Scene.h"
 
 // What the games share in which the child draws round a picture, which then comes alive.
@@ -8,6 +9,8 @@ namespace content {
 
 /// Midway between the banner and the bottom of the stage.
 inline constexpr Point figureCentre{0, 36};
+/// Where a figure stands once it is alive.
+inline constexpr Point figureFeet{0, 296};
 /// The largest picture on whose outline there is still room for the dots.
 inline constexpr double dottedSide = 520;
 
@@ -21,7 +24,10 @@ Art dottedTile(Art const& picture, std::vector<Point> const& places);
 /// For a sketch on a dark ground, where faded colours would look muddy.
 Art inShadesOf(Art const& picture, Color darkest, Color lightest);
 
-/// The picture, which is centred on the origin, shrinks a little amid stars, and then hops for joy for ever.
-Clip comingAlive(Art const& picture);
+/// For the stage's middle. The picture, which is centred on the origin, shrinks a little amid stars, comes down to the
+/// ground if its home has one, and hops for joy for ever.
+Clip comingAlive(Art const& picture, Backdrop home);
+/// Stars fly out from behind the figure, and twinkle on.
+Clip shower();
 
 }

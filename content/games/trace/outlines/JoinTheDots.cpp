@@ -1,5 +1,6 @@
 #include "games/Game.h"
 #include "games/cast/Puppy.h"
+#include "games/trace/outlines/Audience.h"
 #include "games/trace/outlines/DottedOutline.h"
 #include "games/trace/outlines/Figure.h"
 #include "kit/ArtOperations.h"
@@ -86,7 +87,7 @@ Art paleSketch(Art const& placed, Path const& outline, Backdrop home)
 }
 
 /// It leaves the stage, and comes back from the other side.
-Clip lapOfHonour(Art const& drawing, Point heading)
+Clip lapOfHonour(Art const& drawing, Backdrop home, Point heading)
 {
     auto const lap = Motion()
                          .wait(10)
@@ -95,27 +96,29 @@ Clip lapOfHonour(Art const& drawing, Point heading)
                          .to(1, {.at = -heading}, Ease::Hold)
                          .to(20, {}, Ease::Out);
     Clip clip;
-    clip.add(withRim(drawing, 9)).during(1, lap.frames()).play(lap);
-    clip.add(comingAlive(drawing)).from(lap.frames() + 1);
+    clip.add(withRim(drawing, 9)).during(1, lap.frames()).at(figureCentre).play(lap);
+    clip.add(comingAlive(drawing, home)).from(lap.frames() + 1);
     return clip.label(1, "playAfter").stopAtEnd();
 }
 
-Game gameOf(Art const& drawing, Clip const& finale, Backdrop home, int dots)
+Game gameOf(Art const& drawing, Clip const& finale, Backdrop home, int dots, Audience const& audience)
 {
     auto const placed = drawing.moved(figureCentre);
     auto const outline = outerOutline(placed, 18);
     auto const [places, curves] = dotted(outline, dots);
 
-    // The closing curve is there from the start and goes at the end, so the sketch is part of it.
-    auto closing = still(paleSketch(placed, outline, home) + crayonLine(curves.back(), dots));
+    // The closing curve is there from the start and goes at the end, so all else that does is part of it.
+    Clip closing;
+    closing.add(audience.waiting());
+    closing.add(paleSketch(placed, outline, home) + crayonLine(curves.back(), dots));
     Scene scene;
-    scene.add(fmt::format("tar{}", dots), closing.lasts(2));
+    scene.add(fmt::format("tar{}", dots), closing.lasts(2).solid());
     Art tile = withRim(placed, 14);
     for (int number = 1; number < dots; ++number) {
         scene.add(fmt::format("tar{}", number), growingLine(curves[number - 1], number)).hidden();
         tile += crayonLine(curves[number - 1], number);
     }
-    scene.add("done", finale).at(figureCentre).untouchable();
+    scene.add("done", audience.cheering(finale)).untouchable();
     addDots(scene, places);
     if (isDark(home))
         scene.label(1, "white");
@@ -138,8 +141,9 @@ Game makeGame(Level& level)
 {
     auto const subject = level.cycle(subjects);
     auto const drawing = picture(subject.name, dottedSide);
-    auto const finale = subject.heading ? lapOfHonour(drawing, *subject.heading) : comingAlive(drawing);
-    auto game = gameOf(drawing, finale, subject.home, level.ramp(4, 10));
+    auto const finale
+        = subject.heading ? lapOfHonour(drawing, subject.home, *subject.heading) : comingAlive(drawing, subject.home);
+    auto game = gameOf(drawing, finale, subject.home, level.ramp(4, 10), Audience(subject.home, level.index));
     game.cast = {subject.name};
     return game;
 }
@@ -149,10 +153,10 @@ Game makePuppyGame(Level&)
     auto const drawing = puppy().art(Mood::Happy);
     auto const fit = Transform::fit(drawing.bounds(), Rect::around({}, {dottedSide, dottedSide}));
     Clip finale;
-    finale.add(puppy().joyful()).from(2).at(fit.apply(Point{})).scaled(fit.magnification());
-    finale.add(twinkling({dottedSide, dottedSide}, 8)).from(2);
+    finale.add(shower()).from(2);
+    finale.add(puppy().joyful()).from(2).at(figureCentre + fit.apply(Point{})).scaled(fit.magnification());
 
-    auto game = gameOf(drawing.transformed(fit), finale.stopAtEnd(), Garden, 8);
+    auto game = gameOf(drawing.transformed(fit), finale.stopAtEnd(), Garden, 8, Audience(Garden, 0));
     game.name = "Petcare_game14_connect the dots";
     game.cast = {"puppy"};
     game.sounds.others = {"CommonSounds/Brushing&Cleaning/Short Cute Puppy Bark- Edited.mp3"};

@@ -1,165 +1,167 @@
 #include "games/Game.h"
+#include "games/cast/Pets.h"
+#include "games/trace/Folk.h"
+#include "games/trace/outlines/Audience.h"
 #include "games/trace/outlines/Figure.h"
+#include "games/trace/outlines/Tracks.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
-#include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
 
-// A wide road runs round a pale picture: plain shapes first, then things. Stars on it wait to be collected.
+// A track runs round somebody who is asleep: plain shapes first, then things and animals. The child follows the
+// traveller once round it, past the stars, and the sleeper wakes up and dances.
 
 namespace content {
 
 namespace {
 
-constexpr double side = 414;
-/// How far outside the picture the middle of the band runs, so that the band hides little of it.
-constexpr double routeMargin = 28;
-constexpr double bandWidth = 72;
-/// A wavering finger is still on the band well beyond its edges.
-constexpr double bandReach = 140;
+constexpr double side = 404;
+/// How far outside the picture the middle of the track runs, so that it hides little of it.
+constexpr double routeMargin = 32;
+/// A wavering finger is still on the track well beyond its edges.
+constexpr double trackReach = 140;
 constexpr double flagReach = 54;
 /// Larger than the flag's, which may be planted right on top of a checkpoint.
 constexpr double checkpointReach = 88;
 
-using enum Backdrop;
-
-struct Subject {
-    std::string name;
-    Art drawing;
-    Backdrop home;
-    Color band;
+struct Sleeper {
+    /// Centred on the origin.
+    Art asleep;
+    std::function<Clip(Backdrop)> waking;
 };
 
-Art smilingFace()
+Sleeper folk(Art const& body)
 {
-    using namespace sketch;
-    return mirrored(oval({52, -22}, {34, 46}, palette::ink) + disc({57, -32}, 7, palette::white)
-               + oval({92, 26}, {46, 30}, palette::white.withAlpha(0.4)))
-        + shape("M-42 22 h84 a42 46 0 0 1 -84 0 z", palette::ink)
-        + shape("M-23 60 q23 -28 46 0 q-23 17 -46 0 z", palette::pink);
+    return {withFace(body, Mood::Blinking), [=](Backdrop home) {
+                return comingAlive(withLimbs(body, Mood::Happy).fitted(Size{640, 560}), home);
+            }};
 }
 
-Subject smiling(std::string name, Path const& form, Color color, Backdrop home)
+Sleeper paleThing(char const* name)
 {
-    auto const shape = form.fitted({side + 80, side});
-    auto const inner = innerPoint(shape);
-    // In a long shape the roomiest place may be anywhere along its middle.
-    Point const middle{0, inner.point.y};
-    auto const face = smilingFace().scaled(std::min(1.15, inner.clearance / 170)).moved(middle);
-    return {std::move(name), fill(shape, color) + face, home, color == palette::sun ? palette::orange : color};
+    return {tinted(picture(name, side), palette::white, 0.4),
+        [=](Backdrop home) { return comingAlive(picture(name, dottedSide), home); }};
 }
 
-Subject thingAt(char const* name, Backdrop home, Color band)
+/// The track runs round its head. Awake, it draws back until all of it shows.
+Sleeper animal(char const* species)
 {
-    return {name, picture(name, side), home, band};
+    auto const it = pet(species);
+    auto const fit = Transform::fit(it.face().bounds(), Rect::around({}, {side + 60, side}));
+    auto const waking = [=](Backdrop) {
+        constexpr int settled = 16;
+        Pose const near{.at = figureCentre + fit.apply(Point{}), .scale = fit.magnification()};
+        Pose const far{.at = figureFeet, .scale = 1.1};
+        Clip clip;
+        clip.add(shower()).from(7);
+        clip.add(groundShadow(380)).from(settled).at(figureFeet);
+        clip.add(it.art(Mood::Happy)).during(2, settled).play(Motion(near).to(settled - 6, far), 6);
+        clip.add(it.joyful()).from(settled + 1).at(far.at).scaled(far.scale);
+        return clip.stopAtEnd();
+    };
+    return {it.face(Mood::Blinking).transformed(fit), waking};
 }
 
-Subject subjectOf(Level const& level)
+Sleeper plainShape(char const* name)
 {
     using namespace palette;
-    struct PlainShape {
-        char const* name;
-        Path form;
-        Color color;
-        Backdrop home;
+    std::map<std::string_view, std::pair<Path, Color>> const shapes{
+        {"circle", {circle(200), coral}},
+        {"square", {roundedRect({400, 400}, 30), sky}},
+        {"triangle", {regularPolygon(3, 300, 44), orange}},
+        {"rectangle", {roundedRect({600, 380}, 36), violet.lighter(0.15)}},
+        {"oval", {ellipse({600, 420}), sun}},
+        {"diamond", {regularPolygon(4, 260, 36), sky}},
+        {"hexagon", {regularPolygon(6, 260, 30), orange}},
+        {"heart", {soften(heart(500), 16), coral}},
+        {"star", {star(280, 5, 0.58, 30), sun}},
     };
-    PlainShape const shapes[]{
-        {"circle", circle(200), coral, SkyDots},
-        {"square", roundedRect({400, 400}, 30), sky, SunStripes},
-        {"triangle", regularPolygon(3, 300, 44), orange, VioletDots},
-        {"rectangle", roundedRect({600, 380}, 36), violet, LeafStripes},
-        {"oval", ellipse({600, 400}), sun, SkyStripes},
-        {"diamond", regularPolygon(4, 260, 36), sky, CoralDots},
-        {"hexagon", regularPolygon(6, 260, 30), orange, SkyDots},
-        {"heart", soften(heart(500), 16), coral, SunRays},
-        {"star", star(280, 5, 0.58, 30), sun, Night},
-    };
-    struct Outlined {
-        char const* name;
-        Backdrop home;
-        Color band;
-    };
-    constexpr Outlined things[]{
-        {"cookie", Picnic, sky},
-        {"raindrop", Meadow, violet},
-        {"earth", Space, orange},
-        {"lemon", Kitchen, sky},
-        {"igloo", Snow, coral},
-        {"pumpkin", Farm, violet},
-        {"gift", Party, sky},
-        {"watermelon", Beach, orange},
-        {"frog", Pond, coral},
-        {"house", Meadow, sky},
-        {"bear", Forest, orange},
-        {"cupcake", Fair, violet},
-        {"bus", Town, coral},
-        {"tropical-fish", Sea, violet},
-        {"pig-face", Farm, sky},
-        {"snowman", Snow, violet},
-        {"lion", Savanna, coral},
-        {"rubber-duck", Bathroom, orange},
-        {"mouse-face", Playroom, violet},
-        {"tractor", Farm, violet},
-        {"teddy-bear", Bedroom, coral},
-    };
-    if (level.index < std::ssize(shapes)) {
-        auto const& plain = shapes[level.index];
-        return smiling(plain.name, plain.form, plain.color, plain.home);
-    }
-    auto const& outlined = things[(level.index - std::size(shapes)) % std::size(things)];
-    return thingAt(outlined.name, outlined.home, outlined.band);
+    auto const& [form, color] = shapes.at(name);
+    return folk(plump(form.fitted({side + 60, side}), color));
 }
 
-/// Without the nooks and spikes that are too narrow for a band.
+Sleeper thingWithAFace(char const* name)
+{
+    return folk(picture(name, side));
+}
+
+struct Subject {
+    char const* name;
+    Backdrop home;
+    Track (*track)();
+    Sleeper (*sleeper)(char const* name);
+};
+
+using enum Backdrop;
+using namespace track;
+
+constexpr Subject subjects[]{
+    {"circle", Meadow, road, plainShape},
+    {"square", Playroom, railway, plainShape},
+    {"triangle", Beach, river, plainShape},
+    {"rectangle", Town, road, plainShape},
+    {"oval", Garden, gardenPath, plainShape},
+    {"diamond", Party, icing, plainShape},
+    {"hexagon", Forest, river, plainShape},
+    {"heart", Fair, railway, plainShape},
+    {"star", Night, milkyWay, plainShape},
+    {"orange", Kitchen, icing, thingWithAFace},
+    {"raindrop", Sky, railway, thingWithAFace},
+    {"earth", Space, milkyWay, paleThing},
+    {"apple", Garden, gardenPath, thingWithAFace},
+    {"igloo", Snow, railway, paleThing},
+    {"pumpkin", Farm, road, thingWithAFace},
+    {"gift", Party, railway, paleThing},
+    {"watermelon", Beach, icing, paleThing},
+    {"hippo", Savanna, river, animal},
+    {"house", Meadow, road, paleThing},
+    {"koala", Jungle, gardenPath, animal},
+    {"cupcake", Fair, milkyWay, paleThing},
+    {"bus", Town, road, paleThing},
+    {"toy-boat", Pond, gardenPath, paleThing},
+    {"tiger", Forest, river, animal},
+    {"snowman", Snow, milkyWay, paleThing},
+    {"elephant", Savanna, railway, animal},
+    {"rubber-duck", Bathroom, river, paleThing},
+    {"fox", Garden, icing, animal},
+    {"tractor", Farm, gardenPath, paleThing},
+    {"teddy-bear", Bedroom, milkyWay, paleThing},
+};
+
+/// Without the nooks and spikes that are too narrow for a track.
 Path routeRound(Art const& placed)
 {
     return outerOutline(fill(grow(outerOutline(placed, 20), routeMargin), palette::ink), 34);
 }
 
-/// A dark road between coloured kerbs, on which the app's bright green trace glows.
-Art band(Path const& route, Color kerb)
-{
-    constexpr double kerbWidth = 8;
-    return line(route.moved({0, 6}), palette::ink.withAlpha(0.14), bandWidth + 12)
-        + line(route, palette::white, bandWidth + 12) + line(route, kerb, bandWidth + 4)
-        + line(route, rgb(0x4d4a6e), bandWidth + 4 - 2 * kerbWidth);
-}
-
-/// Where, up the left side of the route, the hand can move straight for longest and stay on the band.
+/// Where, down the right side of the route, the hand can move straight for longest and stay on the track.
 double straightestStart(Path const& route, double span)
 {
     double best = 0;
     double bestChord = 0;
-    for (double from = 0.5; from + span < 1; from += 0.01) {
+    for (double from = 0.05; from < 0.4; from += 0.01) {
         auto const way = pointAlong(route, from + span) - pointAlong(route, from);
-        double const chord = way.length();
-        bool const climbs = -way.y > std::abs(way.x);
-        if (climbs && chord > bestChord + 2) {
+        bool const descends = way.y > std::abs(way.x) / 2;
+        if (descends && way.length() > bestChord + 2) {
             best = from;
-            bestChord = chord;
+            bestChord = way.length();
         }
     }
     return best;
 }
 
-/// A press on the flag starts nothing, so until it is planted it waits by the roadside, level with the start.
-Point roadside(Path const& route, Point start)
+/// A press on the flag starts nothing, so until it is planted it stands on the ground beside the track.
+Point trackside(Path const& route)
 {
-    auto const road = grow(route, bandWidth / 2 + flagReach);
-    while (contains(road, start))
-        start.x -= 4;
-    return start;
-}
-
-Art guide(Path const& route, double start)
-{
-    auto const pointer = fill(circle(30), palette::white) + arrow(38, palette::leaf);
-    return line(dashed(route, 16, 20), palette::white.withAlpha(0.85), 6)
-        + pointer.turned(headingAlong(route, start)).moved(pointAlong(route, start));
+    auto const taken = grow(route, trackWidth / 2 + flagReach);
+    Point place{0, groundLine + 70};
+    while (contains(taken, place))
+        place.x += 4;
+    return place;
 }
 
 Clip checkpoint(int number)
@@ -170,9 +172,10 @@ Clip checkpoint(int number)
     return clip.solid();
 }
 
-Clip finishingFlag(Color color)
+Clip finishingFlag()
 {
     using namespace sketch;
+    constexpr Color color = palette::coral;
     constexpr double square = 17;
     Art cloth = box({-4 * square, 0, 4 * square, 3 * square}, palette::white);
     for (int row = 0; row < 3; ++row)
@@ -183,33 +186,42 @@ Clip finishingFlag(Color color)
 
     Clip clip;
     clip.add(fill(circle(flagReach), palette::clear) + disc({}, 28, palette::white) + disc({}, 21, color));
-    clip.add(looping(withRim(onItsPole, 3), motion::sway(6))).untouchable();
+    clip.add(looping(withRim(onItsPole.flipped(), 3), motion::sway(6))).untouchable();
     return clip.solid();
 }
 
 Game makeGame(Level& level)
 {
-    auto const subject = subjectOf(level);
-    auto const placed = subject.drawing.moved(figureCentre);
+    auto const subject = level.cycle(subjects);
+    auto const sleeper = subject.sleeper(subject.name);
+    auto const track = subject.track();
+    Audience const audience(subject.home, level.index);
+    auto const placed = sleeper.asleep.moved(figureCentre);
     auto const route = routeRound(placed);
     double const handSpan = 190 / length(route);
     double const start = straightestStart(route, handSpan);
     int const checkpoints = level.ramp(4, 8);
+    auto const figure = fill(route, palette::white) + clipped(placed, route);
 
-    auto const sketch = fill(route, palette::white) + clipped(tinted(placed, palette::white, 0.22), route);
-    Scene scene;
-    // The middle of the picture is not part of the band.
+    // The middle of the picture is not part of the track.
     Clip path;
-    path.add(sketch).untouchable();
-    path.add(line(route, palette::clear, bandReach) + band(route, subject.band));
+    path.add(figure).untouchable();
+    path.add(line(polygon(evenlySpaced(route, 160)), palette::clear, trackReach) + track.along(route));
+
+    // The bare route is its lowest child, for whoever needs to follow it.
+    Clip outline;
+    outline.add(audience.waiting());
+    outline.add(track.touring(route, start));
+
+    Scene scene;
     scene.add("path", path.solid()).touchTarget();
-    scene.add("outline", guide(route, start));
+    scene.add("outline", outline);
     for (int number = 1; number <= checkpoints; ++number) {
         auto const place = pointAlong(route, std::fmod(start + number / (checkpoints + 1.0), 1));
         scene.add(fmt::format("_chk{}", number), checkpoint(number)).at(place).hidden();
     }
-    scene.add("startPoint", finishingFlag(subject.band)).at(roadside(route, pointAlong(route, start)));
-    scene.add("real", comingAlive(subject.drawing.scaled(1.28))).at(figureCentre).hidden().untouchable();
+    scene.add("startPoint", finishingFlag()).at(trackside(route));
+    scene.add("real", audience.cheering(sleeper.waking(subject.home))).hidden().untouchable();
     scene.hand(pointAlong(route, start), pointAlong(route, start + handSpan));
 
     Game game{
@@ -219,7 +231,7 @@ Game makeGame(Level& level)
         .backdrop = subject.home,
         .hand = Hand::Drag,
         .sounds = {.right = "CommonSounds/Tracing/drawing.mp3"},
-        .tile = line(route, palette::white, 84) + line(dashed(route, 30, 44), subject.band.darker(0.1), 24) + placed,
+        .tile = figure + line(route, track.bed, trackWidth) + line(dashed(route, 26, 50), palette::white, 16),
         .cast = {subject.name},
     };
     game.setScene(scene);

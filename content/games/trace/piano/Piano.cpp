@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/trace/Folk.h"
 #include "games/trace/piano/Scenes.h"
 #include "kit/Buttons.h"
 #include "kit/Props.h"
@@ -29,9 +30,10 @@ Clip key(Color color)
     Rect const whole{-keySize.width / 2, 0, keySize.width, keySize.height};
     Rect const top{whole.x + 3, 0, whole.width - 6, whole.height - 12};
     auto const pad = box(whole, palette::clear);
-    auto const up
-        = box(top.moved({0, 10}), rgb(0xd9d2e3), 14) + box(top, palette::white, 14) + disc({0, 108}, 23, color);
-    auto const down = box(top.moved({0, 8}), color, 14) + plumpStar(27, palette::white).moved({0, 116});
+    auto const singer = [](Color skin, Mood mood) { return withFace(fill(circle(170), skin), mood).fitted(68); };
+    auto const up = box(top.moved({0, 10}), rgb(0xd9d2e3), 14) + box(top, palette::white, 14)
+        + singer(color.lighter(0.1), Mood::Calm).moved({0, 104});
+    auto const down = box(top.moved({0, 8}), color, 14) + singer(palette::cream, Mood::Happy).moved({0, 112});
     return looks({pad + up, pad + down});
 }
 

@@ -71,12 +71,36 @@ Art standing(std::string_view name, double side, Facing facing = Facing::Left)
     return picture(name, side, facing).standingOn({});
 }
 
+/// Far off, and swimming to and fro.
+Clip shoal(Facing facing, int frames)
+{
+    auto const fish = silhouette(picture("fish", 38, facing), palette::sky.withAlpha(0.45));
+    Art fishes;
+    for (Point const place : {Point{0, 0}, {48, -26}, {52, 24}, {100, -2}, {-46, 20}})
+        fishes += fish.moved(place);
+    return looping(fishes, motion::drift({44, 6}, frames));
+}
+
+/// It shows above the piano's lid.
+Art reef()
+{
+    Art art;
+    int index = 0;
+    for (auto const foot : row(9, {0, lidTop + 6}, 98)) {
+        auto const color = palette::rainbow[index * 5 % palette::rainbow.size()].lighter(0.3);
+        art += index++ % 2 ? silhouette(standing("coral", 96), color).moved(foot) : scenery::bush(foot, 120, color);
+    }
+    return art;
+}
+
 void addSea(Setting setting)
 {
     constexpr std::array<char const*, keyCount> passengers{"fish", "crab", "tropical-fish", "octopus", "starfish",
         "pufferfish", "turtle", "dolphin", "jellyfish", "whale"};
     // The app measures the scene on this frame, so nothing may stick out.
-    setting.addDecoration(backdrop(Backdrop::Sea, screenBackdropWidth));
+    setting.addDecoration(backdrop(Backdrop::Sea, screenBackdropWidth) + reef());
+    setting.addDecoration(shoal(Facing::Right, 170)).at(-250, -270);
+    setting.addDecoration(shoal(Facing::Left, 210)).at(420, -30);
     auto const swimmer = [](char const* name, double side, Facing facing, Motion const& trick, int variant) {
         auto const art = withRim(picture(name, side, facing), 5);
         return piano::reacting(idling(padded(art), variant), art, trick);

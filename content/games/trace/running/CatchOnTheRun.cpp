@@ -122,20 +122,32 @@ Clip player(Outing const& outing)
     return clip.stopAt(1);
 }
 
-Game makeGame(Level& level)
+/// Without a bar to fill, the run goes on until the child leaves.
+Game runOf(Outing const& outing, Random& random)
 {
-    constexpr int barFramesPerTreat = 6;
-    auto const& outing = outingOf(Share::Third, level);
     auto game = outing.game("PlatformGame", "catch_on_the_run");
     game.sounds.wrong = "CommonSounds/Stock/whoosh.mp3";
     game.sounds.final = "CommonSounds/Stock/balloon_pop.mp3";
 
     for (auto const* name : {"bg_1", "bg_2"})
-        game.root.add(name, outing.landscape.strip(Landscape::wideStrip, level.random)).untouchable();
+        game.root.add(name, outing.landscape.strip(Landscape::wideStrip, random)).untouchable();
     game.root.add("object_1", itemStrip(outing, stripItems[0], 0));
     game.root.add("object_2", itemStrip(outing, stripItems[1], static_cast<int>(stripItems[0].size())));
     game.root.add("Player", player(outing)).untouchable();
     game.root.add("bigBalloon", bigBalloon(outing));
+    return game;
+}
+
+Game makeEndlessGame(Level& level)
+{
+    return runOf(outingOf(Share::Fourth, level), level.random);
+}
+
+Game makeGame(Level& level)
+{
+    constexpr int barFramesPerTreat = 6;
+    auto const& outing = outingOf(Share::Third, level);
+    auto game = runOf(outing, level.random);
     int const barFrames = level.ramp(7, 14) * barFramesPerTreat + 2;
     game.root.add("cmpBar", progressBar({-240, -24, 480, 48}, outing.treat, barFrames)).untouchable();
     return game;
@@ -146,6 +158,11 @@ Game makeGame(Level& level)
 Recipe catchOnTheRun()
 {
     return {"catch", makeGame};
+}
+
+Recipe endlessRun()
+{
+    return {"endless_run", makeEndlessGame};
 }
 
 }

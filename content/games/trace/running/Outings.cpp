@@ -103,6 +103,10 @@ std::vector<Outing> const& outings()
         {"wizard", violet, "magic-wand", {},
             {Space, Peaks, rgb(0x7c8fd6), rgb(0xd0c4f2), rgb(0x5fd6c4),
                 {{"toadstool", 200}, {"crown-tree", 250}, {"castle", 220}, {"toadstool", 130}}, {"gem", "toadstool"}}},
+
+        {"fox", leaf, "strawberry", {},
+            {Day, Sea, grass, earth, green, {{"tent", 170}, {"crown-tree", 240}, {"sunflower", 170}, {"bush", 80}},
+                {"daisy", "clover"}}},
     };
     return all;
 }

@@ -19,8 +19,8 @@ struct Outing {
     Game game(std::string className, std::string instruction) const;
 };
 
-/// The three kinds of running game share the outings out, so that no two games have the same.
-enum class Share { First, Second, Third };
+/// The kinds of running game share the outings out, so that no two games have the same.
+enum class Share { First, Second, Third, Fourth };
 Outing const& outingOf(Share, Level const&);
 
 /// The treat on a disc against which it stands out.

@@ -21,7 +21,7 @@ std::vector<PlayerScript> tracePlayers()
         {"maze_PathTracing", playMaze},
         {"HurdleGame", playHurdles},
         {"HurdleGame_New", playHurdles},
-        {"PlatformGame", playPlatform},
+        {.className = "PlatformGame", .play = playPlatform, .endlessGame = "endless_run_53_1"},
         {"PianoGame", playPiano, PlayerScript::Goal::FreePlay},
     };
 }

@@ -5,16 +5,16 @@
 
 namespace plinkwood {
 
-// It follows the dashes, which are the lowest layer of the guide.
+// It follows the line that takes the touches, which is the lowest layer of the band.
 std::vector<Point> pointsOnTheBand(Player& player)
 {
     constexpr double leastStep = 30;
-    Node& guide = player.child("outline").childAt(0);
-    player.expect(guide.drawing() && !guide.drawing()->layers().empty(), "the band has no guide");
+    Node& band = player.child("path").childAt(1);
+    player.expect(band.drawing() && !band.drawing()->layers().empty(), "the band is not drawn");
 
     std::vector<Point> points;
-    for (Point local : guide.drawing()->layers().front().path.points()) {
-        if (Point point = guide.toStage(local); points.empty() || point.distanceTo(points.back()) > leastStep)
+    for (Point local : band.drawing()->layers().front().path.points()) {
+        if (Point point = band.toStage(local); points.empty() || point.distanceTo(points.back()) > leastStep)
             points.push_back(point);
     }
     return points;

@@ -1,0 +1,113 @@
+#include "games/trace/outlines/Audience.h"
+
+#include "games/cast/Pets.h"
+#include "kit/Props.h"
+#include "kit/backdrops/Scenery.h"
+
+namespace content {
+
+namespace {
+
+using enum Backdrop;
+
+/// Beside the largest figure, and still on the narrowest stage.
+constexpr Point leftSeat{-388, 330};
+constexpr Point rightSeat{388, 330};
+constexpr double petScale = 0.5;
+
+std::vector<char const*> speciesAt(Backdrop place)
+{
+    switch (place) {
+    case Farm:
+    case Meadow:
+        return {"sheep", "cow", "pig", "rabbit"};
+    case Forest:
+    case Night:
+        return {"fox", "bear", "mouse"};
+    case Jungle:
+        return {"monkey", "tiger", "panda"};
+    case Savanna:
+        return {"lion", "monkey"};
+    case Pond:
+    case Sea:
+    case Bathroom:
+        return {"frog", "hippo"};
+    case Snow:
+        return {"fox", "polar-bear", "rabbit"};
+    case Space:
+        return {"bimble", "monkey"};
+    default:
+        return {"cat", "puppy", "panda", "bimble", "koala", "bear", "mouse"};
+    }
+}
+
+Pet petAt(Backdrop place, int variant)
+{
+    auto const species = speciesAt(place);
+    return pet(species[variant % species.size()]);
+}
+
+Art seatAt(Backdrop place)
+{
+    using sketch::oval;
+    if (place == Sky)
+        return scenery::cloud({0, 54}, 500, palette::white);
+    if (place == Pond)
+        return oval({0, 6}, {440, 96}, palette::leaf.darker(0.2)) + oval({0, -6}, {440, 92}, palette::leaf);
+    return groundShadow(340);
+}
+
+Art helmetAt(Backdrop place)
+{
+    if (place != Sea && place != Space)
+        return {};
+    return soapBubble(196, palette::white).faded(0.6).moved(Pet::headCentre - Point{0, 30})
+        + sketch::box(Rect::around(Pet::neck + Point{0, 30}, {220, 44}), palette::orange, 22);
+}
+
+Clip seated(Clip const& animal, Art const& seat, Art const& worn = {})
+{
+    Clip clip;
+    clip.add(seat).scaled(petScale);
+    clip.add(animal).scaled(petScale);
+    clip.add(worn).scaled(petScale);
+    return clip;
+}
+
+Clip onTheLeft(Clip const& animal)
+{
+    Clip clip;
+    clip.add(animal).at(leftSeat);
+    return clip;
+}
+
+}
+
+Audience::Audience(Backdrop place, int variant)
+    : m_watcher(petAt(place, variant))
+    , m_latecomer(petAt(place, variant + 1))
+    , m_seat(seatAt(place))
+    , m_helmet(helmetAt(place))
+{
+}
+
+Clip Audience::waiting() const
+{
+    return onTheLeft(seated(m_watcher.idle(), m_seat, m_helmet));
+}
+
+Clip Audience::waitingIndoors() const
+{
+    return onTheLeft(seated(m_watcher.idle(), {}));
+}
+
+Clip Audience::cheering(Clip finale) const
+{
+    finale.add(seated(m_watcher.joyful(m_helmet), m_seat)).from(2).at(leftSeat);
+    finale.add(playingOnce(seated(m_latecomer.joyful(m_helmet), m_seat), motion::popIn().delayed(6)))
+        .from(2)
+        .at(rightSeat);
+    return finale;
+}
+
+}

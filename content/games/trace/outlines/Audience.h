@@ -1,0 +1,28 @@
+#pragma once
+
+#include "games/cast/Pet.h"
+#include "kit/Backdrops.h"
+
+namespace content {
+
+/// Two animals that are at home in the place. One watches the child draw, and the other joins it to cheer.
+/// The clips are for the stage's middle.
+class Audience {
+public:
+    /// Give neighbours different `variant`s and they have different animals.
+    Audience(Backdrop, int variant);
+
+    Clip waiting() const;
+    /// Without the helmet or the cloud that the place calls for.
+    Clip waitingIndoors() const;
+    /// The finale, with both cheering beside it.
+    Clip cheering(Clip finale) const;
+
+private:
+    Pet m_watcher;
+    Pet m_latecomer;
+    Art m_seat;
+    Art m_helmet;
+};
+
+}
