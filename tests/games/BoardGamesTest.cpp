@@ -52,7 +52,7 @@ TEST(Pairs, APieceIsNoPairWithItselfAndTheHandLeadsToItsPartner)
 
         player.makeMistake([&] { player.tap(player.child("obj1_1")); });
         EXPECT_EQ(piece.currentFrame(), 1);
-        EXPECT_TRUE(game.isHandShown());
+        EXPECT_TRUE(player.isHandShown());
     }
 }
 
@@ -138,9 +138,9 @@ TEST(SlidingPictures, TheModeDecidesWhichStripsMoveAndWhetherTheHandHelps)
         OpenedGame game({.game = each.game});
         Player& player = game.player;
         Clip& strips = stripsAfterIntro(player);
-        EXPECT_EQ(game.isHandShown(), each.handHelps);
+        EXPECT_EQ(player.isHandShown(), each.handHelps);
         player.tap(strips.require("o1"));
-        EXPECT_EQ(game.isHandShown(), each.handHelps);
+        EXPECT_EQ(player.isHandShown(), each.handHelps);
 
         Clip& last = strips.require("o3");
         double before = last.x();

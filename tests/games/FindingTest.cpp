@@ -108,12 +108,12 @@ TEST(Finding, AWrongMoveIsAnsweredEveryTimeAndCostsNothing)
         OpenedGame game({.className = each.className});
         Player& player = game.player;
         player.wait(1s);
-        ASSERT_TRUE(game.isHandShown());
+        ASSERT_TRUE(player.isHandShown());
 
         for (int time = 0; time < repeats; ++time)
             each.move(player);
         EXPECT_EQ(player.timesHeard(player.entry().wrong_sound), each.answer == Answer::Sound ? repeats : 0);
-        EXPECT_EQ(game.isHandShown(), each.hand == Hand::Stays);
+        EXPECT_EQ(player.isHandShown(), each.hand == Hand::Stays);
 
         scriptFor(each.className).play(player);
         player.waitUntil("the report", [&] { return player.hasReported(); });
@@ -161,7 +161,7 @@ TEST(Finding, AfterTheFirstFindAMissNoLongerBringsTheHandBack)
     Player& player = game.player;
     dropOnCarrier(player, player.child("obj1"));
     player.makeMistake([&] { dropBesideCarrier(player, player.child("obj2")); });
-    EXPECT_FALSE(game.isHandShown());
+    EXPECT_FALSE(player.isHandShown());
 }
 
 TEST(Finding, GoodsThatAreHeldWhenTheOrderIsFilledGoBackOnTheShelf)

@@ -44,12 +44,6 @@ std::optional<Millis> OpenedGame::timeOf(std::string_view partOfName) const
     return std::nullopt;
 }
 
-bool OpenedGame::isHandShown()
-{
-    auto& loader = player.stage().require<Container>("handTutorial");
-    return Player::isShown(loader.clips().at(0)->require("hand_exp"));
-}
-
 double OpenedGame::millisBetween(Millis first, std::string_view second) const
 {
     return (timeOf(second).value() - first).count();

@@ -24,8 +24,6 @@ struct OpenedGame {
     // Up to the last sound or stage event of that name, which must have come.
     double millisBetween(Millis first, std::string_view second) const;
     double millisBetween(std::string_view first, std::string_view second) const;
-    // The engine's guide hand.
-    bool isHandShown();
 
     Session session;
     Player player;

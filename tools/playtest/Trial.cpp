@@ -138,7 +138,7 @@ void followTheHand(Session& session, const CatalogueGame& game)
 {
     inGame(session, game, [&](Player& player) {
         Clip* scene = player.root().find("mainAct");
-        Clip& hand = player.stage().require<Container>(StageChild::hand).clips().at(0)->require("hand_exp");
+        Clip& hand = player.hand();
         if (!scene || !scene->find("_startPt") || !Player::isShown(hand))
             return;
 

@@ -11,15 +11,10 @@ Ascending_Descending_Act::Ascending_Descending_Act(Stage& stage, std::string voi
 void Ascending_Descending_Act::start()
 {
     armPieces();
-    for (Clip* piece : pieces()) {
-        piece->play();
-        holdBeforeLastFrame(*piece);
-    }
-    rewind(targets());
-    for (Clip* slot : targets()) {
-        slot->hide();
-        holdBeforeLastFrame(*slot);
-    }
+    for (Clip* piece : pieces())
+        playOnce(*piece);
+    for (Clip* slot : targets())
+        park(*slot);
     parkChild(scene(), "real");
 }
 
@@ -28,19 +23,11 @@ bool Ascending_Descending_Act::isPiece(const std::string& name) const
     return name.starts_with('o') && !contains(name, "target");
 }
 
-void Ascending_Descending_Act::holdBeforeLastFrame(Clip& clip)
-{
-    scope().everyFrame([&clip] {
-        if (clip.currentFrame() == clip.totalFrames() - 1)
-            clip.stop();
-    });
-}
-
 void Ascending_Descending_Act::place(Clip& piece, Clip& target)
 {
     piece.hide();
     target.show();
-    target.play();
+    playOnce(target);
     star().burstOn(target);
 }
 

@@ -16,7 +16,7 @@ private:
     void place(Clip& piece, Clip& target) override;
     void end() override;
 
-    void holdBeforeLastFrame(Clip&);
+    void playOnce(Clip& clip) { playToFrame(scope(), clip, clip.totalFrames() - 1); }
 };
 
 }

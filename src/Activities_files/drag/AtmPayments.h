@@ -18,6 +18,7 @@ private:
     void onClick(Clip& key);
     void payOut();
 
+    // The right keys so far.
     int m_count = 0;
 };
 

@@ -6,10 +6,8 @@ void CollectObjects_Act_New::start()
 {
     CollectObjects_Act::start();
     rewind(containers());
-    for (Clip* piece : pieces()) {
-        piece->play();
-        scope().atFrame(*piece, piece->totalFrames() - 1, [piece] { piece->stop(); });
-    }
+    for (Clip* piece : pieces())
+        playToFrame(scope(), *piece, piece->totalFrames() - 1);
 }
 
 void CollectObjects_Act_New::end()

@@ -10,6 +10,12 @@ namespace {
 constexpr double wideScreenRatio = 1.5;
 // Stage units a frame.
 constexpr double panelSpeed = 5;
+// In widths of the panel: how much of it lies left of `rightMark` on a wide screen, and where its sets lie.
+constexpr double panelInset = 0.99;
+constexpr double setPlace = 0.5;
+constexpr double carnivalSetPlace = 0.55;
+// As in "obj1".
+constexpr std::size_t itemNameLength = 4;
 constexpr Millis finaleDelay = 800ms;
 
 }
@@ -35,12 +41,12 @@ void Dressup_Act::setGame()
     Clip& panel = scene().require("back_panel");
     panel.gotoAndStop(1);
     if (width() / height() > wideScreenRatio)
-        panel.setX(scene().require("rightMark").x() - 0.99 * panel.width());
+        panel.setX(scene().require("rightMark").x() - panelInset * panel.width());
 
-    double setPlace = contains(movieName(), "Carnival") ? 0.55 : 0.5;
+    double place = contains(movieName(), "Carnival") ? carnivalSetPlace : setPlace;
     m_sets = scene().clipsContaining("set_");
     for (Clip* set : m_sets) {
-        set->setPosition(panel.position() + Point{panel.width(), panel.height()} * setPlace);
+        set->setPosition(panel.position() + Point{panel.width(), panel.height()} * place);
         set->setVisible(set == m_sets.front());
         for (Clip* item : set->clipsContaining("obj")) {
             item->gotoAndStop(1);
@@ -58,7 +64,7 @@ void Dressup_Act::startTutorial()
         return;
     Clip& item = *items.front();
     Clip& container = scene().require("container");
-    Clip& copy = container.require(item.name().substr(0, 4) + "Copy");
+    Clip& copy = container.require(item.name().substr(0, itemNameLength) + "Copy");
     Point goal = container.toStage(copy.position() + Point{copy.width(), copy.height()} * 0.5);
 
     hand().show();

@@ -27,6 +27,7 @@ private:
     // Those still to treat, in the order of their numbers.
     std::deque<Clip*> m_objectsArr;
     Clip* m_ObjScreen = nullptr;
+    // The objects that are treated.
     int m_counter = 0;
 };
 

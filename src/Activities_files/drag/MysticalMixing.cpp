@@ -167,13 +167,10 @@ void MysticalMixing::releaseSpoon()
 void MysticalMixing::stepProgress()
 {
     Clip& bar = loadingBar();
-    int frame = bar.currentFrame();
-    if (frame + 1 >= bar.totalFrames()) {
+    if (bar.currentFrame() + 1 >= bar.totalFrames())
         completeMixing();
-        return;
-    }
-    bar.play();
-    input().onceAtFrame(bar, frame + 2, [&bar, frame] { bar.gotoAndStop(frame + 1); });
+    else
+        growBar(input(), bar, 1);
 }
 
 void MysticalMixing::completeMixing()

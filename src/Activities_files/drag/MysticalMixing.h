@@ -16,6 +16,8 @@ public:
     using ActivityBase::ActivityBase;
 
 private:
+    static constexpr int surpriseCount = 4;
+
     void start() override;
     void armObjects();
     void onUp(Clip& object);
@@ -42,7 +44,8 @@ private:
             .onRelease = [this](Clip& object) { onUp(object); }}};
     std::vector<Clip*> m_ingredients;
     int m_pours = 0;
-    int m_surprise = random().range(1, 4);
+    // A frame of `surprise`.
+    int m_surprise = random().range(1, surpriseCount);
 
     // Where the stirring loop stopped when the spoon was last let go.
     int m_spoonFrame = 1;

@@ -28,6 +28,7 @@ protected:
     virtual void fill(Container& area, Point stagePoint) = 0;
 
 private:
+    // The child has chosen the chip.
     void colorSelector(Clip& chip);
     bool canPaint(const Container& target) const;
     // The "character" is the picture.

@@ -14,6 +14,7 @@ public:
 
 private:
     void start() override;
+    // The child has chosen the swatch.
     void colorSelector(Clip& swatch);
     // Fills the pixel if it is marked.
     void colorFunction(Clip& pixel);

@@ -153,11 +153,8 @@ void WashingAct::endBottle()
 
 void WashingAct::advanceBar()
 {
-    Clip& bar = scene().require("cmpBar");
-    int restingFrame = bar.currentFrame() + barFramesPerTarget;
-    bar.play();
     m_barStop.cancel();
-    m_barStop = input().onceAtFrame(bar, restingFrame + 1, [&bar, restingFrame] { bar.gotoAndStop(restingFrame); });
+    m_barStop = growBar(input(), scene().require("cmpBar"), barFramesPerTarget);
 }
 
 void WashingAct::startFoam()

@@ -21,6 +21,11 @@ Handle playToEnd(Scope& scope, Clip& clip, Callback then)
     return playToFrame(scope, clip, clip.totalFrames(), std::move(then));
 }
 
+Handle growBar(Scope& scope, Clip& bar, int frames)
+{
+    return playToFrame(scope, bar, bar.currentFrame() + frames + 1, [&bar] { bar.previousFrame(); });
+}
+
 void stopChildAtEnd(Container& parent, std::string_view name)
 {
     Clip* child = parent.find(name);

@@ -17,7 +17,7 @@ void StarBurst::burstAt(Point stagePoint, Callback onEnd)
     m_animation.setPosition(stagePoint);
     m_root.show();
     m_animation.gotoAndPlay(1);
-    m_ending = m_scope.onceAtLastFrame(m_animation, [this, onEnd = std::move(onEnd)] {
+    m_scope.onceAtLastFrame(m_animation, [this, onEnd = std::move(onEnd)] {
         m_animation.gotoAndStop(1);
         m_root.hide();
         if (onEnd)

@@ -2,7 +2,6 @@
 
 #include "runtime/Forward.h"
 #include "runtime/Geometry.h"
-#include "runtime/Subscription.h"
 
 namespace plinkwood {
 
@@ -14,16 +13,11 @@ public:
     void burstAt(Point stagePoint, Callback onEnd = {});
     // On the middle of the node's box.
     void burstOn(const Node&, Callback onEnd = {});
-    bool isBursting() const { return m_ending.isActive(); }
-
-    Clip& root() const { return m_root; }
-    Clip& tapAnim() const { return m_animation; }
 
 private:
     Scope& m_scope;
     Clip& m_root;
     Clip& m_animation;
-    Handle m_ending;
 };
 
 }

@@ -124,17 +124,9 @@ void PlatformGame::onHitObject(Clip& item)
 {
     playThrough(item);
     feedback().right();
+    // The bar stops at the first stop point that it comes to, which may be one of an earlier tap.
     if (m_bar)
-        advanceBar();
-}
-
-// The bar stops at the first stop point that it comes to, which may be one of an earlier tap.
-void PlatformGame::advanceBar()
-{
-    int stopPoint = m_bar->currentFrame() + barFramesPerHit + 1;
-    m_bar->play();
-    if (stopPoint <= m_bar->totalFrames())
-        input().onceAtFrame(*m_bar, stopPoint, [this] { m_bar->previousFrame(); });
+        growBar(input(), *m_bar, barFramesPerHit);
 }
 
 void PlatformGame::onPowerUp(Clip& item)

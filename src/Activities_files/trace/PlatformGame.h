@@ -34,7 +34,6 @@ private:
     void moveStrips();
 
     void onHitObject(Clip&);
-    void advanceBar();
     void onPowerUp(Clip&);
     void endBoost();
     void onSmallBalloon(Clip&);

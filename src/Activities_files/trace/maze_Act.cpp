@@ -2,10 +2,18 @@
 
 namespace plinkwood {
 
+namespace {
+
+constexpr int wrongGoalFrame = 2;
+constexpr int rightGoalFrame = 3;
+constexpr Millis wipeDelay = 1000ms;
+
+}
+
 void maze_Act::onGoal()
 {
     m_reset.cancel();
-    traces().gotoAndStop(3);
+    traces().gotoAndStop(rightGoalFrame);
     stopAtEndOfRun([this] { onFinishRun(); });
 }
 
@@ -13,8 +21,8 @@ void maze_Act::onWrongGoal()
 {
     if (m_reset.isActive())
         return;
-    traces().gotoAndStop(2);
-    m_reset = scope().after(1000ms, [this] { setHome(); });
+    traces().gotoAndStop(wrongGoalFrame);
+    m_reset = scope().after(wipeDelay, [this] { setHome(); });
 }
 
 }
