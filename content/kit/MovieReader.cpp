@@ -20,7 +20,10 @@ Path decode(movie::Path const* stored)
 {
     Path path;
     unsigned used = 0;
-    auto const next = [&] { return decode(stored->points()->Get(used++)); };
+    auto const next = [&] {
+        auto const* onGrid = stored->points()->Get(used++);
+        return Point{onGrid->x() * stored->step(), onGrid->y() * stored->step()};
+    };
     for (auto const verb : *stored->verbs()) {
         switch (static_cast<Verb>(verb)) {
         case Verb::Move:

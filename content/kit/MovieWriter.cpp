@@ -1,5 +1,6 @@
 #include "kit/MovieWriter.h"
 
+#include <cmath>
 #include <movie_generated.h>
 #include <unordered_map>
 
@@ -21,13 +22,13 @@ movie::Key stored(Key const& key)
         key.frame, static_cast<movie::Ease>(key.ease));
 }
 
-template<typename Item>
-auto storedEach(std::vector<Item> const& items)
+/// The step of the finest grid that holds the path. It is a power of two, so whole numbers stay exact.
+double gridStepOf(Path const& path)
 {
-    std::vector<decltype(stored(items.front()))> result;
-    for (auto const& item : items)
-        result.push_back(stored(item));
-    return result;
+    double reach = 1;
+    for (auto const& [x, y] : path.points())
+        reach = std::max({reach, std::abs(x), std::abs(y)});
+    return std::exp2(std::ceil(std::log2(reach / std::numeric_limits<int16_t>::max())));
 }
 
 /// Writes tables into one buffer.
@@ -60,18 +61,22 @@ public:
 private:
     Offset<movie::Path> encode(Path const& path)
     {
-        auto const points = storedEach(path.points());
+        double const step = gridStepOf(path);
+        std::vector<movie::GridPoint> points;
+        for (auto const& [x, y] : path.points())
+            points.emplace_back(std::lround(x / step), std::lround(y / step));
         std::vector<movie::Verb> verbs;
-        std::string identity(reinterpret_cast<char const*>(points.data()), points.size() * sizeof(movie::Point));
+        std::string identity(reinterpret_cast<char const*>(points.data()), points.size() * sizeof(movie::GridPoint));
         for (auto const verb : path.verbs()) {
             verbs.push_back(static_cast<movie::Verb>(verb));
             identity += static_cast<char>(verb);
         }
         identity += static_cast<char>(path.fillRule());
+        identity += std::to_string(std::ilogb(step));
 
         auto& offset = m_paths[identity];
         if (offset.IsNull())
-            offset = movie::CreatePathDirect(m_builder, &verbs, &points, path.fillRule() == FillRule::EvenOdd);
+            offset = movie::CreatePathDirect(m_builder, &verbs, &points, step, path.fillRule() == FillRule::EvenOdd);
         return offset;
     }
 
@@ -103,7 +108,9 @@ private:
 
     Offset<movie::Track> encode(Child const& child, uint32_t symbol)
     {
-        auto const keys = storedEach(child.keys());
+        std::vector<movie::Key> keys;
+        for (auto const& key : child.keys())
+            keys.push_back(stored(key));
         auto const& traits = child.traits();
         return movie::CreateTrackDirect(m_builder, symbol, child.name().empty() ? nullptr : child.name().c_str(),
             traits.firstFrame, traits.lastFrame, &keys, traits.untouchable, traits.hidden);

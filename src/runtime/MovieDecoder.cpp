@@ -142,7 +142,8 @@ private:
         flatbuffers::uoffset_t used = 0;
         auto nextPoint = [&] {
             expect(used < source.points()->size(), "a path has too few points");
-            return point(*source.points()->Get(used++));
+            const movie::GridPoint& onGrid = *source.points()->Get(used++);
+            return point({onGrid.x() * source.step(), onGrid.y() * source.step()});
         };
 
         Path path(source.even_odd() ? Path::FillRule::EvenOdd : Path::FillRule::NonZero);

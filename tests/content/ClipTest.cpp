@@ -57,6 +57,18 @@ TEST(MovieWriter, WhatIsWrittenCanBeReadBack)
     EXPECT_EQ(movie.exports.at("Go").button()->down.bounds().width, 3);
 }
 
+// The first two have the same points on their grids, which differ only in their steps.
+TEST(MovieWriter, PathsOfEverySizeKeepTheirMeasures)
+{
+    Clip clip;
+    for (double const side : {20.0, 40.0, 0.5, 1296.0, 9000.0})
+        clip.add(square(side));
+    clip.add(square(333.333));
+    auto const movie = readMovie(writeMovie(clip));
+    for (auto read = movie.root.children().begin(); auto const& written : clip.children())
+        EXPECT_NEAR((read++)->symbol().bounds().width, written.symbol().bounds().width, 0.01);
+}
+
 TEST(MovieWriter, EqualSymbolsAreStoredOnce)
 {
     Clip clip;
