@@ -1,6 +1,6 @@
+#include "playtest/players/puzzle/Finding.h"
 #include "engine/GameDataManager.h"
 #include "games/OpenedGame.h"
-#include "playtest/players/Players.h"
 #include "runtime/Drawing.h"
 
 #include <set>
@@ -9,27 +9,6 @@ namespace plinkwood {
 
 namespace {
 
-Clip& shownSet(Player& player)
-{
-    auto sets = player.scene().clipsContaining("set");
-    return **std::ranges::find_if(sets, &Clip::isVisible);
-}
-
-Clip& answerIn(Player& player, Clip& set)
-{
-    if (Clip* odd = set.find("right"))
-        return *odd;
-    auto displays = player.scene().clipsContaining("display");
-    const Clip& shown = **std::ranges::find_if(displays, &Clip::isVisible);
-    return set.require("obj_" + shown.name().substr(shown.name().find('_') + 1));
-}
-
-Clip& ingredient(Player& player, int number)
-{
-    Clip& holder = player.child("panel").require("set_1").require(numbered("obj", number));
-    return holder.require(numbered("objItem", number));
-}
-
 void tapSecondObject(Player& player)
 {
     player.tap(player.child("obj2"));
@@ -37,9 +16,7 @@ void tapSecondObject(Player& player)
 
 void tapWrongChoice(Player& player)
 {
-    Clip& set = shownSet(player);
-    auto choices = set.clips();
-    player.tap(*(choices.back() == &answerIn(player, set) ? choices.front() : choices.back()));
+    player.tap(wrongChoiceOfTurn(player));
 }
 
 void tapWrongPair(Player& player)
@@ -55,14 +32,14 @@ void dropOnCarrier(Player& player, Clip& thing)
 
 void dropBesideCarrier(Player& player, Clip& thing)
 {
-    player.drag(thing, player.placeAwayFrom(thing, {&player.child("carrier")}));
+    player.dropAwayFrom(thing, {&player.child("carrier")});
 }
 
 }
 
 TEST(Finding, PraisesAndReportsOnTime)
 {
-    const ExpectedEnd ends[] = {
+    expectEnds({
         {{.className = "FindGivenObject_Act"}, 0ms, 1500ms},
         {{.className = "FindObjToPlay_Act"}, 1200ms, 2600ms},
         {{.game = "order_17_1"}, 0ms, 1500ms},   // after the goods have dropped into the basket
@@ -70,9 +47,7 @@ TEST(Finding, PraisesAndReportsOnTime)
         {{.className = "OddOneOut_Act"}, 400ms, 2400ms},
         {{.className = "OddOneOut_Carnival"}, 400ms, 2200ms},
         {{.className = "CountObjects_Act"}, 1000ms, 2500ms},
-    };
-    for (const auto& end : ends)
-        expectEnd(end);
+    });
 }
 
 TEST(Finding, AWrongMoveIsAnsweredEveryTimeAndCostsNothing)
@@ -112,11 +87,10 @@ TEST(Finding, AWrongMoveIsAnsweredEveryTimeAndCostsNothing)
 
         for (int time = 0; time < repeats; ++time)
             each.move(player);
-        EXPECT_EQ(player.timesHeard(player.entry().wrong_sound), each.answer == Answer::Sound ? repeats : 0);
+        EXPECT_EQ(player.wrongSoundsHeard(), each.answer == Answer::Sound ? repeats : 0);
         EXPECT_EQ(player.isHandShown(), each.hand == Hand::Stays);
 
-        scriptFor(each.className).play(player);
-        player.waitUntil("the report", [&] { return player.hasReported(); });
+        game.playToTheReport();
     }
 }
 
@@ -152,7 +126,7 @@ TEST(Finding, AWokenAnimalCallsOnceAndTheNextWaitsForTheStars)
     EXPECT_EQ(player.child("obj2").currentFrame(), 1);
     EXPECT_TRUE(player.child("obj1").isOnLastFrame());
     EXPECT_EQ(player.timesHeard("Stock/cow.mp3"), 1);
-    EXPECT_EQ(player.timesHeard(player.entry().wrong_sound) + player.timesHeard(player.entry().right_sound), 0);
+    EXPECT_EQ(player.wrongSoundsHeard() + player.rightSoundsHeard(), 0);
 }
 
 TEST(Finding, AfterTheFirstFindAMissNoLongerBringsTheHandBack)
@@ -195,9 +169,9 @@ TEST(Finding, TheCookReportsOnlyAfterTheDishIsServed)
     player.release();
     player.waitUntil("the serving", [&] { return pot.isOnLastFrame(); });
     Millis served = game.session.now();
-    player.waitUntil("the report", [&] { return player.hasReported(); });
-    EXPECT_NEAR((*game.timeOf("/yoWords/") - filled).count(), 400, 60);
-    EXPECT_NEAR((*game.timeOf("backFromAct") - served).count(), 2400, 60);
+    player.waitForReport();
+    EXPECT_NEAR(game.millisBetween(filled, praiseWord), 400, 60);
+    EXPECT_NEAR(game.millisBetween(served, StageEvent::backFromAct), 2400, 60);
 }
 
 TEST(Finding, AnIngredientSoundsAsItsLabelSaysOnlyWhenItGoesIn)
@@ -230,7 +204,7 @@ TEST(Finding, APotWithoutAnimationsStillAsksOnAndEnds)
         player.drag(ingredient(player, number), pot);
         player.wait(100ms);
     }
-    player.waitUntil("the report", [&] { return player.hasReported(); });
+    player.waitForReport();
 }
 
 TEST(Finding, AGameThatAsksForMoreTurnsThanItHasEndsWithItsLastSet)
@@ -249,20 +223,20 @@ TEST(Finding, AGameThatAsksForMoreTurnsThanItHasEndsWithItsLastSet)
 
         for (auto left = player.scene().clipsContaining("set").size(); left > 0; --left) {
             ASSERT_FALSE(player.isEnding());
-            Clip& set = shownSet(player);
-            player.tap(answerIn(player, set));
+            Clip& set = shownOne(player, "set");
+            player.tap(answerOfTurn(player));
             player.waitUntil("the end of the set", [&] { return !set.isVisible() || player.isEnding(); });
         }
-        player.waitUntil("the report", [&] { return player.hasReported(); });
+        player.waitForReport();
     }
 }
 
 TEST(OddOneOut, AnOddOneWithoutADanceBringsTheNextSetAtTheTap)
 {
     OpenedGame game({.game = "odd_3_10"});
-    Clip& first = shownSet(game.player);
+    Clip& first = shownOne(game.player, "set");
     game.session.tap(Player::centreOf(first.require("right")));
-    EXPECT_NE(&shownSet(game.player), &first);
+    EXPECT_NE(&shownOne(game.player, "set"), &first);
 }
 
 TEST(OddOneOut, TheOddOneCountsOnceHoweverEarlyAndOftenItIsTapped)
@@ -273,13 +247,13 @@ TEST(OddOneOut, TheOddOneCountsOnceHoweverEarlyAndOftenItIsTapped)
         Player& player = game.player;
         std::set<Clip*> seen;
         for (int turn = 0; turn < player.n(); ++turn) {
-            Clip& set = shownSet(player);
+            Clip& set = shownOne(player, "set");
             EXPECT_TRUE(seen.insert(&set).second);
             player.tap(set.require("right"));
             player.tap(set.require("right"));
             player.waitUntil("the end of the set", [&] { return !set.isVisible() || player.isEnding(); });
         }
-        EXPECT_EQ(player.timesHeard(player.entry().right_sound), player.n());
+        EXPECT_EQ(player.rightSoundsHeard(), player.n());
         EXPECT_TRUE(player.child("final").isVisible());
     }
 }
@@ -293,10 +267,10 @@ TEST(Counting, SpeaksEachNumberOnceInPlaceOfTheRightSound)
     for (int turn = 0; turn < player.n(); ++turn) {
         auto isAsked = [&](const auto& word) { return player.child(std::string("display_") + word.first).isVisible(); };
         auto [number, sound] = *std::ranges::find_if(words, isAsked);
-        player.tap(shownSet(player).require(std::string("obj_") + number));
+        player.tap(shownOne(player, "set").require(std::string("obj_") + number));
         EXPECT_EQ(player.timesHeard(sound), 1);
     }
-    EXPECT_EQ(player.timesHeard(player.entry().right_sound), 0);
+    EXPECT_EQ(player.rightSoundsHeard(), 0);
 }
 
 }

@@ -6,7 +6,6 @@ namespace {
 
 constexpr int standing = 1;
 constexpr int running = 2;
-constexpr Millis frame = 42ms;
 
 // How far the strip moves in its next step.
 double strideOf(Player& player, const Clip& strip)
@@ -27,7 +26,7 @@ Clip& catchItem(Player& player, std::string_view strip, std::string_view name)
 
 }
 
-TEST(Hurdles, PraiseAndReportOnTime)
+TEST(Hurdles, PraisesAndReportsOnTime)
 {
     for (auto className : {"HurdleGame", "HurdleGame_New"})
         expectEnd({{.className = className}, 400ms, 1500ms});
@@ -112,7 +111,7 @@ TEST(PlatformRun, AHitCountsOnceAndMovesTheBarBySixFrames)
     player.wait(1s);
     EXPECT_EQ(player.root().require("cmpBar").currentFrame(), 7);
     EXPECT_EQ(item.currentFrame(), item.totalFrames() - 1);
-    EXPECT_EQ(player.timesHeard(player.entry().right_sound), 1);
+    EXPECT_EQ(player.rightSoundsHeard(), 1);
 }
 
 TEST(PlatformRun, TheOvershootOfTheLastHitFillsTheBar)
@@ -155,7 +154,7 @@ TEST(PlatformRun, WithoutABarItNeverEnds)
             catchItem(player, "object_1", name);
         player.waitUntil("the next lap", [&] { return player.root().require("object_1").x() > 1280; });
     }
-    EXPECT_EQ(player.timesHeard(player.entry().right_sound), 3 * laps);
+    EXPECT_EQ(player.rightSoundsHeard(), 3 * laps);
     EXPECT_FALSE(player.isEnding());
 }
 
@@ -168,10 +167,10 @@ TEST(PlatformRun, ASecondPowerUpDoesNotLengthenTheBoost)
     Millis start = game.session.now();
     EXPECT_NEAR(strideOf(player, player.root().require("object_2")), 0.04 * 720, 0.01);
     catchItem(player, "object_2", "Power14");
-    EXPECT_EQ(player.timesHeard(player.entry().wrong_sound), 2);
+    EXPECT_EQ(player.wrongSoundsHeard(), 2);
 
     player.waitUntil("the end of the boost", [&] { return runner.currentFrame() == 1; });
-    EXPECT_NEAR((game.session.now() - start).count(), 4800, frame.count());
+    EXPECT_NEAR((game.session.now() - start).count(), 4800, frameInMillis);
 }
 
 }

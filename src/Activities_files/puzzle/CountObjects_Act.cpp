@@ -1,12 +1,12 @@
 #include "Activities_files/puzzle/CountObjects_Act.h"
 
-#include <array>
+#include "Activities_files/skeleton/CommonSounds.h"
 
 namespace plinkwood {
 
 namespace {
 
-constexpr std::array numberWords{"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten"};
+constexpr int highestSpokenNumber = 10;
 
 std::string numberOf(const Node& node)
 {
@@ -59,8 +59,8 @@ void CountObjects_Act::onClick(const Clip& object)
 void CountObjects_Act::speak(std::string_view number)
 {
     int value = numberIn(number).value_or(0);
-    if (value >= 1 && value <= std::ssize(numberWords))
-        playSound(std::string("CommonSounds/zz_Games/") + numberWords[value - 1] + ".mp3");
+    if (value >= 1 && value <= highestSpokenNumber)
+        playSound(numberWord(value));
 }
 
 }

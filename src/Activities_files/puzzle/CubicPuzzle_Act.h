@@ -13,7 +13,9 @@ public:
 
 private:
     void start() override;
+    // A tap on the tile.
     void fnRotate(Clip& tile);
+    // Ends the game once all tiles stand upright.
     void checkGame();
 
     Clip* m_outline = nullptr;

@@ -1,7 +1,5 @@
 #include "Activities_files/puzzle/DraggedSearch.h"
 
-#include "Activities_files/skeleton/Playback.h"
-
 namespace plinkwood {
 
 namespace {
@@ -15,7 +13,6 @@ DraggedSearch::DraggedSearch(Stage& stage, std::string voiceCode, PieceDrag::Sta
     , m_drag(*this,
           {.look = PieceDrag::Look::Unchanged,
               .stacking = stacking,
-              .labelSound = LabelSound::Ignored,
               .onPress = [this](Clip&) { hideHand(); },
               .onRelease = [this](Clip& object) { onUp(object); }})
 {
@@ -26,8 +23,7 @@ void DraggedSearch::beginDragging()
     beginSearch();
     watchCarriedObject();
     indicator().setTouchable(false);
-    if (Clip* second = scene().find("objScreen2"))
-        second->gotoAndStop(1);
+    rewindChild(scene(), "objScreen2");
     StartHandTut();
 }
 
@@ -37,10 +33,8 @@ void DraggedSearch::StartHandTut()
     Point to = carrier().stagePosition();
     Clip& pointer = hand().pointer();
     pointer.show();
-    pointer.setPosition(from);
     pointer.setRotation(from.angleTo(to));
-    m_handMove
-        = scope().tween(pointer, {.x = to.x, .y = to.y, .duration = handMoveDuration, .repeats = Tween::forever});
+    m_handMove = showTheWay(scope(), pointer, from, to, handMoveDuration);
 }
 
 void DraggedSearch::hideHand()
@@ -63,8 +57,7 @@ void DraggedSearch::deliver(Clip& object, Callback afterItems)
     items->gotoAndStop(1);
     m_itemsRun = playToEnd(scope(), *items, [this, afterItems = std::move(afterItems)] {
         stepIndicator();
-        if (Clip* second = scene().find("objScreen2"))
-            second->nextFrame();
+        stepChild(scene(), "objScreen2");
         if (afterItems)
             afterItems();
     });

@@ -24,6 +24,7 @@ protected:
 private:
     virtual void onUp(Clip& object) = 0;
 
+    // Leads the hand from `_startPt` to the carrier, again and again.
     void StartHandTut();
     void hideHand();
 

@@ -1,7 +1,5 @@
 #include "Activities_files/puzzle/FindGivenObject_ActDrag_Cooking.h"
 
-#include "Activities_files/skeleton/Playback.h"
-
 namespace plinkwood {
 
 namespace {

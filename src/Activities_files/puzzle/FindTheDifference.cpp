@@ -1,5 +1,7 @@
 #include "Activities_files/puzzle/FindTheDifference.h"
 
+#include "core/Utilities.h"
+
 #include <algorithm>
 
 namespace plinkwood {
@@ -9,23 +11,15 @@ namespace {
 constexpr Millis hintDelay = 5s;
 
 // Fractions of the stage's height.
-constexpr double picturesHeight = 1.01;
 constexpr double hintButtonHeight = 0.1;
 constexpr double hintRingHeight = 0.15;
-
-void rest(Clip& star)
-{
-    star.gotoAndStop(1);
-    star.hide();
-}
 
 }
 
 void FindTheDifference::start()
 {
     m_pictures = &root().require("mainMc");
-    scalingheight(*m_pictures, picturesHeight);
-    m_pictures->setPosition({width() / 2, height() / 2});
+    Utilities::fillStage(*m_pictures);
     hand().hide();
     m_bar = &m_pictures->require("cmpBar");
     m_bar->gotoAndStop(1);
@@ -35,7 +29,7 @@ void FindTheDifference::start()
     for (Clip* indicator : m_pictures->clipsContaining("diff_"))
         indicator->hide();
     for (Clip* star : m_pictures->clipsContaining("star"))
-        rest(*star);
+        park(*star);
     restartHintTimer();
 }
 
@@ -59,8 +53,7 @@ void FindTheDifference::setAllDifferences()
         piece->gotoAndStop(isChanged ? 2 : 1);
         input().on(*piece, Touch::Tap, [this, piece] { onDiffClicked(*piece); });
         if (isChanged) {
-            std::string_view ending = textAfter(piece->name(), "obj_");
-            std::string number(ending.substr(0, ending.find('_')));
+            std::string number(secondField(piece->name()));
             m_unfound.push_back({number, &m_pictures->require("obj_" + number), piece});
         }
     }
@@ -104,9 +97,8 @@ void FindTheDifference::playStarAnim(Point tapped, Point partner)
     auto stars = m_pictures->clipsContaining("star");
     for (Clip* star : stars) {
         star->setPosition(star == stars.front() ? tapped : partner);
-        star->gotoAndPlay(1);
-        star->show();
-        scope().onceAtLastFrame(*star, [star] { rest(*star); });
+        reveal(*star);
+        scope().onceAtLastFrame(*star, [star] { park(*star); });
     }
 }
 

@@ -20,9 +20,7 @@ std::string partnerNameOf(const Clip& piece)
 
 void MatchObjects_Act::start()
 {
-    for (Clip* child : scene().clipsContaining("_")) {
-        if (scene().indexOf(*child) == 0)
-            continue;
+    for (Clip* child : upperClipsContaining(scene(), "_")) {
         child->gotoAndStop(1);
         if (contains(child->name(), "obj"))
             input().on(*child, Touch::Tap, [this, child] { onClick(*child); });

@@ -1,5 +1,6 @@
 #include "Activities_files/puzzle/MatrixGame.h"
 
+#include "Activities_files/skeleton/CommonSounds.h"
 #include "core/Global.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@ namespace plinkwood {
 
 namespace {
 
-constexpr auto dropSound = "CommonSounds/other sounds/BubbleBurst1.mp3";
 constexpr Millis handRunTime = 1800ms;
 // How often a piece tries for a colour that no other piece has in this pass.
 constexpr int colorAttempts = 10;
@@ -93,9 +93,7 @@ void MatrixGame::handTween()
     Clip* from = scene().find("_startPt");
     if (!from)
         return;
-    Point to = cellFor(m_pieces.front()).position();
-    m_hand->setPosition(from->position());
-    m_handTween = input().tween(*m_hand, {.x = to.x, .y = to.y, .duration = handRunTime, .repeats = Tween::forever});
+    m_handTween = showTheWay(input(), *m_hand, from->position(), cellFor(m_pieces.front()).position(), handRunTime);
 }
 
 void MatrixGame::onMouseDown(Clip& piece)
@@ -124,7 +122,7 @@ void MatrixGame::onMouseUp(Clip& clip)
 
 void MatrixGame::fill(Clip& cell, const Piece& piece)
 {
-    playSound(dropSound);
+    playSound(bubbleBurst);
     cell.gotoAndStop(piece.object + 1);
     cell.require(numbered("obj_col_", piece.object)).gotoAndStop(piece.color);
     pulse(cell, 1.1, 300ms);

@@ -42,7 +42,9 @@ private:
     void onMouseDown(Clip& piece);
     void onMouseUp(Clip& piece);
     void fill(Clip& cell, const Piece&);
+    // Counts a filled cell, and ends the pass or the game when it was the last.
     void checkfordone();
+    // Brings the pieces back in new colours and in a new order.
     void resetObjects();
     void shuffleYValues();
     int nextColor(const Piece&, const std::vector<int>& taken);
@@ -60,7 +62,6 @@ private:
     PieceDrag m_drag{*this,
         {
             .look = PieceDrag::Look::Unchanged,
-            .labelSound = LabelSound::Ignored,
             .onPress = [this](Clip& piece) { onMouseDown(piece); },
             .onRelease = [this](Clip& piece) { onMouseUp(piece); },
         }};

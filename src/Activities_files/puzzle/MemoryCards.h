@@ -15,9 +15,11 @@ public:
 private:
     void start() override;
     void layOut(Clip& card, int position) const;
+    // The look at the cards is over, and they turn down.
     void StartGame();
     void enterFrame();
     void onTap(Clip& card);
+    // Judges the two cards that lie open.
     void checkStatus(Clip& first, Clip& second);
     void vanish(Clip& card, Callback onEnd = {});
     void onPairGone();

@@ -32,9 +32,8 @@ void ObjectSearch::playPopup()
         return;
     indicator().hide();
     popup->show();
-    popup->play();
-    scope().onceAtLastFrame(*popup, [this] {
-        parkChild(scene(), "popup");
+    playToEnd(scope(), *popup, [this, popup] {
+        park(*popup);
         if (!isComplete())
             indicator().show();
     });
@@ -116,11 +115,7 @@ void ObjectSearch::reject(Point inScene)
 
 void ObjectSearch::watchCarriedObject()
 {
-    scope().everyFrame([this] {
-        Clip* carried = carrier().find("obj");
-        if (carried && carried->currentFrame() == carried->totalFrames() - 1)
-            carried->nextFrame();
-    });
+    scope().everyFrame([this] { stopChildAtEnd(carrier(), "obj"); });
 }
 
 void ObjectSearch::closeSearch()

@@ -1,7 +1,5 @@
 #include "Activities_files/puzzle/OddOneOut_Act.h"
 
-#include "Activities_files/skeleton/Playback.h"
-
 namespace plinkwood {
 
 void OddOneOut_Act::start()

@@ -1,6 +1,6 @@
 #include "Activities_files/puzzle/SlidingPuzzle_Act.h"
 
-#include "Activities_files/skeleton/Playback.h"
+#include "Activities_files/skeleton/CommonSounds.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,6 @@ namespace plinkwood {
 namespace {
 
 constexpr int stripCount = 3;
-constexpr auto pickSound = "CommonSounds/Sfx/Sfx pick.mp3";
 constexpr auto dropSound = "CommonSounds/other sounds/ToungueClickUp.mp3";
 
 }
@@ -68,7 +67,6 @@ void SlidingPuzzle_Act::startGame()
     m_drag.emplace(*this,
         PieceDrag::Rules{
             .look = PieceDrag::Look::Unchanged,
-            .labelSound = LabelSound::Ignored,
             .drag = {.bounds = Rect{0, 0, stripCount * first.width(), 0}},
             .onPress = [this](Clip&) { onDown(); },
             .onMove = [this](Clip& held) { onMove(held); },
@@ -83,7 +81,7 @@ void SlidingPuzzle_Act::startGame()
 void SlidingPuzzle_Act::onDown()
 {
     m_slot = m_drag->home().x;
-    playSound(pickSound);
+    playSound(pickClick);
     hand().root().hide();
 }
 

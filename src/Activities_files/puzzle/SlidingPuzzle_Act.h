@@ -30,6 +30,7 @@ private:
 
     void start() override;
     Mode modeOfGame() const;
+    // The two ways to mix the strips: the first two trade places, or all are shuffled.
     void startingPlacement();
     void placeAll();
     void startGame();

@@ -23,10 +23,8 @@ void Ballon_Pop_Act::start()
 {
     hand().hide();
     double pictureHeight = scene().require("bg").height();
-    for (Clip* child : scene().clips()) {
-        if (child->name().starts_with("bub"))
-            m_balloons.push_back({.clip = child, .looks = &firstClipOf(*child)});
-    }
+    for (Clip* clip : clipsStartingWith(scene(), "bub"))
+        m_balloons.push_back({.clip = clip, .looks = &firstClipOf(*clip)});
     if (m_balloons.empty())
         throw SceneError("Movie \"" + root().movieName() + "\" lacks a child \"bub\"");
 

@@ -21,6 +21,7 @@ private:
     };
 
     void start() override;
+    // Lets the balloon rise.
     void applyTween(Balloon&);
     void onClick(Balloon&);
 

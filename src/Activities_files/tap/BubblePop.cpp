@@ -1,5 +1,6 @@
 #include "Activities_files/tap/BubblePop.h"
 
+#include "Activities_files/skeleton/CommonSounds.h"
 #include "runtime/Drawing.h"
 
 #include <utility>
@@ -8,7 +9,6 @@ namespace plinkwood {
 
 namespace {
 
-constexpr auto burstSound = "CommonSounds/other sounds/BubbleBurst1.mp3";
 constexpr Millis timeAway = 700ms;
 constexpr double marginInWidths = 1.5;
 constexpr double scaleStep = 0.12;
@@ -35,10 +35,8 @@ void BubblePop::start()
     m_field = field.get();
     addToStage(field);
 
-    for (Clip* clip : scene().clipsContaining("bubble")) {
-        if (scene().indexOf(*clip) > 0)
-            m_bubbles.push_back({.clip = clip});
-    }
+    for (Clip* clip : upperClipsContaining(scene(), "bubble"))
+        m_bubbles.push_back({.clip = clip});
     for (Bubble& bubble : m_bubbles) {
         appear(bubble);
         bubble.velocity = {random().between(leastSpeed, greatestSpeed), random().between(leastSpeed, greatestSpeed)};
@@ -69,11 +67,9 @@ void BubblePop::burst(Bubble& bubble)
 {
     if (!std::exchange(bubble.isWhole, false))
         return;
-    playEffect(burstSound);
+    playEffect(bubbleBurst);
     bubble.velocity = {};
-    bubble.clip->gotoAndPlay(1);
-    scope().onceAtLastFrame(*bubble.clip, [this, &bubble] {
-        bubble.clip->stop();
+    playToEnd(scope(), *bubble.clip, [this, &bubble] {
         bubble.clip->hide();
         scope().after(timeAway, [this, &bubble] {
             appear(bubble);

@@ -20,7 +20,7 @@ bool isWhole(const Clip& bubble)
 
 PopIt::PopIt(Stage& stage, std::string voiceCode)
     : ActivityBase(stage, std::move(voiceCode))
-    , m_drag(*this, {.labelSound = LabelSound::Ignored, .onRelease = [this](Clip& dragged) { onDrop(dragged); }})
+    , m_drag(*this, {.onRelease = [this](Clip& dragged) { onDrop(dragged); }})
 {
 }
 
@@ -45,8 +45,7 @@ void PopIt::startDragging()
             input().on(*child, Touch::Press, [this, child] { lift(*child); });
         }
     }
-    for (Clip* place : scene().clipsContaining("Target"))
-        place->gotoAndStop(1);
+    rewind(scene().clipsContaining("Target"));
     parkChild(scene(), "real");
     switchLightTo(scene(), Light::Red);
 }

@@ -18,8 +18,7 @@ void TapMovingObjects_Act::start()
     for (Clip* decoy : scene().clipsContaining("objwrong"))
         scope().on(*decoy, Touch::Tap, [this, decoy] { onDecoyTap(*decoy); });
 
-    if (Clip* target = scene().find("_target"))
-        target->gotoAndStop(1);
+    m_gatherer.emplace(scene());
     parkChild(scene(), "final");
     if (!m_movers.empty())
         input().everyFrame([this] { onFrame(); });
@@ -27,7 +26,7 @@ void TapMovingObjects_Act::start()
 
 void TapMovingObjects_Act::onTap(Mover& mover)
 {
-    if (!m_isGateOpen)
+    if (m_gatherer->isBusy())
         return;
     hand().hide();
     mover.tap.cancel();
@@ -35,17 +34,14 @@ void TapMovingObjects_Act::onTap(Mover& mover)
     mover.tapClip->play();
     feedback().right();
     m_lastCaught = &mover;
-    if (Clip* source = scene().find("src")) {
-        source->hide();
-        m_isGateOpen = false;
-    }
+    m_gatherer->beginFetching();
     if (++m_caught == num())
         hideButtons();
 }
 
 void TapMovingObjects_Act::onDecoyTap(Clip& decoy)
 {
-    if (!m_isGateOpen)
+    if (m_gatherer->isBusy())
         return;
     hand().hide();
     decoy.stop();
@@ -65,21 +61,9 @@ void TapMovingObjects_Act::onFrame()
             continue;
         mover.tapClip->stop();
         if (!std::exchange(mover.hasPlayedOut, true))
-            onCatchPlayedOut();
+            m_gatherer->endFetching(m_caught < num() ? Gatherer::Source::Returns : Gatherer::Source::StaysAway);
     }
-    if (Clip* target = scene().find("_target"); target && target->isOnLastFrame())
-        target->gotoAndStop(1);
-}
-
-void TapMovingObjects_Act::onCatchPlayedOut()
-{
-    m_isGateOpen = true;
-    if (Clip* source = scene().find("src"); source && m_caught < num()) {
-        source->play();
-        source->show();
-    }
-    if (Clip* target = scene().find("_target"))
-        target->play();
+    m_gatherer->watchTarget();
 }
 
 void TapMovingObjects_Act::end()

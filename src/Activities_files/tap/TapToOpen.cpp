@@ -32,8 +32,7 @@ void TapToOpen::endEntry()
     onEntered();
     object().gotoAndPlay(1);
     hand().show();
-    if (Node* loader = stage().find<Node>(StageChild::hand))
-        loader->setPosition(object().position());
+    hand().placeLoader(object().position());
     awaitTap();
 }
 
@@ -54,8 +53,7 @@ void TapToOpen::onClickPlayer(Point finger)
 
 void TapToOpen::playStep(int lastShown, int rest)
 {
-    inner().play();
-    scope().onceAtFrame(inner(), lastShown, [this, rest] {
+    playToFrame(scope(), inner(), lastShown, [this, rest] {
         inner().gotoAndStop(rest);
         awaitTap();
     });
@@ -101,9 +99,8 @@ void TapToOpen::showEffectAt(Point finger)
 void TapToOpen::parkEffect()
 {
     m_effectEnd.cancel();
-    m_effect->gotoAndStop(1);
+    park(*m_effect);
     m_effect->setPosition({2 * width(), height() / 2});
-    m_effect->hide();
 }
 
 }

@@ -32,6 +32,7 @@ protected:
     virtual void onEntered() = 0;
     // Answers a tap, and sees to it that `awaitTap` or `burst` follows.
     virtual void advance() = 0;
+    // Ends the game, once the surprise has played.
     virtual void showConfety();
 
     Clip& entry() const { return scene().require("Player"); }

@@ -16,10 +16,7 @@ void TapToPlay_Act::start()
     for (Clip* object : scene().clipsContaining("obj"))
         prepare(*object);
     parkChild(scene(), "final");
-    m_source = scene().find("src");
-    m_target = scene().find("_target");
-    if (m_target)
-        m_target->gotoAndStop(1);
+    m_gatherer.emplace(scene());
 }
 
 void TapToPlay_Act::prepare(Clip& object)
@@ -37,7 +34,7 @@ void TapToPlay_Act::prepare(Clip& object)
 void TapToPlay_Act::onTap(Clip& object)
 {
     bool isCounted = !m_played.empty() && std::ssize(m_played) == num();
-    if (!m_isGateOpen || isCounted || std::ranges::count(m_played, &object) > 0)
+    if (m_gatherer->isBusy() || isCounted || std::ranges::count(m_played, &object) > 0)
         return;
     hand().hide();
     if (contains(object.name(), "objwrong"))
@@ -53,48 +50,35 @@ void TapToPlay_Act::play(Clip& object)
     m_played.push_back(&object);
     feedback().right();
     object.gotoAndPlay(1);
-    if (m_source) {
-        m_source->hide();
-        m_isGateOpen = false;
-    }
+    m_gatherer->beginFetching();
 }
 
 void TapToPlay_Act::onFrame()
 {
     if (std::ssize(m_played) == num()) {
-        hideChild(stage(), StageChild::back);
-        hideChild(stage(), StageChild::next);
+        hideButtons();
         if (m_played.back()->isOnLastFrame())
             end();
     }
     for (Clip* object : m_played) {
         if (object->isOnLastFrame())
-            park(*object);
+            onPlayedThrough(*object);
     }
-    if (m_target && m_target->isOnLastFrame())
-        m_target->gotoAndStop(1);
+    m_gatherer->watchTarget();
 }
 
-void TapToPlay_Act::park(Clip& object)
+void TapToPlay_Act::onPlayedThrough(Clip& object)
 {
     object.previousFrame();
-    if (m_source) {
-        m_isGateOpen = true;
+    if (m_gatherer->hasSource())
         object.hide();
-        m_source->play();
-        m_source->show();
-    }
-    if (m_target)
-        m_target->play();
+    m_gatherer->endFetching();
 }
 
 void TapToPlay_Act::end()
 {
     revealChild(scene(), "final");
-    finish({.praiseAfter = 0ms,
-        .reportAfter = 1500ms,
-        .otherSounds = Ending::OtherSounds::StopForPraise,
-        .buttons = Ending::Buttons::LeftAsTheyAre});
+    finish({.praiseAfter = 0ms, .reportAfter = 1500ms, .otherSounds = Ending::OtherSounds::StopForPraise});
 }
 
 }

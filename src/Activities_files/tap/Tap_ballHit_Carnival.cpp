@@ -1,6 +1,7 @@
 #include "Activities_files/tap/Tap_ballHit_Carnival.h"
 
 #include "Activities_files/skeleton/CarnivalBooth.h"
+#include "Activities_files/skeleton/CommonSounds.h"
 #include "core/Utilities.h"
 
 #include <utility>
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int fruitCount = 8;
 constexpr int throwCount = 6;
-constexpr auto shrinkSound = "CommonSounds/other sounds/BubblesBoiling3.mp3";
 
 }
 
@@ -50,21 +50,22 @@ void Tap_ballHit_Carnival::onTap(Clip& target)
     target.gotoAndStop(2);
     Clip& hit = target.require("InnerMC");
     hit.require("FoodMC").gotoAndStop(m_fruit);
-    hit.play();
-    scope().onceAtLastFrame(hit, [this, &target] { shrink(target); });
+    playToEnd(scope(), hit, [this, &target] { shrink(target); });
 }
 
 void Tap_ballHit_Carnival::shrink(Clip& target)
 {
     target.gotoAndStop(1);
-    playEffect(Utilities::getFileFromString(shrinkSound));
+    playEffect(Utilities::getFileFromString(bubblesBoiling));
     scope().tween(target, {.scale = 0, .duration = 500ms, .onEnd = [this] { endThrow(); }});
 }
 
 void Tap_ballHit_Carnival::endThrow()
 {
-    if (++m_counter == throwCount)
-        return finish(carnivalBooth::ending());
+    if (++m_counter == throwCount) {
+        finish(carnivalBooth::ending());
+        return;
+    }
     SetFruit();
     armTargets();
 }

@@ -12,6 +12,7 @@ public:
 
 private:
     void start() override;
+    // Draws the next fruit and shows it waiting.
     void SetFruit();
     void armTargets();
     void onTap(Clip& target);
@@ -21,6 +22,7 @@ private:
     std::vector<Handle> m_taps;
     // A frame of `FruitMC`.
     int m_fruit = 1;
+    // The throws so far.
     int m_counter = 0;
 };
 

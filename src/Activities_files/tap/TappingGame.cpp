@@ -2,15 +2,14 @@
 
 #include "runtime/SceneError.h"
 
-#include <algorithm>
 #include <array>
 
 namespace plinkwood {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> woodblockMovies{"Tapping_Shopping_Game3", "Tapping_football_Game10",
-    "Tapping_chocolate_Game11", "Tapping_toy_Game12", "Tapping_Pizza_Game5", "Tapping_Juice_Game6"};
+constexpr std::array woodblockGames{"Tapping_Shopping_Game3", "Tapping_football_Game10", "Tapping_chocolate_Game11",
+    "Tapping_toy_Game12", "Tapping_Pizza_Game5", "Tapping_Juice_Game6"};
 
 }
 
@@ -41,7 +40,7 @@ void TappingGame::advance()
 
 void TappingGame::playUnpackingSound()
 {
-    if (std::ranges::count(woodblockMovies, movieName()) > 0)
+    if (isAmong(movieName(), woodblockGames))
         playSoundAfter(400ms, "CommonSounds/TappingGameSounds/woodblock-slide-down-01.mp3");
     else
         playSound("CommonSounds/TappingGameSounds/Fall Platform.mp3");

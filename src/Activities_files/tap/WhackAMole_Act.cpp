@@ -18,8 +18,7 @@ void WhackAMole_Act::start()
         Clip& mole = scene().require(numbered("mole", number));
         Clip& whack = scene().require(numbered("whack", number));
         mole.gotoAndStop(1);
-        whack.gotoAndStop(1);
-        whack.hide();
+        park(whack);
         input().on(mole, Touch::Tap, [this, &mole, &whack] { onWhack(mole, whack); });
         m_allMoles.push_back(&mole);
         m_whacks.push_back(&whack);
@@ -55,8 +54,7 @@ void WhackAMole_Act::onWhack(Clip& mole, Clip& whack)
         return;
     feedback().right();
     mole.hide();
-    whack.show();
-    whack.gotoAndPlay(1);
+    reveal(whack);
     std::erase(m_allMoles, &mole);
     m_currObj = nullptr;
     if (m_allMoles.empty())
@@ -70,9 +68,7 @@ void WhackAMole_Act::end()
     if (isCowCleaning()) {
         m_watch.cancel();
         scene().gotoAndStop(2);
-        Clip& closing = scene().require("finalMC");
-        closing.play();
-        scope().onceAtLastFrame(closing, [&closing] { closing.stop(); });
+        playToEnd(scope(), scene().require("finalMC"));
     }
     finish({.praiseAfter = 400ms, .reportAfter = 2400ms});
 }

@@ -16,6 +16,7 @@ public:
 private:
     void start() override;
     void popNext();
+    // In every frame.
     void onEnter();
     void onWhack(Clip& mole, Clip& whack);
     void end();

@@ -21,8 +21,7 @@ constexpr Millis praiseDelay = 400ms;
 
 std::string splashMovieOf(std::string_view game)
 {
-    std::string_view rest = textAfter(game, "-");
-    auto number = numberIn(rest.substr(0, rest.find('-')));
+    auto number = numberIn(secondField(game, '-'));
     return "ActivitiesSWF/colorsplash_" + (number ? std::to_string(*number) : "NaN") + ".movie";
 }
 
@@ -40,11 +39,9 @@ void ltd::start()
     Clip& left = scene().require("leftend");
     m_canvasArea = (scene().require("rightend").x() - left.x()) * left.height();
 
-    auto count = std::ranges::count_if(scene().clips(), [](Clip* clip) { return clip->name().starts_with("balloon"); });
-    for (int number = 1; number <= count; ++number) {
-        if (Clip* clip = scene().find(numbered("balloon", number)))
-            m_balloons.push_back({.clip = clip});
-    }
+    int count = static_cast<int>(clipsStartingWith(scene(), "balloon").size());
+    for (Clip* clip : numberedClips(scene(), "balloon", count))
+        m_balloons.push_back({.clip = clip});
     random().shuffle(m_balloons);
     launchBalloons();
 }

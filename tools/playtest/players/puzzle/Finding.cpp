@@ -1,4 +1,4 @@
-#include "playtest/Player.h"
+#include "playtest/players/puzzle/Finding.h"
 
 #include <algorithm>
 
@@ -29,15 +29,6 @@ Clip& object(Player& player, int number)
     return player.child(numbered("obj", number));
 }
 
-Clip& ingredient(Player& player, int number)
-{
-    for (Clip* set : player.child("panel").clipsContaining("set")) {
-        if (Clip* holder = set->find(numbered("obj", number)))
-            return holder->require(numbered("objItem", number));
-    }
-    throw PlayFailure("an ingredient is in no set");
-}
-
 void deliverAll(Player& player, Clip& (*numberedThing)(Player&, int))
 {
     Clip& wrong = numberedThing(player, 2);
@@ -52,6 +43,8 @@ void deliverAll(Player& player, Clip& (*numberedThing)(Player&, int))
     });
 }
 
+}
+
 Clip& shownOne(Player& player, std::string_view partOfName)
 {
     auto clips = player.scene().clipsContaining(partOfName);
@@ -59,12 +52,27 @@ Clip& shownOne(Player& player, std::string_view partOfName)
     return **std::ranges::find_if(clips, &Clip::isVisible);
 }
 
-Clip& otherThan(const Clip& answer)
+Clip& answerOfTurn(Player& player)
 {
-    auto choices = answer.parent()->clips();
-    return *(choices.front() == &answer ? choices.back() : choices.front());
+    Clip& set = shownOne(player, "set");
+    if (Clip* odd = set.find("right"))
+        return *odd;
+    return set.require("obj_" + std::string(secondField(shownOne(player, "display").name())));
 }
 
+Clip& wrongChoiceOfTurn(Player& player)
+{
+    auto choices = shownOne(player, "set").clips();
+    return *(choices.front() == &answerOfTurn(player) ? choices.back() : choices.front());
+}
+
+Clip& ingredient(Player& player, int number)
+{
+    for (Clip* set : player.child("panel").clipsContaining("set")) {
+        if (Clip* holder = set->find(numbered("obj", number)))
+            return holder->require(numbered("objItem", number));
+    }
+    throw PlayFailure("an ingredient is in no set");
 }
 
 void playFindGivenObject(Player& player)
@@ -102,9 +110,8 @@ void playOddOneOut(Player& player)
         player.wait(1s);
         player.progress(turn, player.n());
         Clip& set = shownOne(player, "set");
-        Clip& odd = set.require("right");
-        player.makeMistake([&] { player.tap(otherThan(odd)); });
-        player.tap(odd);
+        player.makeMistake([&] { player.tap(wrongChoiceOfTurn(player)); });
+        player.tap(answerOfTurn(player));
         player.waitUntil("the end of a set", [&] { return !set.isVisible() || player.isEnding(); });
     }
 }
@@ -114,9 +121,8 @@ void playCountObjects(Player& player)
     for (int turn = 0; turn < player.n(); ++turn) {
         player.wait(700ms);
         player.progress(turn, player.n());
-        std::string number(textAfter(shownOne(player, "display").name(), "_"));
-        Clip& answer = shownOne(player, "set").require("obj_" + number);
-        player.makeMistake([&] { player.tap(otherThan(answer)); });
+        Clip& answer = answerOfTurn(player);
+        player.makeMistake([&] { player.tap(wrongChoiceOfTurn(player)); });
         player.tap(answer);
         player.expect(!Player::isShown(answer), "a counted set stays on show");
     }
