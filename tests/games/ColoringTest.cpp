@@ -1,4 +1,3 @@
-
 #include "Activities_files/paint/Swatches.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"

@@ -32,6 +32,7 @@ protected:
     void playFinalClip(int sceneFrame);
     // True only once, and not before every piece is placed.
     bool claimEnd();
+    // Praises and reports.
     void gameOverFunction();
 
     PieceDrag m_drag;

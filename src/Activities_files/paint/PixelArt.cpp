@@ -52,7 +52,7 @@ void PixelArt::colorFunction(Clip& pixel)
     if (std::erase(m_marked, &pixel) == 0)
         return;
     playEffect("CommonSounds/PixalArt/Toop.mp3");
-    scope().onceAtLastFrame(pixel, [&pixel] { pixel.stop(); });
+    playToEnd(scope(), pixel);
     pixel.gotoAndPlay(firstFillFrame);
     if (!m_marked.empty())
         return;

@@ -20,15 +20,14 @@ void TapToOpen::start()
         parkEffect();
     }
 
-    entry().gotoAndPlay(1);
+    entry().gotoAndStop(1);
     if (m_sound)
         playSound(entrySound);
-    scope().onceAtLastFrame(entry(), [this] { endEntry(); });
+    playToEnd(scope(), entry(), [this] { endEntry(); });
 }
 
 void TapToOpen::endEntry()
 {
-    entry().stop();
     onEntered();
     object().gotoAndPlay(1);
     hand().show();

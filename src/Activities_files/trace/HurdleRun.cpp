@@ -114,9 +114,7 @@ void HurdleRun::onClick()
 
     player().gotoAndStop(Jumping);
     playEffect("CommonSounds/Brushing&Cleaning/Cartoon Jump- 1st edited.mp3");
-    Clip& jump = player().require("mc");
-    jump.play();
-    m_landing = input().onceAtLastFrame(jump, [this] { player().gotoAndStop(Running); });
+    m_landing = playToEnd(input(), player().require("mc"), [this] { player().gotoAndStop(Running); });
 }
 
 bool HurdleRun::touchesAnew(const Clip& thing, const Node& box)
