@@ -47,7 +47,7 @@ void addInstructions(SoundTable& table)
         {.en = "Turn the cards over. Find two that are the same!",
             .es = "Da la vuelta a las cartas. ¡Busca dos iguales!",
             .pt = "Vire as cartas. Ache duas iguais!",
-            .fr = "Retourne les cartes. Trouve les deux pareilles !"});
+            .fr = "Retourne les cartes. Trouve deux cartes pareilles !"});
 }
 
 }

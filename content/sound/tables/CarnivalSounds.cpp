@@ -15,8 +15,8 @@ void addCarnivalSounds(SoundTable& table)
             .pt = "Encha a barraca. Coloque cada um na sua sombra.",
             .fr = "Remplis le stand. Pose chaque chose sur son ombre."});
     table.instruction("big_wheel",
-        {.en = "Put your friends on the big wheel!",
-            .es = "¡Sube a tus amigos a la rueda!",
+        {.en = "Put your friends on the Ferris wheel!",
+            .es = "¡Sube a tus amigos a la rueda de la fortuna!",
             .pt = "Coloque os amigos na roda-gigante!",
             .fr = "Fais monter tes amis dans la grande roue !"});
     table.instruction("shadow_show",

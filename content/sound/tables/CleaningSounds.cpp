@@ -25,12 +25,12 @@ void addCleaningSounds(SoundTable& table)
             .pt = "Seu amigo está molhado. Seque todas as gotas!",
             .fr = "Ton ami est tout mouillé. Sèche toutes les gouttes !"});
     table.instruction("groom_comb",
-        {.en = "Take the comb to the tangle in the ring.",
+        {.en = "Take the comb to the tangle in the circle.",
             .es = "Lleva el peine al nudo del círculo.",
             .pt = "Leve o pente até o nó no círculo.",
             .fr = "Pose le peigne sur le nœud dans le rond."});
     table.instruction("groom_snip",
-        {.en = "Time for a haircut! Take the scissors to the ring.",
+        {.en = "Time for a haircut! Take the scissors to the circle.",
             .es = "¡A cortar el pelo! Lleva las tijeras al círculo.",
             .pt = "Hora de cortar o pelo! Leve a tesoura até o círculo.",
             .fr = "On coupe les poils ! Pose les ciseaux dans le rond."});
@@ -45,10 +45,10 @@ void addCleaningSounds(SoundTable& table)
             .pt = "Leve o cortador até as unhas compridas.",
             .fr = "Pose le coupe-ongles sur les longues griffes."});
     table.instruction("groom_powder",
-        {.en = "Pat soft powder on the itchy spots.",
-            .es = "Pon talco suave en las manchitas.",
-            .pt = "Passe talco nas manchinhas.",
-            .fr = "Mets de la poudre sur les petits boutons."});
+        {.en = "So itchy! Pat powder on the little bugs.",
+            .es = "¡Cómo pica! Pon talco en los bichitos.",
+            .pt = "Que coceira! Passe talco nas pulguinhas.",
+            .fr = "Ça gratte ! Mets de la poudre sur les petites bêtes."});
     table.instruction("scrub_dishes",
         {.en = "Scrub it clean with the sponge!",
             .es = "¡Friega con la esponja!",
@@ -70,12 +70,12 @@ void addCleaningSounds(SoundTable& table)
             .pt = "Varra todas as folhas!",
             .fr = "Ramasse toutes les feuilles !"});
     table.instruction("wash_vehicle",
-        {.en = "So muddy! Rub it until it shines.",
-            .es = "¡Cuánto barro! Frota hasta que brille.",
-            .pt = "Quanta lama! Esfregue até brilhar.",
-            .fr = "Que de boue ! Frotte pour que ça brille."});
+        {.en = "So muddy! Wash it until it shines.",
+            .es = "¡Cuánto barro! Lávalo hasta que brille.",
+            .pt = "Quanta lama! Lave até brilhar.",
+            .fr = "Que de boue ! Lave bien pour que ça brille."});
     table.instruction("wash_rubbish_first",
-        {.en = "Put the rubbish in the bin. Then it is time to wash!",
+        {.en = "Put the trash in the bin. Then it is time to wash!",
             .es = "Tira la basura al cubo. ¡Luego, a lavar!",
             .pt = "Jogue o lixo na lixeira. Depois, vamos lavar!",
             .fr = "Mets les déchets à la poubelle. Ensuite, on lave !"});

@@ -20,10 +20,10 @@ void addColoringSounds(SoundTable& table)
             .pt = "Pinte a bandeira igual à pequena. Depois toque no botão de pronto.",
             .fr = "Colorie le drapeau comme le petit. Puis touche la coche."});
     table.instruction("fill_the_pixels",
-        {.en = "Pick a color, and slide over the dots.",
-            .es = "Elige un color y pasa el dedo por los puntos.",
-            .pt = "Escolha uma cor e passe o dedo nas bolinhas.",
-            .fr = "Choisis une couleur et glisse ton doigt sur les points."});
+        {.en = "Pick a color, and slide over its squares.",
+            .es = "Elige un color y pasa el dedo por sus cuadritos.",
+            .pt = "Escolha uma cor e passe o dedo nos quadradinhos.",
+            .fr = "Choisis une couleur et glisse ton doigt sur ses cases."});
     table.instruction("tap_to_color",
         {.en = "Pick a color, and tap the white parts.",
             .es = "Elige un color y toca las partes blancas.",

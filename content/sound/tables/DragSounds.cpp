@@ -24,15 +24,15 @@ void addInstructions(SoundTable& table)
             .pt = "Junte as peças para formar o desenho.",
             .fr = "Assemble les pièces pour faire l'image."});
     table.instruction("small_to_big",
-        {.en = "Line them up, from small to big.",
-            .es = "Ordénalos de pequeño a grande.",
-            .pt = "Arrume do menor para o maior.",
-            .fr = "Range-les du plus petit au plus grand."});
+        {.en = "Find the right size for each, from small to big.",
+            .es = "Busca el tamaño de cada uno, de pequeño a grande.",
+            .pt = "Ache o tamanho de cada um, do menor para o maior.",
+            .fr = "À chacun sa taille, du plus petit au plus grand."});
     table.instruction("big_to_small",
-        {.en = "Line them up, from big to small.",
-            .es = "Ordénalos de grande a pequeño.",
-            .pt = "Arrume do maior para o menor.",
-            .fr = "Range-les du plus grand au plus petit."});
+        {.en = "Find the right size for each, from big to small.",
+            .es = "Busca el tamaño de cada uno, de grande a pequeño.",
+            .pt = "Ache o tamanho de cada um, do maior para o menor.",
+            .fr = "À chacun sa taille, du plus grand au plus petit."});
     table.instruction("smallest_first",
         {.en = "Start with the smallest one. Then take the next.",
             .es = "Empieza por el más pequeño. Luego, el siguiente.",
@@ -113,14 +113,14 @@ void addInstructions(SoundTable& table)
 void addPretendPlayInstructions(SoundTable& table)
 {
     table.instruction("dress_for_work",
-        {.en = "Time for work! Put the clothes on.",
+        {.en = "Time for work! Help your friend get dressed.",
             .es = "¡A trabajar! Ponle la ropa.",
-            .pt = "Hora de trabalhar! Vista a roupa.",
+            .pt = "Hora de trabalhar! Coloque a roupa no seu amigo.",
             .fr = "Au travail ! Mets-lui ses habits."});
     table.instruction("dress_for_carnival",
-        {.en = "Let's dress up! Put the costume on.",
+        {.en = "Let's dress up! Put the costume on your friend.",
             .es = "¡Vamos a disfrazarnos! Ponle el disfraz.",
-            .pt = "Vamos nos fantasiar! Vista a fantasia.",
+            .pt = "Vamos nos fantasiar! Coloque a fantasia no seu amigo.",
             .fr = "On se déguise ! Mets-lui son costume."});
     table.instruction("dress_the_puppy",
         {.en = "Help the puppy get dressed.",
@@ -143,10 +143,10 @@ void addPretendPlayInstructions(SoundTable& table)
             .pt = "Aperte o botão que aparece na tela.",
             .fr = "Appuie sur le bouton que tu vois à l'écran."});
     table.instruction("mix_a_potion",
-        {.en = "Pour them into the pot. Then take the spoon, and stir!",
-            .es = "Échalos en la olla. Luego toma la cuchara, ¡y revuelve!",
-            .pt = "Despeje no caldeirão. Depois pegue a colher e mexa!",
-            .fr = "Verse-les dans le chaudron. Puis prends la cuillère, et mélange !"});
+        {.en = "Pour them all in. Then take the spoon, and stir!",
+            .es = "Échalo todo dentro. Luego toma la cuchara, ¡y revuelve!",
+            .pt = "Despeje tudo lá dentro. Depois pegue a colher e mexa!",
+            .fr = "Verse tout dedans. Puis prends la cuillère, et mélange !"});
 }
 
 void addEffects(SoundTable& table)

@@ -7,7 +7,7 @@ void addFindingSounds(SoundTable& table)
     table.instruction("find_the_picture",
         {.en = "Look at the picture. Can you find the same one?",
             .es = "Mira el dibujo. ¿Encuentras uno igual?",
-            .pt = "Olhe a figura. Você acha uma igual?",
+            .pt = "Olhe a figura. Consegue achar uma igual?",
             .fr = "Regarde l'image. Tu trouves la même ?"});
     table.instruction("wake_them_up",
         {.en = "Who is in the picture? Tap to wake them up!",
@@ -51,7 +51,7 @@ void addFindingSounds(SoundTable& table)
             .fr = "Lequel ne va pas avec les autres ? Touche-le !"});
     table.instruction("count_the_things",
         {.en = "Count the dots. Tap the card with just as many!",
-            .es = "Cuenta los puntos. ¡Toca la tarjeta que tiene los mismos!",
+            .es = "Cuenta los puntos. ¡Toca la tarjeta con la misma cantidad!",
             .pt = "Conte as bolinhas. Toque no cartão com a mesma quantidade!",
             .fr = "Compte les points. Touche la carte où il y en a autant !"});
 }

@@ -33,7 +33,7 @@ constexpr Narration narrations[]{
             "Jouons et apprenons !"}},
     {"de", "introgerman",
         {"Willkommen in Plinkwudd!", "Male Bilder aus!", "Löse Puzzles!", "Sortiere und ordne!",
-            "Spiel und lerne mit uns!"}},
+            "Spiel und lern mit uns!"}},
     {"nl", "introdutch",
         {"Welkom in Plinkwoed!", "Kleur plaatjes in!", "Maak puzzels!", "Sorteer maar mee!", "Kom spelen en leren!"}},
     {"it", "introitalian",

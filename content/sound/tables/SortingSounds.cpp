@@ -11,7 +11,7 @@ void addSortingSounds(SoundTable& table)
             .fr = "Range chaque chose avec sa couleur."});
     table.instruction("sort_by_kind",
         {.en = "Put the things that go together in the same place.",
-            .es = "Junta las cosas que van juntas.",
+            .es = "Pon juntas las cosas del mismo tipo.",
             .pt = "Junte as coisas que combinam.",
             .fr = "Range ensemble ce qui va ensemble."});
     table.instruction("sort_by_place",
@@ -35,17 +35,17 @@ void addSortingSounds(SoundTable& table)
             .pt = "Onde fica? Leve cada um para o seu lugar.",
             .fr = "Où ça va ? Mets chacun à sa place."});
     table.instruction("pack_the_bag",
-        {.en = "Time for work! Put the right things in the bag.",
-            .es = "¡A trabajar! Pon en la bolsa lo que hace falta.",
-            .pt = "Hora de trabalhar! Coloque as coisas certas na bolsa.",
-            .fr = "Au travail ! Mets les bons objets dans le sac."});
+        {.en = "Time for work! Pack the right things.",
+            .es = "¡A trabajar! Guarda lo que hace falta.",
+            .pt = "Hora de trabalhar! Guarde as coisas certas.",
+            .fr = "Au travail ! Emporte les bons objets."});
     table.instruction("tidy_up",
         {.en = "Let's tidy up! Put the things away.",
             .es = "¡A ordenar! Guarda las cosas.",
             .pt = "Vamos arrumar! Guarde as coisas.",
             .fr = "On range ! Ramasse ce qui traîne."});
     table.instruction("sort_rubbish",
-        {.en = "Put the rubbish in the right bin.",
+        {.en = "Put the trash in the right bin.",
             .es = "Tira la basura en su cubo.",
             .pt = "Jogue o lixo na lixeira certa.",
             .fr = "Jette les déchets dans la bonne poubelle."});

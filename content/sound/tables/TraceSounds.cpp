@@ -19,10 +19,10 @@ void addDrawingSounds(SoundTable& table)
             .pt = "Vá de ponto em ponto e veja o que aparece!",
             .fr = "Va de point en point, et regarde ce qui apparaît !"});
     table.instruction("trace_the_shape",
-        {.en = "Follow the line with your finger, all the way round.",
-            .es = "Sigue la línea con el dedo y da toda la vuelta.",
-            .pt = "Siga a linha com o dedo e dê a volta toda.",
-            .fr = "Suis la ligne avec ton doigt, et fais tout le tour."});
+        {.en = "Follow the path with your finger, all the way around.",
+            .es = "Sigue el camino con el dedo y da toda la vuelta.",
+            .pt = "Siga o caminho com o dedo e dê a volta toda.",
+            .fr = "Suis le chemin avec ton doigt, et fais tout le tour."});
     table.instruction("maze_to_the_food",
         {.en = "Draw the way to the food.",
             .es = "Dibuja el camino hasta la comida.",
