@@ -10,8 +10,8 @@ Application::Application(Runtime& runtime, Platform& platform)
     : m_runtime(runtime)
     , m_singletons(std::in_place, runtime, platform)
 {
-    runtime.onError([] { activities_MainDoc::getInstance().recoverFromError(); });
-    runtime.run([] { activities_MainDoc::getInstance().init(); });
+    runtime.onError([] { theApp().recoverFromError(); });
+    runtime.run([] { theApp().init(); });
 }
 
 Application::~Application()

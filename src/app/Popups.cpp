@@ -1,8 +1,9 @@
+#include "core/FrameRates.h"
 #include "core/Global.h"
-#include "core/HapticFeedBackManger.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
-#include "core/ui/EmbeddedAssets.h"
+#include "core/ui/Buttons.h"
+#include "core/ui/UiSounds.h"
 #include "popups/FeedBackPopup.h"
 #include "popups/ParentalGateHandler.h"
 #include "popups/RateUsPopup.h"
@@ -21,12 +22,10 @@ namespace plinkwood {
 namespace {
 
 constexpr auto gearName = "setting";
-constexpr auto parentButtonSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubbly Button Click.mp3";
 
 constexpr double gearHeightFraction = 0.1;
 // From the right edge, in widths of the promotion column.
 constexpr double gearInset = 1.1;
-constexpr double gateFrameRate = 24;
 
 double promotionColumnWidth()
 {
@@ -40,11 +39,9 @@ double promotionColumnWidth()
 void activities_MainDoc::addSettingButtonNew()
 {
     removeSettingBtn();
-    SettingBtn = EmbeddedAssets::make(EmbeddedAssets::SettingBtn);
+    SettingBtn = share(addGraphic(theStage(), EmbeddedAssets::SettingBtn, gearHeightFraction));
     SettingBtn->setName(gearName);
-    Utilities::scalingHeight(*SettingBtn, gearHeightFraction);
     SettingBtn->setPosition({Global::_width() - gearInset * promotionColumnWidth(), 0});
-    theStage().add(SettingBtn);
 }
 
 void activities_MainDoc::addSettingBtnListner()
@@ -71,8 +68,8 @@ void activities_MainDoc::setParentalLock(const Node& button)
     auto& gate = ParentalGateHandler::GetInstance();
     if (gate.isOpen())
         return;
-    playTapFeedback(parentButtonSound);
-    theStage().setFrameRate(gateFrameRate);
+    playTapFeedback(UiSound::forParents);
+    theStage().setFrameRate(FrameRate::usual);
     btn_parent = button.name();
     gate.AddParentalGate([this] { ftnok(); });
     if (btn_parent == gearName)

@@ -1,3 +1,4 @@
+#include "core/FrameRates.h"
 #include "core/Global.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
@@ -21,8 +22,6 @@
 namespace plinkwood {
 
 namespace {
-
-constexpr double homeFrameRate = 60;
 
 // When every screen fails at once, going from one to the next would never end.
 constexpr int mostRecoveriesInARow = 3;
@@ -63,7 +62,7 @@ void activities_MainDoc::goForUMPorIntro()
     if (singleton<Route>().destination != Screens::NONE)
         return;
     bool hasAdverts = willAdAppearInFreeZone();
-    if (hasAdverts && !isConsentGiven() && isAndroid() && RemoteConfigFirebase::_isCountryRussia() != "russia") {
+    if (hasAdverts && !isConsentGiven() && isAndroid() && !RemoteConfigFirebase::picksSecondNetwork()) {
         UMPLoadingScene::consentWOLoading();
         return;
     }
@@ -103,7 +102,7 @@ void activities_MainDoc::addOnboarding()
 void activities_MainDoc::addHomeScreen()
 {
     leaveScreenFor(Screens::HOMESCREEN);
-    theStage().setFrameRate(homeFrameRate);
+    theStage().setFrameRate(FrameRate::home);
     Global::checkPlayTime();
     Homescreen::getInstance().show();
 }

@@ -1,5 +1,6 @@
 #include "app/SplashScreenHandler.h"
 
+#include "core/FrameRates.h"
 #include "core/SoundManager.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr auto movie = "AppSWFs/QzSplashScreen.movie";
 constexpr auto clipName = "wob_main";
 constexpr auto jingle = "Vornhelm.mp3";
-constexpr double frameRate = 60;
 
 }
 
@@ -34,7 +34,7 @@ void SplashScreenHandler::play(Clip& root)
         videoCompleted();
         return;
     }
-    theStage().setFrameRate(frameRate);
+    theStage().setFrameRate(FrameRate::splash);
     Utilities::fillStage(theStage().add(*m_mainMc));
     SoundManager::getInstance().playSound(m_scope, jingle);
     m_mainMc->gotoAndPlay(1);
@@ -44,7 +44,7 @@ void SplashScreenHandler::play(Clip& root)
 void SplashScreenHandler::videoCompleted()
 {
     removeAllStuff();
-    activities_MainDoc::getInstance().startSecondHeavyInit();
+    theApp().startSecondHeavyInit();
 }
 
 void SplashScreenHandler::removeAllStuff()

@@ -36,11 +36,6 @@ struct Startup {
     int endsAwaited = 2;
 };
 
-activities_MainDoc& app()
-{
-    return activities_MainDoc::getInstance();
-}
-
 void runSteps(std::span<const Step> steps)
 {
     auto timer = std::make_shared<Handle>();
@@ -77,15 +72,15 @@ void initHaptics()
 
 void loadFontsAndProgress()
 {
-    app().fontLoader1();
+    theApp().fontLoader1();
     LevelUP::getInstance().init();
     Global::init();
 }
 
 void loadTexts()
 {
-    app().LoadAllText();
-    if (!app().isOnboardingDone())
+    theApp().LoadAllText();
+    if (!theApp().isOnboardingDone())
         OnboardingCloudCustom::getInstance().loadText();
 }
 
@@ -100,14 +95,14 @@ void startPromotionAndRating()
 
 void storeMusicSwitch()
 {
-    app().setMusicOn(app().isMusicOn());
+    theApp().setMusicOn(theApp().isMusicOn());
 }
 
 void loadCatalogueAndRoute()
 {
     Log::debug("case 8 --> ");
     GameDataManager::getInstance().loadJSON();
-    app().goForUMPorIntro();
+    theApp().goForUMPorIntro();
 }
 
 void endSecondInit()
@@ -138,7 +133,7 @@ void endFirstInit()
 }
 
 constexpr Step firstInit[]{
-    {2, [] { app().detectLanguage(); }},
+    {2, [] { theApp().detectLanguage(); }},
     {3, FirebaseHandler::init},
     {4, initAppsFlyer},
     {5, RemoteConfigFirebase::setup},
@@ -151,9 +146,9 @@ void setUpNative()
 {
     thePlatform().device->keepAwake();
     thePlatform().device->enterImmersiveMode();
-    appScope().on(DeviceEvent::Deactivate, [] { app().handleDeactivate(); });
-    appScope().on(DeviceEvent::Activate, [] { app().handleActivate(); });
-    appScope().on(DeviceEvent::BackKey, [] { app().onDeviceBack(); });
+    appScope().on(DeviceEvent::Deactivate, [] { theApp().handleDeactivate(); });
+    appScope().on(DeviceEvent::Activate, [] { theApp().handleActivate(); });
+    appScope().on(DeviceEvent::BackKey, [] { theApp().onDeviceBack(); });
 }
 
 }

@@ -1,7 +1,7 @@
 #include "core/AssetLoader.h"
 
-#include "core/Bytes.h"
 #include "core/PlatformAccess.h"
+#include "platform/Bytes.h"
 #include "platform/kits/AssetPackKit.h"
 #include "runtime/Clip.h"
 #include "runtime/Log.h"

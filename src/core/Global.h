@@ -34,28 +34,30 @@ public:
     static bool isMatrixTutorialShown();
     static void markMatrixTutorialShown();
 
-    // The progress record. These reach the games service, so they are defined in services/ProgressRecord.cpp.
+    // The rest reaches the games service, and is defined under services/.
 
-    // Opens the record and counts this launch.
+    // Launches, days and games: ProgressRecord.cpp. `init` opens the record and counts this launch.
     static void init();
     static void checkDailyLogin();
-    // Saves the minutes played so far and applies the two play-time rules.
-    static void checkPlayTime();
     // Takes the category's English name.
     static void categoryPlayed(const std::string& category);
     // Counts the running game, under the category last tapped.
     static void gameCompleted();
-
-    // The questionnaire's answers: "boy" or "girl"; "0-2", "2-4", "4-6" or "6+". The setters hold for this run only.
-    static void setGender(std::string);
-    static void setAgeGroup(std::string);
-    static void saveAge_Gender(const std::string& gender, const std::string& ageGroup);
-    // Empty when unknown.
-    static std::string getGender();
-    static std::string getAgeGroup();
     // As decimal text.
     static std::string getAppOpenDay();
     static std::string getAppLaunchCount();
+
+    // PlayTime.cpp. A check saves the minutes played since the start of tracking, and applies the two play-time rules.
+    static void startPlayTimeTracking();
+    static void checkPlayTime();
+
+    // The questionnaire's answers: ChildProfile.cpp. "boy" or "girl"; "0-2", "2-4", "4-6" or "6+"; empty when unknown.
+    // The setters hold for this run only.
+    static void setGender(std::string);
+    static void setAgeGroup(std::string);
+    static void saveAge_Gender(const std::string& gender, const std::string& ageGroup);
+    static std::string getGender();
+    static std::string getAgeGroup();
 };
 
 }

@@ -1,8 +1,6 @@
 #include "core/HapticFeedBackManger.h"
 
 #include "core/PlatformAccess.h"
-#include "core/SoundManager.h"
-#include "core/Utilities.h"
 #include "runtime/Log.h"
 
 namespace plinkwood {
@@ -52,12 +50,6 @@ void HapticFeedBackManger::performFeedback()
 {
     if (auto kind = singleton<Generator>().kind)
         thePlatform().haptics->pulse(*kind);
-}
-
-void playTapFeedback(std::string_view soundPath)
-{
-    SoundManager::getInstance().playSound(Utilities::getFileFromString(soundPath));
-    HapticFeedBackManger::onClickHandler();
 }
 
 }

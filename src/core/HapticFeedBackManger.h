@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace plinkwood {
 
 enum class HapticFeedbackGeneratorType { IMPACT, CLICK, LONG_PRESS, SELECTION, TAP };
@@ -15,8 +13,5 @@ public:
     static void initializeFeedbackGenerator(HapticFeedbackGeneratorType);
     static void performFeedback();
 };
-
-// What a button does when it is tapped: its sound, as an effect that outlasts the screen, and an impact.
-void playTapFeedback(std::string_view soundPath);
 
 }

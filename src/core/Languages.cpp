@@ -86,6 +86,11 @@ int languagePositionFor(std::string_view systemTag)
     return found == availableLanguages.end() ? 1 : static_cast<int>(found - availableLanguages.begin()) + 1;
 }
 
+bool isEnglish(std::string_view code)
+{
+    return code.starts_with("en-");
+}
+
 LanguageFont fontFor(std::string_view code)
 {
     if (code == "ko")

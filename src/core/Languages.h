@@ -18,6 +18,9 @@ extern const std::array<Language, 42> availableLanguages;
 // The position of the language for a system tag such as "pt-BR"; American English when there is none.
 int languagePositionFor(std::string_view systemTag);
 
+// American or British.
+bool isEnglish(std::string_view languageCode);
+
 struct LanguageFont {
     std::string_view name;
     std::string_view exportName;

@@ -40,11 +40,6 @@ void SoundManager::stopSound(SoundId id)
         m_effect.cleanUp();
 }
 
-void SoundManager::playBG(std::string soundPath)
-{
-    playBG(appScope(), std::move(soundPath));
-}
-
 void SoundManager::playBG(Scope& owner, std::string soundPath)
 {
     stopBG();

@@ -34,11 +34,11 @@ public:
     void stopSound(SoundId);
 
     // Replaces the background track.
-    void playBG(std::string soundPath);
     void playBG(Scope& owner, std::string soundPath);
     void stopBG();
 
 private:
+    // A sound from the moment it is asked for until it has ended.
     struct SoundRqst {
         bool isActive() const { return start.isActive() || channel.isActive(); }
         void cleanUp();

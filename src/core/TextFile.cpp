@@ -1,6 +1,7 @@
 #include "core/TextFile.h"
 
 #include "core/PlatformAccess.h"
+#include "platform/JsonObject.h"
 #include "runtime/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -10,12 +11,12 @@ namespace plinkwood {
 TextFile::TextFile(std::string_view fileName, Order order)
     : m_order(order)
 {
-    auto tree = nlohmann::json::parse(thePlatform().files.application.read(fileName).value_or(""), nullptr, false);
-    if (!tree.is_object()) {
-        Log::error("Cannot read the texts of {}", fileName);
-        return;
+    nlohmann::json leaves;
+    try {
+        leaves = parseJsonObject(thePlatform().files.application.read(fileName).value_or("")).flatten();
+    } catch (const JsonError& error) {
+        Log::error("Cannot read the texts of {}: {}", fileName, error.what());
     }
-    auto leaves = tree.flatten();
     for (auto& [pointer, value] : leaves.items()) {
         if (value.is_string())
             m_texts.emplace(pointer, value.get<std::string>());

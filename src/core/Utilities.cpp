@@ -11,8 +11,6 @@ namespace plinkwood {
 
 namespace {
 
-// The extra hundredth keeps the edges of the art off the screen.
-constexpr double fullScreenFraction = 1.01;
 constexpr double overEffectStrength = 0.5;
 
 struct ScrollRegistry {

@@ -26,6 +26,9 @@ struct ScrollArea {
 
 class Utilities {
 public:
+    // The extra hundredth keeps the edges of the art off the screen.
+    static constexpr double fullScreenFraction = 1.01;
+
     // What to hand a sound player: the path itself when the file is shipped, else its URL in the app's storage.
     static std::string getFileFromString(std::string_view path);
 

@@ -13,6 +13,8 @@ constexpr auto musicKey = "play";
 // The record's name is also the value that means "done".
 constexpr auto onboardingRecord = "OnBoardingdoneuser";
 constexpr auto onboardingKey = "Boardingdone";
+constexpr auto consentRecord = "UMPStatus";
+constexpr auto consentKey = "status";
 
 }
 
@@ -42,7 +44,14 @@ void activities_MainDoc::markOnboardingDone()
 
 bool activities_MainDoc::isConsentGiven() const
 {
-    return storedObject("UMPStatus").flag("status").value_or(false);
+    return storedObject(consentRecord).flag(consentKey).value_or(false);
+}
+
+void activities_MainDoc::markConsentGiven()
+{
+    auto& record = storedObject(consentRecord);
+    record.setFlag(consentKey, true);
+    record.flush();
 }
 
 bool activities_MainDoc::isRated() const

@@ -67,6 +67,7 @@ public:
     bool isOnboardingDone() const;
     void markOnboardingDone();
     bool isConsentGiven() const;
+    void markConsentGiven();
     bool isRated() const;
     // Starts the menu music from its beginning, whatever the music switch says.
     void phonics_Music();
@@ -85,6 +86,7 @@ public:
     // Routing: app/Routing.cpp. Every add operation first removes whichever screen is up or loading, and until the
     // new one records itself there is no current screen, so Back does nothing.
     void leaveScreenFor(Screens destination);
+    // The end of start-up: on to the consent form, the intro or the first screen.
     void goForUMPorIntro();
     void addIntroVideo();
     void afterIntroVideo();
@@ -101,6 +103,7 @@ public:
     void killSubcategoryScreen();
     void killSubSelectionScreen();
     void killGameScreen();
+    // Leaves the running game without asking.
     void gameManagerBackBtnExecution();
     void addActTick();
     void removeActTick();
@@ -118,6 +121,7 @@ public:
     void handleDeactivate();
 
     // The buttons for parents and what lies behind the gate: app/Popups.cpp.
+    // The gear. It takes taps only while it has its listener.
     void addSettingButtonNew();
     void addSettingBtnListner();
     void removeSettingBtnListner();
@@ -126,17 +130,25 @@ public:
     void setParentalLock(const Node& button);
     // The gate has been passed.
     void ftnok();
+    // Opens the rate-us pop-up.
     void ratingApp();
     // Takes the name of a promotion tile.
     void onClickMoreApps(std::string_view tileName);
 
 private:
+    // The menu music.
     Channel phonics_Instrchan;
     Channel m_alertChannel;
     Handle m_settingBtnListener;
     // The name of the button that last opened the parental gate.
     std::string btn_parent;
+    // Presses of the Back key on the pre-home page.
     int exitCountPreHomescreen = 0;
 };
+
+inline activities_MainDoc& theApp()
+{
+    return activities_MainDoc::getInstance();
+}
 
 }

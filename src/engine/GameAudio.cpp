@@ -1,5 +1,7 @@
 #include "engine/GameAudio.h"
 
+#include "core/Languages.h"
+#include "core/Utilities.h"
 #include "engine/GameDataManager.h"
 #include "runtime/Runtime.h"
 
@@ -12,16 +14,16 @@ constexpr auto noVoice = "blank";
 constexpr int activityTunes = 10;
 constexpr int nailArtTunes = 2;
 
+// The instruction has been spoken.
 void onInstrComp(Scope& scope, const GameEntry& entry)
 {
-    Runtime& runtime = scope.runtime();
     if (entry.nameContains("Pianogame")) {
-        runtime.stopAllSounds();
+        scope.runtime().stopAllSounds();
         return;
     }
     std::string tune = entry.nameContains("NailArt")
-        ? "NailArt_bg" + std::to_string(runtime.random().range(1, nailArtTunes))
-        : "Activities Tune " + std::to_string(runtime.random().range(1, activityTunes));
+        ? "NailArt_bg" + std::to_string(Utilities::randomRange(1, nailArtTunes))
+        : "Activities Tune " + std::to_string(Utilities::randomRange(1, activityTunes));
     scope.play(tuneFolder + tune + ".mp3", {.times = SoundOptions::forever});
 }
 
@@ -29,7 +31,7 @@ void onInstrComp(Scope& scope, const GameEntry& entry)
 
 std::string voiceCodeOf(std::string_view language)
 {
-    if (language == "en-us" || language == "en-gb")
+    if (isEnglish(language))
         return "en";
     if (language == "es" || language == "pt" || language == "fr")
         return std::string(language);

@@ -1,11 +1,10 @@
 #include "engine/GameManager.h"
 
 #include "core/Global.h"
-#include "core/HapticFeedBackManger.h"
 #include "core/activities_MainDoc.h"
+#include "core/ui/UiSounds.h"
 #include "engine/ActivityRegistry.h"
 #include "engine/RunningGame.h"
-#include "engine/SpecialLists.h"
 #include "platform/Device.h"
 #include "popups/LeaveGameQuestion.h"
 #include "runtime/Log.h"
@@ -18,7 +17,6 @@ namespace plinkwood {
 
 namespace {
 
-constexpr auto buttonSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubble Pop Click 2.mp3";
 // The piano starts straight from its tile on the sub-category screen, and has no list to return to.
 constexpr auto pianoSelection = "btn59%8";
 constexpr int pianoCategoryFrame = 8;
@@ -63,9 +61,8 @@ void GameManager::startCurrentGame()
     if (!activityClass)
         return failToStart(fmt::format("there is no activity class \"{}\"", entry->class_name));
 
-    auto& app = activities_MainDoc::getInstance();
     theRuntime().stopAllSounds();
-    app.curAct = app.btnnumber = entry->swf_name;
+    theApp().curAct = theApp().btnnumber = entry->swf_name;
 
     RunningGame::Events events;
     events.onFailed = [this] { realBackLogic(); };
@@ -85,7 +82,7 @@ void GameManager::startCurrentGame()
     events.onVictoryOver = [this] { onNextBtnClick(); };
     m_game = std::make_unique<RunningGame>(m_list, *entry, *activityClass, std::move(events));
 
-    Global::categoryPlayed(app.individualcatclicked);
+    Global::categoryPlayed(theApp().individualcatclicked);
     FirebaseEventHandler::startGameTimer(entry->swf_name);
     FirebaseEventHandler::fireUserJourneyEvent("GameScreen_Shown");
 }
@@ -100,14 +97,14 @@ void GameManager::failToStart(std::string_view reason)
 void GameManager::onGameShown()
 {
     ++gameCounterForAds;
-    if (std::ranges::count(activities_MainDoc::AdsArray, m_list))
+    if (Adverts::listHasBanner(m_list))
         Adverts::showBanner();
 }
 
 void GameManager::onBackBtnClick()
 {
-    playTapFeedback(buttonSound);
-    if (activities_MainDoc::getInstance().willAdAppearInFreeZone())
+    playTapFeedback(UiSound::click);
+    if (theApp().willAdAppearInFreeZone())
         LeaveGameQuestion::ask();
     else
         realBackLogic();
@@ -115,7 +112,7 @@ void GameManager::onBackBtnClick()
 
 void GameManager::onNextBtnClick()
 {
-    playTapFeedback(buttonSound);
+    playTapFeedback(UiSound::click);
     endGame();
     if (!findGame(m_list, ++m_index))
         realBackLogic();
@@ -142,13 +139,12 @@ void GameManager::realBackLogic()
         return;
     destroy();
 
-    auto& app = activities_MainDoc::getInstance();
     if (m_subSelectionName == pianoSelection)
-        app.addSubcategoryScreen(pianoCategoryFrame);
+        theApp().addSubcategoryScreen(pianoCategoryFrame);
     else
-        app.addSubSelectionScreen(m_subSelectionName);
-    if (app.isMusicOn())
-        app.phonics_Music();
+        theApp().addSubSelectionScreen(m_subSelectionName);
+    if (theApp().isMusicOn())
+        theApp().phonics_Music();
     FirebaseEventHandler::fireGameData();
 }
 
@@ -176,12 +172,12 @@ void GameManager::addActTick()
 {
     removeActTick();
     if (m_game)
-        activities_MainDoc::getInstance().actTick = m_game->addTick();
+        theApp().actTick = m_game->addTick();
 }
 
 void GameManager::removeActTick()
 {
-    if (Ref<Container> tick = std::move(activities_MainDoc::getInstance().actTick))
+    if (Ref<Container> tick = std::move(theApp().actTick))
         tick->removeFromParent();
 }
 

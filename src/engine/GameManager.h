@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singletons.h"
+#include "engine/SpecialLists.h"
 
 #include <array>
 #include <string>
@@ -44,7 +45,7 @@ private:
     int m_list = 0;
     int m_index = 0;
     std::string m_subSelectionName;
-    std::array<int, 9> m_surprisePool{61, 62, 63, 64, 65, 66, 67, 68, 69};
+    std::array<int, SpecialList::medleys.size()> m_surprisePool = SpecialList::medleys;
     // Activities created since the last interstitial.
     int gameCounterForAds = 0;
 

@@ -1,9 +1,11 @@
 #include "engine/RunningGame.h"
 
+#include "core/FrameRates.h"
 #include "core/Global.h"
+#include "core/NumberedNames.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
-#include "core/ui/EmbeddedAssets.h"
+#include "core/ui/Buttons.h"
 #include "engine/GameAudio.h"
 #include "engine/SpecialLists.h"
 #include "runtime/Runtime.h"
@@ -14,7 +16,6 @@ namespace plinkwood {
 
 namespace {
 
-constexpr double gameFrameRate = 24;
 // From this width to height on, the background is scaled by its width.
 constexpr double wideStageRatio = 1.8;
 constexpr Millis handMoveDuration = 2s;
@@ -25,20 +26,22 @@ constexpr double starSize = 0.03;
 constexpr double buttonSize = 0.12;
 constexpr double tickSize = 0.1;
 
+// In widths of the Next button.
+constexpr double paletteWidth = 1.8;
+constexpr double panelWidth = 2.1;
+
 void coverStage(Clip& background)
 {
     Utilities::fillStage(background);
     if (Global::_width() / Global::_height() >= wideStageRatio)
-        Utilities::scalingwidth(background, 1.01);
+        Utilities::scalingwidth(background, Utilities::fullScreenFraction);
 }
 
 Ref<Container> addButton(EmbeddedAssets::Graphic graphic, std::string name)
 {
-    Ref<Container> button = EmbeddedAssets::make(graphic);
-    button->setName(std::move(name));
-    Utilities::scalingHeight(*button, buttonSize);
-    theStage().add(button);
-    return button;
+    Container& button = addGraphic(theStage(), graphic, buttonSize);
+    button.setName(std::move(name));
+    return share(button);
 }
 
 }
@@ -67,7 +70,7 @@ void RunningGame::tearDown()
         return;
     theRuntime().stopAllSounds();
     m_scope.clear();
-    m_container->removeAll();
+    Utilities::clean(*m_container);
     m_movies.unload();
     for (auto& child : {m_container, m_handLoader, m_back, m_next}) {
         if (child)
@@ -79,7 +82,7 @@ void RunningGame::tearDown()
 
 void RunningGame::show()
 {
-    theStage().setFrameRate(gameFrameRate);
+    theStage().setFrameRate(FrameRate::usual);
     Global::setCurrentScreen(Screens::GAMESCREEN);
     layOutMovies();
     placeHand();
@@ -137,7 +140,7 @@ void RunningGame::placeHand()
 void RunningGame::setActivityClass()
 {
     theRuntime().stopAllSounds();
-    std::string voiceCode = voiceCodeOf(activities_MainDoc::getInstance().language);
+    std::string voiceCode = voiceCodeOf(theApp().language);
     m_activity = m_class.create(theStage(), voiceCode);
     playInstructionAndTune(m_scope, m_entry, voiceCode);
 
@@ -146,7 +149,7 @@ void RunningGame::setActivityClass()
         .activityRoot = activityRoot(),
         .starRoot = m_movies.root(GameMovies::Star),
         .handRoot = m_movies.root(GameMovies::Hand),
-        .n = std::atoi(m_entry.activity_num.c_str()),
+        .n = leadingNumber(m_entry.activity_num),
         .sounds = {m_entry.right_sound, m_entry.wrong_sound, m_entry.final_sound},
         .tutorialStart = isGuided ? 0 : 1,
     });
@@ -155,7 +158,7 @@ void RunningGame::setActivityClass()
 void RunningGame::addButtons()
 {
     m_back = addButton(EmbeddedAssets::BackBtn, StageChild::back);
-    m_back->setPosition(Point{m_back->height(), m_back->height()} * 0.75);
+    placeInTopLeftCorner(*m_back);
     m_scope.on(*m_back, Touch::Tap, m_events.onBackTapped);
 
     m_next = addButton(EmbeddedAssets::NextBtn, StageChild::next);
@@ -171,13 +174,12 @@ double RunningGame::nextButtonShift() const
     bool hasPalette = m_list == SpecialList::colorByNumber || m_entry.nameContains("colorbynum")
         || m_entry.swf_name == "Birthdayparty_cake_game2";
     bool hasPanel = m_entry.class_name == "CollectObjectsSoringWithPanel_Act";
-    return (hasPalette ? 1.8 : 0) + (hasPanel ? 2.1 : 0);
+    return (hasPalette ? paletteWidth : 0) + (hasPanel ? panelWidth : 0);
 }
 
 Ref<Container> RunningGame::addTick()
 {
-    Ref<Container> tick = EmbeddedAssets::make(EmbeddedAssets::TickButton);
-    Utilities::scalingHeight(m_container->add(tick), tickSize);
+    Ref<Container> tick = share(addGraphic(*m_container, EmbeddedAssets::TickButton, tickSize));
     tick->setPosition({m_next ? m_next->x() : Global::_width() - tick->width(), tick->height()});
     return tick;
 }

@@ -38,6 +38,7 @@ private:
     void show();
     void layOutMovies();
     void placeHand();
+    // Makes the activity and starts it.
     void setActivityClass();
     void addButtons();
     double nextButtonShift() const;

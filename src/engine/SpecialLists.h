@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The sub-category numbers that the engine treats apart from the rest.
 namespace plinkwood::SpecialList {
 
@@ -9,7 +11,8 @@ inline constexpr int colorByNumber = 21;
 inline constexpr int paintSplash = 33;
 inline constexpr int coloringPages = 58;
 inline constexpr int piano = 59;
-// Has no games of its own: each start draws one of the lists 61 to 69.
+// Has no games of its own: each start draws one of the medleys.
 inline constexpr int surprise = 60;
+inline constexpr std::array medleys{61, 62, 63, 64, 65, 66, 67, 68, 69};
 
 }

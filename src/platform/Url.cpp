@@ -15,12 +15,14 @@ std::string takeText(char* text)
 
 }
 
-std::string percentEncoded(std::string_view text)
+std::string percentEncoded(std::string_view text, std::string_view plainMarks)
 {
-    // Given no length, libcurl would look for a terminator.
-    if (text.empty())
-        return {};
-    return takeText(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
+    std::string encoded;
+    for (char byte : text) {
+        bool isPlain = plainMarks.find(byte) != plainMarks.npos;
+        encoded += isPlain ? std::string{byte} : takeText(curl_easy_escape(nullptr, &byte, 1));
+    }
+    return encoded;
 }
 
 std::string resolvedUrl(const std::string& base, const std::string& link)

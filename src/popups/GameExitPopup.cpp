@@ -1,22 +1,16 @@
 #include "popups/GameExitPopup.h"
 
-#include "core/HapticFeedBackManger.h"
+#include "core/ui/UiSounds.h"
 
 namespace plinkwood {
-
-namespace {
-
-constexpr auto popSound = "CommonSounds/Pop.mp3";
-
-}
 
 GameExitPopup::GameExitPopup()
     : LeaveGameQuestion({
         .identifier = Popups::GAME_EXIT,
         .movie = "Popups/PopupsSWFs/GameExitPopup.movie",
         .panel = "popup",
-        .yesSound = popSound,
-        .noSound = popSound,
+        .yesSound = UiSound::pop,
+        .noSound = UiSound::pop,
         .waitsUnderOverlay = true,
     })
 {
@@ -25,7 +19,7 @@ GameExitPopup::GameExitPopup()
 void GameExitPopup::fill(Clip& panel)
 {
     m_question.fillIn(scope(), panel, [this] {
-        playTapFeedback(popSound);
+        playTapFeedback(UiSound::pop);
         close();
     });
 }

@@ -1,12 +1,13 @@
 #include "popups/IntroVideoHandler.h"
 
+#include "core/FrameRates.h"
 #include "core/Global.h"
-#include "core/HapticFeedBackManger.h"
 #include "core/PlatformAccess.h"
 #include "core/SoundManager.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/Caption.h"
+#include "core/ui/UiSounds.h"
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -18,9 +19,9 @@ namespace plinkwood {
 
 namespace {
 
-constexpr auto skipSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubble Pop Click 2.mp3";
-constexpr double frameRate = 24;
 constexpr double skipHeightFraction = 0.08;
+// From the right edge, in the button's widths.
+constexpr double skipInset = 0.75;
 constexpr double skipLabelSize = 30;
 constexpr Rgb skipLabelColor = 0xffffff;
 
@@ -50,7 +51,7 @@ constexpr IntroLanguage introLanguages[]{
 
 const IntroLanguage* currentIntroLanguage()
 {
-    auto found = std::ranges::find(introLanguages, activities_MainDoc::getInstance().language, &IntroLanguage::code);
+    auto found = std::ranges::find(introLanguages, theApp().language, &IntroLanguage::code);
     return found == std::end(introLanguages) ? nullptr : found;
 }
 
@@ -62,12 +63,12 @@ std::string narrationOf(const IntroLanguage& language)
 // The next screen's arrival removes the intro, and its narration with it.
 void handOver()
 {
-    activities_MainDoc::getInstance().afterIntroVideo();
+    theApp().afterIntroVideo();
 }
 
 void onSkip()
 {
-    playTapFeedback(skipSound);
+    playTapFeedback(UiSound::click);
     handOver();
     FirebaseEventHandler::fireUserJourneyEvent("IntroVideo_Skipped");
 }
@@ -85,7 +86,7 @@ void IntroVideoHandler::show()
 void IntroVideoHandler::build(Clip& root)
 {
     const IntroLanguage& language = *currentIntroLanguage();
-    theStage().setFrameRate(frameRate);
+    theStage().setFrameRate(FrameRate::usual);
     Global::setCurrentScreen(Screens::INTROVIDEO);
     container().add(root);
 
@@ -94,7 +95,7 @@ void IntroVideoHandler::build(Clip& root)
     scope().onceAtLastFrame(video, handOver);
 
     Clip& skip = Utilities::getDisplayObjectFromSWF(root, "skip", skipHeightFraction);
-    Utilities::placing(skip, Global::_width() - 0.75 * skip.width(), skipHeightFraction * Global::_height());
+    Utilities::placing(skip, Global::_width() - skipInset * skip.width(), skipHeightFraction * Global::_height());
     Utilities::addOverEffect(scope(), skip);
     setCaption(skip.require<TextField>("txtSkip"), language.skipLabel, skipLabelSize, skipLabelColor);
     scope().on(skip, Touch::Tap, onSkip);

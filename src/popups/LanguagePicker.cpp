@@ -31,7 +31,7 @@ constexpr int lastTopPosition = 37;
 
 int currentPosition()
 {
-    return activities_MainDoc::getInstance().languagectr;
+    return theApp().languagectr;
 }
 
 Ref<Container> makePart(EmbeddedGraphic graphic)

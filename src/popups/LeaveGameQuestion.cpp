@@ -1,7 +1,7 @@
 #include "popups/LeaveGameQuestion.h"
 
-#include "core/HapticFeedBackManger.h"
 #include "core/activities_MainDoc.h"
+#include "core/ui/UiSounds.h"
 #include "popups/GameExitPopup.h"
 #include "popups/NativePopup.h"
 #include "runtime/Clip.h"
@@ -32,7 +32,7 @@ Leaving& leaving()
 
 void returnFromGame()
 {
-    activities_MainDoc::getInstance().gameManagerBackBtnExecution();
+    theApp().gameManagerBackBtnExecution();
 }
 
 }

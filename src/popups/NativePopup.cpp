@@ -1,6 +1,7 @@
 #include "popups/NativePopup.h"
 
 #include "core/Global.h"
+#include "core/ui/UiSounds.h"
 #include "services/AdsHandler.h"
 
 namespace plinkwood {
@@ -17,8 +18,8 @@ NativePopup::NativePopup()
         .identifier = Popups::NATIVE_POPUP,
         .movie = "Popups/PopupsSWFs/nativepopup.movie",
         .panel = "main",
-        .yesSound = "CommonSounds/Pop.mp3",
-        .noSound = "AppSounds/ButtonSound.mp3",
+        .yesSound = UiSound::pop,
+        .noSound = UiSound::plainButton,
         .waitsUnderOverlay = false,
     })
 {

@@ -10,6 +10,7 @@ public:
     NativePopup();
     static NativePopup& getInstance() { return singleton<NativePopup>(); }
 
+    // Opens it.
     void loadSwf() { open(); }
 
 private:

@@ -1,11 +1,13 @@
 #include "popups/OnboardingCloudCustom.h"
 
+#include "core/FrameRates.h"
 #include "core/Global.h"
-#include "core/HapticFeedBackManger.h"
 #include "core/SoundManager.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
+#include "core/ui/Buttons.h"
 #include "core/ui/Caption.h"
+#include "core/ui/UiSounds.h"
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -20,11 +22,8 @@ namespace plinkwood {
 
 namespace {
 
-constexpr auto answerSound = "CommonSounds/Plinkwood_UI_Sound/age selection.mp3";
-constexpr auto continueSound = "CommonSounds/Plinkwood_UI_Sound/sub selection button.mp3";
 constexpr auto welcomeTitleKey = "page1Head";
 
-constexpr double frameRate = 24;
 constexpr Millis voiceOverDelay = 200ms;
 constexpr Millis endDelay = 100ms;
 
@@ -54,17 +53,12 @@ const TextSizes& textSizes(bool isTablet)
     return isTablet ? tablet : phone;
 }
 
-activities_MainDoc& app()
-{
-    return activities_MainDoc::getInstance();
-}
-
 // Sentences for grown-ups are set in plainer faces than the menus are.
 LanguageFont questionnaireFont()
 {
-    if (app().language == "zh")
+    if (theApp().language == "zh")
         return {"Noto Sans SC ExtraBold", "NotoSansSCExtraBold"};
-    auto font = fontFor(app().language);
+    auto font = fontFor(theApp().language);
     return font.exportName == "Linotte_Bold" ? LanguageFont{"Linotte-SemiBold", "Linotte_SemiBold"} : font;
 }
 
@@ -73,16 +67,12 @@ std::string voicePath(std::string_view name)
     return fmt::format("CloudCustomOnBoardingVO/{}.mp3", name);
 }
 
+// The translated sentence speaks of six questions, and there are five.
 std::string replaceQuestionNumber(std::string description)
 {
     std::ranges::replace(description, '6', '5');
     std::erase(description, '.');
     return description;
-}
-
-Tween easeToScale(double scale, Millis duration, Callback onEnd = {})
-{
-    return {.scale = scale, .duration = duration, .ease = Ease::BackOut, .onEnd = std::move(onEnd)};
 }
 
 }
@@ -126,7 +116,7 @@ void OnboardingCloudCustom::show()
 
 void OnboardingCloudCustom::build(Clip& root)
 {
-    theStage().setFrameRate(frameRate);
+    theStage().setFrameRate(FrameRate::usual);
     Global::setCurrentScreen(Screens::ONBOARDING);
     m_main = &container().add(root).require("main");
     m_main->gotoAndStop(welcomeStep);
@@ -136,7 +126,7 @@ void OnboardingCloudCustom::build(Clip& root)
 
 void OnboardingCloudCustom::onLayoutFailed()
 {
-    app().addHomeScreen();
+    theApp().addHomeScreen();
 }
 
 void OnboardingCloudCustom::onLeave()
@@ -188,7 +178,7 @@ void OnboardingCloudCustom::setInnerMatterPosition()
 
 std::string OnboardingCloudCustom::text(std::string_view key) const
 {
-    return m_texts.text(key, app().language);
+    return m_texts.text(key, theApp().language);
 }
 
 void OnboardingCloudCustom::setText(TextField& field, std::string text, double size) const
@@ -254,7 +244,7 @@ void OnboardingCloudCustom::optionHandler(const Question& question)
 
 void OnboardingCloudCustom::onOptionTapped(Option& option)
 {
-    playTapFeedback(answerSound);
+    playTapFeedback(UiSound::answer);
     if (option.isChosen()) {
         option.unchoose();
     } else {
@@ -290,10 +280,8 @@ void OnboardingCloudCustom::setContinueBtn()
     constexpr double pressedScale = 0.85;
     Clip& button = continueBtn();
     button.setChildrenTouchable(false);
-    m_continueScope.on(
-        button, Touch::Press, [this, &button] { scope().tween(button, easeToScale(pressedScale, 120ms)); });
-    m_continueScope.on(
-        button, Touch::ReleaseOutside, [this, &button] { scope().tween(button, easeToScale(1, 200ms)); });
+    m_continueScope.on(button, Touch::Press, [this, &button] { scope().tween(button, springDown(pressedScale)); });
+    m_continueScope.on(button, Touch::ReleaseOutside, [this, &button] { scope().tween(button, springUp(1)); });
     m_continueScope.on(button, Touch::Tap, [this] { onContinueTapped(); });
 }
 
@@ -311,8 +299,8 @@ void OnboardingCloudCustom::onContinueTapped()
     // The answers go deaf too, so that none can be taken back while the button springs up.
     m_continueScope.clear();
     m_pageScope.clear();
-    playTapFeedback(continueSound);
-    scope().tween(continueBtn(), easeToScale(1, 200ms, [this] { gotoNextFrame(); }));
+    playTapFeedback(UiSound::confirm);
+    scope().tween(continueBtn(), springUp(1, [this] { gotoNextFrame(); }));
 }
 
 void OnboardingCloudCustom::showAnalysis()
@@ -323,7 +311,7 @@ void OnboardingCloudCustom::showAnalysis()
     setText(animation.require<TextField>("txt"), "0%", sizes.percentage);
     announce("Onboarding_AnalyzingScreen_Shown", "Analyzing your Answers");
 
-    app().markOnboardingDone();
+    theApp().markOnboardingDone();
     Global::saveAge_Gender(Global::getGender(), Global::getAgeGroup());
     m_pageScope.everyFrame([this, &animation] { updateProgress(animation); });
     dispatchFirebase();
@@ -337,7 +325,7 @@ void OnboardingCloudCustom::updateProgress(Clip& animation)
         return;
     animation.stop();
     m_pageScope.clear();
-    scope().after(endDelay, [] { app().addSelectionScreen(); });
+    scope().after(endDelay, [] { theApp().addSelectionScreen(); });
 }
 
 void OnboardingCloudCustom::dispatchFirebase() const

@@ -48,11 +48,14 @@ private:
     // None on the first and the last page.
     const Question* currentQuestion() const;
     void showQuestion(const Question&);
+    // Labels the answers and listens to them.
     void optionHandler(const Question&);
     void onOptionTapped(Option&);
+    // Keeps the chosen answers for dispatchFirebase, which sends them all to the analytics.
     void recordDataForFirebase(const Question&);
 
     Clip& continueBtn() const;
+    // Lets it take taps.
     void setContinueBtn();
     void updateContinueBtn();
     void onContinueTapped();

@@ -1,13 +1,14 @@
 #include "popups/ParentalGateHandler.h"
 
+#include "core/FrameRates.h"
 #include "core/Global.h"
-#include "core/HapticFeedBackManger.h"
 #include "core/SoundManager.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/Caption.h"
+#include "core/ui/UiSounds.h"
 #include "runtime/Clip.h"
-#include "runtime/Runtime.h"
+#include "runtime/Stage.h"
 #include "runtime/TextField.h"
 #include "services/LocalDate.h"
 
@@ -17,48 +18,39 @@ namespace plinkwood {
 
 namespace {
 
-constexpr auto keySound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Pop Tap Jump.mp3";
-constexpr auto correctSound = "CommonSounds/Plinkwood_UI_Sound/parental age check.mp3";
 constexpr auto wrongSound = "AlertSounds/Boing Error.mp3";
-constexpr auto closeSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubble Pop Click 2.mp3";
 
 constexpr int youngestParent = 18;
 constexpr int oldestParent = 100;
 constexpr std::size_t digitsInAYear = 4;
 constexpr Millis checkDelay = 400ms;
 
-constexpr double gateFrameRate = 24;
-constexpr double homeFrameRate = 60;
 constexpr int entryFrame = 1;
 constexpr int successFrame = 2;
 // In stage heights.
 constexpr double backdropHeight = 1.5;
 constexpr double headingSize = 35;
+constexpr double wordyInstructionSize = 25;
 constexpr double digitSize = 50;
-
-activities_MainDoc& app()
-{
-    return activities_MainDoc::getInstance();
-}
 
 double instructionSize()
 {
     constexpr std::string_view wordyLanguages[]{"fr", "de", "id", "ms", "swh", "fl", "ca", "zu"};
-    return std::ranges::count(wordyLanguages, app().language) > 0 ? 25 : 35;
+    return std::ranges::count(wordyLanguages, theApp().language) > 0 ? wordyInstructionSize : headingSize;
 }
 
 void playVoice()
 {
-    const std::string& language = app().language;
+    const std::string& language = theApp().language;
+    // There is no recording in Indonesian.
     if (language != "id")
-        SoundManager::getInstance().playSound(
-            "ParentalGate_VO/VO_" + (language.starts_with("en-") ? "en" : language) + ".mp3");
+        SoundManager::getInstance().playSound("ParentalGate_VO/VO_" + (isEnglish(language) ? "en" : language) + ".mp3");
 }
 
 bool isParentsBirthYear(int year)
 {
-    std::chrono::year_month_day today(localDateOf(theRuntime().clock().calendarTime()));
-    int age = static_cast<int>(today.year()) - year;
+    std::chrono::year_month_day date(today());
+    int age = static_cast<int>(date.year()) - year;
     return age >= youngestParent && age <= oldestParent;
 }
 
@@ -77,7 +69,7 @@ Tween swing(double degrees, Millis delay, int repeats, Callback onEnd = {})
 void restoreFrameRate()
 {
     if (Global::currentScreen() == Screens::HOMESCREEN)
-        theStage().setFrameRate(homeFrameRate);
+        theStage().setFrameRate(FrameRate::home);
 }
 
 }
@@ -100,14 +92,15 @@ void ParentalGateHandler::RemoveParentalGate()
 
 void ParentalGateHandler::build(Clip& root)
 {
-    theStage().setFrameRate(gateFrameRate);
+    theStage().setFrameRate(FrameRate::usual);
     playVoice();
 
     m_panel = &m_popup.addPanel(root, "mc");
     m_panel->gotoAndStop(entryFrame);
     Utilities::scalingHeight(m_panel->require("cancelBtn1"), backdropHeight);
-    setCaption(m_panel->require<TextField>("forParentTxt"), app().getPopUpText("parentalHeadingTxt"), headingSize);
-    setCaption(m_panel->require<TextField>("EnterTxt"), app().getPopUpText("parentalEnterAgeTxt"), instructionSize());
+    setCaption(m_panel->require<TextField>("forParentTxt"), theApp().getPopUpText("parentalHeadingTxt"), headingSize);
+    setCaption(
+        m_panel->require<TextField>("EnterTxt"), theApp().getPopUpText("parentalEnterAgeTxt"), instructionSize());
     // Centred once, on a digit, for all that are typed.
     for (Node* field : m_panel->require("AnsTxt").children())
         setCaption(*field->as<TextField>(), "0", digitSize);
@@ -124,7 +117,7 @@ void ParentalGateHandler::build(Clip& root)
 
 void ParentalGateHandler::CloseAndRemoveParentalGate()
 {
-    playTapFeedback(closeSound);
+    playTapFeedback(UiSound::click);
     RemoveParentalGate();
 }
 
@@ -132,7 +125,7 @@ void ParentalGateHandler::onNumberKey(char digit)
 {
     if (m_isChecking)
         return;
-    playTapFeedback(keySound);
+    playTapFeedback(UiSound::gateKey);
     setEntry(m_entry + digit);
     if (m_entry.size() == digitsInAYear) {
         m_isChecking = true;
@@ -142,7 +135,7 @@ void ParentalGateHandler::onNumberKey(char digit)
 
 void ParentalGateHandler::onErase()
 {
-    playTapFeedback(keySound);
+    playTapFeedback(UiSound::gateKey);
     setEntry(m_entry.substr(0, m_entry.size() - 1));
 }
 
@@ -168,7 +161,7 @@ void ParentalGateHandler::check()
 
 void ParentalGateHandler::onCorrectAnswer()
 {
-    playTapFeedback(correctSound);
+    playTapFeedback(UiSound::gatePassed);
     m_panel->gotoAndStop(successFrame);
     Clip& correctMC = m_panel->require("correctMC");
     correctMC.gotoAndPlay(1);

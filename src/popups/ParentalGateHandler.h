@@ -19,6 +19,7 @@ public:
 
 private:
     void build(Clip& root);
+    // The cancel button.
     void CloseAndRemoveParentalGate();
     void onNumberKey(char digit);
     void onErase();

@@ -2,10 +2,10 @@
 
 #include "core/Global.h"
 #include "core/HapticFeedBackManger.h"
-#include "core/SoundManager.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/Caption.h"
+#include "core/ui/UiSounds.h"
 #include "popups/FeedBackPopup.h"
 #include "runtime/Clip.h"
 #include "runtime/TextField.h"
@@ -15,10 +15,6 @@ namespace plinkwood {
 
 namespace {
 
-constexpr auto openSound = "CommonSounds/Plinkwood_UI_Sound/corner selection.mp3";
-constexpr auto reviewSound = "CommonSounds/Plinkwood_UI_Sound/sub selection button.mp3";
-constexpr auto closeSound = "CommonSounds/Plinkwood_UI_Sound/back button.mp3";
-
 constexpr int mostStars = 5;
 constexpr int fewestStarsForReview = 4;
 constexpr int unlitFrame = 1;
@@ -27,10 +23,14 @@ constexpr Millis slideTime = 300ms;
 constexpr Rgb white = 0xffffff;
 constexpr Rgb black = 0x000000;
 
-void play(std::string_view path)
-{
-    SoundManager::getInstance().playSound(Utilities::getFileFromString(path));
-}
+struct LineSizes {
+    double first;
+    double second;
+};
+
+constexpr LineSizes englishSizes{30, 24};
+constexpr LineSizes otherSizes{22, 15};
+constexpr double buttonLabelSize = 30;
 
 double aboveTheStage()
 {
@@ -41,7 +41,7 @@ double aboveTheStage()
 
 void RateUsPopup::show()
 {
-    play(openSound);
+    playUiSound(UiSound::rateUsOpens);
     m_popup.open("Popups/PopupsSWFs/Merrytwine_RateUs.movie", [this](Clip& root) { onSwfLoaded(root); });
 }
 
@@ -57,7 +57,7 @@ void RateUsPopup::onSwfLoaded(Clip& root)
         scope.on(star(number), Touch::Tap, [this, number] { Click_onStar(number); });
     scope.on(m_rateMC->require("submitButton"), Touch::Tap, [this] { onSubmit(); });
     scope.on(m_rateMC->require<Container>("closeButton"), Touch::Tap, [this] {
-        play(closeSound);
+        playUiSound(UiSound::close);
         RateUsDestroy();
     });
     scope.tween(*m_rateMC, {.y = Global::_height() / 2, .duration = slideTime});
@@ -65,12 +65,11 @@ void RateUsPopup::onSwfLoaded(Clip& root)
 
 void RateUsPopup::setTexts()
 {
-    auto& app = activities_MainDoc::getInstance();
-    bool isEnglish = app.language.starts_with("en-");
-    setCaption(m_rateMC->require<TextField>("RateText1"), app.getPopUpText("rateTxt1"), isEnglish ? 30 : 22, white);
-    setCaption(m_rateMC->require<TextField>("RateText2"), app.getPopUpText("rateTxt2"), isEnglish ? 24 : 15, white);
-    setCaption(
-        m_rateMC->require("submitButton").require<TextField>("btnText"), app.getPopUpText("rateusTxt"), 30, black);
+    const LineSizes& sizes = isEnglish(theApp().language) ? englishSizes : otherSizes;
+    setCaption(m_rateMC->require<TextField>("RateText1"), theApp().getPopUpText("rateTxt1"), sizes.first, white);
+    setCaption(m_rateMC->require<TextField>("RateText2"), theApp().getPopUpText("rateTxt2"), sizes.second, white);
+    setCaption(m_rateMC->require("submitButton").require<TextField>("btnText"), theApp().getPopUpText("rateusTxt"),
+        buttonLabelSize, black);
 }
 
 Clip& RateUsPopup::star(int number) const
@@ -90,7 +89,7 @@ void RateUsPopup::onSubmit()
     if (m_starCount == 0)
         return;
     if (m_starCount >= fewestStarsForReview) {
-        playTapFeedback(reviewSound);
+        playTapFeedback(UiSound::confirm);
         RateBox::requestReview();
         RateUsDestroy();
     } else {

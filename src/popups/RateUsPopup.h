@@ -18,6 +18,7 @@ private:
     void onSwfLoaded(Clip& root);
     void setTexts();
     Clip& star(int number) const;
+    // Lights the stars up to that one.
     void Click_onStar(int number);
     void onSubmit();
 

@@ -1,12 +1,13 @@
 #include "popups/SettingPopup.h"
 
+#include "core/FrameRates.h"
 #include "core/Global.h"
-#include "core/HapticFeedBackManger.h"
 #include "core/SoundManager.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
+#include "core/ui/Buttons.h"
 #include "core/ui/Caption.h"
-#include "core/ui/EmbeddedAssets.h"
+#include "core/ui/UiSounds.h"
 #include "promotion/BimbleMoreApp.h"
 #include "runtime/Clip.h"
 #include "runtime/Runtime.h"
@@ -18,28 +19,14 @@ namespace plinkwood {
 
 namespace {
 
-constexpr auto pickSound = "CommonSounds/other sounds/BubblesBoiling3.mp3";
-constexpr auto closeSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubble Pop Select.mp3";
-
-constexpr double homeFrameRate = 60;
 constexpr double buttonHeightFraction = 0.1;
+// From the corner to the button's middle, in button sizes.
+constexpr double musicButtonInset = 0.6;
 constexpr double pictureGrowthWithoutAdverts = 1.4;
 constexpr double greetingSize = 44;
 constexpr double languageNameSize = 22;
 constexpr double supportSize = 29;
 constexpr Rgb supportColor = 0x000000;
-
-activities_MainDoc& app()
-{
-    return activities_MainDoc::getInstance();
-}
-
-Container& addButton(Container& page, EmbeddedGraphic graphic)
-{
-    Container& button = page.add(EmbeddedAssets::make(graphic));
-    Utilities::scalingHeight(button, buttonHeightFraction);
-    return button;
-}
 
 }
 
@@ -54,7 +41,7 @@ void SettingPopup::build(Clip& root)
 {
     m_panel = &m_popup.addPanel(root, "setting");
     m_panel->require("cmpBtn").hide();
-    if (!app().willAdAppearInFreeZone()) {
+    if (!theApp().willAdAppearInFreeZone()) {
         Clip& picture = m_panel->require("setLanguageSetting");
         picture.scaleToWidth(picture.width() * pictureGrowthWithoutAdverts);
         picture.setY(-picture.height() / 2);
@@ -72,10 +59,10 @@ void SettingPopup::build(Clip& root)
 
 void SettingPopup::onHomeBtnClick()
 {
-    playTapFeedback(closeSound);
+    playTapFeedback(UiSound::back);
     m_popup.close();
     m_refreshHomeScreen();
-    theStage().setFrameRate(homeFrameRate);
+    theStage().setFrameRate(FrameRate::home);
     Global::setCurrentScreen(Screens::HOMESCREEN);
 }
 
@@ -86,10 +73,10 @@ void SettingPopup::removeAllStuff()
 
 void SettingPopup::onLanguagePicked(int position)
 {
-    SoundManager::getInstance().playSound(pickSound);
-    if (position == app().languagectr)
+    SoundManager::getInstance().playSound(UiSound::languagePicked);
+    if (position == theApp().languagectr)
         return;
-    app().setLanguage(position);
+    theApp().setLanguage(position);
     setTexts();
 }
 
@@ -97,13 +84,13 @@ void SettingPopup::setTexts()
 {
     // Each frame has fields of its own.
     Clip& picture = m_panel->require("setLanguageSetting");
-    picture.gotoAndStop(app().languagectr);
-    setCaption(picture.require<TextField>("greeting"), app().getPopUpText("greeting"), greetingSize);
-    setCaption(picture.require<TextField>("languageName"), app().getPopUpText("languageName"), languageNameSize);
+    picture.gotoAndStop(theApp().languagectr);
+    setCaption(picture.require<TextField>("greeting"), theApp().getPopUpText("greeting"), greetingSize);
+    setCaption(picture.require<TextField>("languageName"), theApp().getPopUpText("languageName"), languageNameSize);
 
     auto& supportTxt = m_panel->require<TextField>("supportTxt");
     supportTxt.setY(m_supportTop);
-    setCaption(supportTxt, app().getPopUpText("supportTxt"), supportSize, supportColor);
+    setCaption(supportTxt, theApp().getPopUpText("supportTxt"), supportSize, supportColor);
 }
 
 // A text field takes no touches of its own, so the plate under it does.
@@ -117,9 +104,9 @@ void SettingPopup::addSupportLine()
 
 void SettingPopup::addMusicButtons()
 {
-    m_soundOnBtn = &addButton(m_popup.container(), EmbeddedAssets::SoundOnBtn);
-    m_soundOffBtn = &addButton(m_popup.container(), EmbeddedAssets::SoundOffBtn);
-    Point place{Global::_width() - 0.6 * m_soundOnBtn->width(), 0.6 * m_soundOnBtn->height()};
+    m_soundOnBtn = &addGraphic(m_popup.container(), EmbeddedAssets::SoundOnBtn, buttonHeightFraction);
+    m_soundOffBtn = &addGraphic(m_popup.container(), EmbeddedAssets::SoundOffBtn, buttonHeightFraction);
+    Point place{Global::_width() - musicButtonInset * m_soundOnBtn->width(), musicButtonInset * m_soundOnBtn->height()};
     for (Container* button : {m_soundOnBtn, m_soundOffBtn}) {
         button->setPosition(place);
         m_popup.scope().on(*button, Touch::Tap, [this] { setBgMusic(); });
@@ -129,26 +116,26 @@ void SettingPopup::addMusicButtons()
 
 void SettingPopup::showMusicSwitch()
 {
-    m_soundOnBtn->setVisible(app().isMusicOn());
-    m_soundOffBtn->setVisible(!app().isMusicOn());
+    m_soundOnBtn->setVisible(theApp().isMusicOn());
+    m_soundOffBtn->setVisible(!theApp().isMusicOn());
 }
 
 void SettingPopup::setBgMusic()
 {
-    app().setMusicOn(!app().isMusicOn());
+    theApp().setMusicOn(!theApp().isMusicOn());
     showMusicSwitch();
-    if (app().isMusicOn()) {
-        app().phonics_Music();
+    if (theApp().isMusicOn()) {
+        theApp().phonics_Music();
     } else {
-        app().stopMusic();
+        theApp().stopMusic();
         theRuntime().stopAllSounds();
     }
 }
 
 void SettingPopup::addHomeButton()
 {
-    Container& button = addButton(m_popup.container(), EmbeddedAssets::HomeBtn);
-    Utilities::placing(button, 0.75 * button.height(), 0.75 * button.height());
+    Container& button = addGraphic(m_popup.container(), EmbeddedAssets::HomeBtn, buttonHeightFraction);
+    placeInTopLeftCorner(button);
     m_popup.scope().on(button, Touch::Tap, [this] {
         onHomeBtnClick();
         FirebaseEventHandler::fireUserJourneyEvent("SettingPage_Closed");

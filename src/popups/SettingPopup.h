@@ -24,6 +24,7 @@ private:
     void addSupportLine();
     void addMusicButtons();
     void showMusicSwitch();
+    // Flips the music switch.
     void setBgMusic();
     void addHomeButton();
 

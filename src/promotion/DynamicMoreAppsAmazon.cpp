@@ -4,8 +4,8 @@
 #include "core/PlatformAccess.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
+#include "core/ui/Buttons.h"
 #include "core/ui/Caption.h"
-#include "core/ui/EmbeddedAssets.h"
 #include "promotion/Feeds.h"
 #include "promotion/PromotionLinks.h"
 #include "runtime/Runtime.h"
@@ -35,8 +35,7 @@ DynamicMoreAppsAmazon::DynamicMoreAppsAmazon()
 {
     m_webView->onLocationChanging([this](const std::string& location) { onLocationChanging(location); });
 
-    Container& panel = m_container->add(EmbeddedAssets::make(EmbeddedAssets::MoreAppsPanelBG));
-    Utilities::scalingHeight(panel, 1);
+    Container& panel = addGraphic(*m_container, EmbeddedAssets::MoreAppsPanelBG, 1);
     Utilities::placing(panel, Global::_width() - panel.width() / 2, Global::stageCenterY());
 
     auto& content = m_container->addNew<Container>();
@@ -81,9 +80,8 @@ void DynamicMoreAppsAmazon::addHeader(const Node& panel)
     header.scaleToWidth(panel.width());
     Utilities::placing(header, panel.x(), 0);
 
-    auto& app = activities_MainDoc::getInstance();
-    double size = app.language.starts_with("en-") ? englishHeaderSize : headerSize;
-    setCaption(header.require<TextField>("newApps"), app.getPopUpText("moreappTxt"), size, headerColor);
+    double size = isEnglish(theApp().language) ? englishHeaderSize : headerSize;
+    setCaption(header.require<TextField>("newApps"), theApp().getPopUpText("moreappTxt"), size, headerColor);
 }
 
 // The icon travels with the finger, so the runtime would take every drag of the column for a tap on it.

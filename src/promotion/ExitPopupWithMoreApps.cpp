@@ -1,8 +1,9 @@
 #include "promotion/ExitPopupWithMoreApps.h"
 
-#include "core/HapticFeedBackManger.h"
+#include "core/FrameRates.h"
 #include "core/Singletons.h"
 #include "core/ui/ModalPopup.h"
+#include "core/ui/UiSounds.h"
 #include "platform/Platform.h"
 #include "promotion/ExitQuestion.h"
 #include "runtime/Clip.h"
@@ -13,8 +14,6 @@ namespace plinkwood {
 namespace {
 
 constexpr auto moviePath = "Popups/PopupsSWFs/ExitPopup.movie";
-constexpr auto tapSound = "CommonSounds/Pop.mp3";
-constexpr double homeFrameRate = 60;
 
 struct ExitPopup {
     ModalPopup popup{Popups::APP_EXIT};
@@ -23,13 +22,13 @@ struct ExitPopup {
 
 void onYes()
 {
-    playTapFeedback(tapSound);
+    playTapFeedback(UiSound::pop);
     thePlatform().device->quit();
 }
 
 void onNo()
 {
-    playTapFeedback(tapSound);
+    playTapFeedback(UiSound::pop);
     singleton<ExitPopup>().popup.close();
 }
 
@@ -48,7 +47,7 @@ void build(Clip& root)
 
 void ExitPopupWithMoreApps::show()
 {
-    singleton<ExitPopup>().popup.open(moviePath, build, [] { theStage().setFrameRate(homeFrameRate); });
+    singleton<ExitPopup>().popup.open(moviePath, build, [] { theStage().setFrameRate(FrameRate::home); });
 }
 
 void ExitPopupWithMoreApps::destroyOnDeviceBack()

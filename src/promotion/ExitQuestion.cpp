@@ -1,13 +1,13 @@
 #include "promotion/ExitQuestion.h"
 
 #include "core/activities_MainDoc.h"
+#include "core/ui/Caption.h"
 #include "promotion/Feeds.h"
 #include "promotion/PromotionLinks.h"
 #include "runtime/Clip.h"
 #include "runtime/Runtime.h"
 #include "runtime/TextField.h"
 
-#include "core/ui/Caption.h"
 #include <numeric>
 
 namespace plinkwood {
@@ -22,9 +22,8 @@ constexpr double iconShare = 0.98;
 
 void setTexts(Clip& page)
 {
-    auto& app = activities_MainDoc::getInstance();
-    setCaption(page.require<TextField>("exitLine"), app.getPopUpText("exitMoreAppshead"), questionSize, textColor);
-    setCaption(page.require<TextField>("newgames"), app.getPopUpText("NewGames"), headingSize, textColor);
+    setCaption(page.require<TextField>("exitLine"), theApp().getPopUpText("exitMoreAppshead"), questionSize, textColor);
+    setCaption(page.require<TextField>("newgames"), theApp().getPopUpText("NewGames"), headingSize, textColor);
 }
 
 void placeIcon(Clip& page, Container& icon)

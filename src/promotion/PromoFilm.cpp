@@ -54,7 +54,7 @@ const PromoFilm::Tile* PromoFilm::Tile::named(std::string_view name)
 
 std::string PromoFilm::Tile::filmFile(std::string_view extension) const
 {
-    bool isBritish = activities_MainDoc::getInstance().language == "en-gb";
+    bool isBritish = theApp().language == "en-gb";
     return fmt::format("Popups/PopupsSWFs/{}{}", isBritish ? britishFilm : film, extension);
 }
 

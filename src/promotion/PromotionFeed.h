@@ -41,6 +41,7 @@ private:
     void request(const std::string& url, OnBody);
     void onVersionLoaded(const std::string& text);
     void onXmlLoaded(const std::string& xml);
+    // These two fetch and keep one entry's icon.
     void downloadMoreAppsButton();
     void writeDownloadButton(const std::string& bytes);
     void startLoader();

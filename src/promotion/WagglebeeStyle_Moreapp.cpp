@@ -1,13 +1,14 @@
 #include "promotion/WagglebeeStyle_Moreapp.h"
 
+#include "core/FrameRates.h"
 #include "core/Global.h"
-#include "core/HapticFeedBackManger.h"
 #include "core/PlatformAccess.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
-#include "core/ui/EmbeddedAssets.h"
+#include "core/ui/Buttons.h"
 #include "core/ui/RectangleSprite.h"
 #include "core/ui/ScrollController.h"
+#include "core/ui/UiSounds.h"
 #include "promotion/Feeds.h"
 #include "promotion/PromotionLinks.h"
 #include "runtime/Clip.h"
@@ -18,9 +19,7 @@ namespace plinkwood {
 namespace {
 
 constexpr auto moviePath = "AppSWFs/WagglebeeStyle_Moreapp";
-constexpr auto closeSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Balloon Pop Shine 2.mp3";
 constexpr auto scrollName = "wagglebee";
-constexpr double frameRate = 24;
 constexpr Millis closeDelay = 500ms;
 constexpr int iconsPerRow = 3;
 // Of the panel's width.
@@ -41,11 +40,6 @@ constexpr double iPhoneScrollLeft = 0.175;
 constexpr double phoneViewport = 0.45;
 constexpr double tabletViewport = 0.4;
 
-activities_MainDoc& app()
-{
-    return activities_MainDoc::getInstance();
-}
-
 bool isIPhone()
 {
     return thePlatform().device->facts().os.find("iPhone") != std::string::npos;
@@ -64,7 +58,7 @@ void WagglebeeStyle_Moreapp::build(Clip& root)
     Clip& page = container().add(root.require("mainMC"));
     Utilities::fillStage(page);
     Global::setCurrentScreen(Screens::PREHOMESCREEN);
-    theStage().setFrameRate(frameRate);
+    theStage().setFrameRate(FrameRate::usual);
 
     Clip& panel = page.require("MoreAppsBG");
     if (!Global::isTabletFun())
@@ -78,9 +72,9 @@ void WagglebeeStyle_Moreapp::build(Clip& root)
     else
         content.setPosition(panel.position());
 
-    if (app().isMusicOn()) {
+    if (theApp().isMusicOn()) {
         theRuntime().stopAllSounds();
-        app().phonics_Music();
+        theApp().phonics_Music();
     }
 
     // Above the grid, however large the feed makes its icons.
@@ -111,8 +105,7 @@ double WagglebeeStyle_Moreapp::fillGrid(Container& content, double pageWidth)
     }
 
     // Lets the last row scroll clear of the edge.
-    Container& spacer = content.add(EmbeddedAssets::make(EmbeddedAssets::BlankMC));
-    Utilities::scalingHeight(spacer, spacerHeight);
+    Container& spacer = addGraphic(content, EmbeddedAssets::BlankMC, spacerHeight);
     Utilities::placing(spacer, pageWidth / 2, place.y + size.height + gap);
     return iconsPerRow * size.width + (iconsPerRow - 1) * gap;
 }
@@ -137,13 +130,13 @@ void WagglebeeStyle_Moreapp::scrollGrid(Container& content, double gridWidth, do
 void WagglebeeStyle_Moreapp::onClose()
 {
     m_closeTap.cancel();
-    playTapFeedback(closeSound);
-    scope().after(closeDelay, [] { app().addHomeScreen(); });
+    playTapFeedback(UiSound::play);
+    scope().after(closeDelay, [] { theApp().addHomeScreen(); });
 }
 
 void WagglebeeStyle_Moreapp::onLayoutFailed()
 {
-    app().addHomeScreen();
+    theApp().addHomeScreen();
 }
 
 void WagglebeeStyle_Moreapp::onLeave()

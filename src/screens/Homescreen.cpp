@@ -1,11 +1,12 @@
 #include "screens/Homescreen.h"
 
+#include "core/FrameRates.h"
 #include "core/Global.h"
-#include "core/HapticFeedBackManger.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
-#include "core/ui/EmbeddedAssets.h"
+#include "core/ui/Buttons.h"
 #include "core/ui/RectangleSprite.h"
+#include "core/ui/UiSounds.h"
 #include "promotion/BimbleMoreApp.h"
 #include "runtime/Clip.h"
 #include "runtime/Runtime.h"
@@ -19,21 +20,19 @@ namespace plinkwood {
 
 namespace {
 
-constexpr auto playSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Balloon Pop Shine 2.mp3";
-constexpr double frameRate = 60;
+// Fractions of the stage's height.
 constexpr double rateUsHeight = 0.12;
 constexpr double achievementsHeight = 0.1;
 constexpr double plainPlayButtonHeight = 0.35;
-constexpr Rgb plainSky = 0xa5e1ff;
+// In the button's own size: from the corner, and from the gear.
+constexpr double rateUsInset = 2.0 / 3;
+constexpr double achievementsGap = 1.25;
 
-activities_MainDoc& app()
-{
-    return activities_MainDoc::getInstance();
-}
+constexpr Rgb plainSky = 0xa5e1ff;
 
 void announcePlay()
 {
-    playTapFeedback(playSound);
+    playTapFeedback(UiSound::play);
     FirebaseEventHandler::fireUserJourneyEvent("HomeScreen_PlayBtn_Clicked");
 }
 
@@ -73,12 +72,11 @@ void Homescreen::build(Clip& root)
 void Homescreen::onLayoutFailed()
 {
     container().addNew<RectangleSprite>(plainSky, 0, 0, Global::_width(), Global::_height());
-    Container& playBtn = container().add(EmbeddedAssets::make(EmbeddedAssets::NextBtn));
-    Utilities::scalingHeight(playBtn, plainPlayButtonHeight);
+    Container& playBtn = addGraphic(container(), EmbeddedAssets::NextBtn, plainPlayButtonHeight);
     playBtn.moveBy(Global::stageCenter() - playBtn.bounds().centre());
     scope().on(playBtn, Touch::Tap, [] {
         announcePlay();
-        app().addSelectionScreen();
+        theApp().addSelectionScreen();
     });
     enter();
     armSideButtons();
@@ -92,12 +90,12 @@ void Homescreen::onLeave()
 
 void Homescreen::enter()
 {
-    theStage().setFrameRate(frameRate);
+    theStage().setFrameRate(FrameRate::home);
     Global::setCurrentScreen(Screens::HOMESCREEN);
     theRuntime().stopAllSounds();
-    if (app().isMusicOn())
-        app().phonics_Music();
-    if (!app().isRated())
+    if (theApp().isMusicOn())
+        theApp().phonics_Music();
+    if (!theApp().isRated())
         addRateUsButton();
     Adverts::hideBanner();
     addSideButtons();
@@ -118,41 +116,38 @@ void Homescreen::onPlayTapped(Clip& playBtn)
     m_playTap.cancel();
     // A parental gate opened now would outlive the screen that it belongs to.
     container().setChildrenTouchable(false);
-    app().removeSettingBtnListner();
+    theApp().removeSettingBtnListner();
 
     announcePlay();
     playBtn.play();
-    scope().onceAtLastFrame(playBtn, [] { app().addSelectionScreen(); });
+    scope().onceAtLastFrame(playBtn, [] { theApp().addSelectionScreen(); });
 }
 
 void Homescreen::addRateUsButton()
 {
-    Container& button = container().add(EmbeddedAssets::make(EmbeddedAssets::RateUsBtn));
-    Utilities::scalingHeight(button, rateUsHeight);
-    Utilities::placing(button, button.width() / 1.5, button.height() / 1.5);
-    scope().on(button, Touch::Tap, [&button] { app().setParentalLock(button); });
+    Container& button = addGraphic(container(), EmbeddedAssets::RateUsBtn, rateUsHeight);
+    Utilities::placing(button, rateUsInset * button.width(), rateUsInset * button.height());
+    scope().on(button, Touch::Tap, [&button] { theApp().setParentalLock(button); });
 }
 
 void Homescreen::addSideButtons()
 {
-    app().addSettingButtonNew();
-    app().addDynamicMoreApps();
-    achievementsBtn = EmbeddedAssets::make(EmbeddedAssets::AchievementsBtn);
-    container().add(achievementsBtn);
-    Utilities::scalingHeight(*achievementsBtn, achievementsHeight);
-    Utilities::placing(*achievementsBtn, app().SettingBtn->x() - 1.25 * achievementsBtn->width(), 0);
+    theApp().addSettingButtonNew();
+    theApp().addDynamicMoreApps();
+    achievementsBtn = share(addGraphic(container(), EmbeddedAssets::AchievementsBtn, achievementsHeight));
+    Utilities::placing(*achievementsBtn, theApp().SettingBtn->x() - achievementsGap * achievementsBtn->width(), 0);
 }
 
 void Homescreen::armSideButtons()
 {
     scope().on(*achievementsBtn, Touch::Tap, [] { LevelUP::getInstance().showAchievements(); });
-    app().addSettingBtnListner();
+    theApp().addSettingBtnListner();
 }
 
 void Homescreen::removeSideButtons()
 {
-    app().removeSettingBtn();
-    app().removeDymanicMoreApps();
+    theApp().removeSettingBtn();
+    theApp().removeDymanicMoreApps();
     if (achievementsBtn)
         std::exchange(achievementsBtn, nullptr)->removeFromParent();
 }

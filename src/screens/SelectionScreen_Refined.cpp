@@ -1,11 +1,10 @@
 #include "screens/SelectionScreen_Refined.h"
 
 #include "core/Global.h"
-#include "core/SoundManager.h"
-#include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/Caption.h"
 #include "core/ui/ScrollController.h"
+#include "core/ui/UiSounds.h"
 #include "runtime/Clip.h"
 #include "runtime/TextField.h"
 #include "screens/Categories.h"
@@ -25,12 +24,7 @@ constexpr double countSize = 25;
 constexpr Rgb titleColor = 0x000000;
 constexpr Rgb countColor = 0xffffff;
 constexpr double floatHeight = 8;
-constexpr Millis floatTime{300};
-
-activities_MainDoc& app()
-{
-    return activities_MainDoc::getInstance();
-}
+constexpr Millis floatTime = 300ms;
 
 std::string tileName(int place)
 {
@@ -49,11 +43,11 @@ void removeBtn(Clip& strip)
 void setBtnFrame(Clip& tile, std::string_view label)
 {
     tile.gotoAndStop(label);
-    setCaption(tile.find<TextField>("nameTxt"), app().getCategorizationBtnByFrameName(label), titleSize, titleColor);
+    setCaption(tile.find<TextField>("nameTxt"), theApp().getCategorizationBtnByFrameName(label), titleSize, titleColor);
     if (const Clip* gameCount = tile.find("gameCount")) {
         const std::string count = std::to_string(categoryOfFrame(tile.currentFrame()).gameCount);
         setCaption(
-            gameCount->find<TextField>("txt"), count + " " + app().getLocalizedGameText(), countSize, countColor);
+            gameCount->find<TextField>("txt"), count + " " + theApp().getLocalizedGameText(), countSize, countColor);
     }
 }
 
@@ -71,9 +65,9 @@ void SelectionScreen_Refined::show()
 
 void SelectionScreen_Refined::onHomeBtnClick()
 {
-    SoundManager::getInstance().playSound(Utilities::getFileFromString(backSound));
+    playUiSound(UiSound::back);
     FirebaseEventHandler::fireUserJourneyEvent("CategoryScreen_BackBtn_Clicked");
-    app().addHomeScreen();
+    theApp().addHomeScreen();
 }
 
 void SelectionScreen_Refined::build(Clip& root)
@@ -101,17 +95,17 @@ void SelectionScreen_Refined::build(Clip& root)
 
 void SelectionScreen_Refined::onLayoutFailed()
 {
-    app().addHomeScreen();
+    theApp().addHomeScreen();
 }
 
 void SelectionScreen_Refined::onTileChosen(Clip& tile)
 {
     selectedBtnName = tile.name();
-    const std::string title = app().get_RefinedCatBtnName_English(tile.label());
-    app().individualcatclicked = title;
+    const std::string title = theApp().get_RefinedCatBtnName_English(tile.label());
+    theApp().individualcatclicked = title;
     FirebaseEventHandler::startCategoryTimer(title);
     FirebaseEventHandler::fireUserJourneyEvent("CategoryScreen_" + title + "_Clicked");
-    app().addSubcategoryScreen(tile.currentFrame());
+    theApp().addSubcategoryScreen(tile.currentFrame());
 }
 
 void SelectionScreen_Refined::saveRememberedTile()

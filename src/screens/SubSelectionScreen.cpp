@@ -1,15 +1,15 @@
 #include "screens/SubSelectionScreen.h"
 
 #include "core/Global.h"
-#include "core/HapticFeedBackManger.h"
+#include "core/NumberedNames.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/RectangleSprite.h"
 #include "core/ui/ScrollController.h"
+#include "core/ui/UiSounds.h"
 #include "runtime/Clip.h"
 #include "runtime/Runtime.h"
 #include "screens/RememberedTiles.h"
-#include "screens/TileNames.h"
 #include "services/FirebaseEventHandler.h"
 
 #include <charconv>
@@ -22,20 +22,16 @@ namespace {
 constexpr auto tileMark = "btn";
 constexpr int plainFrame = 1;
 constexpr int rememberedFrame = 3;
-constexpr double listHeight = 1.01;
 constexpr Rgb defaultBackground = 0x11be4c;
-constexpr Millis rebuildDelay{2500};
-constexpr Millis rebuildRetry{500};
+constexpr Millis rebuildDelay = 2500ms;
+constexpr Millis rebuildRetry = 500ms;
 constexpr double rebuiltScrollRatio = 0.99;
-
-activities_MainDoc& app()
-{
-    return activities_MainDoc::getInstance();
-}
 
 bool animatesRememberedTile(int list)
 {
-    return list >= 28 && list != 49 && list != 51 && list != 52;
+    constexpr int firstAnimatedList = 28;
+    constexpr int stillLists[]{49, 51, 52};
+    return list >= firstAnimatedList && std::ranges::count(stillLists, list) == 0;
 }
 
 // The movie's frame label is the colour, in decimal or after "0x" in hexadecimal.
@@ -82,13 +78,13 @@ void SubSelectionScreen::show(const std::string& subSelectionName)
     m_currSubSelectionName = subSelectionName;
     m_categoryNumber = list;
     m_subCategoryNumber = numberAfter("%", subSelectionName);
-    app().rhyme_name = tileMark + std::to_string(list);
+    theApp().rhyme_name = tileMark + std::to_string(list);
 }
 
 void SubSelectionScreen::onBackBtnClick()
 {
-    playTapFeedback(backSound);
-    app().addSubcategoryScreen(m_subCategoryNumber);
+    playTapFeedback(UiSound::back);
+    theApp().addSubcategoryScreen(m_subCategoryNumber);
     FirebaseEventHandler::fireUserJourneyEvent("SubSelectionScreen_BackBtn_Clicked");
 }
 
@@ -96,7 +92,7 @@ void SubSelectionScreen::build(Clip& list)
 {
     // Throws for a movie that is no game list.
     list.require("btn1");
-    Utilities::scalingHeight(list, listHeight);
+    Utilities::scalingHeight(list, Utilities::fullScreenFraction);
     for (Clip* tile : list.clipsContaining(tileMark)) {
         tile->gotoAndStop(plainFrame);
         if (Clip* animation = tile->find("mc"))
@@ -147,19 +143,19 @@ void SubSelectionScreen::rebuildScroll(ScrollController& scroll, Clip& list, Con
 
 void SubSelectionScreen::onLayoutFailed()
 {
-    app().addSubcategoryScreen(m_subCategoryNumber);
+    theApp().addSubcategoryScreen(m_subCategoryNumber);
 }
 
 void SubSelectionScreen::onTileChosen(Clip& tile)
 {
     selectedBtnNum = numberAfter(tileMark, tile.name());
-    app().addGameScreen(m_categoryNumber, selectedBtnNum, m_currSubSelectionName);
+    theApp().addGameScreen(m_categoryNumber, selectedBtnNum, m_currSubSelectionName);
     FirebaseEventHandler::fireUserJourneyEvent("SubSelectionScreen_Games_Clicked");
 }
 
 void SubSelectionScreen::playTileFeedback()
 {
-    playTapFeedback(tileSound);
+    playTapFeedback(UiSound::tile);
 }
 
 void SubSelectionScreen::saveRememberedTile()

@@ -1,17 +1,18 @@
 #include "screens/SubcategoryColorful.h"
 
 #include "core/Global.h"
+#include "core/NumberedNames.h"
 #include "core/SoundManager.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/Caption.h"
 #include "core/ui/ScrollController.h"
+#include "core/ui/UiSounds.h"
 #include "engine/GameDataManager.h"
 #include "engine/SpecialLists.h"
 #include "runtime/Clip.h"
 #include "runtime/TextField.h"
 #include "screens/Categories.h"
 #include "screens/RememberedTiles.h"
-#include "screens/TileNames.h"
 #include "services/AdsHandler.h"
 #include "services/Adverts.h"
 #include "services/FirebaseEventHandler.h"
@@ -35,11 +36,6 @@ constexpr int frameWithoutAdverts = 2;
 constexpr double titleSize = 28;
 constexpr Rgb titleColor = 0xffffff;
 
-activities_MainDoc& app()
-{
-    return activities_MainDoc::getInstance();
-}
-
 int gameCountOf(int list)
 {
     if (list == SpecialList::surprise)
@@ -56,15 +52,15 @@ void labelListTile(const Clip& tile)
 {
     if (auto* count = tile.find<TextField>("numTxt"))
         count->setText(std::to_string(gameCountOf(numberAfter(listTileMark, tile.name()))));
-    setTitle(tile, app().getLocalizedTxt(tile.name()));
+    setTitle(tile, theApp().getLocalizedTxt(tile.name()));
 }
 
 void labelPromotionTile(Clip& tile)
 {
     const int number = numberAfter(promotionTileMark, tile.name());
     if (number >= 1 && number <= std::ssize(textData))
-        setTitle(tile, app().getMoreAppTxt(textData[number - 1]));
-    tile.setVisible(app().willAdAppearInFreeZone());
+        setTitle(tile, theApp().getMoreAppTxt(textData[number - 1]));
+    tile.setVisible(theApp().willAdAppearInFreeZone());
 }
 
 }
@@ -83,16 +79,16 @@ void SubcategoryColorful::show(int categoryFrame)
 void SubcategoryColorful::onBackBtnClick()
 {
     AdsHandler::hideBannerAd();
-    SoundManager::getInstance().playSound(backSound);
+    SoundManager::getInstance().playSound(UiSound::back);
     FirebaseEventHandler::fireUserJourneyEvent("SubCategoryScreen_BackBtn_Clicked");
     FirebaseEventHandler::fireCategoryData();
-    app().addSelectionScreen();
+    theApp().addSelectionScreen();
 }
 
 void SubcategoryColorful::build(Clip& root)
 {
     Clip& row = takeRow(root);
-    row.gotoAndStop(app().willAdAppearInFreeZone() ? frameWithAdverts : frameWithoutAdverts);
+    row.gotoAndStop(theApp().willAdAppearInFreeZone() ? frameWithAdverts : frameWithoutAdverts);
     for (Clip* tile : row.clipsContaining(listTileMark)) {
         labelListTile(*tile);
         tile->useHandCursor();
@@ -131,26 +127,26 @@ void SubcategoryColorful::scrollToRememberedTile(Clip& row)
 void SubcategoryColorful::onLayoutFailed()
 {
     Adverts::hideBanner();
-    app().addSelectionScreen();
+    theApp().addSelectionScreen();
 }
 
 void SubcategoryColorful::onTileChosen(Clip& tile)
 {
     selectedBtnName = tile.name();
     if (tile.name().starts_with(promotionTileMark)) {
-        app().onClickMoreApps(tile.name());
+        theApp().onClickMoreApps(tile.name());
         FirebaseEventHandler::fireUserJourneyEvent("SubCategoryScreen_MoreApps_Clicked");
         return;
     }
 
     FirebaseEventHandler::fireUserJourneyEvent(
-        "SubCategoryScreen_" + app().getSelectedBtnName(tile.name()) + "_Clicked");
-    app().rhyme_name = tile.name();
+        "SubCategoryScreen_" + theApp().getSelectedBtnName(tile.name()) + "_Clicked");
+    theApp().rhyme_name = tile.name();
     const std::string subSelectionName = tile.name() + "%" + std::to_string(m_categoryNumber);
     if (numberAfter(listTileMark, tile.name()) == SpecialList::piano)
-        app().addGameScreen(SpecialList::piano, 1, subSelectionName);
+        theApp().addGameScreen(SpecialList::piano, 1, subSelectionName);
     else
-        app().addSubSelectionScreen(subSelectionName);
+        theApp().addSubSelectionScreen(subSelectionName);
 }
 
 void SubcategoryColorful::saveRememberedTile()

@@ -1,9 +1,12 @@
 #include "screens/TileScreen.h"
 
+#include "core/FrameRates.h"
 #include "core/Global.h"
 #include "core/SoundManager.h"
 #include "core/Utilities.h"
+#include "core/ui/Buttons.h"
 #include "core/ui/ScrollController.h"
+#include "core/ui/UiSounds.h"
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
 
@@ -13,13 +16,8 @@ namespace plinkwood {
 
 namespace {
 
-constexpr double frameRate = 24;
 constexpr double pressedScale = 0.9;
-constexpr Millis pressTime{120};
-constexpr Millis releaseTime{200};
 constexpr double cornerButtonHeight = 0.12;
-// From the corner to the button's middle, in button sizes.
-constexpr double cornerButtonInset = 0.75;
 
 }
 
@@ -30,12 +28,12 @@ TileScreen::TileScreen(std::string scrollName)
 
 void TileScreen::playTileFeedback()
 {
-    SoundManager::getInstance().playSound(tileSound);
+    SoundManager::getInstance().playSound(UiSound::tile);
 }
 
 void TileScreen::becomeCurrent(Screens screen)
 {
-    theStage().setFrameRate(frameRate);
+    theStage().setFrameRate(FrameRate::usual);
     Global::setCurrentScreen(screen);
 }
 
@@ -54,11 +52,11 @@ void TileScreen::addListener(Clip& tile)
     const double restingScale = tile.scaleX();
     scope().on(tile, Touch::Press, [this, &tile, restingScale] {
         if (!isBtnProcessing)
-            springTo(tile, restingScale * pressedScale, pressTime);
+            scope().tween(tile, springDown(restingScale * pressedScale));
     });
     scope().on(tile, Touch::ReleaseOutside, [this, &tile, restingScale] {
         if (!isBtnProcessing)
-            springTo(tile, restingScale, releaseTime);
+            scope().tween(tile, springUp(restingScale));
     });
     scope().on(tile, Touch::Tap, [this, &tile, restingScale](TouchEvent& tap) { onClick(tile, restingScale, tap); });
 }
@@ -71,22 +69,17 @@ void TileScreen::onClick(Clip& tile, double restingScale, TouchEvent& tap)
     }
     isBtnProcessing = true;
     playTileFeedback();
-    springTo(tile, restingScale, releaseTime, [this, &tile] {
+    auto choose = [this, &tile] {
         isBtnProcessing = false;
         onTileChosen(tile);
-    });
-}
-
-void TileScreen::springTo(Clip& tile, double scale, Millis duration, Callback onEnd)
-{
-    scope().tween(tile, {.scale = scale, .duration = duration, .ease = Ease::BackOut, .onEnd = std::move(onEnd)});
+    };
+    scope().tween(tile, springUp(restingScale, choose));
 }
 
 void TileScreen::addCornerButton(EmbeddedAssets::Graphic graphic, Callback onTap)
 {
-    Container& button = container().add(EmbeddedAssets::make(graphic));
-    Utilities::scalingHeight(button, cornerButtonHeight);
-    Utilities::placing(button, cornerButtonInset * button.width(), cornerButtonInset * button.height());
+    Container& button = addGraphic(container(), graphic, cornerButtonHeight);
+    placeInTopLeftCorner(button);
     scope().on(button, Touch::Tap, std::move(onTap));
 }
 

@@ -11,9 +11,6 @@ class ScrollController;
 // A screen with a row of tiles that scrolls sideways, and a button in the top-left corner that leads back.
 class TileScreen : public MenuScreen {
 protected:
-    static constexpr auto tileSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubble Click Select.mp3";
-    static constexpr auto backSound = "CommonSounds/Plinkwood_UI_Sound/Plinkwood - UI/Bubble Pop Select.mp3";
-
     explicit TileScreen(std::string scrollName);
 
     // The tile has been tapped and has sprung back.
@@ -34,7 +31,6 @@ protected:
 private:
     void onLeave() final;
     void onClick(Clip& tile, double restingScale, TouchEvent&);
-    void springTo(Clip& tile, double scale, Millis duration, Callback onEnd = {});
 
     std::string m_scrollName;
     // From a tap until its tile acts, no other tile answers.

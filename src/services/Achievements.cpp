@@ -2,6 +2,11 @@
 
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
+#include "runtime/Log.h"
+#include "services/LevelUP.h"
+#include "services/UserDetails.h"
+
+#include <nlohmann/json.hpp>
 
 namespace plinkwood {
 
@@ -12,7 +17,24 @@ std::string Achievement::id() const
 
 std::string Achievement::title() const
 {
-    return activities_MainDoc::getInstance().getButtonText("Achievement_" + std::string(name));
+    return theApp().getButtonText("Achievement_" + std::string(name));
+}
+
+bool isHeld(Achievement achievement)
+{
+    return asMap(userDetails().json("achievements"))[achievement.id()] == true;
+}
+
+void unlock(Achievement achievement)
+{
+    if (isHeld(achievement))
+        return;
+    markInUserDetails("achievements", achievement.id());
+    try {
+        LevelUP::getInstance().unlockAchievement(achievement.id());
+    } catch (const std::exception& error) {
+        Log::warning("The games service failed to unlock an achievement: {}", error.what());
+    }
 }
 
 }

@@ -31,4 +31,8 @@ inline constexpr std::array allAchievements{ACH_FIRST_GAME, ACH_100_GAMES, ACH_0
     ACH_02DAYS_STREAK, ACH_07DAYS_STREAK, ACH_02_CATEGORIES_COMPLETED, ACH_03_CATEGORIES_COMPLETED,
     ACH_ALL_CATEGORIES_COMPLETED, ACH_15_MINUTES, ACH_60_MINUTES};
 
+bool isHeld(Achievement);
+// Writes it into the progress record. The games service is told once, and never again if it was not listening.
+void unlock(Achievement);
+
 }

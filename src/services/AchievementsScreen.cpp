@@ -1,8 +1,8 @@
 #include "services/AchievementsScreen.h"
 
-#include "core/HapticFeedBackManger.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/Caption.h"
+#include "core/ui/UiSounds.h"
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
 #include "runtime/TextField.h"
@@ -14,7 +14,6 @@ namespace plinkwood {
 
 namespace {
 
-constexpr auto closeSound = "CommonSounds/Plinkwood_UI_Sound/back button.mp3";
 constexpr double headingSize = 46;
 constexpr double captionSize = 20;
 
@@ -29,8 +28,7 @@ void AchievementsScreen::build(Clip& root, const std::set<std::string>& unlocked
 {
     m_popup.stayOnTop();
     Clip& page = m_popup.addPanel(root, "page");
-    setCaption(page.require<TextField>("heading"), activities_MainDoc::getInstance().getButtonText("Achievements"),
-        headingSize);
+    setCaption(page.require<TextField>("heading"), theApp().getButtonText("Achievements"), headingSize);
 
     for (auto& achievement : allAchievements) {
         Clip& card = page.require(achievement.name);
@@ -39,7 +37,7 @@ void AchievementsScreen::build(Clip& root, const std::set<std::string>& unlocked
     }
 
     m_popup.scope().on(page.require<Container>("closeButton"), Touch::Tap, [this] {
-        playTapFeedback(closeSound);
+        playTapFeedback(UiSound::close);
         removeAllStuff();
     });
 }

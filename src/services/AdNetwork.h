@@ -25,6 +25,7 @@ public:
 
     bool isOpen() const { return m_isOpen; }
     void open() { m_isOpen = true; }
+    // Shuts it for the whole of `timerTime`.
     void resetADTimer();
 
 private:

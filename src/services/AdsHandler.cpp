@@ -27,11 +27,13 @@ struct Network {
     OneShotTimer retryTimer;
 
     std::unique_ptr<Advert> m_bannerAd;
+    // Failed loads.
     int banner_counter = 0;
 
     std::unique_ptr<Advert> m_interstitialAd;
     bool m_isInterstitialAdLoaded = false;
     bool isInterstitialOnScreen = false;
+    // Failed loads.
     int interstetial_counter = 0;
 
     std::unique_ptr<Advert> m_nativeAd;

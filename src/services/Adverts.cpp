@@ -1,11 +1,10 @@
 #include "services/Adverts.h"
 
+#include "core/NumberedNames.h"
 #include "core/activities_MainDoc.h"
 #include "services/AdsHandler.h"
 #include "services/IronSourceAdsHandler.h"
 #include "services/RemoteConfigFirebase.h"
-
-#include <charconv>
 
 namespace plinkwood {
 
@@ -30,7 +29,7 @@ const Operations* chosenNetwork()
 {
     if (!RemoteConfigFirebase::canShowAds())
         return nullptr;
-    return RemoteConfigFirebase::_isCountryRussia() == "russia" ? &secondNetwork : &mainNetwork;
+    return RemoteConfigFirebase::picksSecondNetwork() ? &secondNetwork : &mainNetwork;
 }
 
 }
@@ -70,14 +69,14 @@ bool Adverts::isInterstitialOnScreen()
     return AdsHandler::isInterstitialOnScreen() || IronSourceAdsHandler::isInterstitialOnScreen();
 }
 
+bool Adverts::listHasBanner(int list)
+{
+    return std::ranges::count(activities_MainDoc::AdsArray, list) > 0;
+}
+
 bool Adverts::subCategoryHasBanner()
 {
-    constexpr std::string_view prefix = "btn";
-    std::string_view name = activities_MainDoc::getInstance().rhyme_name;
-    int number = 0;
-    if (name.starts_with(prefix))
-        std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
-    return std::ranges::count(activities_MainDoc::AdsArray, number) > 0;
+    return listHasBanner(numberAfter("btn", theApp().rhyme_name));
 }
 
 }

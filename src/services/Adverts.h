@@ -9,7 +9,8 @@ public:
 
     static void showBanner();
     static void hideBanner();
-    // Whether the games of the sub-category last opened carry the banner.
+    // Whether the games of a list carry the banner; the second asks it of the list last opened.
+    static bool listHasBanner(int list);
     static bool subCategoryHasBanner();
 
     static bool isInterstitialReady();

@@ -2,9 +2,9 @@
 
 #include "core/DeviceNames.h"
 #include "core/PlatformAccess.h"
+#include "platform/Url.h"
 #include "platform/kits/MailComposerKit.h"
 
-#include <cctype>
 #include <fmt/core.h>
 
 namespace plinkwood {
@@ -26,22 +26,12 @@ const std::string& operatingSystem()
     return thePlatform().device->facts().os;
 }
 
-// Leaves only what RFC 6068 allows in a field of a mail link.
-std::string percentEncoded(std::string_view text)
-{
-    constexpr std::string_view plainMarks = "-._~!$'()*,;:@";
-    std::string encoded;
-    for (unsigned char byte : text) {
-        bool isPlain = byte < 0x80 && (std::isalnum(byte) || plainMarks.find(byte) != plainMarks.npos);
-        encoded += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
-    }
-    return encoded;
-}
-
 void openMailLink(std::string_view subject, std::string_view body)
 {
-    thePlatform().links->open(
-        fmt::format("mailto:{}?subject={}&body={}", supportAddress(), percentEncoded(subject), percentEncoded(body)));
+    // What RFC 6068 allows in a field of a mail link.
+    constexpr std::string_view plainMarks = "!$'()*,;:@";
+    thePlatform().links->open(fmt::format("mailto:{}?subject={}&body={}", supportAddress(),
+        percentEncoded(subject, plainMarks), percentEncoded(body, plainMarks)));
 }
 
 std::string feedbackSubject()

@@ -1,6 +1,7 @@
 #include "services/LoadingScreenGP.h"
 
 #include "core/AssetLoader.h"
+#include "core/FrameRates.h"
 #include "core/Singletons.h"
 #include "core/Utilities.h"
 #include "runtime/Clip.h"
@@ -10,8 +11,6 @@
 namespace plinkwood {
 
 namespace {
-
-constexpr double frameRate = 24;
 
 struct Overlay {
     AssetLoader loader;
@@ -36,7 +35,7 @@ void LoadingScreenGP::addLoadingScreen()
 {
     if (Adverts::subCategoryHasBanner())
         Adverts::hideBanner();
-    theStage().setFrameRate(frameRate);
+    theStage().setFrameRate(FrameRate::usual);
 
     auto& overlay = singleton<Overlay>();
     ++overlay.count;
@@ -50,7 +49,7 @@ void LoadingScreenGP::removeLoadingScreen()
     if (overlay.count == 0 || --overlay.count > 0)
         return;
 
-    theStage().setFrameRate(frameRate);
+    theStage().setFrameRate(FrameRate::usual);
     if (overlay.loadingScreen) {
         overlay.loadingScreen->stop();
         overlay.loadingScreen->removeFromParent();

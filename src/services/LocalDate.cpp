@@ -1,5 +1,8 @@
 #include "services/LocalDate.h"
 
+#include "core/Singletons.h"
+#include "runtime/Runtime.h"
+
 #include <ctime>
 #include <fmt/core.h>
 
@@ -15,9 +18,9 @@ LocalDate dateOf(const std::tm& fields)
 
 }
 
-LocalDate localDateOf(std::chrono::system_clock::time_point time)
+LocalDate today()
 {
-    auto seconds = std::chrono::system_clock::to_time_t(time);
+    auto seconds = std::chrono::system_clock::to_time_t(theRuntime().clock().calendarTime());
     std::tm fields{};
     localtime_r(&seconds, &fields);
     return dateOf(fields);

@@ -9,7 +9,7 @@ namespace plinkwood {
 // A day of the calendar in the device's time zone. Two of them differ by whole days, however long those days were.
 using LocalDate = std::chrono::local_days;
 
-LocalDate localDateOf(std::chrono::system_clock::time_point);
+LocalDate today();
 
 // As in "2026-01-05".
 std::string dateText(LocalDate);

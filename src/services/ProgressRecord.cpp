@@ -1,23 +1,17 @@
 #include "core/Global.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
-#include "runtime/Log.h"
-#include "runtime/Runtime.h"
 #include "services/Achievements.h"
-#include "services/LevelUP.h"
 #include "services/LocalDate.h"
+#include "services/UserDetails.h"
 
 #include <nlohmann/json.hpp>
-#include <utility>
 
 namespace plinkwood {
 
 namespace {
 
 using Json = nlohmann::json;
-using Minutes = std::chrono::duration<double, std::ratio<60>>;
-
-constexpr Millis playTimePeriod = 5s;
 
 // How many different games complete each category.
 constexpr std::pair<const char*, std::size_t> categoryTotals[]{
@@ -32,16 +26,9 @@ constexpr std::pair<const char*, std::size_t> categoryTotals[]{
 };
 
 struct ThisRun {
-    // None until the record has been opened.
-    std::optional<Millis> sessionStart;
-    // Up to when the run's minutes are in `totalMinutes`.
-    Millis countedUntil{0};
     int sessionGames = 0;
-    Handle playTimeTimer;
     int launchDay = 0;
     int launchCount = 0;
-    std::string gender;
-    std::string ageGroup;
 };
 
 ThisRun& thisRun()
@@ -49,24 +36,9 @@ ThisRun& thisRun()
     return singleton<ThisRun>();
 }
 
-StoredObject& userDetails()
-{
-    return storedObject("UserDetails");
-}
-
 StoredObject& categoryAchievements()
 {
     return storedObject("categoryAchievements");
-}
-
-LocalDate today()
-{
-    return localDateOf(theRuntime().clock().calendarTime());
-}
-
-Json asMap(const Json& value)
-{
-    return value.is_object() ? value : Json::object();
 }
 
 int count(std::string_view key)
@@ -78,47 +50,6 @@ int increment(std::string_view key)
 {
     userDetails().setInteger(key, std::min(count(key), std::numeric_limits<int>::max() - 1) + 1);
     return count(key);
-}
-
-void mark(std::string_view mapKey, const std::string& name)
-{
-    auto map = asMap(userDetails().json(mapKey));
-    map[name] = true;
-    userDetails().setJson(mapKey, std::move(map));
-    userDetails().flush();
-}
-
-bool isHeld(Achievement achievement)
-{
-    return asMap(userDetails().json("achievements"))[achievement.id()] == true;
-}
-
-// The service is told once, and never again if it was not listening.
-void unlock(Achievement achievement)
-{
-    if (isHeld(achievement))
-        return;
-    mark("achievements", achievement.id());
-    try {
-        LevelUP::getInstance().unlockAchievement(achievement.id());
-    } catch (const std::exception& error) {
-        Log::warning("The games service failed to unlock an achievement: {}", error.what());
-    }
-}
-
-bool areTimeAchievementsHeld()
-{
-    return isHeld(ACH_15_MINUTES) && isHeld(ACH_60_MINUTES);
-}
-
-void startPlayTimeTracking()
-{
-    thisRun().playTimeTimer = appScope().every(playTimePeriod, Global::checkPlayTime);
-}
-
-void stopPlayTimeTracking()
-{
-    thisRun().playTimeTimer.cancel();
 }
 
 void setUpLaunchDays()
@@ -188,13 +119,6 @@ void categoryGameCompleted(const std::string& category, const std::string& gameI
     categoryAchievements().flush();
 }
 
-std::string answer(std::string& inMemory, std::string_view key)
-{
-    if (inMemory.empty())
-        inMemory = userDetails().text(key).value_or("");
-    return inMemory;
-}
-
 }
 
 void Global::init()
@@ -203,11 +127,8 @@ void Global::init()
     setUpLaunchCount();
     writeDefaults();
 
-    auto& run = thisRun();
-    run.sessionStart = run.countedUntil = theRuntime().now();
     checkDailyLogin();
-    if (!areTimeAchievementsHeld())
-        startPlayTimeTracking();
+    startPlayTimeTracking();
     categoryAchievements().flush();
 }
 
@@ -221,31 +142,11 @@ void Global::checkDailyLogin()
     userDetails().flush();
 }
 
-void Global::checkPlayTime()
-{
-    auto& run = thisRun();
-    if (!run.sessionStart)
-        return;
-
-    Millis now = theRuntime().now();
-    Minutes total
-        = Minutes{userDetails().number("totalMinutes").value_or(0)} + (now - std::exchange(run.countedUntil, now));
-    userDetails().setNumber("totalMinutes", total.count());
-    userDetails().flush();
-
-    if (now - *run.sessionStart >= 15min)
-        unlock(ACH_15_MINUTES);
-    if (total >= 60min)
-        unlock(ACH_60_MINUTES);
-    if (areTimeAchievementsHeld())
-        stopPlayTimeTracking();
-}
-
 void Global::categoryPlayed(const std::string& category)
 {
     if (category.empty())
         return;
-    mark("categoriesPlayed", category);
+    markInUserDetails("categoriesPlayed", category);
     if (userDetails().json("categoriesPlayed").size() >= 2)
         unlock(ACH_TWO_CATEGORIES);
 }
@@ -255,9 +156,8 @@ void Global::gameCompleted()
     int gamesPlayed = increment("gamesPlayed");
     increment("gamesInRow");
 
-    auto& app = activities_MainDoc::getInstance();
-    if (app.individualcatclicked != "Free" && app.individualcatclicked != "free")
-        categoryGameCompleted(app.individualcatclicked, app.btnnumber);
+    if (theApp().individualcatclicked != "Free" && theApp().individualcatclicked != "free")
+        categoryGameCompleted(theApp().individualcatclicked, theApp().btnnumber);
 
     if (gamesPlayed == 1)
         unlock(ACH_FIRST_GAME);
@@ -266,35 +166,6 @@ void Global::gameCompleted()
     if (++thisRun().sessionGames >= 7)
         unlock(ACH_07_GAMES_ROW);
     userDetails().flush();
-}
-
-void Global::setGender(std::string gender)
-{
-    thisRun().gender = std::move(gender);
-}
-
-void Global::setAgeGroup(std::string ageGroup)
-{
-    thisRun().ageGroup = std::move(ageGroup);
-}
-
-void Global::saveAge_Gender(const std::string& gender, const std::string& ageGroup)
-{
-    setGender(gender);
-    setAgeGroup(ageGroup);
-    userDetails().setText("gender", gender);
-    userDetails().setText("ageGroup", ageGroup);
-    userDetails().flush();
-}
-
-std::string Global::getGender()
-{
-    return answer(thisRun().gender, "gender");
-}
-
-std::string Global::getAgeGroup()
-{
-    return answer(thisRun().ageGroup, "ageGroup");
 }
 
 std::string Global::getAppOpenDay()

@@ -1,6 +1,7 @@
 #include "services/UMPConsent.h"
 
 #include "core/PlatformAccess.h"
+#include "core/activities_MainDoc.h"
 #include "platform/kits/ConsentKit.h"
 #include "runtime/Log.h"
 #include "services/AdsHandler.h"
@@ -19,18 +20,11 @@ ConsentKit& kit()
     return *theKits().consent;
 }
 
-void storeConsent()
-{
-    auto& record = storedObject("UMPStatus");
-    record.setFlag("status", true);
-    record.flush();
-}
-
 void onFormDismissed()
 {
     if (kit().status() != ConsentKit::Status::OBTAINED)
         return UMPLoadingScene::removeLoadingScene();
-    storeConsent();
+    theApp().markConsentGiven();
     UMPLoadingScene::removeLoadingScene();
     // What is loaded was requested without consent.
     AdsHandler::destroyInterstitialAd();

@@ -1,5 +1,6 @@
 #include "services/UMPLoadingScene.h"
 
+#include "core/FrameRates.h"
 #include "core/Utilities.h"
 #include "core/activities_MainDoc.h"
 #include "core/ui/EmbeddedAssets.h"
@@ -12,7 +13,6 @@ namespace plinkwood {
 
 namespace {
 
-constexpr double frameRate = 30;
 constexpr Millis longestWaitForForm = 10s;
 
 struct StartupOverlay {
@@ -24,7 +24,7 @@ struct StartupOverlay {
 void UMPLoadingScene::justAddLoadingScene()
 {
     justRemoveLoadingScene();
-    theStage().setFrameRate(frameRate);
+    theStage().setFrameRate(FrameRate::startOverlay);
     auto& clip = singleton<StartupOverlay>().clip;
     clip = EmbeddedAssets::make(EmbeddedAssets::LoadingScreen_new);
     Utilities::fillStage(theStage().add(clip));
@@ -54,11 +54,10 @@ void UMPLoadingScene::removeLoadingScene()
     if (!checkForLoadingActive())
         return;
     justRemoveLoadingScene();
-    auto& app = activities_MainDoc::getInstance();
-    if (app.willAdAppearInFreeZone())
-        app.addIntroVideo();
+    if (theApp().willAdAppearInFreeZone())
+        theApp().addIntroVideo();
     else
-        app.afterIntroVideo();
+        theApp().afterIntroVideo();
 }
 
 }

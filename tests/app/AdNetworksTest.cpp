@@ -1,4 +1,4 @@
-#include "CoreFixture.h"
+#include "app/CoreFixture.h"
 #include "platform/kits/IronSourceKit.h"
 #include "services/AdsHandler.h"
 #include "services/IronSourceAdsHandler.h"

@@ -1,5 +1,5 @@
-#include "AdvertsOn.h"
-#include "Visitor.h"
+#include "app/Preparations.h"
+#include "app/Visitor.h"
 #include "core/activities_MainDoc.h"
 #include "playtest/Games.h"
 #include "playtest/Monkey.h"
@@ -49,7 +49,7 @@ TEST(LeaveGameQuestion, NoOrBackGoesOnWithTheGameAndItsBanner)
     Child child;
     for (auto* question : {plain, native}) {
         for (auto [subCategory, hasBanner] : {std::pair{"btn1", false}, {"btn3", true}}) {
-            activities_MainDoc::getInstance().rhyme_name = subCategory;
+            theApp().rhyme_name = subCategory;
             AdsHandler::showBannerAd();
             child.ask(question);
             EXPECT_FALSE(child.sees("BannerPlacard"));
@@ -116,7 +116,7 @@ TEST(LeaveGameQuestion, NeitherAQuestionNorItsReturnOutlivesTheGameScreen)
         child.back();
         if (age > 0ms)
             child.wait(age);
-        child.runtime().run([] { activities_MainDoc::getInstance().addSelectionScreen(); });
+        child.runtime().run([] { theApp().addSelectionScreen(); });
         child.wait(3s);
         EXPECT_EQ(child.screen(), "SelectionScreen");
         EXPECT_EQ(child.popup(), "");

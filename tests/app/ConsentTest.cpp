@@ -1,4 +1,4 @@
-#include "AdvertsOn.h"
+#include "app/Preparations.h"
 #include "platform/kits/AdMobKit.h"
 #include "platform/kits/ConsentKit.h"
 #include "platform/kits/Kits.h"

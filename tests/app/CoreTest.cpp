@@ -39,7 +39,7 @@ TEST(DeviceNames, CoverTheirRunsAndNothingElse)
 
 TEST_F(CoreTest, TextsFollowTheLanguageAndFallBackToEnglish)
 {
-    auto& app = activities_MainDoc::getInstance();
+    auto& app = theApp();
     app.setLanguage(languagePositionFor("de"));
     app.LoadAllText();
     EXPECT_THAT(app.getCategorizationBtnByFrameName("cooking"), AllOf(Not(IsEmpty()), Ne("Cooking")));
@@ -52,7 +52,7 @@ TEST_F(CoreTest, TextsFollowTheLanguageAndFallBackToEnglish)
 
 TEST_F(CoreTest, ATextTooWideShrinksAndStaysCentred)
 {
-    auto& app = activities_MainDoc::getInstance();
+    auto& app = theApp();
     app.setLanguage(1);
     auto& styler = app.fontLoader1();
     wait(1ms);

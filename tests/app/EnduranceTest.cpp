@@ -1,4 +1,4 @@
-#include "Visitor.h"
+#include "app/Visitor.h"
 #include "core/Global.h"
 #include "core/activities_MainDoc.h"
 #include "engine/ActivityRegistry.h"
@@ -181,7 +181,7 @@ TEST(Stamina, TheLastGameOfTheCatalogueCompletesTheLastCategory)
         if (std::exchange(openList, game.list) != game.list)
             openGame(session, game);
         ASSERT_FALSE(isSuperstar());
-        activities_MainDoc::getInstance().btnnumber = game.entry.swf_name;
+        theApp().btnnumber = game.entry.swf_name;
         Global::gameCompleted();
     }
     EXPECT_TRUE(isSuperstar());

@@ -1,4 +1,5 @@
-#include "Visitor.h"
+#include "app/Preparations.h"
+#include "app/Visitor.h"
 #include "core/Global.h"
 #include "runtime/TextField.h"
 
@@ -16,17 +17,6 @@ using Kind = Journal::Kind;
 constexpr double phoneDpi = 400;
 constexpr auto introMovie = "introvid/New_Introvideo_Notext_Newnarration.movie";
 constexpr auto tabletMovie = "Popups/PopupsSWFs/CustomCloud_Onboarding_ipad.movie";
-
-// A stored consent leads to the intro.
-SessionOptions withIntro(SessionOptions options = {})
-{
-    options.prepare = [prepare = options.prepare](Runtime& runtime, Platform& platform) {
-        platform.storage.open("UMPStatus").setFlag("status", true);
-        if (prepare)
-            prepare(runtime, platform);
-    };
-    return options;
-}
 
 // Each as "question: answer (gender, age group)".
 std::vector<std::string> reportedAnswers(const Session& session)

@@ -1,6 +1,6 @@
 #include "promotion/InfiniteScrollController.h"
 
-#include "CoreFixture.h"
+#include "app/CoreFixture.h"
 #include "core/ui/RectangleSprite.h"
 
 namespace plinkwood {

@@ -1,5 +1,6 @@
 #include "core/Languages.h"
-#include "Visitor.h"
+#include "app/Preparations.h"
+#include "app/Visitor.h"
 #include "core/activities_MainDoc.h"
 #include "runtime/TextField.h"
 #include "screens/Categories.h"
@@ -12,21 +13,27 @@ namespace {
 
 // The height of an em on the stage, which is 720 high.
 constexpr double smallestReadableSize = 18;
+constexpr double smallestCaptionSize = 22;
 
-void expectReadable(const Node& node)
+enum class Texts { ForParents, TileCaptions };
+
+void expectReadable(const Node& node, Texts texts = Texts::ForParents)
 {
     if (auto* container = node.as<Container>()) {
         for (const auto& child : container->childList())
-            expectReadable(*child);
+            expectReadable(*child, texts);
     }
     auto* field = node.as<TextField>();
-    if (!field || field->text().empty())
+    bool isCaption = texts == Texts::TileCaptions;
+    if (!field || (field->text().empty() && !isCaption))
         return;
     SCOPED_TRACE(field->text());
+    EXPECT_FALSE(field->text().empty());
     EXPECT_EQ(field->missingGlyphs(), 0);
     EXPECT_LE(field->textWidth(), field->box().width);
     EXPECT_LE(field->textHeight(), field->box().height);
-    EXPECT_GE(field->format().size * field->stageBounds().height / field->box().height, smallestReadableSize);
+    EXPECT_GE(field->format().size * field->stageBounds().height / field->box().height,
+        isCaption ? smallestCaptionSize : smallestReadableSize);
 }
 
 class EveryLanguage : public testing::TestWithParam<int> {
@@ -56,12 +63,7 @@ TEST_P(EveryLanguage, FitsTheQuestionnaire)
 
 TEST_P(EveryLanguage, FitsThePagesForParentsAndHasItsVoices)
 {
-    SessionOptions withIntro = options(96);
-    withIntro.prepare = [prepare = withIntro.prepare](Runtime& runtime, Platform& platform) {
-        prepare(runtime, platform);
-        platform.storage.open("UMPStatus").setFlag("status", true);
-    };
-    Visitor parent(withIntro);
+    Visitor parent(withIntro(options(96)));
     parent.back();
     parent.wait(100ms);
     expectReadable(parent.stage());
@@ -87,12 +89,13 @@ TEST_P(EveryLanguage, FitsTheTilesOfTheMenus)
 {
     Visitor child(options(96));
     child.goToCategories();
-    expectReadable(child.stage());
+    expectReadable(child.stage(), Texts::TileCaptions);
     for (int frame = 1; frame <= categoryCount; ++frame) {
-        child.runtime().run([&] { activities_MainDoc::getInstance().addSubcategoryScreen(frame); });
+        child.runtime().run([&] { theApp().addSubcategoryScreen(frame); });
         ASSERT_TRUE(child.waitUntil([&] { return child.screen() == "SubCategoryScreen"; }));
-        expectReadable(child.stage());
+        expectReadable(child.stage(), Texts::TileCaptions);
     }
+    EXPECT_THAT(child.errors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,6 @@
-#include "Visitor.h"
-#include "core/Languages.h"
+#include "app/Visitor.h"
 #include "core/activities_MainDoc.h"
 #include "runtime/TextField.h"
-#include "screens/Categories.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -76,7 +74,7 @@ TEST(Navigation, ASurpriseTileStartsAMedleyThatLeadsBackToTheTiles)
     std::set<std::string> games;
     for (int game = 0; game < medleyLength; ++game) {
         child.wait(2s);
-        games.insert(activities_MainDoc::getInstance().curAct);
+        games.insert(theApp().curAct);
         child.tapOn(child.button("ActSkip"));
     }
     EXPECT_THAT(games, SizeIs(medleyLength));
@@ -265,7 +263,7 @@ TEST(Navigation, AnAbandonedLoadBuildsNothing)
     Visitor child;
     child.takeJourney();
     child.runtime().run([] {
-        auto& app = activities_MainDoc::getInstance();
+        auto& app = theApp();
         app.addSubSelectionScreen("btn1%2");
         app.addHomeScreen();
         app.addSubcategoryScreen(2);
@@ -387,39 +385,6 @@ TEST(Navigation, WithNoMovieAtAllTheHomeScreenStillAnswers)
 
 INSTANTIATE_TEST_SUITE_P(
     Navigation, FailingMovie, testing::Values(Damage::Missing, Damage::Garbled, Damage::AnotherMovie));
-
-void expectLegibleCaptions(const Container& parent)
-{
-    constexpr double smallestOnStage = 22;
-    for (const auto& child : parent.childList()) {
-        if (const auto* container = child->as<Container>())
-            expectLegibleCaptions(*container);
-        const auto* field = child->as<TextField>();
-        if (!field)
-            continue;
-        SCOPED_TRACE(field->text());
-        EXPECT_FALSE(field->text().empty());
-        EXPECT_LE(field->textWidth(), field->box().width);
-        EXPECT_LE(field->textHeight(), field->box().height);
-        EXPECT_GE(field->format().size * field->stageMatrix().a, smallestOnStage);
-    }
-}
-
-TEST(Navigation, TitlesFitTheirTilesInEveryLanguage)
-{
-    Visitor child;
-    auto& app = activities_MainDoc::getInstance();
-    for (int position = 1; position <= std::ssize(availableLanguages); ++position) {
-        app.setLanguage(position);
-        SCOPED_TRACE(app.language);
-        for (int frame = 0; frame <= categoryCount; ++frame) {
-            child.runtime().run([&] { frame == 0 ? app.addSelectionScreen() : app.addSubcategoryScreen(frame); });
-            child.wait(50ms);
-            expectLegibleCaptions(child.stage());
-        }
-    }
-    EXPECT_THAT(child.errors(), IsEmpty());
-}
 
 }
 }

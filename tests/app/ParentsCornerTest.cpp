@@ -1,4 +1,4 @@
-#include "Visitor.h"
+#include "app/Visitor.h"
 #include "core/Global.h"
 #include "core/activities_MainDoc.h"
 #include "platform/kits/Kits.h"
@@ -71,7 +71,7 @@ TEST(ParentalGate, NeverCallsBackOnceItHasClosed)
     const std::function<void()> waysOut[]{
         [&] { parent.back(); },
         [&] { parent.tapOn(parent.clip("mc").require<Container>("cancelBtn")); },
-        [&] { parent.runtime().run([] { activities_MainDoc::getInstance().addHomeScreen(); }); },
+        [&] { parent.runtime().run([] { theApp().addHomeScreen(); }); },
     };
     for (auto& leave : waysOut) {
         // In the pause before the check, and during the success animation.
@@ -93,7 +93,7 @@ TEST(ParentalGate, ASecondOpeningChangesNothingAndABrokenGateLeavesHomeUsable)
     FragileAssets assets;
     Visitor parent(assets.options());
     parent.tapOn(parent.button("setting"));
-    parent.runtime().run([&] { activities_MainDoc::getInstance().setParentalLock(parent.button("RateUsBtn")); });
+    parent.runtime().run([&] { theApp().setParentalLock(parent.button("RateUsBtn")); });
     parent.wait(100ms);
     parent.typeYear(1990);
     parent.awaitScreen("SettingScreen");
@@ -157,11 +157,11 @@ TEST(Settings, LanguageAndMusicOutlastARestart)
     parent.takeEvents();
     parent.tapOn(parent.button("HomeBtn"));
     EXPECT_THAT(parent.takeJourney(), ElementsAre("SettingPage_Closed"));
-    EXPECT_EQ(activities_MainDoc::getInstance().customFont, "Noto Sans Thai ExtraBold");
+    EXPECT_EQ(theApp().customFont, "Noto Sans Thai ExtraBold");
 
     parent.restart();
     parent.awaitScreen("Homescreen");
-    EXPECT_EQ(activities_MainDoc::getInstance().language, "th");
+    EXPECT_EQ(theApp().language, "th");
     EXPECT_THAT(parent.namesOf(Kind::Sound), Not(Contains(isMusic)));
     parent.passGate("setting");
     parent.tapOn(parent.button("SoundOffBtn"));
@@ -183,7 +183,7 @@ TEST(Settings, DraggingTheListScrollsItAndPicksNothing)
     parent.wait(500ms);
     parent.release({640, 160});
     parent.wait(2s);
-    EXPECT_EQ(activities_MainDoc::getInstance().language, "en-us");
+    EXPECT_EQ(theApp().language, "en-us");
     EXPECT_NEAR(parent.clip("lang1").stageBounds().y, top - 240, 20);
 }
 

@@ -46,7 +46,7 @@ protected:
 
 void complete(const std::string& category, int firstGame, int lastGame)
 {
-    auto& app = activities_MainDoc::getInstance();
+    auto& app = theApp();
     app.individualcatclicked = category;
     for (int game = firstGame; game <= lastGame; ++game) {
         app.btnnumber = "game" + std::to_string(game);

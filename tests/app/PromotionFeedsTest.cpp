@@ -1,9 +1,9 @@
 #include "core/PlatformAccess.h"
 #include "platform/Listening.h"
+#include "platform/TestImages.h"
 #include "playtest/ReturningUser.h"
 #include "promotion/Feeds.h"
 
-#include "platform/TestImages.h"
 #include <future>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>

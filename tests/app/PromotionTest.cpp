@@ -1,5 +1,5 @@
-#include "AdvertsOn.h"
-#include "Visitor.h"
+#include "app/Preparations.h"
+#include "app/Visitor.h"
 #include "core/activities_MainDoc.h"
 #include "playtest/ReturningUser.h"
 #include "promotion/Feeds.h"
@@ -32,23 +32,16 @@ public:
 SessionOptions withSampleHost(SessionOptions options = {})
 {
     options.settingsFile = SAMPLE_HOST "/promotion.json";
-    options.prepare = [prepare = options.prepare](Runtime& runtime, Platform& platform) {
-        platform.http = std::make_unique<SampleHost>();
-        if (prepare)
-            prepare(runtime, platform);
-    };
-    return asReturningUser(options);
+    return asReturningUser(
+        preparedBy([](Platform& platform) { platform.http = std::make_unique<SampleHost>(); }, options));
 }
 
 // With the pre-home feed up to date and empty, start-up leads straight home.
 SessionOptions straightHome(SessionOptions options = {})
 {
-    options.prepare = [prepare = options.prepare](Runtime& runtime, Platform& platform) {
-        platform.storage.open("SplashScreenMoreApps").setNumber("versionNumber", 1);
-        if (prepare)
-            prepare(runtime, platform);
-    };
-    return withSampleHost(std::move(options));
+    auto storeVersion
+        = [](Platform& platform) { platform.storage.open("SplashScreenMoreApps").setNumber("versionNumber", 1); };
+    return withSampleHost(preparedBy(storeVersion, options));
 }
 
 std::vector<std::string> takeLinks(Session& app)
@@ -117,7 +110,7 @@ TEST(Promotion, TheAppInTheLeaveGameQuestionOpensOnceAndTheGameGoesOn)
         app.back();
         app.wait(100ms);
     }
-    activities_MainDoc::getInstance().addGameScreen(1, 1, "btn1%2");
+    theApp().addGameScreen(1, 1, "btn1%2");
     app.awaitScreen("GameScreen");
     app.back();
     app.wait(100ms);
@@ -140,7 +133,7 @@ TEST(Promotion, MoviesThatFailStrandNobody)
     app.back();
     app.wait(100ms);
     app.goToCategories();
-    activities_MainDoc::getInstance().onClickMoreApps("MoreAppBtn1");
+    theApp().onClickMoreApps("MoreAppBtn1");
     app.wait(100ms);
     app.choose("btn_2");
     app.awaitScreen("SubCategoryScreen");
@@ -181,8 +174,7 @@ TEST(Promotion, EveryIconOfThePreHomeGridCanBeReachedAndItsButtonLeadsHomeOnce)
 
 TEST(Promotion, ThePreHomePageAlsoFollowsTheIntro)
 {
-    Session app(withSampleHost(
-        {.prepare = [](Runtime&, Platform& platform) { platform.storage.open("UMPStatus").setFlag("status", true); }}));
+    Session app(withSampleHost(withIntro()));
     EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "IntroScreen"; }));
     EXPECT_TRUE(app.waitUntil([&] { return app.screen() == "PreHomeScreen"; }));
 }
@@ -267,7 +259,7 @@ TEST(Promotion, AFilmHoldsItsLastFrameAndClosesByBackOrItsButton)
     EXPECT_TRUE(app.clip("clip").isOnLastFrame());
     EXPECT_FALSE(app.clip("clip").isPlaying());
     EXPECT_THAT(app.namesOf(Journal::Kind::Sound), Contains("Popups/PopupsSWFs/VornhelmVideo.mp3"));
-    activities_MainDoc::getInstance().onClickMoreApps("MoreAppBtn8");
+    theApp().onClickMoreApps("MoreAppBtn8");
 
     app.back();
     app.wait(1s);
@@ -299,7 +291,7 @@ TEST(Promotion, EveryTileLeadsToItsAppsStorePage)
              Case{9, "", "zestaloo&"},
              Case{10, "", "marrowfen&"},
          }) {
-        activities_MainDoc::getInstance().onClickMoreApps("MoreAppBtn" + std::to_string(tile));
+        theApp().onClickMoreApps("MoreAppBtn" + std::to_string(tile));
         app.wait(100ms);
         if (!film.empty()) {
             EXPECT_THAT(app.clip("clip").movieName(), HasSubstr(film));

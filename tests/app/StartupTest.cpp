@@ -1,11 +1,11 @@
+#include "app/Preparations.h"
 #include "core/Global.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
 #include "playtest/ReturningUser.h"
+#include "promotion/BimbleMoreApp.h"
 #include "services/UMPLoadingScene.h"
 
-#include "AdvertsOn.h"
-#include "promotion/BimbleMoreApp.h"
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -15,11 +15,6 @@ namespace {
 using namespace testing;
 
 constexpr auto splashMovie = "AppSWFs/QzSplashScreen.movie";
-
-activities_MainDoc& app()
-{
-    return activities_MainDoc::getInstance();
-}
 
 bool reachesAScreen(Session& session)
 {
@@ -38,12 +33,12 @@ TEST(Startup, RunsBothStagesAtTheirTimesWhateverIsPressed)
         return session.now().count();
     };
 
-    EXPECT_NEAR(timeOf([] { return app().customFont == "Noto Sans KR ExtraBold"; }), 1100, 10);
+    EXPECT_NEAR(timeOf([] { return theApp().customFont == "Noto Sans KR ExtraBold"; }), 1100, 10);
     EXPECT_NEAR(timeOf([] { return Global::getAppLaunchCount() == "1"; }), 1350, 10);
     double splashEnd = timeOf(UMPLoadingScene::checkForLoadingActive);
     EXPECT_NEAR(splashEnd, 2000, 50);
     EXPECT_EQ(session.stage().childCount(), 1);
-    EXPECT_NEAR(timeOf([] { return !app().getLocalizedGameText().empty(); }), splashEnd + 150, 10);
+    EXPECT_NEAR(timeOf([] { return !theApp().getLocalizedGameText().empty(); }), splashEnd + 150, 10);
     session.wait(280ms);
     EXPECT_TRUE(UMPLoadingScene::checkForLoadingActive());
     session.wait(30ms);
@@ -95,7 +90,7 @@ TEST(Startup, TakesTheRoadThatConsentAdvertsAndTheDeviceChoose)
                 },
         });
         EXPECT_EQ(screensPassed(session), road.leadsThrough + "Onboarding");
-        app().markOnboardingDone();
+        theApp().markOnboardingDone();
         session.restart();
         EXPECT_EQ(screensPassed(session), road.leadsThrough + "Homescreen");
         EXPECT_FALSE(UMPLoadingScene::checkForLoadingActive());
@@ -130,11 +125,11 @@ TEST(Startup, ARestartFindsEveryStoredValueAndTheFirstRunLeavesNothingAlive)
     int nodesAtStart = Node::liveCount();
     ASSERT_TRUE(reachesAScreen(session));
     EXPECT_EQ(storedObject("switch").text("play"), "on");
-    app().setLanguage(33);
-    app().setMusicOn(false);
-    app().markOnboardingDone();
-    app().individualcatclicked = "Cooking";
-    app().btnnumber = "soup";
+    theApp().setLanguage(33);
+    theApp().setMusicOn(false);
+    theApp().markOnboardingDone();
+    theApp().individualcatclicked = "Cooking";
+    theApp().btnnumber = "soup";
     Global::saveAge_Gender("boy", "4-6");
     Global::markMatrixTutorialShown();
     Global::gameCompleted();
@@ -142,11 +137,11 @@ TEST(Startup, ARestartFindsEveryStoredValueAndTheFirstRunLeavesNothingAlive)
     session.restart();
     EXPECT_EQ(Subscription::activeCount(), subscriptionsAtStart);
     EXPECT_EQ(Node::liveCount(), nodesAtStart);
-    EXPECT_EQ(app().btnnumber, "");
+    EXPECT_EQ(theApp().btnnumber, "");
     ASSERT_TRUE(reachesAScreen(session));
-    EXPECT_EQ(app().language, "ru");
-    EXPECT_FALSE(app().isMusicOn());
-    EXPECT_TRUE(app().isOnboardingDone());
+    EXPECT_EQ(theApp().language, "ru");
+    EXPECT_FALSE(theApp().isMusicOn());
+    EXPECT_TRUE(theApp().isOnboardingDone());
     EXPECT_TRUE(Global::isMatrixTutorialShown());
     EXPECT_EQ(Global::getGender() + Global::getAgeGroup(), "boy4-6");
     EXPECT_EQ(Global::getAppLaunchCount(), "2");
@@ -166,10 +161,10 @@ TEST(Startup, StoredNonsenseCountsAsAbsent)
                                  platform.storage.open("UserDetails").setJson(key, nonsense);
                          }});
         ASSERT_TRUE(reachesAScreen(session));
-        app().individualcatclicked = "Cooking";
+        theApp().individualcatclicked = "Cooking";
         Global::categoryPlayed("Cooking");
         Global::gameCompleted();
-        EXPECT_EQ(app().language, "it");
+        EXPECT_EQ(theApp().language, "it");
         EXPECT_THAT(session.errors(), IsEmpty());
     }
 }
@@ -207,7 +202,7 @@ TEST(Startup, AnErrorOnAScreenLeadsToAnother)
 {
     Session session;
     ASSERT_TRUE(reachesAScreen(session));
-    app().addSubcategoryScreen(1);
+    theApp().addSubcategoryScreen(1);
     session.wait(1s);
     session.runtime().run([] { theStage().require<Container>("nothing"); });
     session.wait(1s);

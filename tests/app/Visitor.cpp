@@ -1,4 +1,4 @@
-#include "Visitor.h"
+#include "app/Visitor.h"
 
 #include "playtest/ReturningUser.h"
 

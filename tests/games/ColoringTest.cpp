@@ -97,9 +97,9 @@ TEST(FlagColoring, ARegionTakesOnlyItsOwnChipAndTheFirstPaintBringsTheTick)
 
     player.tap(*regions.at(1));
     EXPECT_EQ(regions[1]->childCount(), 1);
-    EXPECT_FALSE(activities_MainDoc::getInstance().actTick);
+    EXPECT_FALSE(theApp().actTick);
     player.tap(*regions[0]);
-    EXPECT_TRUE(activities_MainDoc::getInstance().actTick);
+    EXPECT_TRUE(theApp().actTick);
     EXPECT_FALSE(player.isEnding());
 }
 

@@ -16,7 +16,7 @@ const Selection firstGame{.game = "shadows_1_1"};
 
 const std::string& runningGame()
 {
-    return activities_MainDoc::getInstance().curAct;
+    return theApp().curAct;
 }
 
 // The catalogue's own entry, to spoil.

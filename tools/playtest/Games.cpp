@@ -80,10 +80,9 @@ void startLoadingGame(Session& session, int list, int index)
 {
     session.runtime().run([&] {
         auto [tile, frame] = tileAndCategoryOf(session, list);
-        auto& app = activities_MainDoc::getInstance();
-        app.individualcatclicked = app.get_RefinedCatBtnName_English(categoryOfFrame(frame).label);
-        app.rhyme_name = tile;
-        app.addGameScreen(list, index, fmt::format("{}%{}", tile, frame));
+        theApp().individualcatclicked = theApp().get_RefinedCatBtnName_English(categoryOfFrame(frame).label);
+        theApp().rhyme_name = tile;
+        theApp().addGameScreen(list, index, fmt::format("{}%{}", tile, frame));
     });
 }
 

@@ -30,12 +30,12 @@ struct Census {
 Census takeCensus(Session& session)
 {
     session.release(session.runtime().finger());
-    session.runtime().run([] { activities_MainDoc::getInstance().leaveScreenFor(Screens::NONE); });
+    session.runtime().run([] { theApp().leaveScreenFor(Screens::NONE); });
     session.wait(0ms);
     session.runtime().run([&] { session.runtime().stopAllSounds(); });
     session.wait(0ms);
     Census census{Node::liveCount(), Subscription::activeCount()};
-    session.runtime().run([] { activities_MainDoc::getInstance().addHomeScreen(); });
+    session.runtime().run([] { theApp().addHomeScreen(); });
     session.wait(0ms);
     return census;
 }

@@ -21,7 +21,7 @@ void FlagColoring::start()
 
 void FlagColoring::leave()
 {
-    activities_MainDoc::getInstance().removeActTick();
+    theApp().removeActTick();
 }
 
 bool FlagColoring::accepts(const Container& region) const
@@ -31,12 +31,11 @@ bool FlagColoring::accepts(const Container& region) const
 
 void FlagColoring::onStrokeBegun(Shape&)
 {
-    auto& app = activities_MainDoc::getInstance();
-    if (app.actTick)
+    if (theApp().actTick)
         return;
-    app.addActTick();
+    theApp().addActTick();
     playEffect(bubbleBurst);
-    input().on(*app.actTick, Touch::Tap, [this] { playConfity(); });
+    input().on(*theApp().actTick, Touch::Tap, [this] { playConfity(); });
 }
 
 void FlagColoring::fill(Container& area, Point stagePoint)
@@ -51,7 +50,7 @@ void FlagColoring::fill(Container& area, Point stagePoint)
 
 void FlagColoring::playConfity()
 {
-    activities_MainDoc::getInstance().removeActTick();
+    theApp().removeActTick();
     for (Clip* chip : chips())
         park(*chip);
     showFinale(scene());

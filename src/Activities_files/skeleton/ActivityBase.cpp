@@ -68,7 +68,7 @@ Millis ActivityBase::now() const
 
 const std::string& ActivityBase::movieName() const
 {
-    return activities_MainDoc::getInstance().curAct;
+    return theApp().curAct;
 }
 
 void ActivityBase::addToStage(Ref<Node> node)

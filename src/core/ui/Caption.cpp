@@ -20,7 +20,7 @@ bool overflows(const TextField& field)
 void setCaption(TextField& field, const LanguageFont& font, std::string text, double size, std::optional<Rgb> color)
 {
     const double top = field.y();
-    activities_MainDoc::getInstance().fontLoader1().initFont(
+    theApp().fontLoader1().initFont(
         field, std::string(font.name), std::string(font.exportName), std::move(text), size, color);
     while (overflows(field) && field.format().size > smallestSize) {
         TextFormat format = field.format();
@@ -32,8 +32,7 @@ void setCaption(TextField& field, const LanguageFont& font, std::string text, do
 
 void setCaption(TextField& field, std::string text, double size, std::optional<Rgb> color)
 {
-    auto& app = activities_MainDoc::getInstance();
-    setCaption(field, {app.customFont, app.customFontClass}, std::move(text), size, color);
+    setCaption(field, {theApp().customFont, theApp().customFontClass}, std::move(text), size, color);
 }
 
 void setCaption(TextField* field, std::string text, double size, Rgb color)

@@ -1,8 +1,8 @@
 #include "core/ui/EmbeddedAssets.h"
 
-#include "core/Bytes.h"
 #include "core/PlatformAccess.h"
 #include "core/ui/PlainGraphics.h"
+#include "platform/Bytes.h"
 #include "runtime/Container.h"
 #include "runtime/Log.h"
 #include "runtime/Movie.h"

@@ -33,6 +33,7 @@ public:
 
     // The window's top-left corner. Unbound, these give the origin and empty rectangles.
     Point scrollPosition() const { return {m_x.position, m_y.position}; }
+    // Another name for it.
     Point givescrollPosition() const { return scrollPosition(); }
     Rect contentRect() const { return {0, 0, m_x.extent, m_y.extent}; }
     Rect containerViewport() const { return m_containerViewport; }

@@ -1,5 +1,6 @@
 #include "platform/kits/KitView.h"
 
+#include "platform/Bytes.h"
 #include "platform/Files.h"
 #include "runtime/Clip.h"
 #include "runtime/Movie.h"
@@ -15,7 +16,7 @@ Ref<Clip> readPicture(Runtime& runtime, const Folder& assets, const std::string&
     auto bytes = assets.read(path);
     if (!bytes)
         throw MovieError(path + " cannot be read");
-    return Movie(runtime, path, {reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}).makeRoot();
+    return Movie(runtime, path, asBytes(*bytes)).makeRoot();
 }
 
 }

@@ -15,32 +15,31 @@
 
 namespace plinkwood {
 
+namespace {
+
+template<typename Local, typename Kit, typename... Args>
+void standIn(std::shared_ptr<Kit>& kit, Args&&... args)
+{
+    if (!kit)
+        kit = std::make_shared<Local>(std::forward<Args>(args)...);
+}
+
+}
+
 Kits Kits::of(Platform& platform)
 {
     Kits kits = platform.kits ? *platform.kits : Kits{};
-    if (!kits.adMob)
-        kits.adMob = std::make_shared<LocalAdMob>(platform.files.application);
-    if (!kits.analytics)
-        kits.analytics = std::make_shared<LocalAnalytics>(platform.files.storage);
-    if (!kits.assetPack)
-        kits.assetPack = std::make_shared<LocalAssetPack>(platform.files.application);
-    if (!kits.attribution)
-        kits.attribution = std::make_shared<LocalAttribution>();
-    if (!kits.consent)
-        kits.consent = std::make_shared<LocalConsent>(platform.files.application, platform.storage);
-    if (!kits.gamesService)
-        kits.gamesService = std::make_shared<LocalGamesService>(platform.storage);
-    if (!kits.ironSource)
-        kits.ironSource = std::make_shared<LocalIronSource>(platform.files.application);
-    if (!kits.mailComposer)
-        kits.mailComposer = std::make_shared<MailComposerKit>();
-    if (!kits.review)
-        kits.review = std::make_shared<ReviewKit>();
-    if (!kits.remoteConfig)
-        kits.remoteConfig
-            = std::make_shared<LocalRemoteConfig>(*platform.http, platform.settings.text("remote_config_url"));
-    if (!kits.webView)
-        kits.webView = std::make_shared<LocalWebViewKit>(*platform.http);
+    standIn<LocalAdMob>(kits.adMob, platform.files.application);
+    standIn<LocalAnalytics>(kits.analytics, platform.files.storage);
+    standIn<LocalAssetPack>(kits.assetPack, platform.files.application);
+    standIn<LocalAttribution>(kits.attribution);
+    standIn<LocalConsent>(kits.consent, platform.files.application, platform.storage);
+    standIn<LocalGamesService>(kits.gamesService, platform.storage);
+    standIn<LocalIronSource>(kits.ironSource, platform.files.application);
+    standIn<MailComposerKit>(kits.mailComposer);
+    standIn<ReviewKit>(kits.review);
+    standIn<LocalRemoteConfig>(kits.remoteConfig, *platform.http, platform.settings.text("remote_config_url"));
+    standIn<LocalWebViewKit>(kits.webView, *platform.http);
     return kits;
 }
 

@@ -13,8 +13,8 @@ class GamesServiceKit;
 class IronSourceKit;
 class MailComposerKit;
 class RemoteConfigKit;
-class WebViewKit;
 class ReviewKit;
+class WebViewKit;
 struct Platform;
 
 // The outside services. A vendor's kit, or a scripted one in a test, is put into Platform::kits before the app starts.
@@ -31,8 +31,8 @@ struct Kits {
     std::shared_ptr<IronSourceKit> ironSource;
     std::shared_ptr<MailComposerKit> mailComposer;
     std::shared_ptr<RemoteConfigKit> remoteConfig;
-    std::shared_ptr<WebViewKit> webView;
     std::shared_ptr<ReviewKit> review;
+    std::shared_ptr<WebViewKit> webView;
 };
 
 }

@@ -1,10 +1,10 @@
 #include "platform/kits/RemoteConfigKit.h"
 
 #include "platform/Http.h"
-#include "runtime/Scope.h"
-
 #include "platform/JsonObject.h"
 #include "runtime/Log.h"
+#include "runtime/Scope.h"
+
 #include <nlohmann/json.hpp>
 
 namespace plinkwood {

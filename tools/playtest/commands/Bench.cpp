@@ -51,13 +51,12 @@ public:
 
     nlohmann::ordered_json run()
     {
-        auto& app = activities_MainDoc::getInstance();
         measureScreen(
-            "home", [&] { app.addHomeScreen(); }, [&] { watch(8s); });
+            "home", [&] { theApp().addHomeScreen(); }, [&] { watch(8s); });
         measureScreen(
-            "categories", [&] { app.addSelectionScreen(); }, [&] { swipeToAndFro(); });
+            "categories", [&] { theApp().addSelectionScreen(); }, [&] { swipeToAndFro(); });
         measureScreen(
-            "list", [&] { app.addSubSelectionScreen("btn1%2"); }, [&] { swipeToAndFro(); });
+            "list", [&] { theApp().addSubSelectionScreen("btn1%2"); }, [&] { swipeToAndFro(); });
         measureGame("drag", "DragDrop_Act", [&](Player& player) { dragAbout(player); });
         measureGame("stroke", "ColoringPages", [&](Player& player) { paintOnAFullPage(player); });
         measureGame("runner", "HurdleGame_New", scriptFor("HurdleGame_New").play);

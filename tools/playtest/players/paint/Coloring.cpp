@@ -87,7 +87,7 @@ void playFlagColoring(Player& player)
         player.progress(++done, std::ssize(regions));
     }
     player.wait(1500ms);
-    Ref<Container> tick = activities_MainDoc::getInstance().actTick;
+    Ref<Container> tick = theApp().actTick;
     player.expect(tick != nullptr, "there is no Tick");
     player.tap(*tick);
 }
