@@ -21,7 +21,7 @@ constexpr Rect pane{-400, -262, 600, 420};
 /// What the frame leaves free of it.
 constexpr Rect glass = pane.grown(-11);
 constexpr double floorLine = 196;
-constexpr Seat mat{{258, 348}, 0.52};
+constexpr Seat mat{{232, 348}, 0.46};
 
 enum class Film { Mud, Frost };
 
@@ -50,7 +50,7 @@ Art room(Color color)
         box({left, floorLine, widestStage, stageHeight / 2 - floorLine}, boards),
         repeated(box({left, floorLine + 46, widestStage, 3}, boards.darker(0.08)), 3, {0, 46}),
         box({left, floorLine - 18, widestStage, 22}, palette::white),
-        oval(mat.place + Point{0, -18}, {250, 60}, color.lighter(0.3)),
+        oval(mat.place + Point{0, -18}, {210, 54}, color.lighter(0.3)),
         picture("potted-plant", 190).standingOn({-560, floorLine + 50}),
         toolStand(Stand::Stool, color),
     });
