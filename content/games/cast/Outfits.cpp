@@ -75,7 +75,7 @@ std::vector<Role> makeTrades()
         {"artist", Playroom, "painting",
             {beret(red), apron(cream).with(paintSpots()), showing("palette"), stripedShirt(white, navy),
                 trousers(violet), shoes(sun)}},
-        {"diver", Sea, "octopus",
+        {"diver", Beach, "octopus",
             {goggles(sun), flippers(sun), shirt(navy).with(chestPrint(picture("tropical-fish"))), airTanks(sun),
                 trousers(navy)}},
         {"gardener", Garden, "sunflower",

@@ -27,7 +27,7 @@ Art eyes(Mood mood)
     return both;
 }
 
-Art lips(Mood mood)
+Art splitLips(Mood mood)
 {
     if (mood == Mood::Glum)
         return stroke("M0 -14 v14 M-20 14 q20 -22 40 0", palette::ink, 6);
@@ -36,6 +36,16 @@ Art lips(Mood mood)
         return shape("M-14 6 l14 -6 l14 6 v10 a14 14 0 0 1 -28 0 z", palette::coral) + smile;
     auto const opening = svgPath("M-30 2 q18 12 30 -4 q12 16 30 4 c0 56 -60 56 -60 0 z");
     return fill(opening, rgb(0x7a2842)) + clipped(oval({0, 38}, {46, 38}, palette::coral), opening) + smile;
+}
+
+Art wideLips(Mood mood)
+{
+    if (mood == Mood::Glum)
+        return stroke("M-44 20 q44 -34 88 0", palette::ink, 6);
+    if (mood != Mood::Happy)
+        return stroke("M-62 -6 q62 52 124 0", palette::ink, 6);
+    auto const opening = svgPath("M-62 -8 q62 16 124 0 c-10 70 -114 70 -124 0 z");
+    return fill(opening, rgb(0x7a2842)) + clipped(oval({0, 42}, {72, 44}, palette::coral), opening);
 }
 
 Clip wagging(Art const& tail, int frames)
@@ -53,7 +63,7 @@ Art Pet::mouthless(Mood mood) const
 
 Art Pet::face(Mood mood) const
 {
-    return mouthless(mood) + lips(mood).moved(mouth) + nose;
+    return mouthless(mood) + (lips == Lips::Wide ? wideLips(mood) : splitLips(mood)).moved(mouth) + nose;
 }
 
 Art Pet::art(Mood mood) const

@@ -5,6 +5,8 @@
 namespace content {
 
 enum class Mood { Calm, Blinking, Happy, Glum };
+/// Split under the nose like a cat's, or from cheek to cheek like a frog's.
+enum class Lips { Split, Wide };
 
 /// An animal that sits and looks at the child. The origin is on the ground between its front paws; it is about 450
 /// high and 330 wide. All pets share one build, so whatever fits one fits the others.
@@ -27,6 +29,7 @@ struct Pet {
     Art nose;
     /// The middle of the upper lip.
     Point mouth{0, -254};
+    Lips lips = Lips::Split;
 
     /// The whole head.
     Art face(Mood = Mood::Calm) const;

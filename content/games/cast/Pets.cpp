@@ -126,15 +126,15 @@ Pet frog()
     constexpr Color skin = rgb(0x6fcf58);
     constexpr Color belly = rgb(0xe4f7b0);
     return {{}, sittingBody(skin, belly, skin.lighter(0.2)),
-        mirrored(disc({62, -332}, 60, skin)) + oval({0, -266}, {304, 156}, skin) + oval({0, -228}, {210, 76}, belly)
-            + mirrored(disc({58, -326}, 39, palette::white)),
-        mirrored(disc({12, -282}, 4, skin.darker(0.4)))};
+        mirrored(disc({62, -332}, 60, skin)) + oval({0, -266}, {304, 156}, skin) + oval({0, -222}, {200, 66}, belly)
+            + mirrored(disc({58, -326}, 39, palette::white) + oval({94, -276}, {42, 28}, rosy.lighter())),
+        {}, {0, -256}, Lips::Wide};
 }
 
 Pet panda()
 {
     constexpr Color dark = rgb(0x625a72);
-    auto const patches = mirrored(oval({}, {72, 90}, dark.lighter(0.22)).turned(-22).moved({60, -318}));
+    auto const patches = mirrored(oval({}, {72, 90}, dark.lighter(0.34)).turned(-22).moved({60, -318}));
     return {stubTail(palette::white), sittingBody(dark, palette::white, dark.lighter(0.25)),
         roundEars({96, -402}, 46, dark, dark.lighter(0.2)) + outlined(headShape(), palette::white, rgb(0xdcd8e6), 3)
             + patches,

@@ -1,5 +1,6 @@
 #include "games/Game.h"
 #include "games/cast/Outfits.h"
+#include "games/cast/Pavement.h"
 #include "games/cast/Wardrobe.h"
 #include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
@@ -229,6 +230,7 @@ Game makeGame(Level& level)
     auto const asked = level.random.sample(machine.keys, machine.turns);
 
     Scene scene;
+    scene.add(pavementIn(machine.place));
     scene.add(cabinetOf(machine.color));
     addKeys(scene, machine.keys, asked);
     scene.add("AtmScreen", screenOf(machine.keys, asked)).at(screenBox.centre());

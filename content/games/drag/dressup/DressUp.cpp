@@ -1,4 +1,5 @@
 #include "games/cast/Outfits.h"
+#include "games/cast/Pavement.h"
 #include "games/drag/dressup/DressingRoom.h"
 #include "vocabulary/Vocabulary.h"
 
@@ -81,6 +82,7 @@ Game makeWorkGame(Level& level)
     auto const child = kid::number(level.index + 1);
     int const offered = std::min(level.ramp(3, 6), static_cast<int>(role.outfit.size()));
     Scene scene;
+    scene.add(pavementIn(role.place));
     addDressingRoom(scene, dressingFor(child, role, offered, level.cycle(panelColors)));
     return gameOf(scene, child, role, offered, "dress_for_work");
 }

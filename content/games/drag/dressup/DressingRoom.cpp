@@ -15,9 +15,9 @@ namespace {
 
 constexpr Rect panelBox{250, -330, 228, 660};
 /// The open part of the wardrobe, which ends above the Next button.
-constexpr Rect shelvesBox{272, -262, 184, 474};
+constexpr Rect shelvesBox{272, -262, 184, 462};
 /// On a wide stage the panel moves up to here, which is on screen from the narrowest such stage on.
-constexpr double wideRightEdge = 534;
+constexpr double wideRightEdge = 500;
 constexpr Size offerSize{164, 132};
 constexpr Point dreamPlace{-335, -130};
 
@@ -29,23 +29,21 @@ int shelvesFor(Dressing const& dressing)
 /// The class measures it, so it fills its box exactly, from the origin.
 Art wardrobe(Color color, int shelves)
 {
-    Rect const carcass{panelBox.x + 8, panelBox.y + 40, panelBox.width - 16, panelBox.height - 60};
-    Rect const drawer{shelvesBox.x, shelvesBox.bottom() + 14, shelvesBox.width, 68};
+    Rect const carcass{panelBox.x + 8, panelBox.y + 40, panelBox.width - 16, shelvesBox.height + 48};
     double const step = shelvesBox.height / shelves;
     auto const cornice = shape("M-108 60 V34 Q-60 34 -44 18 Q0 -16 44 18 Q60 34 108 34 V60z", color)
         + box({-114, 42, 228, 20}, color.darker(0.14), 10) + fill(heart(24).moved({0, 24}), palette::cream);
-    auto const feet = mirrored(box({64, -34, 30, 34}, color.darker(0.25), 10));
+    // The Next button has room between them.
+    auto const legs = mirrored(stroke("M84 -120 q18 30 6 64 q-6 24 8 44", color.darker(0.2), 18));
     return layered(
         {
             fill(rect(panelBox), palette::clear),
-            feet.moved(panelBox.at(0.5, 1)),
+            legs.moved(panelBox.at(0.5, 1)),
             box(carcass, color, 14),
             cornice.moved(panelBox.at(0.5, 0)),
             box(shelvesBox, color.lighter(0.68), 10),
             repeated(box({shelvesBox.x, shelvesBox.y, shelvesBox.width, 14}, color.lighter(0.52)), shelves, {0, step}),
             repeated(box({carcass.x, shelvesBox.y - 5, carcass.width, 9}, color), shelves, {0, step}),
-            box(drawer, color.lighter(0.3), 10),
-            mirrored(disc({44, 0}, 9, palette::cream)).moved(drawer.centre()),
         })
         .moved(-panelBox.at(0, 0));
 }
@@ -117,7 +115,7 @@ Clip container(Dressing const& dressing)
 
 Clip finale(Dressing const& dressing)
 {
-    auto const dream = dressing.dream.fitted(Size{290, 340}).standingOn({});
+    auto const dream = dressing.dream.fitted(Size{250, 310}).standingOn({});
     Point const beside{dreamPlace.x, dressingSpot.y - 44};
     Clip clip;
     clip.add(groundShadow(260).moved(dressingSpot) + groundShadow(dream.width()).moved(beside));

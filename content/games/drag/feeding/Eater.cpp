@@ -114,7 +114,7 @@ Clip Eater::fed() const
 {
     Clip clip;
     clip.add(m_pet.joyful());
-    for (auto const& [feet, scale] : {std::pair{Point{270, 36}, 0.5}, {{456, 44}, 0.4}}) {
+    for (auto const& [feet, scale] : {std::pair{Point{250, 44}, 0.42}, {{400, 48}, 0.3}}) {
         clip.add(groundShadow(340 * scale)).at(feet);
         clip.add(m_pet.joyful()).at(feet).scaled(scale);
     }

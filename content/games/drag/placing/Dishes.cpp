@@ -235,8 +235,7 @@ Dish pancakeFace(int round)
         dish.ingredients.push_back(
             inPlace(nth(ears, round), mirrored(picture(nth(ears, round), 104).moved({132, -132}))));
     if (round > 2)
-        dish.ingredients.push_back(
-            inPlace("cream", swirl(nth(flavours, round + 3).color).fitted(120).moved({0, -150})));
+        dish.ingredients.push_back(inPlace("cream", swirl(palette::pink.lighter(0.4)).fitted(120).moved({0, -150})));
     dish.hops = true;
     return dish;
 }
@@ -317,19 +316,31 @@ Dish fruitTart(int round)
 
 Dish burger(int round)
 {
+    // Seen edge on, a filling is a mere stripe, so it waits lying flat.
+    auto const leaf = fill(star(66, 9, 0.78, 9), palette::leaf)
+        + stroke("M0 44 V-36 M-26 -12 L0 16 L26 -12", palette::leaf.lighter(0.5), 6);
+    auto const slice = box({-52, -52, 104, 104}, cheese, 10) + disc({-20, -18}, 13, cheese.darker(0.12))
+        + disc({22, 4}, 9, cheese.darker(0.12)) + disc({-8, 28}, 8, cheese.darker(0.12));
+    auto tomato = disc({}, 58, palette::red);
+    for (int angle = 0; angle < 360; angle += 72)
+        tomato += oval({0, -28}, {26, 32}, rgb(0xff8f7a)).turned(angle);
+    auto const grilled = raised(ellipse({132, 96}), chocolate)
+        + repeated(stroke("M-42 20 l24 -40", chocolate.darker(0.25), 7), 3, {30, 0});
+
     std::vector<Ingredient> const fillings{
         {"lettuce",
             fill(soften(unite(roundedRect({340, 30}, 15),
                             coverage(repeated(disc({-150, 10}, 26, palette::leaf), 7, {50, 0}))),
                      5),
                 palette::leaf),
-            {}},
-        {"cheese", shape("M-165 -22 H165 V2 H110 L60 44 L10 2 H-165z", cheese), {}},
-        {"tomato", mirrored(box({-4, -22, 164, 44}, palette::red, 20) + box({30, -7, 96, 12}, rgb(0xff8f7a), 6)), {}}};
+            {}, leaf},
+        {"cheese", shape("M-165 -22 H165 V2 H110 L60 44 L10 2 H-165z", cheese), {}, slice},
+        {"tomato", mirrored(box({-4, -22, 164, 44}, palette::red, 20) + box({30, -7, 96, 12}, rgb(0xff8f7a), 6)), {},
+            tomato}};
     Ingredient const patty{"patty",
         box({-165, -30, 330, 60}, chocolate, 28)
             + repeated(stroke("M-100 10 l20 -20", chocolate.darker(0.25), 7), 4, {60, 0}),
-        {}};
+        {}, grilled};
     auto const top = shape("M-165 0 Q-165 -124 0 -124 Q165 -124 165 0z", crust)
         + repeated(oval({-84, -56}, {20, 11}, palette::cream), 4, {56, 0})
         + repeated(oval({-54, -90}, {20, 11}, palette::cream), 3, {54, 0});

@@ -14,7 +14,7 @@ struct Ingredient {
     Art art;
     /// Up to three, far enough apart that a drop on one does not touch another.
     std::vector<Point> places;
-    /// How it looks in its bowl and in the hand, if it only takes its shape on the dish.
+    /// How it looks while it waits and in the hand, if that is not how it looks on the dish.
     Art portion = Art();
 };
 

@@ -101,13 +101,12 @@ Art bowlOf(Art const& ingredient)
 void addIngredient(Scene& scene, Dish const& dish, int number, Tray const& tray, Point home)
 {
     auto const& ingredient = dish.ingredients[number - 1];
-    auto const& art = ingredient.art;
+    auto const& art = ingredient.portion.isEmpty() ? ingredient.art : ingredient.portion;
     switch (dish.way) {
     case Dish::Way::FromBowls: {
         // Small enough to reach one place without touching the next.
         constexpr double largestPortion = 120;
-        auto const& loose = ingredient.portion.isEmpty() ? art : ingredient.portion;
-        auto const portion = loose.width() > largestPortion ? loose.fitted(largestPortion) : loose;
+        auto const portion = art.width() > largestPortion ? art.fitted(largestPortion) : art;
         addPiece(scene, number, home, still(padded(bowlOf(portion))));
         auto& proxy = scene.add(pieceName(number, "Drag"), looks({portion, held(portion, 1)})).at(home).hidden();
         for (std::size_t index = 0; index < ingredient.places.size(); ++index)

@@ -55,6 +55,7 @@ Art packed(Art const& piece, Size room)
 {
     constexpr double gap = 8;
     constexpr double nearby = 3;
+    constexpr double leastLength = 150;
     auto things = islands(grow(coverage(piece), nearby));
     std::ranges::sort(things, {}, [](Path const& thing) { return thing.bounds().left(); });
     auto const isAbove = [](Path const& one, Path const& next) { return next.bounds().left() < one.bounds().right(); };
@@ -65,7 +66,7 @@ Art packed(Art const& piece, Size room)
         for (auto const& thing : things)
             close += clipped(piece, thing).moved({close.bounds().right() + gap - thing.bounds().left(), 0});
     }
-    double const longest = std::max({close.width(), close.height(), fingerSize});
+    double const longest = std::max({close.width(), close.height(), leastLength});
     return withRim(close.fitted({std::min(room.width, longest), std::min(room.height, longest)}), 3, rgb(0xc9b084));
 }
 

@@ -29,14 +29,28 @@ struct PanelLayout {
     }
 };
 
+/// A wooden case with a pale, dotted lining.
+Art partsCase(Size size)
+{
+    constexpr double pitch = 38;
+    auto const lining = Rect::around({}, size).grown(-12);
+    int const columns = static_cast<int>(lining.width / pitch);
+    int const rows = static_cast<int>(lining.height / pitch);
+    Path dots;
+    for (auto const place : grid(columns * rows, columns, {}, {pitch, pitch}))
+        dots.add(circle(place, 3.5));
+    return raised(roundedRect(size, 30), palette::wood) + fill(roundedRect(lining, 20), palette::cream)
+        + fill(dots, palette::wood.lighter(0.6));
+}
+
 PanelLayout layoutOf(PanelPlace place)
 {
     if (place == PanelPlace::Bottom)
-        return {
-            {0, 356}, clipped(tray({660, 220}).moved({0, -50}), rect({-340, -170, 680, 174})), {-320, -154, 640, 152}};
+        return {{0, 356}, clipped(partsCase({672, 236}).moved({0, -50}), rect({-340, -172, 680, 176})),
+            {-320, -154, 640, 152}};
     double const height = place == PanelPlace::Side ? 520 : 690;
     double const middle = place == PanelPlace::Side ? -50 : 0;
-    return {{475, 0}, tray({250, height}).moved({-71, middle}), {-192, -296, 192, 492}};
+    return {{475, 0}, partsCase({270, height}).moved({-65, middle}), {-192, -296, 192, 492}};
 }
 
 std::map<int, std::vector<Art>> partsByTarget(Assembly const& assembly)

@@ -35,7 +35,7 @@ std::vector<Experiment> experiments()
         {Night, {"star", "moon"}, {"rocket", "alien", "planet", "flying-saucer"}},
         {Farm, {"corn", "clover"}, {"chick", "pig", "sheep", "cow"}},
         {Lab, {"gear", "lightning"}, {"robot", "light-bulb", "helicopter", "magnet"}},
-        {Snow, {"snowflake", "ice-cube"}, {"snowman", "penguin", "polar-bear", "seal"}},
+        {Snow, {"snowflake", "ice-cube"}, {"snowman", "penguin", "seal"}},
         {Forest, {"acorn", "maple-leaf"}, {"owl", "fox", "hedgehog", "squirrel"}},
         {Party, {"candy", "heart"}, {"gift", "cake", "balloon", "pinata"}},
         {Jungle, {"banana", "leaves"}, {"parrot", "monkey", "tiger", "frog"}},

@@ -1,5 +1,6 @@
 #include "games/drag/sorting/Gathering.h"
 
+#include "games/cast/Pavement.h"
 #include "kit/Props.h"
 
 #include <algorithm>
@@ -102,6 +103,7 @@ Game gatheringGame(Gathering const& gathering, Random& random)
     auto const& group = gathering.group;
     auto const waiting = onGround(static_cast<int>(group.items.size() + gathering.strangers.size()));
     Scene scene;
+    scene.add(pavementIn(gathering.backdrop));
     scene.add("other", standingBy(kid::waiting(gathering.child, gathering.outfit)));
     scene.add("container", containerOf(gathering)).at(group.place);
     scene.add("real", finale(gathering)).hidden().untouchable();

@@ -127,13 +127,12 @@ Clip placeOf(Round const& round, int index)
 /// The row stands in it. A rooster keeps watch over the nests.
 Clip shelter(Task task, double width, Color paint)
 {
+    Size const size{width, task == Task::Hatch ? 290.0 : task == Task::Plant ? 350.0 : 370.0};
     Clip clip;
-    if (task == Task::Plant)
-        clip.add(greenhouse({width, 350}));
-    else
-        clip.add(stable({width, task == Task::Feed ? 370 : 270}, paint));
+    clip.add(task == Task::Plant ? greenhouse(size) : stable(size, paint));
     if (task == Task::Hatch)
-        clip.add(idling(picture("rooster", 150).standingOn({}))).at(width * 0.34, -304);
+        clip.add(looping(picture("rooster", 140).standingOn({}), motion::squash(0.1, 10).wait(40)))
+            .at(onRoof(size, 0.7));
     return clip;
 }
 
@@ -146,7 +145,7 @@ Clip bobbingArrow()
 Game makeGame(Level& level)
 {
     constexpr std::array instructions{"one_meal_each", "one_seedling_each", "one_egg_each"};
-    constexpr std::array paints{palette::violet, palette::coral, palette::orange};
+    constexpr std::array paints{palette::red, palette::sky, palette::leaf, palette::coral};
     auto const& round = level.cycle(rounds);
     int const count = level.ramp(2, 5);
     // In some early games the last place has been served already, which shows what to do.

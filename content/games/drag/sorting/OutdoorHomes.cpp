@@ -101,7 +101,7 @@ Dwelling nest()
     auto const twigs = shape("M-52 -102 h170 q-10 58 -85 58 t-85 -58 z", wood)
         + stroke("M-56 -100 q89 14 178 0 M-38 -82 q60 16 110 4 M10 -62 q40 4 84 -14", brown, 6);
     return {treeWithBough(46) + oval({70, -108}, {34, 46}, water) + oval({98, -104}, {30, 40}, water.lighter(0.4)),
-        twigs, {-56, -210, 130, 130}, {"bird", "dove"}};
+        twigs, {-56, -210, 130, 130}, {"dove"}};
 }
 
 Dwelling hive()

@@ -25,7 +25,7 @@ Land const farm{Backdrop::Farm, {"cow", "pig"}, {"rooster", "horse", "sheep", "g
 Land const sea{Backdrop::Sea, {"fish", "octopus"},
     {"whale", "crab", "dolphin", "starfish", "tropical-fish", "jellyfish", "shark"}};
 Land const wild{Backdrop::Savanna, {"giraffe", "zebra"}, {"elephant", "hippo", "rhino", "leopard", "monkey"}};
-Land const birds{Backdrop::Sky, {"dove", "bird"}, {"parrot", "owl", "crow", "eagle"}};
+Land const birds{Backdrop::Sky, {"dove", "dove"}, {"parrot", "owl", "crow"}};
 Land const bugs{Backdrop::Garden, {"caterpillar", "ant"}, {"ladybug", "snail", "beetle", "grasshopper", "worm"}};
 Land const road{Backdrop::Town, {"car", "bus"}, {"bicycle", "truck", "taxi", "fire-engine", "police-car", "ambulance"}};
 Land const air{Backdrop::Sky, {"airplane", "hot-air-balloon"}, {"kite", "helicopter", "small-airplane", "parachute"}};

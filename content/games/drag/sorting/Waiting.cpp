@@ -15,6 +15,7 @@ constexpr double rightEnd = 336;
 constexpr double leftEnd = -464;
 constexpr double rimWidth = 5;
 constexpr double largestSide = 144;
+constexpr int mostInMiddle = 5;
 
 /// Nearly opaque, so that any colour shows true in it.
 Art whiteBubble(double radius)
@@ -24,9 +25,9 @@ Art whiteBubble(double radius)
 }
 
 /// It is centred if it can be, and else reaches out to the left.
-Waiting bottomRow(Waiting::On on, int count)
+Waiting bottomRow(Waiting::On on, int count, double room)
 {
-    double const width = std::min(count * 180.0, count < mostOnGround ? 2 * rightEnd : rightEnd - leftEnd);
+    double const width = std::min(count * 180.0, room);
     double const step = width / count;
     return {
         on, row(count, {std::min(0.0, rightEnd - width / 2), 273}, step), std::min(largestSide, step - 4), 152, 446};
@@ -36,7 +37,7 @@ Waiting bottomRow(Waiting::On on, int count)
 
 Waiting onGround(int count)
 {
-    auto waiting = bottomRow(Waiting::On::Ground, count);
+    auto waiting = bottomRow(Waiting::On::Ground, count, count <= mostInMiddle ? 2 * rightEnd : rightEnd - leftEnd);
     // In a zigzag they have room to be larger.
     waiting.side = std::min(largestSide, waiting.side + 10);
     for (int index = 0; index < count; ++index)
@@ -47,7 +48,7 @@ Waiting onGround(int count)
 Waiting onWagons(int count)
 {
     constexpr double deck = 314;
-    auto waiting = bottomRow(Waiting::On::Wagon, count);
+    auto waiting = bottomRow(Waiting::On::Wagon, count, 2 * rightEnd);
     waiting.side = std::min(waiting.side, 132.0);
     for (auto& place : waiting.places)
         place.y = deck - waiting.side / 2;
@@ -56,14 +57,16 @@ Waiting onWagons(int count)
 
 Waiting inBubbles(int count)
 {
-    double const step = std::min(200.0, 916.0 / count);
-    double const side = std::min(156.0, step + 10);
-    auto places = row(count, {0, side / 2 - 244}, step);
-    // The ends of the row stay lower, under the Back button.
-    for (int index = 1; index < count - 1; index += 2)
-        places[index].y -= 32;
+    constexpr double top = -276;
     constexpr double footLine = 250;
-    return {Waiting::On::Bubble, places, side, footLine, footLine + 236 - side};
+    // Many only fit in a deep zigzag. It begins low, under the Back button.
+    bool const areMany = count > 6;
+    double const side = areMany ? 140 : 156;
+    double const drop = areMany ? 80 : 32;
+    auto places = row(count, {0, top + side / 2}, std::min(200.0, (926 - side) / (count - 1)));
+    for (int index = 0; index < count; index += 2)
+        places[index].y += drop;
+    return {Waiting::On::Bubble, places, side, footLine, footLine - (top + drop + side) - 8};
 }
 
 Art Waiting::look(Item const& item) const
