@@ -54,7 +54,12 @@ Clip::Clip(const ClipSymbol& symbol, std::shared_ptr<const Instantiation> instan
     setChildrenTouchable(!symbol.solid);
 }
 
-Clip::~Clip() = default;
+Clip::~Clip()
+{
+    // A script whose frame was entered in this very turn is still waiting to run, and would find its clip gone.
+    for (auto& script : m_scripts.active())
+        script->cancel();
+}
 
 int Clip::totalFrames() const
 {
@@ -171,7 +176,7 @@ void Clip::pose(Node& child, const Key& key)
     if (!child.m_posedByCode)
         child.m_pose = {key.position, key.scaleX, key.scaleY, key.rotation};
     if (!child.m_fadedByCode)
-        child.m_alpha = std::floor(key.alpha * 256) / 256;
+        child.storeAlpha(key.alpha);
 }
 
 void Clip::addTrackChild(std::size_t index)

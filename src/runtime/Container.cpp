@@ -92,6 +92,7 @@ void Container::failToFind(std::string_view childName) const
 std::vector<Node*> Container::children() const
 {
     std::vector<Node*> nodes;
+    nodes.reserve(m_children.size());
     for (int index = 0; index < childCount(); ++index)
         nodes.push_back(&childAt(index));
     return nodes;
@@ -124,7 +125,7 @@ Drawing& Container::graphics()
 
 Container* Container::targetAt(Point stagePoint)
 {
-    auto local = enter(parent() ? parent()->fromStage(stagePoint) : stagePoint);
+    auto local = enter(stageToParent(stagePoint));
     return local && isVisible() && isTouchable() ? targetInside(*local) : nullptr;
 }
 

@@ -87,7 +87,7 @@ private:
     std::uint64_t m_lineage;
 };
 
-// A number that no drawing or bitmap has had before.
+// A number that no drawing or bitmap of this thread has had before.
 std::uint64_t newRevision();
 
 }

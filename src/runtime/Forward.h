@@ -22,7 +22,7 @@ class TextField;
 
 using Callback = std::function<void()>;
 
-// A share in a node. Nodes are always made through `make`, a movie, or Container::add<T>.
+// A share in a node. Nodes are always made through `make`, a movie, or Container::addNew.
 template<typename T>
 using Ref = std::shared_ptr<T>;
 

@@ -36,11 +36,6 @@ Ref<Container> Movie::makeSymbol(std::string_view exportName) const
     return std::make_shared<Instantiation>(m_data, m_timelines, m_fonts)->makeRoot(entry->second);
 }
 
-bool Movie::exportsSymbol(std::string_view exportName) const
-{
-    return m_data->exports.contains(exportName);
-}
-
 bool Movie::exportsFont(std::string_view exportName) const
 {
     return std::ranges::count(m_data->fontExports, exportName) > 0;

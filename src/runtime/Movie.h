@@ -32,7 +32,6 @@ public:
     // A library symbol: a Button or a Clip. A name that the movie does not export is a SceneError.
     Ref<Container> makeSymbol(std::string_view exportName) const;
 
-    bool exportsSymbol(std::string_view exportName) const;
     bool exportsFont(std::string_view exportName) const;
 
 private:

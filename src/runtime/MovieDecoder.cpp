@@ -15,6 +15,7 @@ constexpr std::size_t mostElements = 4'000'000;
 constexpr std::size_t mostNodes = 50'000;
 constexpr int deepestNesting = 48;
 constexpr std::size_t longestText = 10'000;
+constexpr double largestFontSize = 1000;
 
 void expect(bool condition, const char* fault)
 {
@@ -31,6 +32,11 @@ double number(float value)
 Point point(const movie::Point& source)
 {
     return {number(source.x()), number(source.y())};
+}
+
+Rgb colorOf(std::uint32_t argb)
+{
+    return argb & 0xffffff;
 }
 
 double alphaOf(std::uint32_t argb)
@@ -176,7 +182,7 @@ private:
             return nullptr;
         Gradient gradient{source->radial(), point(*source->from()), point(*source->to()), {}};
         forEach(source->stops(), [&](const movie::GradientStop& stop) {
-            gradient.stops.push_back({number(stop.offset()), stop.color() & 0xffffff, alphaOf(stop.color())});
+            gradient.stops.push_back({number(stop.offset()), colorOf(stop.color()), alphaOf(stop.color())});
         });
         return std::make_shared<Gradient>(std::move(gradient));
     }
@@ -187,7 +193,7 @@ private:
         forEach(source.layers(), [&](const movie::Layer& layer) {
             expect(layer.line_width() >= 0, "a line has a negative width");
             auto gradient = decodeGradient(layer.gradient());
-            Paint paint{layer.color() & 0xffffff, gradient ? 1 : alphaOf(layer.color()), gradient};
+            Paint paint{colorOf(layer.color()), gradient ? 1 : alphaOf(layer.color()), gradient};
             drawing->stroke(decodePath(*layer.path()), std::move(paint), number(layer.line_width()));
         });
         return drawing;
@@ -197,13 +203,13 @@ private:
     {
         expect(source.align() <= movie::Align::MAX, "unknown alignment");
         expect(source.width() >= 0 && source.height() >= 0, "a text field has a negative size");
-        expect(source.size() > 0 && source.size() <= 1000, "a font size is out of range");
+        expect(source.size() > 0 && source.size() <= largestFontSize, "a font size is out of range");
         return {
             .box = {number(source.width()), number(source.height())},
             .text = text(source.text()),
             .format = {.font = text(source.font()),
                 .size = source.size(),
-                .color = source.color() & 0xffffff,
+                .color = colorOf(source.color()),
                 .align = static_cast<TextFormat::Align>(source.align())},
             .wrap = source.wrap() ? Fonts::Wrap::AtWords : Fonts::Wrap::No,
         };

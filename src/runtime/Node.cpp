@@ -10,6 +10,8 @@ namespace plinkwood {
 
 namespace {
 
+constexpr double alphaSteps = 256;
+
 thread_local int liveNodes = 0;
 
 }
@@ -67,8 +69,13 @@ void Node::setRotation(double degrees)
 
 void Node::setAlpha(double alpha)
 {
-    m_alpha = std::floor(alpha * 256) / 256;
+    storeAlpha(alpha);
     m_fadedByCode = true;
+}
+
+void Node::storeAlpha(double alpha)
+{
+    m_alpha = std::floor(alpha * alphaSteps) / alphaSteps;
 }
 
 Rect Node::bounds() const
@@ -138,12 +145,17 @@ Point Node::stagePosition() const
 
 void Node::setStagePosition(Point point)
 {
-    setPosition(m_parent ? m_parent->fromStage(point) : point);
+    setPosition(stageToParent(point));
+}
+
+Point Node::stageToParent(Point point) const
+{
+    return m_parent ? m_parent->fromStage(point) : point;
 }
 
 bool Node::shapeContains(Point stagePoint) const
 {
-    auto local = enter(m_parent ? m_parent->fromStage(stagePoint) : stagePoint);
+    auto local = enter(stageToParent(stagePoint));
     return local && contentContains(*local);
 }
 

@@ -135,7 +135,9 @@ private:
         double rotation = 0;
     };
 
+    void storeAlpha(double);
     Rect boundsUnder(const Matrix&) const;
+    Point stageToParent(Point) const;
     // A point of the parent in the node's own units; none when it is clipped away.
     std::optional<Point> enter(Point inParent) const;
 

@@ -1,11 +1,11 @@
 #include "runtime/Path.h"
 
+#include "runtime/Owned.h"
 #include "runtime/render/CairoPath.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <memory>
 
 namespace plinkwood {
 
@@ -15,13 +15,12 @@ namespace {
 constexpr double quarterCircleHandle = 0.5522847498;
 
 // A context that holds the path and draws nowhere, for Cairo's point tests.
-std::unique_ptr<cairo_t, void (*)(cairo_t*)> contextHolding(const Path& path)
+Owned<cairo_t, cairo_destroy> contextHolding(const Path& path)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0);
-    cairo_t* context = cairo_create(surface);
-    cairo_surface_destroy(surface);
-    addPath(context, path);
-    return {context, cairo_destroy};
+    const Owned<cairo_surface_t, cairo_surface_destroy> nowhere(cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0));
+    Owned<cairo_t, cairo_destroy> context(cairo_create(nowhere.get()));
+    addPath(context.get(), path);
+    return context;
 }
 
 // Where one coordinate of a cubic curve turns round. What is not between 0 and 1 is no such place.
@@ -75,6 +74,7 @@ Path Path::circle(Point centre, double radius)
 
 void Path::moveTo(Point point)
 {
+    m_outlineStart = point;
     m_verbs.push_back(Verb::Move);
     m_points.push_back(point);
 }
@@ -128,7 +128,7 @@ Point Path::pen()
 {
     if (m_points.empty())
         moveTo({});
-    return m_points.back();
+    return m_verbs.back() == Verb::Close ? m_outlineStart : m_points.back();
 }
 
 void Path::include(Point point)

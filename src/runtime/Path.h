@@ -44,6 +44,8 @@ private:
 
     std::vector<Verb> m_verbs;
     std::vector<Point> m_points;
+    // Where the last Move went, and so where a Close leaves the pen.
+    Point m_outlineStart;
     std::optional<Rect> m_bounds;
     FillRule m_fillRule;
 };

@@ -139,7 +139,7 @@ void Runtime::tick()
 
 bool Runtime::needsTicks() const
 {
-    return !m_parts->frameListeners.isEmpty() || m_parts->timelines->isAnyPlaying() || m_parts->tweens.needTicks();
+    return !m_parts->frameListeners.isEmpty() || m_parts->timelines->isAnyPlaying() || m_parts->tweens.needsTicks();
 }
 
 Millis Runtime::nextTick() const

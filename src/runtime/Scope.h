@@ -40,6 +40,7 @@ public:
 
     // A frame script: runs each time the clip enters the frame; after a jump, once the code that jumped has returned.
     // It takes the place of any other script on that frame, and of the movie's own stop or jump there.
+    // It ends quietly if the clip is destroyed.
     Handle atFrame(Clip&, int frame, Callback);
     // The same, for the next entry only.
     Handle onceAtFrame(Clip&, int frame, Callback);

@@ -12,6 +12,7 @@ class Subscription {
 public:
     Subscription();
     Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
     virtual ~Subscription();
 
     bool isActive() const { return m_active; }

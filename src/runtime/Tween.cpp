@@ -94,8 +94,6 @@ double eased(Ease ease, double progress)
         return inOut(sine, progress);
     case Ease::ExpoInOut:
         return inOut(exponential, progress);
-    case Ease::BackIn:
-        return back(progress);
     case Ease::BackOut:
         return out(back, progress);
     case Ease::BounceOut:

@@ -17,7 +17,6 @@ enum class Ease {
     StrongInOut,
     SineInOut,
     ExpoInOut,
-    BackIn,
     BackOut,
     BounceOut,
     ElasticOut,

@@ -168,7 +168,7 @@ void Tweens::stepCounted(Runtime& runtime)
     }
 }
 
-bool Tweens::needTicks()
+bool Tweens::needsTicks()
 {
     return !std::ranges::all_of(m_tweens.active(), &RunningTween::isTimed);
 }

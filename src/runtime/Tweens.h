@@ -21,7 +21,7 @@ public:
 
     // Moves the frame-counted tweens by one frame.
     void stepCounted(Runtime&);
-    bool needTicks();
+    bool needsTicks();
 
 private:
     void start(RunningTween&);

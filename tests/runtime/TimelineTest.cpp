@@ -87,6 +87,15 @@ TEST_F(Timeline, AScriptRunsOnEachEntryAfterTheWatchers)
     EXPECT_THAT(heard, ElementsAre("jumped", "script"));
 }
 
+TEST_F(Timeline, AWaitingScriptEndsWithItsClip)
+{
+    auto clip = loadParade();
+    scope.atFrame(*clip, 2, note("script"));
+    scope.everyFrame([&] { clip.reset(); });
+    waitFrames(1);
+    EXPECT_THAT(heard, ElementsAre());
+}
+
 TEST_F(Timeline, TheMoviesOwnActionsStopAndJumpUnlessAScriptTakesTheirPlace)
 {
     auto stopping = loadParade(", actions: [{frame: 3, next: 0}]");

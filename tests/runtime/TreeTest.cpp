@@ -30,6 +30,12 @@ TEST_F(Tree, ACurveIsMeasuredByItselfAndNotByItsControlPoints)
     Path arch;
     arch.curveTo({0, -100}, {100, -100}, {100, 0});
     EXPECT_EQ(arch.bounds(), (Rect{0, -75, 100, 75}));
+
+    Path loop;
+    loop.lineTo({0, 400});
+    loop.close();
+    loop.curveTo({0, -100}, {100, -100}, {100, 0});
+    EXPECT_EQ(loop.bounds(), (Rect{0, -75, 100, 475})) << "a close takes the pen back to the start";
 }
 
 TEST_F(Tree, OpacityIsCutTo256thsAtEveryWrite)
