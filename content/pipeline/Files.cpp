@@ -29,4 +29,9 @@ std::string digest(std::string_view bytes)
     return fmt::format("{:016x}{:x}", std::hash<std::string_view>{}(bytes), bytes.size());
 }
 
+bool holds(std::string const& path, std::string const& wantedDigest)
+{
+    return std::filesystem::is_regular_file(path) && digest(readFile(path)) == wantedDigest;
+}
+
 }

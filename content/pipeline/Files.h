@@ -16,4 +16,7 @@ void writeFile(std::string const& path, std::string_view bytes);
 /// A short name for `bytes`, fit to be a file name.
 std::string digest(std::string_view bytes);
 
+/// Whether there is a file at `path` whose bytes have that digest.
+bool holds(std::string const& path, std::string const& wantedDigest);
+
 }

@@ -9,12 +9,10 @@ namespace content {
 void addHandWrittenFiles(Jobs& jobs)
 {
     auto const folder = handWrittenFolder();
-    if (!std::filesystem::exists(folder))
-        return;
     for (auto const& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file())
             continue;
-        auto const bytes = readFile(entry.path());
+        auto bytes = readFile(entry.path());
         jobs.add(entry.path().lexically_relative(folder), digest(bytes), [bytes] { return bytes; });
     }
 }

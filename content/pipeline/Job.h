@@ -35,7 +35,7 @@ struct Job {
 /// A list of things to make.
 ///
 /// A job runs only when the cache has no result for its name, its key and its sources. Its sources are the file that
-/// added it and all that this includes, each header with the .cpp of the same name; so the key need only hold the
+/// added it and all that this includes, each header with the sources that implement it; so the key need only hold the
 /// inputs that come from elsewhere. Jobs run on any thread, after the function that added them has returned: capture by
 /// value. A job fails by throwing an exception that states the broken rule.
 class Jobs {

@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto packageLock = "package-lock.json";
+constexpr auto movieSchema = "../format/movie.fbs";
 
 std::vector<std::string> quotedIncludes(std::string const& text)
 {
@@ -21,11 +22,6 @@ std::vector<std::string> quotedIncludes(std::string const& text)
         paths.push_back(text.substr(at, text.find('"', at) - at));
     }
     return paths;
-}
-
-std::string topFolder(std::string const& path)
-{
-    return path.substr(0, path.find('/'));
 }
 
 }
@@ -40,6 +36,7 @@ SourceIndex::SourceIndex(std::string folder)
         else if (entry->is_regular_file())
             read(path.lexically_relative(m_folder));
     }
+    read(movieSchema);
     for (auto const& [path, file] : m_files) {
         if (path.ends_with(".cpp"))
             attachToHeaders(path);
@@ -65,12 +62,10 @@ void SourceIndex::attachToHeaders(std::string const& path)
         own->second.needs.push_back(path);
         return;
     }
-    // In the kit and the vocabulary a header's work may be spread over several sources of other names.
-    auto const folder = topFolder(path);
-    if (folder != "kit" && folder != "vocabulary")
-        return;
+    // A source without a header of its own may be doing part of the work of any header beside it that it includes.
+    auto const folder = fs::path(path).parent_path();
     for (auto const& included : m_files.at(path).needs) {
-        if (auto header = m_files.find(included); header != m_files.end() && topFolder(included) == folder)
+        if (auto header = m_files.find(included); header != m_files.end() && fs::path(included).parent_path() == folder)
             header->second.needs.push_back(path);
     }
 }
@@ -93,6 +88,7 @@ std::string const& SourceIndex::fingerprint(std::string const& path)
         std::set<std::string> closure;
         collect(path, closure);
         collect(packageLock, closure);
+        collect(movieSchema, closure);
         std::string digests;
         for (auto const& member : closure)
             digests += m_files.at(member).digest;

@@ -12,7 +12,7 @@ class SourceIndex {
 public:
     explicit SourceIndex(std::string folder);
 
-    /// Changes whenever `path`, a source that it leans on, or the package lock changes.
+    /// Changes whenever `path`, a source that it leans on, the package lock or the movie schema changes.
     std::string const& fingerprint(std::string const& path);
 
 private:

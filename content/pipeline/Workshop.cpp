@@ -24,11 +24,6 @@ void inParallel(size_t count, std::function<void(size_t)> const& work)
     }
 }
 
-bool holds(std::string const& path, std::string const& wantedDigest)
-{
-    return fs::is_regular_file(path) && digest(readFile(path)) == wantedDigest;
-}
-
 }
 
 Workshop::Workshop(Folders folders)

@@ -18,7 +18,10 @@ protected:
         edit("kit/Brush.cpp", "#include \"kit/Brush.h\"");
         edit("kit/MoreBrushes.cpp", "#include \"kit/Brush.h\"");
         edit("games/Cat.cpp", "#include \"kit/Brush.h\"");
-        edit("games/Dog.cpp", "");
+        edit("games/kennel/Toys.h", "");
+        edit("games/kennel/Balls.cpp", "#include \"games/kennel/Toys.h\"");
+        edit("games/Dog.cpp", "#include \"games/kennel/Toys.h\"");
+        edit("../format/movie.fbs", "");
         edit("package-lock.json", "");
     }
 
@@ -69,7 +72,9 @@ TEST_F(WorkshopTest, RemakesOnlyWhatAChangeReaches)
         {"kit/Brush.h", {"cat"}},
         {"kit/Brush.cpp", {"cat"}},
         {"kit/MoreBrushes.cpp", {"cat"}},
+        {"games/kennel/Balls.cpp", {"dog"}},
         {"package-lock.json", {"cat", "dog"}},
+        {"../format/movie.fbs", {"cat", "dog"}},
     };
     for (auto const& [source, expected] : edits) {
         edit(source, readFile(m_folder / ("sources/" + source)) + "\n// changed");
@@ -83,6 +88,20 @@ TEST_F(WorkshopTest, AnOutdatedGeneratorDoesNotSpoilTheCache)
     remade();
     edit("games/Dog.cpp", "// edited, but not compiled");
     EXPECT_EQ(remade(), Strings{"dog"});
+}
+
+TEST_F(WorkshopTest, ADamagedCacheIsMended)
+{
+    remade();
+    for (std::string const shelf : {"objects", "receipts"}) {
+        for (auto const& entry : fs::recursive_directory_iterator(m_folder / ("cache/" + shelf))) {
+            if (entry.is_regular_file())
+                fs::resize_file(entry, 1);
+        }
+        fs::remove_all(m_folder / "out");
+        EXPECT_EQ(remade(), (Strings{"cat", "dog"})) << shelf;
+        EXPECT_EQ(readFile(m_folder / "out/cat"), "cat") << shelf;
+    }
 }
 
 TEST_F(WorkshopTest, KeepsTheTreeEqualToTheJobsAndLeavesOtherFilesAlone)
