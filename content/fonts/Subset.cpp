@@ -62,7 +62,7 @@ Bytes subset(Face const& face, std::vector<LocalisedText> const& texts)
 {
     auto file = owned(hb_blob_create_from_file_or_fail(face.path.c_str()), hb_blob_destroy);
     if (!file)
-        throw std::runtime_error("Cannot read the font " + face.path);
+        throw std::runtime_error("cannot read the font " + face.path);
     auto whole = owned(hb_face_create(file.get(), face.index), hb_face_destroy);
     auto available = owned(hb_set_create(), hb_set_destroy);
     hb_face_collect_unicodes(whole.get(), available.get());
@@ -81,7 +81,7 @@ Bytes subset(Face const& face, std::vector<LocalisedText> const& texts)
 
     auto part = owned(hb_subset_or_fail(whole.get(), request.get()), hb_face_destroy);
     if (!part)
-        throw std::runtime_error("Cannot subset the font " + face.path);
+        throw std::runtime_error("cannot subset the font " + face.path);
     auto result = owned(hb_face_reference_blob(part.get()), hb_blob_destroy);
     unsigned size = 0;
     char const* bytes = hb_blob_get_data(result.get(), &size);

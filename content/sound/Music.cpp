@@ -119,7 +119,7 @@ Sound phrase(Instrument instrument, std::string const& notes, double stepSeconds
     });
 }
 
-Sound tune(Tune tune)
+Sound tune(Tune const& tune)
 {
     int const stepsPerBar = patternOf(tune.groove).bass.size();
     Line const melody = parseBars(tune.melody, stepsPerBar);

@@ -21,7 +21,6 @@ enum class Instrument {
     Violin = 40,
     Pizzicato = 45,
     Harp = 46,
-    Strings = 48,
     Trumpet = 56,
     Tuba = 58,
     Bassoon = 70,
@@ -34,10 +33,8 @@ enum class Instrument {
     Kalimba = 108,
     SteelDrum = 114,
     Woodblock = 115,
-    Seashore = 122,
     Bird = 123,
     Telephone = 124,
-    Helicopter = 125,
     Applause = 126,
     /// The note picks the drum: C2 bass, D2 snare, A2 to D3 toms, C#3 crash, F#3 tambourine, A#4 maracas, B5 sleigh
     /// bells.
@@ -72,6 +69,6 @@ struct Tune {
 };
 
 /// A seamless loop: the tune once with its lead, and again with the second lead and light percussion.
-Sound tune(Tune);
+Sound tune(Tune const&);
 
 }

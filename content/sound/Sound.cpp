@@ -86,7 +86,7 @@ Sound silence(double seconds)
     return Sound(describe("silence", seconds), [=] { return Samples(sampleCount(seconds)); });
 }
 
-Sound mix(std::vector<Sound> parts)
+Sound mix(std::vector<Sound> const& parts)
 {
     return Sound(describe("mix", describeAll(parts)), [parts] {
         Samples samples;
@@ -96,7 +96,7 @@ Sound mix(std::vector<Sound> parts)
     });
 }
 
-Sound sequence(std::vector<Sound> parts, double gap)
+Sound sequence(std::vector<Sound> const& parts, double gap)
 {
     return Sound(describe("sequence", describeAll(parts), gap), [parts, gap] {
         Samples samples;

@@ -40,9 +40,9 @@ private:
 };
 
 Sound silence(double seconds);
-Sound mix(std::vector<Sound> parts);
+Sound mix(std::vector<Sound> const& parts);
 /// One after another, each starting `gap` after the one before has died away.
-Sound sequence(std::vector<Sound> parts, double gap = 0);
+Sound sequence(std::vector<Sound> const& parts, double gap = 0);
 
 struct Scatter {
     int count;

@@ -15,8 +15,9 @@ std::string voicedPath(std::string const& voiceCode, std::string const& name)
 
 void SoundTable::add(std::string const& path, SoundKind kind, Sound sound)
 {
-    auto const& row = m_rows.try_emplace(path, Row{kind, sound}).first->second;
-    if (row.kind != kind || row.sound.description() != sound.description())
+    auto const description = sound.description();
+    auto const& row = m_rows.try_emplace(path, Row{kind, std::move(sound)}).first->second;
+    if (row.kind != kind || row.sound.description() != description)
         throw std::runtime_error("two different sounds have the path " + path);
 }
 

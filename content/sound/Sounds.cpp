@@ -11,31 +11,25 @@ SoundTable collectSounds()
 {
     SoundTable table;
     addAppSounds(table);
+    addFirstRunSounds(table);
     addPromotionSounds(table);
     addMusicSounds(table);
     addEffectSounds(table);
     addPraiseSounds(table);
     addStockSounds(table);
-    addCleaningSounds(table);
     addDragSounds(table);
-    addPuzzleSounds(table);
-    addFindingSounds(table);
+    addCarnivalSounds(table);
+    addSortingSounds(table);
     addBoardSounds(table);
-    addColoringSounds(table);
+    addFindingSounds(table);
     addPaintSounds(table);
-    addTapSounds(table);
-    addPoppingSounds(table);
+    addCleaningSounds(table);
+    addColoringSounds(table);
     addTappingSounds(table);
+    addPoppingSounds(table);
     addTraceSounds(table);
     addPianoSounds(table);
     addPianoTunes(table);
-    addFirstRunSounds(table);
-    return table;
-}
-
-SoundTable const& allSounds()
-{
-    static SoundTable const table = collectSounds();
     return table;
 }
 
@@ -43,15 +37,9 @@ SoundTable const& allSounds()
 
 void addSounds(Jobs& jobs)
 {
-    for (auto const& [path, row] : allSounds().rows())
+    auto const table = collectSounds();
+    for (auto const& [path, row] : table.rows())
         addSoundJob(jobs, path, row);
-}
-
-bool hasSound(std::string_view path)
-{
-    if (path.starts_with('/'))
-        path.remove_prefix(1);
-    return allSounds().rows().contains(std::string(path));
 }
 
 }

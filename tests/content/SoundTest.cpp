@@ -1,4 +1,3 @@
-#include "sound/Sounds.h"
 #include "sound/engine/AudioFile.h"
 #include "sound/engine/Mastering.h"
 #include "sound/engine/Signal.h"
@@ -150,9 +149,11 @@ TEST(Sound, EveryLanguageHasAVoice)
 
 TEST(Sound, AnInstructionExistsUnderEveryVoiceCode)
 {
+    SoundTable table;
+    table.instruction("wave", {.en = "Hello", .es = "Hola", .pt = "Olá", .fr = "Salut"});
     for (std::string const code : {"en", "es", "pt", "fr", "blank"})
-        EXPECT_TRUE(hasSound("/CommonSounds/zz_Games/" + code + "/shadow_match.mp3")) << code;
-    EXPECT_FALSE(hasSound("CommonSounds/zz_Games/de/shadow_match.mp3"));
+        EXPECT_TRUE(table.rows().contains("CommonSounds/zz_Games/" + code + "/wave.mp3")) << code;
+    EXPECT_EQ(table.rows().size(), 5);
 }
 
 TEST(Sound, APathCannotHaveTwoSounds)

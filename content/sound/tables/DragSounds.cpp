@@ -175,8 +175,6 @@ void addDragSounds(SoundTable& table)
     addInstructions(table);
     addPretendPlayInstructions(table);
     addEffects(table);
-    addCarnivalSounds(table);
-    addSortingSounds(table);
 }
 
 }

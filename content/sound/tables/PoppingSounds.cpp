@@ -53,6 +53,9 @@ void addPoppingSounds(SoundTable& table)
     table.effect("CommonSounds/Popping/balloon.mp3", mix({balloonPop(), chime("G5 C6 E6:2").gain(0.45).after(0.08)}));
     table.effect("CommonSounds/Popping/bubble.mp3", mix({pop(520), bubbling(5, 0.4).gain(0.6).after(0.08)}));
     table.effect("CommonSounds/Popping/net.mp3", mix({whoosh().gain(0.6), chime("C6 E6 G6:2").after(0.2)}));
+    table.effect("CommonSounds/Pop_And_Color/WATRImpt_WATER_Water_Balloon_Splash_on_Grass_x6Edited.mp3",
+        mix({balloonPop().gain(0.7), splash().after(0.02)}));
+    table.voice("CommonSounds/zz_Games/en/PopIt.mp3", spoken("en", "Pop it!", Manner::Delighted));
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-/// All that a table needs to write its rows.
+// All that a table needs to write its rows.
 #include "sound/Music.h"
 #include "sound/SoundTable.h"
 #include "sound/Speech.h"
@@ -11,27 +11,38 @@
 
 namespace content {
 
+// The app around the games.
 void addAppSounds(SoundTable&);
+void addFirstRunSounds(SoundTable&);
 void addPromotionSounds(SoundTable&);
+
+// What all games share.
 void addMusicSounds(SoundTable&);
 void addEffectSounds(SoundTable&);
 void addPraiseSounds(SoundTable&);
 void addStockSounds(SoundTable&);
-void addCleaningSounds(SoundTable&);
+
+// Drag games.
 void addDragSounds(SoundTable&);
 void addCarnivalSounds(SoundTable&);
 void addSortingSounds(SoundTable&);
-void addPuzzleSounds(SoundTable&);
+
+// Puzzles.
 void addBoardSounds(SoundTable&);
 void addFindingSounds(SoundTable&);
-void addColoringSounds(SoundTable&);
+
+// Paint games.
 void addPaintSounds(SoundTable&);
-void addTapSounds(SoundTable&);
-void addPoppingSounds(SoundTable&);
+void addCleaningSounds(SoundTable&);
+void addColoringSounds(SoundTable&);
+
+// Tap games.
 void addTappingSounds(SoundTable&);
+void addPoppingSounds(SoundTable&);
+
+// Trace games.
 void addTraceSounds(SoundTable&);
 void addPianoSounds(SoundTable&);
 void addPianoTunes(SoundTable&);
-void addFirstRunSounds(SoundTable&);
 
 }

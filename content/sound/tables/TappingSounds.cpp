@@ -6,6 +6,19 @@ using namespace effects;
 
 namespace {
 
+void addEffects(SoundTable& table)
+{
+    table.effect("CommonSounds/SurpriseEgg/Dough Drop.mp3", mix({plop(170), puff().gain(0.25)}));
+    table.loop("CommonSounds/SurpriseEgg/Egg moving.mp3",
+        mix({knock(430), knock(350).after(0.16)}).repeated(2, 0.32).looped(1.4));
+    table.effect("CommonSounds/GiftBox/Tape 01.mp3", rip(0.45));
+    table.effect("CommonSounds/GiftBox/Bandage Dressing.mp3", mix({rub(1500), rip(0.2).gain(0.5).after(0.4)}));
+    table.effect("CommonSounds/TappingGameSounds/woodblock-slide-down-01.mp3",
+        phrase(Instrument::Woodblock, "C5 A4 F4 D4 B3", 0.06).within(0.55));
+    table.effect("CommonSounds/TappingGameSounds/Fall Platform.mp3",
+        sequence({slideWhistle(900, 420, 0.25).gain(0.5), knock(220)}));
+}
+
 void addPerformers(SoundTable& table)
 {
     auto const add = [&](std::string const& name, Sound const& sound) {
@@ -95,6 +108,7 @@ void addInstructions(SoundTable& table)
 // The stock sounds must be in the table already.
 void addTappingSounds(SoundTable& table)
 {
+    addEffects(table);
     addPerformers(table);
     addInstructions(table);
 }

@@ -1,7 +1,0 @@
-#include "sound/tables/Tables.h"
-
-namespace content {
-
-void addPuzzleSounds([[maybe_unused]] SoundTable& table) {}
-
-}
