@@ -53,6 +53,8 @@ Art splat(double radius, Random& random, Color color)
     auto const runs = drip(radius * random.real(0.85, 1.15))
                           .moved(Point{0.22 * side, 0.3} * radius)
                           .add(drip(radius * 0.62).moved(Point{-0.34 * side, 0.34} * radius));
+    // A pale, dry edge sets it off from fur that is as dark as itself.
+    art += line(runs, color.lighter(0.45), 7) + line(body, color.lighter(0.45), 7);
     art += fill(runs, color) + fill(body, color);
     art += fill(raggedBlob(radius * 0.5, 6, random).moved(Point{0.15, 0.12} * radius), color.darker(0.16));
     Path spatter;

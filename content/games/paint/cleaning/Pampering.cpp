@@ -134,9 +134,10 @@ Point pawsOf(int side)
     return seated(Point{side * 90, -10});
 }
 
-/// What is left of the claws of one side: short, and painted.
-Art neatNails(int side, Color color)
+/// What is left of the claws of one side: short, and painted in a colour that is nothing like blood.
+Art neatNails(int side)
 {
+    constexpr Color color = palette::violet;
     Art nails;
     for (auto const& claw : claws(side))
         nails += outlined(ellipse(claw.bounds().at(0.5, 0.16), {19, 22}), color, color.darker(0.15), 2);
@@ -172,8 +173,8 @@ Game makeManicure(std::string const& species, std::string const& name, Level& le
     auto const animal = pet(species);
     auto const clippers = nailClippers().atRest();
     auto const color = accentOf(level);
-    auto const halfDone = neatNails(1, color);
-    auto const done = halfDone + neatNails(-1, color);
+    auto const halfDone = neatNails(1);
+    auto const done = halfDone + neatNails(-1);
     Scene scene;
     scene.add(salonMirror(color) + cushion(color.lighter(0.3)) + toolStand(Stand::Stool, color));
     scene.add("mc", awaitingClippers(animal, Mood::Glum, 1, allClaws(-1))).on(FirstTask).apartFrom("handle");

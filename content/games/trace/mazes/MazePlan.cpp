@@ -90,12 +90,13 @@ bool MazePlan::isDug(Point cell) const
     return holds(route) || std::ranges::any_of(deadEnds, holds);
 }
 
-MazePlan planMaze(MazeSize size, Random& random)
+MazePlan planMaze(MazeSize size, Random& random, std::vector<MazePlan> const& others)
 {
     auto const empty = emptyGrid(size);
     for (int attempt = 0; attempt < attempts; ++attempt) {
         auto plan = empty;
-        if (digRoute(plan, size.routeCells, random) && digDeadEnds(plan, size.deadEnds, random))
+        if (digRoute(plan, size.routeCells, random) && std::ranges::count(others, plan.route, &MazePlan::route) == 0
+            && digDeadEnds(plan, size.deadEnds, random))
             return plan;
     }
     throw std::runtime_error("no maze of that size was found");

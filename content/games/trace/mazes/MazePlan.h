@@ -31,7 +31,7 @@ struct MazePlan {
     bool isDug(Point cell) const;
 };
 
-/// Throws when the corridors do not fit.
-MazePlan planMaze(MazeSize, Random&);
+/// Its route differs from those of the others. Throws when the corridors do not fit.
+MazePlan planMaze(MazeSize, Random&, std::vector<MazePlan> const& others = {});
 
 }

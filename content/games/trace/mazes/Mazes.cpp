@@ -206,13 +206,24 @@ Game gameOf(Maze const& maze, Runner const& runner, Random& random)
     return game;
 }
 
+/// The mazes before it in the list are planned over again, so that no route comes twice.
+MazePlan planFor(Level const& level)
+{
+    Random random("maze routes");
+    std::vector<MazePlan> plans;
+    for (Level earlier = level; std::ssize(plans) <= level.index;) {
+        earlier.index = std::ssize(plans);
+        plans.push_back(planMaze(sizes[earlier.ramp(0, std::ssize(sizes) - 1)], random, plans));
+    }
+    return plans.back();
+}
+
 Game makeGame(Level& level)
 {
     auto const outing = level.cycle(outings);
-    auto const size = sizes[level.ramp(0, std::ssize(sizes) - 1)];
     // Each size is met first in the more forgiving form.
     auto const wrongGoal = level.index % 2 == 0 ? WrongGoal::OnlySounds : WrongGoal::WipesTheTrace;
-    Maze const maze{planMaze(size, level.random), terrainOf(outing.place), wrongGoal};
+    Maze const maze{planFor(level), terrainOf(outing.place), wrongGoal};
     auto const animal = picture(outing.animal, animalSide, Facing::Right);
     auto const food = picture(thing(outing.animal).food, goalSide);
 
