@@ -127,7 +127,7 @@ Pet frog()
     constexpr Color belly = rgb(0xe4f7b0);
     return {{}, sittingBody(skin, belly, skin.lighter(0.2)),
         mirrored(disc({62, -332}, 60, skin)) + oval({0, -266}, {304, 156}, skin) + oval({0, -222}, {200, 66}, belly)
-            + mirrored(disc({58, -326}, 39, palette::white) + oval({94, -276}, {42, 28}, rosy.lighter())),
+            + mirrored(disc({58, -326}, 39, belly) + oval({94, -276}, {42, 28}, rosy.lighter())),
         {}, {0, -256}, Lips::Wide};
 }
 
@@ -188,7 +188,7 @@ Pet hippo()
     constexpr Color light = rgb(0xcfc8f2);
     return {tuftedTail(skin, skin.darker()).scaled(0.8), sittingBody(skin, light, light),
         roundEars({88, -412}, 30, skin, rosy) + fill(headShape(), skin) + box({-122, -298, 244, 116}, light, 58),
-        mirrored(oval({40, -276}, {20, 15}, skin.darker(0.35))), {0, -238}};
+        mirrored(oval({40, -276}, {14, 10}, skin.darker(0.12))), {0, -242}, Lips::Wide};
 }
 
 Pet elephant()
@@ -213,7 +213,7 @@ Pet cow()
     return {tuftedTail(hide.darker(0.08), patch),
         sittingBody(hide, hide, patch) + oval({116, -80}, {48, 58}, patch) + oval({-58, -146}, {54, 48}, patch),
         horns + sideEars(patch, rosy) + marked(hide, patches) + oval({0, -244}, {176, 104}, rosy.lighter()),
-        mirrored(oval({32, -270}, {16, 13}, rosy.darker(0.35))), {0, -238}};
+        mirrored(oval({32, -270}, {14, 10}, rosy.darker(0.2))), {0, -246}, Lips::Wide};
 }
 
 Pet sheep()
@@ -241,7 +241,7 @@ Pet monkey()
     return {longTail(fur, 18), sittingBody(fur, skin, skin),
         roundEars({140, -310}, 42, fur, skin) + fill(headShape(), fur) + mirrored(disc({48, -322}, 58, skin))
             + oval({0, -256}, {216, 116}, skin),
-        mirrored(oval({10, -280}, {10, 13}, fur.darker()))};
+        mirrored(oval({10, -280}, {10, 13}, fur.darker())), {0, -252}, Lips::Wide};
 }
 
 Pet bimble()

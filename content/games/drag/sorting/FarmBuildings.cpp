@@ -45,7 +45,7 @@ Path uprights(Size size, int bays)
 
 Art stable(Size size, Color paint)
 {
-    auto const boards = rgb(0xe2b583);
+    auto const boards = rgb(0xcb9768);
     constexpr Color straw = rgb(0xfbe596);
     return layered({
         fill(gabledWall(size), boards),
@@ -53,7 +53,7 @@ Art stable(Size size, Color paint)
         floorOf(size, straw),
         scenery::stamped(roundedRect({26, 5}, 2).turned(-20),
             scenery::scatter({-size.width / 2, -44, size.width, 64}, 22), straw.darker(0.14)),
-        line(uprights(size, 1), palette::brown.lighter(0.1), 22),
+        line(uprights(size, 1), boards.darker(0.25), 22),
         outlined(circle({0, -size.height - 18}, 26), palette::sky.lighter(0.6), palette::white, 7),
         line(eaves(size), paint, 34),
     });

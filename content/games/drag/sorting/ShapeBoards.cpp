@@ -110,6 +110,8 @@ Clip dough(Rect const& wall, Color color)
             edge.at(0.98, 0.88), edge.at(0.75, 0.98), edge.at(0.5, 0.95), edge.at(0.25, 0.99), edge.at(0.02, 0.88)});
     return peeping("pig", {board.at(0.3, 0)},
         layered({
+            shadowBelow(board, 14),
+            mirrored(box(Rect::around(board.at(0.8, 1), {56, 36}), brown.darker(0.15), 12)),
             picture("salt", 84).standingOn(board.at(0.66, 0.03))
                 + picture("honey", 96).standingOn(board.at(0.84, 0.03)),
             raised(roundedRect(board, 40), brown.lighter(0.15)) + raised(pastry, color),
