@@ -66,7 +66,8 @@ constexpr Point bubbleCentre{36, -140};
 Clip onShelf(std::string const& name, double side)
 {
     auto const art = picture(name, side);
-    return looks({fill(rect({side, side}), palette::clear) + art.standingOn({0, side / 2}), held(art, 1.15)});
+    return looks(
+        {fill(rect({side, side}), palette::clear) + withRim(art, 4).standingOn({0, side / 2}), held(art, 1.15)});
 }
 
 /// The eater's timeline: it waits on the frame before each mouthful.

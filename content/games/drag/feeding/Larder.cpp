@@ -67,7 +67,7 @@ Art hollowTree(double top)
     auto const crown = mirrored(disc({150, -50}, 66, leaves.darker(0.1)) + disc({70, -76}, 76, leaves))
         + oval({0, -50}, {190, 104}, leaves)
         + repeated(stroke("M-104 -70 q14 16 28 0", leaves.lighter(0.35), 6), 3, {90, 0});
-    return box({-168, top - 30, 336, 32 - top}, bark) + roots + box(opening(top), rgb(0xf8e6cf), 20)
+    return box({-168, top - 30, 336, 32 - top}, bark) + roots + box(opening(top), rgb(0xd9ae88), 20)
         + crown.moved({0, top - 4});
 }
 
