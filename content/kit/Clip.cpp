@@ -72,12 +72,6 @@ Child& Child::turned(double degrees)
     return *this;
 }
 
-Child& Child::faded(double alpha)
-{
-    m_rest.alpha *= alpha;
-    return *this;
-}
-
 Child& Child::during(int firstFrame, int lastFrame)
 {
     if (firstFrame < 1 || (lastFrame != 0 && lastFrame < firstFrame))

@@ -74,8 +74,6 @@ public:
     Child& scaled(double factor);
     Child& scaled(double x, double y);
     Child& turned(double degrees);
-    /// Fades it as one piece.
-    Child& faded(double alpha);
 
     // The frames in which it exists; all of them unless told.
     Child& during(int firstFrame, int lastFrame);

@@ -34,11 +34,6 @@ Clip held(Art const& art, double growth)
     return clip.solid();
 }
 
-Clip piece(Art const& art, double growth)
-{
-    return looks({padded(art), held(art, growth)});
-}
-
 Clip idling(Symbol symbol, int variant)
 {
     return looping(std::move(symbol), motion::bob(6, 44 + variant % 5 * 7));

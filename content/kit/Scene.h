@@ -23,8 +23,6 @@ public:
 Art padded(Art const&, double leastSize = fingerSize);
 /// How a piece looks in the hand: grown, with a white rim.
 Clip held(Art const&, double growth = 1.12);
-/// Something to drag. Frame 1 is the padded art and frame 2 its held look.
-Clip piece(Art const&, double growth = 1.12);
 /// Bobs gently for ever. Give neighbours different `variant`s and they move out of step.
 Clip idling(Symbol, int variant = 0);
 /// Hops for joy for ever, after `delay` frames.

@@ -34,7 +34,6 @@ enum class Instrument {
     SteelDrum = 114,
     Woodblock = 115,
     Bird = 123,
-    Telephone = 124,
     Applause = 126,
     /// The note picks the drum: C2 bass, D2 snare, A2 to D3 toms, C#3 crash, F#3 tambourine, A#4 maracas, B5 sleigh
     /// bells.

@@ -94,34 +94,4 @@ Theme const& theme(std::string_view name)
     return *found;
 }
 
-Backdrop backdropOf(Home home)
-{
-    static constexpr std::pair<Home, Backdrop> places[]{
-        {Home::Farm, Backdrop::Farm},
-        {Home::Forest, Backdrop::Forest},
-        {Home::Jungle, Backdrop::Jungle},
-        {Home::Savanna, Backdrop::Savanna},
-        {Home::Desert, Backdrop::Desert},
-        {Home::Pond, Backdrop::Pond},
-        {Home::Sea, Backdrop::Sea},
-        {Home::Beach, Backdrop::Beach},
-        {Home::Snow, Backdrop::Snow},
-        {Home::Garden, Backdrop::Garden},
-        {Home::Sky, Backdrop::Sky},
-        {Home::Space, Backdrop::Space},
-        {Home::Road, Backdrop::Town},
-        {Home::Town, Backdrop::Town},
-        {Home::Fair, Backdrop::Fair},
-        {Home::House, Backdrop::Playroom},
-        {Home::Kitchen, Backdrop::Kitchen},
-        {Home::Bathroom, Backdrop::Bathroom},
-        {Home::Bedroom, Backdrop::Bedroom},
-        {Home::Playroom, Backdrop::Playroom},
-        {Home::School, Backdrop::WoodTable},
-        {Home::Workshop, Backdrop::Workshop},
-    };
-    auto found = std::ranges::find(places, home, &std::pair<Home, Backdrop>::first);
-    return found == std::end(places) ? Backdrop::Meadow : found->second;
-}
-
 }

@@ -20,7 +20,4 @@ std::vector<Theme> const& allThemes();
 /// sports. Throws std::runtime_error on any other name.
 Theme const& theme(std::string_view name);
 
-/// Where things of that home look right.
-Backdrop backdropOf(Home);
-
 }

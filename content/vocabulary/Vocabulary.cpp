@@ -57,13 +57,6 @@ bool Thing::isFood() const
         || kind == Kind::Drink;
 }
 
-std::string Thing::word() const
-{
-    std::string text = name.substr(0, name.rfind(faceSuffix));
-    std::ranges::replace(text, '-', ' ');
-    return text;
-}
-
 std::vector<Thing> const& allThings()
 {
     static tables::Table const all = [] {
@@ -115,13 +108,6 @@ Names namesOf(Query const& query)
             && matches(query.form, it.form) && matches(query.trade, it.trade) && matches(query.body, it.body))
             names.push_back(it.name);
     }
-    return names;
-}
-
-Names namesWhere(std::function<bool(Thing const&)> const& test)
-{
-    Names names = namesOf({});
-    std::erase_if(names, [&](std::string const& name) { return !test(thing(name)); });
     return names;
 }
 

@@ -115,8 +115,6 @@ struct Thing {
 
     bool isCreature() const;
     bool isFood() const;
-    /// What to call it aloud: "fire engine"; "cow" for "cow-face".
-    std::string word() const;
 };
 
 using Names = std::vector<std::string>;
@@ -146,8 +144,6 @@ struct Query {
 /// In the order of the tables. An animal that comes both whole and as a face is listed once: whole, unless faces are
 /// asked for.
 Names namesOf(Query const&);
-/// The same, without the "-face" twins, for any test: `namesWhere([](Thing const& it) { return !it.food.empty(); })`.
-Names namesWhere(std::function<bool(Thing const&)> const& test);
 
 /// The paint for a basket or a label of that hue.
 Color colorOf(Hue);

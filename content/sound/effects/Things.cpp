@@ -83,14 +83,6 @@ Sound slosh()
     });
 }
 
-Sound sizzle()
-{
-    return mix({
-        noise({.seconds = 1.3, .centre = {5200}, .sharpness = 0.9, .level = {0.5, 1, 0.9, 0.7, 0}}).gain(0.5),
-        scatter(noise({.seconds = 0.015, .centre = {3800}, .decay = 0.003}), {.count = 45, .seconds = 1.1}),
-    });
-}
-
 Sound hairDryer()
 {
     Curve const level{0.5, 1, 1, 1, 1, 1, 1, 0.5};

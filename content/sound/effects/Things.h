@@ -15,7 +15,6 @@ Sound splash();
 Sound pour(double seconds);
 Sound shower(double seconds);
 Sound slosh();
-Sound sizzle();
 Sound hairDryer();
 Sound carHorn();
 Sound engine(Curve const& firingsPerSecond, double seconds);
