@@ -154,15 +154,6 @@ Dwelling toilet()
         {}, {54, -216, 96, 96}, {"toilet-paper"}};
 }
 
-Dwelling towelPile()
-{
-    auto const folded = [](Color color, double y) {
-        return block({-140, y, 140, 44}, color, 20) + stroke("M-138 22 h96", color.darker(0.2), 5).moved({0, y})
-            + stroke("M-26 5 v34", white, 7).moved({0, y});
-    };
-    return {folded(coral, -44) + folded(sun, -88) + folded(leaf, -132), {}, {8, -140, 134, 138}, {"towel"}};
-}
-
 Dwelling cookieJar()
 {
     auto const glass = jar({200, 240}).moved({0, -120});

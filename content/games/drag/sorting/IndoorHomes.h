@@ -17,7 +17,6 @@ Dwelling pencilPot();
 Dwelling toothMug();
 Dwelling washingMachine();
 Dwelling toilet();
-Dwelling towelPile();
 Dwelling cookieJar();
 Dwelling catBasket();
 

@@ -33,7 +33,7 @@ std::vector<Neighbourhood> const neighbourhoods{
     {Backdrop::BuildingSite, "hippo", {garage, fireStation, railway, hospital, hangar, postbox}},
     {Backdrop::Kitchen, "pig", {fridge, stove, catBasket}, {fruitBowl, cookieJar, vase}},
     {Backdrop::Forest, "panda", {hollowTree, burrow, cave, web, pond, hive}},
-    {Backdrop::Bathroom, "polar-bear", {bathtub, washingMachine, toilet}, {toothMug, towelPile}},
+    {Backdrop::Bathroom, "polar-bear", {bathtub, washingMachine, toilet}, {toothMug, vase}},
     {Backdrop::Garden, "monkey", {nest, kennel, goal, burrow, postbox, garage}},
 };
 
