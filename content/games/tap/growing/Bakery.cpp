@@ -270,13 +270,23 @@ void addMixing(Steps& steps, std::vector<Ingredient> const& ingredients, Flavour
         span.tap + 18);
 }
 
+/// Seen from the waist up, behind the worktop.
+Clip cookBehind(double worktopEdge, int variant)
+{
+    Clip clip;
+    clip.add(Onlooker::ofChild(variant, "cook", 0.8).waiting).at(-280, worktopEdge + 112);
+    return clip.mask(rect({-460, worktopEdge - 400, 360, 400}));
+}
+
 Game bakingGame(int round)
 {
     constexpr Size size{400, 210};
+    constexpr Point foot{0, 256};
+    constexpr double wallFoot = 60;
     auto const flavour = flavours[round % flavours.size()];
     auto const color = palette::rainbow[(round * 5 + 5) % 6];
     Steps steps({-465, -430, 930, 400});
-    auto& cook = steps.add(Onlooker::ofChild(round + 1, "cook", 0.66).at({-335, -120}).shownWaiting());
+    auto& cook = steps.add(cookBehind(wallFoot - foot.y, round + 1));
     addMixing(steps, ingredientsOf(flavour, 2 + round), flavour, color);
 
     auto const inOven = [&](Color light, double height) {
@@ -302,7 +312,7 @@ Game bakingGame(int round)
         steps.add(guest.shownCheering()).from(steps.lastFrame());
     }
 
-    return progressGame(Scene(), {{steps.clip(), {0, 256}}},
+    return progressGame(Scene(), {{steps.clip(), foot}},
         {.instruction = "tap_to_bake",
             .backdrop = Backdrop::Kitchen,
             .sounds = {.right = stockSound("plop"), .final = stockSound("sparkle")},

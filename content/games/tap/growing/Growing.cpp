@@ -179,7 +179,7 @@ std::vector<Plot> plots()
         {Flowers, Garden, 1, {}, {"gardener", "rabbit"}},
         {Balloons, Party, 2, {}, {"clown", "bear"}},
         {Trees, Meadow, 1, {"apple"}, {"farmer", "sheep"}},
-        {Snowmen, Snow, 1, {}, {"ranger", "polar-bear"}},
+        {Snowmen, Snow, 1, {}, {"farmer", "polar-bear"}},
         {Flowers, Forest, 3, {}, {"fox", "bear"}},
         {Sandcastles, Beach, 2, {}, {"pirate", "dog"}},
         {Trees, Farm, 2, {"pear", "cherries"}, {"gardener", "pig"}},

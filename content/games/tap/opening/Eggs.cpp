@@ -1,3 +1,4 @@
+#include "games/tap/Visitor.h"
 #include "games/tap/opening/Nests.h"
 #include "games/tap/opening/Opening.h"
 #include "kit/ArtOperations.h"
@@ -5,7 +6,7 @@
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
-// An egg in a nest cracks further at each tap, until its animal jumps out. A parent or two friends look on.
+// An egg in a nest cracks further at each tap, until its animal jumps out. A child or two pets look on.
 
 namespace content {
 
@@ -20,37 +21,37 @@ struct Hatchling {
     Nest nest;
     Color shell;
     char const* call;
-    /// One parent, or two friends.
+    /// The role of one child, or two pets.
     Names onlookers;
 };
 
 std::vector<Hatchling> hatchlings()
 {
     return {
-        {"chick", Farm, Nest::Straw, palette::sun, "chick", {"rooster"}},
-        {"duck", Pond, Nest::LilyPad, palette::coral, "duck", {"duck"}},
-        {"turtle", Beach, Nest::Sand, palette::leaf, "giggle", {"crab", "seal"}},
-        {"penguin", Snow, Nest::Snow, palette::violet, "chick", {"penguin"}},
-        {"dinosaur", Savanna, Nest::Stones, palette::sky, "bear", {"dinosaur"}},
-        {"owl", Night, Nest::Branch, palette::orange, "owl", {"owl"}},
-        {"tropical-fish", Sea, Nest::Clam, palette::sun, "bubbles", {"tropical-fish"}},
-        {"parrot", Jungle, Nest::Branch, palette::coral, "bird", {"parrot"}},
-        {"caterpillar", Garden, Nest::Leaf, palette::pink, "giggle", {"butterfly", "snail"}},
-        {"lizard", Desert, Nest::Stones, palette::violet, "giggle", {"turtle", "snake"}},
-        {"swan", Pond, Nest::LilyPad, palette::violet, "duck", {"swan"}},
-        {"rooster", Meadow, Nest::Basket, palette::red, "rooster", {"chick", "rabbit"}},
-        {"flamingo", Beach, Nest::Sand, palette::pink, "bird", {"flamingo"}},
-        {"snail", Forest, Nest::Leaf, palette::orange, "giggle", {"snail"}},
-        {"octopus", Sea, Nest::Clam, palette::coral, "bubbles", {"dolphin", "crab"}},
-        {"t-rex", Desert, Nest::Stones, palette::leaf, "lion", {"t-rex"}},
-        {"peacock", Garden, Nest::Blossom, palette::sky, "bird", {"peacock"}},
-        {"snake", Jungle, Nest::Leaf, palette::sun, "snake", {"monkey", "parrot"}},
-        {"goose", Farm, Nest::Basket, palette::violet, "duck", {"goose"}},
-        {"crab", Beach, Nest::Sand, palette::coral, "giggle", {"crab"}},
-        {"dragon", Night, Nest::Stones, palette::pink, "lion", {"dragon"}},
-        {"ladybug", Meadow, Nest::Blossom, palette::orange, "giggle", {"bee", "butterfly"}},
-        {"dove", Sky, Nest::Branch, palette::violet, "bird", {"dove"}},
-        {"flying-saucer", Space, Nest::Moon, palette::leaf, "magic", {"rocket"}},
+        {"chick", Farm, Nest::Straw, palette::sun, "chick", {"farmer"}},
+        {"duck", Pond, Nest::LilyPad, palette::coral, "duck", {"frog", "frog"}},
+        {"turtle", Beach, Nest::Sand, palette::leaf, "giggle", {"dog", "cat"}},
+        {"penguin", Snow, Nest::Snow, palette::violet, "chick", {"polar-bear", "rabbit"}},
+        {"dinosaur", Savanna, Nest::Stones, palette::sky, "bear", {"lion", "elephant"}},
+        {"owl", Night, Nest::Branch, palette::orange, "owl", {"cat", "mouse"}},
+        {"tropical-fish", Sea, Nest::Clam, palette::sun, "bubbles", {"diver"}},
+        {"parrot", Jungle, Nest::Branch, palette::coral, "bird", {"monkey", "koala"}},
+        {"caterpillar", Garden, Nest::Leaf, palette::pink, "giggle", {"gardener"}},
+        {"lizard", Desert, Nest::Stones, palette::violet, "giggle", {"fox", "mouse"}},
+        {"swan", Pond, Nest::LilyPad, palette::violet, "duck", {"frog", "mouse"}},
+        {"rooster", Meadow, Nest::Basket, palette::red, "rooster", {"pig", "sheep"}},
+        {"flamingo", Beach, Nest::Sand, palette::pink, "bird", {"captain"}},
+        {"snail", Forest, Nest::Leaf, palette::orange, "giggle", {"bear", "fox"}},
+        {"octopus", Sea, Nest::Clam, palette::coral, "bubbles", {"diver"}},
+        {"t-rex", Desert, Nest::Stones, palette::leaf, "lion", {"ranger"}},
+        {"peacock", Garden, Nest::Blossom, palette::sky, "bird", {"rabbit", "cat"}},
+        {"snake", Jungle, Nest::Leaf, palette::sun, "snake", {"tiger", "monkey"}},
+        {"goose", Farm, Nest::Basket, palette::violet, "duck", {"cow", "pig"}},
+        {"crab", Beach, Nest::Sand, palette::coral, "giggle", {"pirate"}},
+        {"dragon", Night, Nest::Stones, palette::pink, "lion", {"bimble", "bear"}},
+        {"ladybug", Meadow, Nest::Blossom, palette::orange, "giggle", {"mouse", "rabbit"}},
+        {"dove", Sky, Nest::Branch, palette::violet, "bird", {"koala", "panda"}},
+        {"flying-saucer", Space, Nest::Moon, palette::leaf, "magic", {"astronaut"}},
     };
 }
 
@@ -131,18 +132,15 @@ Clip jolted(Art const& egg, Color shell)
     return clip.stopAtEnd();
 }
 
-/// Their feet are in the egg's units. `side` is where a parent stands: -1 is left and 1 is right.
-std::vector<Onlooker> onlookersOf(Hatchling const& hatchling, double side)
+/// Their feet are in the egg's units. `side` is where a child stands: -1 is left and 1 is right.
+std::vector<Onlooker> onlookersOf(Hatchling const& hatchling, double side, int variant)
 {
-    bool const isParent = hatchling.onlookers.size() == 1;
+    auto const& names = hatchling.onlookers;
     double const level = hatchling.nest == Nest::Branch ? 10 : -16;
-    std::vector<Onlooker> all;
-    for (auto const& name : hatchling.onlookers) {
-        auto const art = picture(name, isParent ? 370 : 200, side < 0 ? Facing::Right : Facing::Left);
-        all.push_back(Onlooker::ofPicture(art).at({side * (isParent ? 460 : 366), level}));
-        side = -side;
-    }
-    return all;
+    if (names.size() == 1)
+        return {visitor(variant, names.front(), 0.8).at({side * 430, level})};
+    return {
+        Onlooker::ofPet(names.front(), 0.54).at({-350, level}), Onlooker::ofPet(names.back(), 0.54).at({350, level})};
 }
 
 Game makeGame(Level& level)
@@ -160,8 +158,11 @@ Game makeGame(Level& level)
     Point const seat{0, waist * stretch.height + baby.height() * 0.2};
 
     Clip inner;
-    for (auto const& onlooker : onlookersOf(hatchling, side))
+    for (auto const& onlooker : onlookersOf(hatchling, side, level.index)) {
+        if (hatchling.nest == Nest::LilyPad)
+            inner.add(oval(onlooker.feet, {230, 64}, palette::leaf.darker(0.1)));
         onlooker.addTo(inner, burstFrame);
+    }
     inner.add(arriving(stretched(shell))).on(1);
     for (int tap = 1; tap < taps; ++tap) {
         auto const look = tap == taps - 1 ? peeking(top, bottom) : shell + cracks(tap / (taps - 1.6));

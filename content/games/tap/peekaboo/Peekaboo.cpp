@@ -134,11 +134,11 @@ Clip peeker(Art const& animal)
 /// The middles of the places where the animals float, and how high each may be.
 struct Gathering {
     explicit Gathering(int count)
-        : height(std::min(180.0, 1180.0 / count))
-        , places(row(count, {0, count > 5 ? -135 : -160}, std::min(260.0, 940.0 / count)))
+        : height(std::min(180.0, 1060.0 / count))
+        , places(row(count, {0, count > 5 ? -125 : -160}, std::min(260.0, 890.0 / count)))
     {
         for (size_t index = 1; count > 5 && index < places.size(); index += 2)
-            places[index].y -= 50;
+            places[index].y -= 95;
     }
 
     double height;

@@ -1,5 +1,6 @@
 #include "games/Game.h"
 #include "games/StockSound.h"
+#include "games/cast/Pets.h"
 #include "games/tap/Flight.h"
 #include "kit/ArtOperations.h"
 #include "kit/Containers.h"
@@ -96,10 +97,26 @@ std::vector<Errand> errands()
 {
     return {
         {"rabbit", "carrot", Backdrop::Garden, gardenBed, 3, {}},
-        {"squirrel", "acorn", Backdrop::Meadow, leafyTree, 5, {}},
-        {"monkey", "banana", Backdrop::Jungle, bananaPalm, 4, {"soccer-ball"}},
-        {"goat", "apple", Backdrop::Farm, leafyTree, 4, {"cap", "kite"}},
+        {"mouse", "acorn", Backdrop::Meadow, leafyTree, 5, {}},
+        {"monkey", "banana", Backdrop::Jungle, bananaPalm, 4, {"balloon"}},
+        {"pig", "apple", Backdrop::Farm, leafyTree, 4, {"cap", "kite"}},
     };
+}
+
+Art bananaBunch()
+{
+    auto const banana = shape("M-6 0 C-14 60 16 112 84 116 Q94 110 86 100 C44 84 22 50 10 0 z", palette::sun)
+        + stroke("M4 20 C8 62 34 98 78 107", palette::sun.darker(0.14), 4) + disc({87, 108}, 6, palette::brown);
+    return banana.turned(-14) + tinted(banana.turned(16), palette::white, 0.25) + banana.turned(46)
+        + box({-13, -18, 28, 28}, palette::brown, 8);
+}
+
+/// The food as it grows.
+Art unpicked(Errand const& errand)
+{
+    if (errand.patch == gardenBed)
+        return picture(errand.food, 200).turned(-45);
+    return errand.patch == bananaPalm ? bananaBunch().fitted(foodSide) : picture(errand.food, foodSide);
 }
 
 constexpr int leapFrames = 16;
@@ -130,12 +147,10 @@ Game makeGame(Level& level)
 {
     auto const errand = level.cycle(errands());
     int const count = errand.count + static_cast<int>(errand.decoys.size());
-    auto const animal = picture(errand.animal, 220, Facing::Right).standingOn({});
+    auto const animal = pet(errand.animal).art().scaled(0.52);
     auto const patch = errand.patch(count);
-    auto const look
-        = errand.patch == gardenBed ? picture(errand.food, 200).turned(-45) : picture(errand.food, foodSide);
-    auto const food = withRim(look, 4).standingOn({});
-    auto const hamper = basket({220, 130}).labelled(picture(errand.food));
+    auto const food = withRim(unpicked(errand), 4).standingOn({});
+    auto const hamper = basket({220, 130}).labelled(unpicked(errand));
     auto places = level.random.shuffled(patch.places);
     // The animal comes from the left, and must pass in front of the food that it leaves.
     std::ranges::sort(places.begin(), places.begin() + errand.count, {}, &Point::x);
@@ -165,7 +180,7 @@ Game makeGame(Level& level)
     closing.add(hamper.back + heap + hamper.front).at(basketMiddle);
     closing.add(confetti(380)).from(2).at(home - Point{0, 200});
     closing.add(twinkling({440, 300}, 9)).at(between(home, basketMiddle) - Point{0, 80});
-    closing.add(looping(withRim(fill(heart(90), palette::coral), 5), motion::pulse())).at(home - Point{0, 280});
+    closing.add(looping(withRim(fill(heart(90), palette::coral), 5), motion::pulse())).at(home - Point{0, 330});
     scene.add("final", closing.stopAtEnd()).hidden().untouchable();
 
     Game game{
@@ -174,7 +189,7 @@ Game makeGame(Level& level)
         .instruction = "fetch_food",
         .backdrop = errand.backdrop,
         .sounds = {.right = stockSound("boing")},
-        .tile = animal + picture(errand.food, 140).standingOn({150, 0}),
+        .tile = animal + food.fitted(140).standingOn({150, 0}),
         .cast = {errand.animal, errand.food},
     };
     game.setScene(scene);

@@ -1,6 +1,7 @@
 #include "games/Game.h"
 #include "games/cast/Onlooker.h"
 #include "games/tap/Flight.h"
+#include "games/tap/Visitor.h"
 #include "games/tap/popping/Courses.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -189,7 +190,7 @@ std::vector<Onlooker> watchersOf(Chase const& chase, int variant)
 {
     constexpr double scale = 0.42;
     if (chase.course == Course::Lanes)
-        return {Onlooker::ofChild(variant, chase.watchers.front(), scale).at(watcherFeet)};
+        return {visitor(variant, chase.watchers.front(), scale).at(watcherFeet)};
     if (chase.course == Course::Air)
         return {Onlooker::ofPet(chase.watchers.front(), scale).at(watcherFeet)};
     std::vector<Onlooker> all;

@@ -1,13 +1,18 @@
 #include "games/Game.h"
+#include "games/cast/Pets.h"
+#include "games/cast/ToyTrain.h"
+#include "games/tap/Visitor.h"
 #include "games/tap/popping/Balloons.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
+#include "kit/Sketch.h"
 #include "vocabulary/Themes.h"
 
 #include <algorithm>
 #include <fmt/core.h>
 
-// Each balloon carries a passenger, who drops to the ground when it is popped and stays there.
+// Each balloon carries a passenger, who drops into a wagon of a toy train when it is popped. In the sea they
+// swim to a diver.
 
 namespace content {
 
@@ -16,7 +21,7 @@ namespace {
 using namespace popping;
 
 constexpr std::array themes{"farm", "party", "sea", "savanna", "toys", "garden", "space", "fruit", "forest", "beach",
-    "snow", "vehicles", "jungle", "fair", "bathroom", "pets", "sweets", "pond", "music", "birds"};
+    "snow", "vehicles", "jungle", "fair", "bathroom", "pets", "sweets", "vegetables", "music", "birds"};
 constexpr std::array shapes{
     BalloonShape::Pear, BalloonShape::Heart, BalloonShape::Round, BalloonShape::Bear, BalloonShape::Star};
 
@@ -25,6 +30,12 @@ constexpr double floatingLine = -78;
 constexpr double zigzag = 68;
 constexpr int mostInOneRow = 4;
 constexpr int burstFrames = 26;
+
+/// The train runs above the Next button.
+constexpr double railLine = 226;
+constexpr double deck = railLine - 58;
+constexpr double coupling = -232;
+constexpr double wagonsLength = 700;
 
 struct Floater {
     Art passenger;
@@ -40,6 +51,13 @@ struct Floater {
 bool hasBubbles(Backdrop place)
 {
     return place == Backdrop::Sea || place == Backdrop::Bathroom;
+}
+
+/// Rails cannot be laid on a tablecloth or along a street.
+Backdrop placeOf(Theme const& setting)
+{
+    bool const hasRoom = setting.backdrop != Backdrop::Picnic && setting.backdrop != Backdrop::Town;
+    return hasRoom ? setting.backdrop : Backdrop::Meadow;
 }
 
 /// A balloon that has landed would look as if it were still to be popped, and a head has nothing to stand on.
@@ -62,16 +80,25 @@ Color takeColorFor(Art const& passenger, std::vector<Color>& queue)
     return queue.back();
 }
 
-/// Where the passenger's feet come down. Many stand in two rows, the last at the back and so clear of the Next button.
-double groundFor(Backdrop place, int index, int count)
+/// The origin is the middle of its deck.
+Art wagon(double length, Color color)
 {
-    if (place == Backdrop::Sea)
-        return 220;
-    if (place == Backdrop::Space)
-        return 325;
-    if (count <= mostInOneRow)
-        return 270;
-    return (count - index) % 2 == 0 ? 335 : 205;
+    using namespace sketch;
+    constexpr double wheelRadius = 19;
+    return box({-length / 2, 18, length, 8}, palette::ink) + box({6 - length / 2, -2, length - 12, 38}, color, 10)
+        + box({3 - length / 2, -4, length - 6, 12}, color.lighter(0.45), 6)
+        + mirrored(toyWheel(wheelRadius, color).moved({length * 0.26, railLine - deck - wheelRadius}));
+}
+
+Clip waitingTrain(std::vector<Point> const& seats, std::vector<Color> const& colors, int variant)
+{
+    constexpr std::array drivers{"dog", "panda", "cat", "lion", "bear", "rabbit", "bimble", "pig", "fox"};
+    Clip train;
+    train.add(rails(railLine));
+    for (size_t index = 0; index < seats.size(); ++index)
+        train.add(wagon(wagonsLength / seats.size(), colors[index])).at(seats[index]);
+    train.add(toyEngine(pet(drivers[variant % drivers.size()]), colors.back())).at(coupling, railLine).scaled(0.6);
+    return train;
 }
 
 Art balloonWith(Art const& passenger, BalloonShape shape, Color color, double width)
@@ -98,8 +125,6 @@ Clip statesOf(Floater const& floater, int variant)
     Clip states;
     states.add(looping(floater.whole, motion::bob(10, 50 + variant % 4 * 9))).at(floater.middle).on(1);
     states.add(falling.lasts(burstFrames).stopAtEnd()).on(2).untouchable();
-    if (!floater.swims)
-        states.add(shadowUnder(floater.passenger)).at(landing).on(3).untouchable();
     states.add(looping(floater.passenger, motion::cheer(26).wait(30 + variant * 7))).at(landing).on(3).untouchable();
     return states.stopAt(1);
 }
@@ -107,18 +132,20 @@ Clip statesOf(Floater const& floater, int variant)
 Game makeGame(Level& level)
 {
     auto const& setting = theme(level.cycle(themes));
-    int const count = level.ramp(3, 8);
+    int const count = level.ramp(3, 7);
     auto const names = level.random.shuffled(passengersFrom(setting, count));
     auto const shape = level.cycle(shapes);
     bool const zigzags = count > mostInOneRow;
     double const width = zigzags ? 215.0 - 9 * count : 330.0 - 28 * count;
     double const step = std::min(310.0, (930 - width) / (count - 1));
     auto const places = row(count, {0, floatingLine}, step);
+    double const seatWidth = wagonsLength / count;
+    auto const seats = row(count, {coupling + wagonsLength / 2, deck}, seatWidth);
 
     Game game{
         .className = "Ballon_Pop_Act",
         .instruction = hasBubbles(setting.backdrop) ? "pop_the_bubbles" : "pop_the_balloons",
-        .backdrop = setting.backdrop,
+        .backdrop = placeOf(setting),
         .sounds
         = {.right = fmt::format("CommonSounds/Popping/{}.mp3", hasBubbles(setting.backdrop) ? "bubble" : "balloon")},
         .cast = names,
@@ -127,14 +154,21 @@ Game makeGame(Level& level)
     scene.add("bg", fill(rect(Rect::around({0, -floatingLine}, {narrowestStage, stageHeight})), palette::clear))
         .at(0, floatingLine);
     auto colors = level.random.shuffled(std::vector(palette::rainbow.begin(), palette::rainbow.end()));
+    std::vector<Color> worn;
+    for (auto const& name : names)
+        worn.push_back(takeColorFor(picture(name), colors));
+    if (setting.backdrop == Backdrop::Sea)
+        scene.add(visitor(level.index, "diver", 0.5).at({-360, 345}).shownWaiting()).untouchable();
+    else
+        scene.add(waitingTrain(seats, worn, level.index)).untouchable();
     for (int index = 0; index < count; ++index) {
         Floater floater{
-            .passenger = withRim(picture(names[index], width * 0.86), 4),
+            .passenger = withRim(picture(names[index], std::min(190.0, seatWidth * 0.88)), 4),
             .middle = {0, zigzags ? ((count - index) % 2 ? -zigzag : zigzag) : 0},
-            .feet = {-places[index].x * 0.06, groundFor(setting.backdrop, index, count) - floatingLine},
+            .feet = seats[index] - places[index],
             .swims = setting.backdrop == Backdrop::Sea,
         };
-        auto const color = takeColorFor(picture(names[index]), colors);
+        auto const color = worn[index];
         if (hasBubbles(setting.backdrop)) {
             floater.whole = bubbleWith(floater.passenger, color, width * 0.54);
             floater.bursting = droplets(color, width * 0.7, 10);
