@@ -19,12 +19,6 @@ Clip scaled(Clip const& figure, double scale)
 
 }
 
-Onlooker Onlooker::ofPicture(Art const& picture)
-{
-    auto const art = picture.standingOn({});
-    return {idling(art), content::cheering(art), {art.width() * 0.8, art.height()}, {}};
-}
-
 Onlooker Onlooker::ofPet(std::string const& species, double scale, Art const& worn)
 {
     auto const animal = pet(species);

@@ -12,7 +12,6 @@ struct Onlooker {
     Size size;
     Point feet;
 
-    static Onlooker ofPicture(Art const&);
     static Onlooker ofPet(std::string const& species, double scale, Art const& worn = {});
     /// A pet in a party hat.
     static Onlooker partyGuest(std::string const& species, double scale);
