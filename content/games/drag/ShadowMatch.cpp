@@ -162,7 +162,7 @@ Theme settingOf(Level& level, Mode mode)
         auto vehicles = namesOf({.kind = Kind::Vehicle, .home = Home::Road});
         // Its shadow differs from the motorcycle's by measure, but not to a child.
         std::erase(vehicles, "moped");
-        std::ranges::rotate(vehicles, vehicles.begin() + level.lap(modes) * 3 % std::ssize(vehicles));
+        std::ranges::rotate(vehicles, vehicles.begin() + level.lap(modes) * 5 % std::ssize(vehicles));
         return {"road", roadsides[level.lap(modes) % roadsides.size()], vehicles};
     }
     auto setting = allThemes()[(level.index - level.lap(modes)) % allThemes().size()];

@@ -32,7 +32,7 @@ using enum Backdrop;
 constexpr Subject subjects[]{
     {Farm, "cow", "chick", "sunflower", "sun", "cow"},
     {Sea, "whale", "crab", "coral", "pufferfish", "splash"},
-    {Town, "fire-engine", "traffic-cone", "dog", "helicopter", "siren"},
+    {Town, "fire-engine", "traffic-cone", "bicycle", "helicopter", "siren"},
     {Savanna, "elephant", "grass", "snake", "parrot", "elephant"},
     {Playroom, "teddy-bear", "block", "beach-ball", "balloon", "giggle"},
     {Pond, "duck", "frog", "water-lily", "butterfly", "duck"},
@@ -47,7 +47,7 @@ constexpr Subject subjects[]{
     {Forest, "squirrel", "toadstool", "hedgehog", "maple-leaf"},
     {Beach, "crab", "bucket", "sandcastle", "kite"},
     {Savanna, "giraffe", "turtle", "zebra", "butterfly"},
-    {Town, "bus", "cat", "traffic-cone", "airplane", "horn"},
+    {Town, "bus", "moped", "traffic-cone", "airplane", "horn"},
     {Night, "owl", "toadstool", "mouse", "star", "owl"},
     {Garden, "snail", "strawberry", "ladybug", "butterfly"},
     {Sea, "dolphin", "coral", "lobster", "jellyfish", "splash"},

@@ -98,11 +98,12 @@ Clip star()
     return clip.lasts(starFrames);
 }
 
-/// Cards need dry ground to stand on.
+/// Cards need dry ground to stand on, away from the road.
 Backdrop groundFor(Theme const& setting)
 {
     static std::map<std::string, Backdrop> const instead{{"fruit", Backdrop::Garden}, {"sea", Backdrop::Beach},
-        {"space", Backdrop::Night}, {"sports", Backdrop::Fair}, {"pond", Backdrop::Forest}, {"sky", Backdrop::Meadow}};
+        {"space", Backdrop::Night}, {"sports", Backdrop::Fair}, {"pond", Backdrop::Forest}, {"sky", Backdrop::Meadow},
+        {"vehicles", Backdrop::BuildingSite}};
     return instead.contains(setting.name) ? instead.at(setting.name) : setting.backdrop;
 }
 
@@ -166,7 +167,6 @@ Game makeGame(Level& level)
     auto const halves = level.index % 3 == 2 && count < 4 ? Halves::TopAndBottom : Halves::LeftAndRight;
     auto const [step, size] = layoutFor(count, halves);
     auto const edge = level.cycle(palette::rainbow);
-    auto const animal = pet(level.cycle(hiders));
     auto const hooks = row(count, {0, lineHeight}, step.width);
     auto const lowerOf = level.random.derangement(count);
 
@@ -179,6 +179,7 @@ Game makeGame(Level& level)
         card.firstPlace = hooks[index] - Point{card.first.bounds().centre().x, card.firstRoom.top()};
         card.secondPlace = hooks[lowerOf[index]] + Point{0, step.height} - card.second.bounds().at(0.5, 0);
         behind.add(keepsake(picture(names[index]), card.firstRoom, edge)).at(card.firstPlace);
+        auto const animal = pet(hiders[(level.index + index * 3) % hiders.size()]);
         behind.add(hider(animal, card.secondRoom)).at(card.secondPlace);
         pegs += peg(palette::rainbow[(level.index + index + 2) % palette::rainbow.size()])
                     .moved(card.firstPlace + card.firstRoom.at(0.5, 0) - Point{0, 8});

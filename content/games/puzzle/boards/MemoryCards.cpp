@@ -18,13 +18,14 @@ struct Format {
     Size measured;
     Rect face;
     double radius;
-    /// How many pets sit behind the cards.
+    /// How many columns of cards stay near the middle on a stage of any width, and so can hide a pet.
     int hiders;
+    double hiderScale;
 };
 
-constexpr Format sixCards{{212, 230}, {-106, -115, 212, 221}, 44, 2};
+constexpr Format sixCards{{212, 230}, {-106, -115, 212, 221}, 44, 1, 0.43};
 /// At 4:3 these only just fit side by side, and their round corners keep clear of the Next button.
-constexpr Format eightCards{{180, 230}, {-89, -115, 178, 212}, 68, 1};
+constexpr Format eightCards{{180, 230}, {-89, -115, 178, 212}, 68, 2, 0.37};
 
 constexpr int quarterTurnFrames = 4;
 constexpr int openFrame = 2 * quarterTurnFrames + 1;
@@ -85,25 +86,34 @@ Path emblemOf(int number)
 Art perchIn(Backdrop place)
 {
     if (!hasGround(place))
-        return soapBubble(276).faded(0.6).moved({0, -225});
-    return place == Backdrop::Pond ? raised(ellipse({0, -10}, {440, 90}), palette::leaf) : groundShadow(340);
+        return soapBubble(250).faded(0.6).moved({0, -225});
+    return place == Backdrop::Pond ? raised(ellipse({0, -16}, {340, 70}), palette::leaf) : groundShadow(300);
 }
 
-/// Pets who peep through the gaps between the cards, and come into full view as the pairs go. They hop only now and
-/// then, so as not to draw the eye from the cards.
+/// Tied at the origin, and high enough to hide behind a card of the upper row.
+Art balloonBunch(int variant)
+{
+    Art strings;
+    Art balloons;
+    for (Point const middle : {Point{0, -592}, Point{-38, -526}, Point{38, -516}}) {
+        strings += line(segment({}, middle), palette::grey, 3);
+        balloons += balloon(palette::rainbow[variant++ % palette::rainbow.size()], 88).moved(middle);
+    }
+    return (strings + balloons).scaled(0.74);
+}
+
+/// Pets hide behind the lower cards and their balloons behind the upper ones. Only the strings give them away.
 Scene hiders(Backdrop place, Format const& format, int variant)
 {
-    constexpr double scale = 0.68;
-    constexpr double gapStep = 324;
+    constexpr double step = 240;
     Scene scene;
-    for (auto const feet : row(format.hiders, {0, 222}, gapStep)) {
-        auto const figure = petNumber(variant).idle(Mood::Happy);
-        scene.add(perchIn(place).scaled(scale)).at(feet);
-        scene.add(looping(figure, motion::bounce(30, 12).repeated(2).wait(50 + variant % 2 * 14)))
-            .at(feet)
-            .scaled(scale)
-            .untouchable();
-        variant += 5;
+    for (auto const feet : row(format.hiders, {0, 252}, step)) {
+        scene.add(idling(balloonBunch(variant), variant)).at(feet - Point{0, 30}).untouchable();
+        scene.add(perchIn(place).scaled(format.hiderScale)).at(feet);
+        scene.add(petNumber(variant).joyful()).at(feet).scaled(format.hiderScale).untouchable();
+        for (auto const middle : {feet - Point{0, 90}, feet - Point{0, 430}})
+            scene.add(twinkling({130, 150})).at(middle).untouchable();
+        variant += 3;
     }
     return scene;
 }

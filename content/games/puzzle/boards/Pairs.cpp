@@ -48,7 +48,7 @@ std::vector<Round> const& partnerRounds()
             {{"paintbrush", "palette"}, {"pencil", "notebook"}, {"tennis-racket", "tennis-ball"},
                 {"top-hat", "magic-wand"}, {"flashlight", "battery"}}},
         {Beach,
-            {{"car", "fuel-pump"}, {"ambulance", "hospital"}, {"letter", "mailbox"}, {"ship", "anchor"},
+            {{"bucket", "sandcastle"}, {"ambulance", "hospital"}, {"letter", "mailbox"}, {"ship", "anchor"},
                 {"pilot", "airplane"}}},
         {Farm, {{"sheep", "yarn"}, {"mouse", "cheese"}, {"rabbit", "carrot"}, {"hen", "egg"}, {"farmer", "tractor"}}},
         {Fair,

@@ -34,7 +34,8 @@ struct Composition {
     double petX;
     /// Where the landmarks stand, and how large they may be.
     std::vector<Rect> landmarks;
-    /// Beside the pet's own two. All lie so far apart that their rings do not touch.
+    /// Beside the pet's own two. All lie so far apart that their rings do not touch. Easy pictures use only the first
+    /// few.
     std::vector<Spot> spots;
 };
 
@@ -47,16 +48,18 @@ constexpr double thingSide = 92;
 constexpr double leastChange = 0.22;
 
 /// The pet sits at the left or in the middle, and every other picture is a mirror image of these.
-Composition compositionOf(int number)
+Composition compositionOf(int number, int differenceCount)
 {
     using enum Role;
+    constexpr int mostSpots = 5;
     Composition const compositions[]{
         {-104, {{2, -126, 220, 226}},
-            {{High, {-168, -180}}, {High, {-16, -164}}, {High, {160, -180}}, {Low, {44, 182}}, {Low, {168, 140}}}},
+            {{Low, {44, 182}}, {High, {-4, -150}}, {Low, {168, 140}}, {High, {-168, -180}}, {High, {160, -184}}}},
         {0, {{-226, -110, 170, 210}, {86, -50, 138, 150}},
-            {{High, {-164, -180}}, {High, {24, -182}}, {High, {164, -136}}, {Low, {-160, 168}}, {Low, {162, 180}}}},
+            {{Low, {-160, 168}}, {High, {150, -126}}, {Low, {162, 180}}, {High, {-164, -180}}, {High, {10, -184}}}},
     };
     auto composition = compositions[number % 3 == 1];
+    composition.spots.resize(std::min(differenceCount, mostSpots));
     composition.spots.push_back({Hat, {composition.petX, hatLine}});
     composition.spots.push_back({Held, {composition.petX, heldLine}});
     if (number % 2 == 1) {
@@ -194,7 +197,7 @@ TwinPictures twinPictures(int number, int differenceCount, Random& random)
     auto const [place, pets] = outings[number % outingCount];
     std::string const species = pets[number / outingCount % pets.size()];
     auto const hero = pet(species);
-    auto const composition = compositionOf(number);
+    auto const composition = compositionOf(number, differenceCount);
     Point const feet{composition.petX, petFeet};
     // At the right it is turned round, or its tail would hang out of the picture.
     double const across = composition.petX > 0 ? -petScale : petScale;

@@ -26,9 +26,11 @@ std::string_view roleFor(Backdrop place)
     return roles.contains(place) ? roles.at(place) : "ranger";
 }
 
-/// On the pond the guide stands on a lily pad.
+/// The guide keeps out of the water on a lily pad, and out of the road on a traffic island.
 Art footholdIn(Backdrop place)
 {
+    if (place == Backdrop::Town)
+        return raised(roundedRect({-116, -58, 232, 78}, 39), palette::cream);
     return place == Backdrop::Pond ? raised(ellipse({0, -8}, {230, 46}), palette::leaf) : Art();
 }
 

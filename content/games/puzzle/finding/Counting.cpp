@@ -1,6 +1,8 @@
 #include "games/Game.h"
+#include "games/cast/Onlooker.h"
 #include "games/puzzle/Audience.h"
 #include "games/puzzle/finding/Choices.h"
+#include "kit/ArtOperations.h"
 #include "kit/Lettering.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
@@ -30,8 +32,8 @@ std::vector<Lesson> const& allLessons()
         {Meadow, {1, 2, 3}, {"apple", "pear", "orange"}},
         {Farm, {1, 2, 3}, {"chick", "pig", "cow"}},
         {Beach, {1, 2, 3}, {"fish", "crab", "starfish"}},
-        {Playroom, {1, 2, 3}, {"teddy-bear", "beach-ball", "drum"}},
-        {Town, {2, 3, 4}, {"car", "bus", "tractor"}},
+        {Playroom, {1, 2, 3}, {"teddy-bear", "robot", "drum"}},
+        {BuildingSite, {2, 3, 4}, {"car", "bus", "tractor"}},
         {Garden, {1, 2, 3, 4}, {"ladybug", "bee", "butterfly", "snail"}},
         {Party, {1, 2, 3, 4}, {"cupcake", "gift", "balloon", "party-hat"}},
         {Jungle, {3, 4, 5}, {"frog", "parrot", "turtle"}},
@@ -42,7 +44,7 @@ std::vector<Lesson> const& allLessons()
         {Snow, {2, 4, 5, 6}, {"penguin", "snowflake", "gloves", "seal"}},
         {Jungle, {3, 5, 7}, {"monkey-face", "tiger-face", "panda"}},
         {Shop, {5, 6, 7}, {"doughnut", "cookie", "candy"}},
-        {Beach, {4, 6, 7}, {"bucket", "life-ring", "starfish"}},
+        {Beach, {4, 6, 7}, {"bucket", "crab", "starfish"}},
         {Meadow, {4, 6, 8}, {"sunflower", "blossom", "clover"}},
         {Bathroom, {5, 7, 8}, {"rubber-duck", "soap", "toy-boat"}},
         {Fair, {6, 7, 8}, {"popcorn", "balloon", "top-hat"}},
@@ -56,7 +58,7 @@ std::vector<Lesson> const& allLessons()
 }
 
 constexpr Rect board{-470, -76, 940, 300};
-constexpr Point bubbleCentre{50, -188};
+constexpr Point bubbleCentre{24, -188};
 constexpr Size bubbleSize{370, 170};
 constexpr double teacherScale = 0.46;
 constexpr Color cardFace = rgb(0xfff6dc);
@@ -117,7 +119,7 @@ Clip cardSet(std::string const& name, std::vector<int> const& numbers, Color col
 /// The teacher belongs to the number, and so leaves the top of the board with the last of them.
 Clip numberSign(int number, Color color, Pet const& teacher)
 {
-    auto const sign = speechBubble(bubbleSize, {-250, 16})
+    auto const sign = speechBubble(bubbleSize, {-228, 16})
         + lettering(std::to_string(number), number < 10 ? 104 : 84, color).moved({-92, 0})
         + repeatedAs(number, fill(circle(17), color), 41).moved({86, 0});
     Clip clip;
@@ -133,19 +135,37 @@ Art easel(Color color)
         + raised(roundedRect(board, 36), color);
 }
 
-/// It lies under the cards and shows when the last of them is gone: the teacher dances among the counted things.
-Clip reward(Pet const& teacher, Names const& things)
+Art puppetStage(Rect const& window, Color color)
 {
-    constexpr std::array places{-230, 230, -376, 376};
-    auto const window = board.grown(-16);
+    using namespace sketch;
+    auto const rays = backdrop(Backdrop::SunRays).moved(window.at(0.5, 0.7));
+    auto const boards = box({window.x, window.bottom() - 46, window.width, 46}, palette::wood.lighter(0.25));
+    auto const curtain = shape("M-460 -70 h130 q-6 130 -96 176 q26 40 22 110 h-56 z", color.darker(0.08))
+        + stroke("M-372 -50 q-8 90 -66 150 M-414 -50 q0 80 -32 146", color.darker(0.22), 5)
+        + box({-460, 98, 42, 16}, palette::sun, 8);
+    auto const valance = repeated(oval({-420, window.y}, {88, 56}, color), 11, {84, 0});
+    return clipped(rays + boards + mirrored(curtain) + valance, roundedRect(window, 24));
+}
+
+/// It lies under the cards and the number, and shows when the last of them is gone: the teacher and the counted things
+/// dance on a stage, under three stars.
+Clip reward(Pet const& teacher, Names const& things, Color color)
+{
+    constexpr std::array places{-166, 166, -312, 312};
+    constexpr double floor = 190;
     Clip clip;
-    clip.add(sketch::box(window, cardFace, 24));
-    clip.add(teacher.joyful()).at(window.at(0.5, 0.97)).scaled(teacherScale * 1.04);
+    clip.add(puppetStage(board.grown(-16), color));
+    clip.add(teacher.joyful(partyHat())).at(0, floor + 6).scaled(teacherScale * 0.92);
     for (int index = 0; int const x : places) {
         auto const hop = motion::bounce(44, 12).delayed(index * 3).wait(9 - index * 3);
-        auto const art = index < std::ssize(things) ? picture(things[index], 130) : plumpStar(60);
-        clip.add(looping(art, hop)).at(x, board.centre().y + 36);
+        auto const art = picture(index < std::ssize(things) ? things[index] : "trophy", 124).standingOn({});
+        clip.add(shadowUnder(art)).at(x, floor);
+        clip.add(looping(art, hop)).at(x, floor);
         ++index;
+    }
+    for (int index = 0; auto const place : row(3, bubbleCentre, 116)) {
+        auto const prize = withRim(plumpStar(index == 1 ? 62 : 46), 5).turned((index - 1) * 14);
+        clip.add(idling(prize, index++)).at(place);
     }
     return clip;
 }
@@ -160,7 +180,7 @@ Game makeGame(Level& level)
 
     Scene scene;
     scene.add(easel(boardColor));
-    scene.add(reward(teacher, things)).untouchable();
+    scene.add(reward(teacher, things, color)).untouchable();
     for (std::size_t index = 0; index < numbers.size(); ++index) {
         scene.add(fmt::format("set_{}", index + 1), cardSet(things[index], numbers, boardColor, level.random));
         scene.add(fmt::format("display_{}", numbers[index]), numberSign(numbers[index], color, teacher)).untouchable();

@@ -87,13 +87,14 @@ Theme settingOf(Level const& level)
     return setting;
 }
 
-/// Animals and vehicles roam, and the children's rooms have a rug already. All else is laid out on a blanket.
+/// Animals and vehicles roam, plants grow, and the children's rooms have a rug already. All else is laid out on a
+/// blanket.
 bool needsBlanket(Backdrop place, Names const& names)
 {
     using enum Backdrop;
-    constexpr std::array bare{Town, Beach, Snow, Playroom, Bedroom, Stage};
-    return hasGround(place) && std::ranges::count(bare, place) == 0
-        && std::ranges::none_of(names, [](auto const& name) { return thing(name).isCreature(); });
+    constexpr std::array bare{Town, Beach, Snow, Playroom, Bedroom, Stage, Workshop};
+    auto const isAlive = [](auto const& name) { return thing(name).isCreature() || thing(name).kind == Kind::Plant; };
+    return hasGround(place) && std::ranges::count(bare, place) == 0 && std::ranges::none_of(names, isAlive);
 }
 
 Art blanket(Color color)

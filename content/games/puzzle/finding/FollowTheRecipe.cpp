@@ -57,6 +57,11 @@ std::vector<Dish> const& allDishes()
     return dishes;
 }
 
+/// In step with the dishes: soup is for home or a camp, salad is made where it grows, and smoothies are for a day out.
+constexpr std::array venues{Backdrop::Kitchen, Backdrop::Garden, Backdrop::Beach, Backdrop::Snow, Backdrop::Farm,
+    Backdrop::Party, Backdrop::Kitchen, Backdrop::Meadow, Backdrop::Jungle, Backdrop::Forest, Backdrop::Shop,
+    Backdrop::Fair};
+
 constexpr double worktopEdge = 44;
 constexpr Point potCentre{122, 22};
 constexpr Point trayCentre{0, 268};
@@ -118,6 +123,7 @@ Clip recipeCard(Cookware const& ware)
 {
     int const count = static_cast<int>(ware.contents.size());
     Clip clip;
+    clip.add(sketch::stroke("M0 -95 v-113", palette::brown, 4));
     clip.add(card({132, 190}, palette::white, palette::wood) + ware.served.fitted(96).moved({0, -32})
         + outlined(circle({0, -95}, 9), palette::coral, palette::white, 3));
     for (int frame = 2; auto const place : grid(count, 4, {0, 54}, {28, 28})) {
@@ -189,7 +195,7 @@ Game makeGame(Level& level)
         .className = "FindGivenObject_ActDrag_Cooking",
         .n = static_cast<int>(dish.ingredients.size()),
         .instruction = ware.instruction,
-        .backdrop = Backdrop::Kitchen,
+        .backdrop = level.cycle(venues),
         .hand = Hand::Drag,
         .sounds = {.right = "CommonSounds/Stock/" + ware.sound + ".mp3"},
         .tile = ware.served,

@@ -17,7 +17,7 @@ namespace {
 
 using namespace finding;
 
-/// The animals are pets, since those can close their eyes.
+/// The animals are pets, since those can close their eyes. Things are given a pair.
 enum class Cast { Pets, Things };
 
 struct Sleepers {
@@ -40,14 +40,14 @@ std::vector<Sleepers> const& allSleepers()
         {Snow, Pets, {"fox", "polar-bear", "rabbit"}},
         {Stage, Things, {"drum", "trumpet", "guitar", "xylophone"}},
         {Jungle, Pets, {"monkey", "tiger", "panda", "frog"}},
-        {Town, Things, {"fire-engine", "taxi", "bicycle", "tractor"}},
+        {Town, Things, {"fire-engine", "taxi", "van", "tractor"}},
         {Meadow, Pets, {"sheep", "puppy", "pig", "mouse"}},
-        {Space, Things, {"rocket", "flying-saucer", "satellite", "comet"}},
+        {Space, Things, {"rocket", "flying-saucer", "earth", "comet"}},
         {Forest, Pets, {"bear", "fox", "rabbit", "mouse", "frog"}},
         {BuildingSite, Things, {"lorry", "pickup", "tractor", "moped", "van"}},
         {Playroom, Pets, {"bimble", "koala", "monkey", "pig", "puppy"}},
         {Savanna, Pets, {"tiger", "elephant", "monkey", "hippo", "lion"}},
-        {Town, Things, {"police-car", "racing-car", "truck", "motorcycle", "ambulance", "train"}},
+        {Town, Things, {"police-car", "racing-car", "truck", "motorcycle", "ambulance", "bus"}},
         {Farm, Pets, {"dog", "sheep", "pig", "cat", "rabbit", "cow"}},
         {Stage, Things, {"piano", "violin", "flute", "bell", "bongo", "banjo"}},
         {Fair, Pets, {"panda", "lion", "bear", "elephant", "bimble", "tiger"}},
@@ -126,12 +126,27 @@ Motion wakingOf(Thing const& sleeper)
         .to(12, {});
 }
 
+Art eyesOfThing(Mood mood)
+{
+    using namespace sketch;
+    auto eye = outlined(ellipse({}, {40, 44}), palette::white, palette::ink, 3);
+    if (mood == Mood::Calm)
+        eye += disc({-2, 2}, 11, palette::ink) + disc({1, -2}, 4, palette::white);
+    else
+        eye += stroke(mood == Mood::Happy ? "M-11 5 q11 -18 22 0" : "M-12 1 q12 16 24 0", palette::ink, 5);
+    return mirrored(eye.moved({21, 0}));
+}
+
+/// Its eyes sit where it is plumpest.
 Sleeper sleepingThing(std::string const& name, Color capColor)
 {
     auto const art = picture(name);
     auto const top = clipped(art, rect(Rect::around(art.bounds().at(0.5, 0), {art.width(), 24}))).bounds().at(0.5, 0);
     auto const cap = nightcap(capColor).scaled(0.42).moved(top + Point{0, 10});
-    return {art, art + cap, art, art, wakingOf(thing(name))};
+    auto const plumpest = innerPoint(coverage(art)).point;
+    auto const looking = [&](Mood mood) { return art + eyesOfThing(mood).moved(plumpest); };
+    auto const awake = looking(Mood::Calm);
+    return {awake, looking(Mood::Blinking) + cap, awake, looking(Mood::Happy), wakingOf(thing(name))};
 }
 
 /// Asleep on frame 1, and awake for good on the last. `box` is where it is when awake.
