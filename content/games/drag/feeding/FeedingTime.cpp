@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/StockSound.h"
 #include "games/cast/Pets.h"
 #include "games/drag/feeding/Eater.h"
 #include "games/drag/feeding/Larder.h"
@@ -153,7 +154,7 @@ Game makeGame(Level& level)
         .instruction = meal == Meal::Asked ? "feed_what_is_asked" : "feed_the_animal",
         .backdrop = diner.home,
         .hand = Hand::Drag,
-        .sounds = {.right = "CommonSounds/Stock/chew.mp3", .final = "CommonSounds/Stock/" + diner.call + ".mp3"},
+        .sounds = {.right = stockSound("chew"), .final = stockSound(diner.call)},
         .tile = withRim(eater.gaping(), 8) + withRim(picture(foods.back(), 150), 8).moved({130, -200}),
         .cast = foods,
     };

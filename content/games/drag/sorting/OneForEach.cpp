@@ -1,3 +1,4 @@
+#include "games/StockSound.h"
 #include "games/cast/Pets.h"
 #include "games/drag/placing/Placing.h"
 #include "games/drag/sorting/FarmBuildings.h"
@@ -184,7 +185,7 @@ Game makeGame(Level& level)
         .instruction = instructions.at(static_cast<size_t>(round.task)),
         .backdrop = round.backdrop,
         .hand = Hand::Drag,
-        .sounds = {.right = fmt::format("CommonSounds/Stock/{}.mp3", round.sound)},
+        .sounds = {.right = stockSound(round.sound)},
         .tile = hero + withRim(picture(round.gift, 56), 3).moved({-50, 28}),
         .cast = addObjects(scene, gifts, strangers, waiting, places, feet.front() - Point{0, 90}, level.random),
     };

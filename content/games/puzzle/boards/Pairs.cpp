@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/StockSound.h"
 #include "games/puzzle/Audience.h"
 #include "games/puzzle/boards/Distinct.h"
 #include "kit/ArtOperations.h"
@@ -141,7 +142,7 @@ Game gameOf(Round const& round, Kinship kinship, Level& level)
         .n = count,
         .instruction = kinship == Kinship::Twins ? "find_the_twins" : "find_the_partners",
         .backdrop = asDryLand(round.backdrop),
-        .sounds = {.right = "CommonSounds/Stock/pop.mp3", .final = "CommonSounds/Boards/pair.mp3"},
+        .sounds = {.right = stockSound("pop"), .final = "CommonSounds/Boards/pair.mp3"},
     };
 
     Scene scene;

@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/StockSound.h"
 #include "games/puzzle/boards/Places.h"
 #include "games/puzzle/boards/TwinPictures.h"
 #include "kit/ArtOperations.h"
@@ -122,7 +123,7 @@ Game makeGame(Level& level)
         .n = count,
         .instruction = "spot_the_difference",
         .backdrop = tableCloth(level.index),
-        .sounds = {.wrong = "CommonSounds/Stock/sparkle.mp3"},
+        .sounds = {.wrong = stockSound("sparkle")},
         .tile = framed(pictures.plain) + withRim(picture("magnifying-glass", 200), 10).moved({250, 130}),
         .cast = pictures.cast,
     };

@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/StockSound.h"
 #include "games/puzzle/finding/Choices.h"
 #include "games/puzzle/finding/Cookware.h"
 #include "games/puzzle/finding/Requests.h"
@@ -197,7 +198,7 @@ Game makeGame(Level& level)
         .instruction = ware.instruction,
         .backdrop = level.cycle(venues),
         .hand = Hand::Drag,
-        .sounds = {.right = "CommonSounds/Stock/" + ware.sound + ".mp3"},
+        .sounds = {.right = stockSound(ware.sound)},
         .tile = ware.served,
         .cast = onTray,
     };

@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/StockSound.h"
 #include "games/cast/Onlooker.h"
 #include "games/tap/Flight.h"
 #include "games/tap/Visitor.h"
@@ -232,8 +233,8 @@ std::string soundOf(Chase const& chase)
     if (chase.style == Catch::Bubble)
         return "CommonSounds/Popping/bubble.mp3";
     if (chase.course == Course::Road)
-        return "CommonSounds/Stock/horn.mp3";
-    return chase.course == Course::Rails ? "CommonSounds/Stock/train_whistle.mp3" : "CommonSounds/Popping/net.mp3";
+        return stockSound("horn");
+    return chase.course == Course::Rails ? stockSound("train_whistle") : "CommonSounds/Popping/net.mp3";
 }
 
 Game makeGame(Level& level)

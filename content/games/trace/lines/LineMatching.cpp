@@ -1,4 +1,5 @@
 #include "games/Game.h"
+#include "games/StockSound.h"
 #include "games/trace/lines/Matches.h"
 #include "games/trace/lines/Perches.h"
 #include "kit/ArtOperations.h"
@@ -207,7 +208,7 @@ Game makeGame(Level& level)
         .instruction = puzzle.link.instruction,
         .backdrop = puzzle.place,
         .hand = Hand::Drag,
-        .sounds = {.right = "CommonSounds/Stock/pop.mp3", .final = "CommonSounds/Tracing/pair.mp3"},
+        .sounds = {.right = stockSound("pop"), .final = "CommonSounds/Tracing/pair.mp3"},
     };
     Scene scene;
     scene.add(setting);

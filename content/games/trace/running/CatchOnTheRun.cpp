@@ -1,3 +1,4 @@
+#include "games/StockSound.h"
 #include "games/trace/running/Outings.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -126,8 +127,8 @@ Clip player(Outing const& outing)
 Game runOf(Outing const& outing, Random& random)
 {
     auto game = outing.game("PlatformGame", "catch_on_the_run");
-    game.sounds.wrong = "CommonSounds/Stock/whoosh.mp3";
-    game.sounds.final = "CommonSounds/Stock/balloon_pop.mp3";
+    game.sounds.wrong = stockSound("whoosh");
+    game.sounds.final = stockSound("balloon_pop");
 
     for (auto const* name : {"bg_1", "bg_2"})
         game.root.add(name, outing.landscape.strip(Landscape::wideStrip, random)).untouchable();
