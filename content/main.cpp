@@ -26,7 +26,7 @@ Registry allGames()
     return games;
 }
 
-int generate(Workshop::Folders const& folders)
+int generate(const Workshop::Folders& folders)
 {
     Workshop workshop(folders);
 
@@ -37,14 +37,14 @@ int generate(Workshop::Folders const& folders)
     addSharedMovies(jobs);
     workshop.run(jobs);
 
-    auto const catalogue = makeCatalogue(allGames(), workshop);
+    const auto catalogue = makeCatalogue(allGames(), workshop);
 
     Jobs screens;
     addScreens(screens, catalogue);
     workshop.run(screens);
 
     workshop.deliver();
-    for (auto const& failure : workshop.failures())
+    for (const auto& failure : workshop.failures())
         fmt::print(stderr, "error: {}\n", failure);
     fmt::print("{} assets: {} jobs run, {} files written, {} failures\n", workshop.fileCount(), workshop.jobsMade(),
         workshop.filesWritten(), workshop.failures().size());
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
             return content::generate(folders);
         content::writePreview(preview, folders.output);
         return EXIT_SUCCESS;
-    } catch (std::exception const& error) {
+    } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
         return EXIT_FAILURE;
     }

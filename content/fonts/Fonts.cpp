@@ -14,7 +14,7 @@ namespace {
 
 enum class Script { Rounded, Extended, Chinese, Japanese, Korean, Thai };
 
-/// The app asks for a font by its export name and its family; `face` is the openly licensed one that stands for it.
+// The app asks for a font by its export name and its family; `face` is the openly licensed one that stands for it.
 struct Font {
     std::string exportName;
     std::string family;
@@ -41,15 +41,15 @@ Script scriptOf(std::string_view language)
 // The app sets every text in bold, so all of these are bold faces and none is thickened artificially.
 std::vector<Font> allFonts()
 {
-    std::string const packages = packagesFolder() + "/@expo-google-fonts";
-    std::string const cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
-    Face const nunitoExtraBold{packages + "/nunito/800ExtraBold/Nunito_800ExtraBold.ttf"};
-    Face const nunitoBold{packages + "/nunito/700Bold/Nunito_700Bold.ttf"};
-    Face const thai{packages + "/noto-sans-thai/800ExtraBold/NotoSansThai_800ExtraBold.ttf"};
-    Face const roboto{"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf"};
-    Face const japanese{cjk, 0};
-    Face const korean{cjk, 1};
-    Face const chinese{cjk, 2};
+    const std::string packages = packagesFolder() + "/@expo-google-fonts";
+    const std::string cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
+    const Face nunitoExtraBold{packages + "/nunito/800ExtraBold/Nunito_800ExtraBold.ttf"};
+    const Face nunitoBold{packages + "/nunito/700Bold/Nunito_700Bold.ttf"};
+    const Face thai{packages + "/noto-sans-thai/800ExtraBold/NotoSansThai_800ExtraBold.ttf"};
+    const Face roboto{"/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Bold.ttf"};
+    const Face japanese{cjk, 0};
+    const Face korean{cjk, 1};
+    const Face chinese{cjk, 2};
 
     return {
         {"Linotte_Bold", "Linotte-Bold", Script::Rounded, nunitoExtraBold},
@@ -75,33 +75,33 @@ std::vector<LocalisedText> skipLabels()
     };
 }
 
-auto writeFont(flatbuffers::FlatBufferBuilder& builder, Font const& font, std::vector<LocalisedText> texts)
+auto writeFont(flatbuffers::FlatBufferBuilder& builder, const Font& font, std::vector<LocalisedText> texts)
 {
-    std::erase_if(texts, [&](LocalisedText const& text) { return scriptOf(text.language) != font.script; });
-    Bytes const file = subset(font.face, texts);
-    std::vector<std::uint8_t> const data(file.begin(), file.end());
+    std::erase_if(texts, [&](const LocalisedText& text) { return scriptOf(text.language) != font.script; });
+    const Bytes file = subset(font.face, texts);
+    const std::vector<std::uint8_t> data(file.begin(), file.end());
     return movie::CreateFontDirect(builder, font.exportName.c_str(), font.family.c_str(), &data);
 }
 
-Bytes writeMovie(std::vector<Font> const& fonts, std::vector<LocalisedText> const& texts)
+Bytes writeMovie(const std::vector<Font>& fonts, const std::vector<LocalisedText>& texts)
 {
     flatbuffers::FlatBufferBuilder builder;
     std::vector<flatbuffers::Offset<movie::Font>> written;
-    for (Font const& font : fonts)
+    for (const Font& font : fonts)
         written.push_back(writeFont(builder, font, texts));
 
-    std::vector const emptyRoot{movie::CreateSymbol(builder, movie::Content::Clip, movie::CreateClip(builder).Union())};
+    const std::vector emptyRoot{movie::CreateSymbol(builder, movie::Content::Clip, movie::CreateClip(builder).Union())};
     movie::FinishMovieBuffer(builder, movie::CreateMovieDirect(builder, &emptyRoot, 0, &written));
-    return {reinterpret_cast<char const*>(builder.GetBufferPointer()), builder.GetSize()};
+    return {reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize()};
 }
 
 // A face is known by its size, which spares every build from reading tens of megabytes.
-std::string keyOf(std::vector<Font> const& fonts, std::vector<LocalisedText> const& texts)
+std::string keyOf(const std::vector<Font>& fonts, const std::vector<LocalisedText>& texts)
 {
     std::string inputs;
-    for (Font const& font : fonts)
+    for (const Font& font : fonts)
         inputs += std::to_string(std::filesystem::file_size(font.face.path)) + '\n';
-    for (LocalisedText const& text : texts)
+    for (const LocalisedText& text : texts)
         inputs += text.language + ' ' + text.text + '\n';
     return digest(inputs);
 }
@@ -110,7 +110,7 @@ std::string keyOf(std::vector<Font> const& fonts, std::vector<LocalisedText> con
 
 void addFonts(Jobs& jobs)
 {
-    auto const fonts = allFonts();
+    const auto fonts = allFonts();
     auto texts = readTexts();
     std::ranges::copy(skipLabels(), std::back_inserter(texts));
     jobs.add("AppSWFs/loadFontsNew.movie", keyOf(fonts, texts), [fonts, texts] { return writeMovie(fonts, texts); });

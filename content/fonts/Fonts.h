@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// The movie that carries every font of the app, each cut down to the texts of the languages it serves.
+// The movie that carries every font of the app, each cut down to the texts of the languages it serves.
 void addFonts(Jobs&);
 
 }

@@ -26,14 +26,14 @@ LocalisedText printableAscii()
     return ascii;
 }
 
-void addCharacters(hb_set_t* wanted, LocalisedText const& text, hb_set_t const* available, Face const& face)
+void addCharacters(hb_set_t* wanted, const LocalisedText& text, const hb_set_t* available, const Face& face)
 {
     auto buffer = owned(hb_buffer_create(), hb_buffer_destroy);
     hb_buffer_add_utf8(buffer.get(), text.text.c_str(), -1, 0, -1);
     unsigned count = 0;
-    hb_glyph_info_t const* characters = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_info_t* characters = hb_buffer_get_glyph_infos(buffer.get(), &count);
 
-    for (hb_glyph_info_t const& character : std::span(characters, count)) {
+    for (const hb_glyph_info_t& character : std::span(characters, count)) {
         if (character.codepoint == '\n')
             continue;
         if (!hb_set_has(available, character.codepoint)) {
@@ -58,7 +58,7 @@ void addImpliedCharacters(hb_set_t* wanted)
 
 }
 
-Bytes subset(Face const& face, std::vector<LocalisedText> const& texts)
+Bytes subset(const Face& face, const std::vector<LocalisedText>& texts)
 {
     auto file = owned(hb_blob_create_from_file_or_fail(face.path.c_str()), hb_blob_destroy);
     if (!file)
@@ -70,7 +70,7 @@ Bytes subset(Face const& face, std::vector<LocalisedText> const& texts)
     auto request = owned(hb_subset_input_create_or_fail(), hb_subset_input_destroy);
     hb_set_t* wanted = hb_subset_input_unicode_set(request.get());
     addCharacters(wanted, printableAscii(), available.get(), face);
-    for (LocalisedText const& text : texts)
+    for (const LocalisedText& text : texts)
         addCharacters(wanted, text, available.get(), face);
     addImpliedCharacters(wanted);
 
@@ -84,7 +84,7 @@ Bytes subset(Face const& face, std::vector<LocalisedText> const& texts)
         throw std::runtime_error("cannot subset the font " + face.path);
     auto result = owned(hb_face_reference_blob(part.get()), hb_blob_destroy);
     unsigned size = 0;
-    char const* bytes = hb_blob_get_data(result.get(), &size);
+    const char* bytes = hb_blob_get_data(result.get(), &size);
     return {bytes, size};
 }
 

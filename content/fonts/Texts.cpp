@@ -10,27 +10,27 @@ namespace content {
 
 namespace {
 
-nlohmann::json parse(std::string const& fileName)
+nlohmann::json parse(const std::string& fileName)
 {
     try {
         return nlohmann::json::parse(readFile(handWrittenFolder() + "/" + fileName));
-    } catch (nlohmann::json::exception const& error) {
+    } catch (const nlohmann::json::exception& error) {
         throw std::runtime_error(fileName + ": " + error.what());
     }
 }
 
-void addByKey(std::vector<LocalisedText>& texts, nlohmann::json const& keys)
+void addByKey(std::vector<LocalisedText>& texts, const nlohmann::json& keys)
 {
-    for (auto const& [key, languages] : keys.items()) {
-        for (auto const& [language, text] : languages.items())
+    for (const auto& [key, languages] : keys.items()) {
+        for (const auto& [language, text] : languages.items())
             texts.push_back({language, key, text.get<std::string>()});
     }
 }
 
-void addByLanguage(std::vector<LocalisedText>& texts, nlohmann::json const& languages)
+void addByLanguage(std::vector<LocalisedText>& texts, const nlohmann::json& languages)
 {
-    for (auto const& [language, keys] : languages.items()) {
-        for (auto const& [key, text] : keys.items())
+    for (const auto& [language, keys] : languages.items()) {
+        for (const auto& [key, text] : keys.items())
             texts.push_back({language, key, text.get<std::string>()});
     }
 }
@@ -40,7 +40,7 @@ void addByLanguage(std::vector<LocalisedText>& texts, nlohmann::json const& lang
 std::vector<LocalisedText> readTexts()
 {
     std::vector<LocalisedText> texts;
-    for (auto const& section : parse("TitleText.json"))
+    for (const auto& section : parse("TitleText.json"))
         addByKey(texts, section);
     addByLanguage(texts, parse("Localisation_PopUp.json"));
     addByLanguage(texts, parse("OnBoardingCloudText.json"));

@@ -21,28 +21,28 @@ struct MadeGame {
     std::string tileDigest;
     Ending ending;
 
-    std::string field(char const* key) const { return facts.at("entry").at(key); }
+    std::string field(const char* key) const { return facts.at("entry").at(key); }
 };
 
 using MadeLists = std::map<int, std::vector<MadeGame>>;
 
-void checkCounts(Registry const& registry, Workshop& workshop)
+void checkCounts(const Registry& registry, Workshop& workshop)
 {
     std::map<int, int> counts;
-    for (auto const& share : registry.shares())
+    for (const auto& share : registry.shares())
         counts[share.list] += share.ending == Ending::Victory ? share.count : 0;
-    for (auto const& [list, count] : counts) {
-        if (int const planned = plannedList(list).games; count > planned)
+    for (const auto& [list, count] : counts) {
+        if (const int planned = plannedList(list).games; count > planned)
             workshop.fail(
                 fmt::format("list {}", list), fmt::format("holds {} games, but {} are planned", count, planned));
     }
 }
 
-MadeLists makeGames(Registry const& registry, Workshop& workshop)
+MadeLists makeGames(const Registry& registry, Workshop& workshop)
 {
     Jobs jobs;
     std::vector<std::pair<int, Ending>> placeOfJob;
-    for (auto const& plan : plannedLists()) {
+    for (const auto& plan : plannedLists()) {
         for (auto& [job, ending] : registry.entriesOf(plan.number)) {
             jobs.add(std::move(job));
             placeOfJob.emplace_back(plan.number, ending);
@@ -52,30 +52,30 @@ MadeLists makeGames(Registry const& registry, Workshop& workshop)
 
     MadeLists lists;
     for (size_t index = 0; index < placeOfJob.size(); ++index) {
-        auto const& name = jobs.all()[index].name;
-        if (auto const* receipt = workshop.receipt(name)) {
+        const auto& name = jobs.all()[index].name;
+        if (const auto* receipt = workshop.receipt(name)) {
             auto facts = json::parse(workshop.cache().load(receipt->notes.at(factsNote)));
-            auto const [list, ending] = placeOfJob[index];
+            const auto [list, ending] = placeOfJob[index];
             lists[list].push_back({name, std::move(facts), receipt->notes.at(tileNote), ending});
         }
     }
     return lists;
 }
 
-void checkGames(MadeLists const& lists, Workshop& workshop)
+void checkGames(const MadeLists& lists, Workshop& workshop)
 {
     std::map<std::string, std::string> ownerOfCast;
     std::map<std::string, std::string> ownerOfName;
     std::set<std::string> missingSounds;
-    for (auto const& [list, games] : lists) {
-        for (auto const& game : games) {
-            auto const cast = game.facts.at("cast").dump();
-            if (auto const [first, isNew] = ownerOfCast.emplace(game.field("class_name") + cast, game.jobName); !isNew)
+    for (const auto& [list, games] : lists) {
+        for (const auto& game : games) {
+            const auto cast = game.facts.at("cast").dump();
+            if (const auto [first, isNew] = ownerOfCast.emplace(game.field("class_name") + cast, game.jobName); !isNew)
                 workshop.fail(
                     game.jobName, "has the same pictures in the same roles as " + first->second + ": " + cast);
-            if (auto const [first, isNew] = ownerOfName.emplace(game.field("swf_name"), game.jobName); !isNew)
+            if (const auto [first, isNew] = ownerOfName.emplace(game.field("swf_name"), game.jobName); !isNew)
                 workshop.fail(game.jobName, "has the same movie name as " + first->second);
-            for (std::string const sound : game.facts.at("sounds")) {
+            for (const std::string sound : game.facts.at("sounds")) {
                 if (!workshop.hasFile(sound) && missingSounds.insert(sound).second)
                     workshop.fail(game.jobName, "the sound table has no " + sound);
             }
@@ -83,47 +83,47 @@ void checkGames(MadeLists const& lists, Workshop& workshop)
     }
 }
 
-/// Deals games out to the medleys like cards, so that each mixes all the sources and runs from easy to hard.
+// Deals games out to the medleys like cards, so that each mixes all the sources and runs from easy to hard.
 void addMedleys(MadeLists& lists)
 {
     std::multimap<double, MadeGame> byProgress;
-    for (int const source : medleySources) {
+    for (const int source : medleySources) {
         auto games = lists.contains(source) ? lists.at(source) : std::vector<MadeGame>{};
-        std::erase_if(games, [](MadeGame const& game) { return game.ending == Ending::None; });
+        std::erase_if(games, [](const MadeGame& game) { return game.ending == Ending::None; });
         for (size_t index = 0; index < games.size(); ++index)
             byProgress.emplace((index + 0.5) / games.size(), games[index]);
     }
     std::vector<MadeGame> pool;
-    for (auto const& [progress, game] : byProgress)
+    for (const auto& [progress, game] : byProgress)
         pool.push_back(game);
 
-    size_t const deals = medleyCount * medleyLength;
+    const size_t deals = medleyCount * medleyLength;
     for (size_t deal = 0; !pool.empty() && deal < deals; ++deal)
         lists[firstMedley + deal % medleyCount].push_back(
             pool[deal * std::max(pool.size(), deals) / deals % pool.size()]);
 }
 
-void writeCatalogueFile(MadeLists const& lists, Workshop& workshop)
+void writeCatalogueFile(const MadeLists& lists, Workshop& workshop)
 {
     auto categories = json::array();
-    for (auto const& [list, games] : lists) {
+    for (const auto& [list, games] : lists) {
         auto entries = json::array();
-        for (auto const& game : games)
+        for (const auto& game : games)
             entries.push_back(game.facts.at("entry"));
         categories.push_back({{"id", std::to_string(list)}, {"games", std::move(entries)}});
     }
-    auto const text = json{{"categories", std::move(categories)}}.dump(1);
+    const auto text = json{{"categories", std::move(categories)}}.dump(1);
 
     Jobs jobs;
     jobs.add(cataloguePath, digest(text), [text] { return text; });
     workshop.run(jobs);
 }
 
-ListedGame listed(MadeGame const& game, Cache const& cache)
+ListedGame listed(const MadeGame& game, const Cache& cache)
 {
     ListedGame result{game.field("swf_name")};
-    auto const background = game.field("bg_name");
-    for (auto const kind : allBackdrops()) {
+    const auto background = game.field("bg_name");
+    for (const auto kind : allBackdrops()) {
         if (backgroundMovie(kind) == background)
             result.backdrop = kind;
     }
@@ -135,7 +135,7 @@ ListedGame listed(MadeGame const& game, Cache const& cache)
 
 }
 
-Catalogue makeCatalogue(Registry const& registry, Workshop& workshop)
+Catalogue makeCatalogue(const Registry& registry, Workshop& workshop)
 {
     checkCounts(registry, workshop);
     auto lists = makeGames(registry, workshop);
@@ -144,9 +144,9 @@ Catalogue makeCatalogue(Registry const& registry, Workshop& workshop)
     writeCatalogueFile(lists, workshop);
 
     Catalogue catalogue;
-    for (auto const& [number, games] : lists) {
+    for (const auto& [number, games] : lists) {
         auto& list = catalogue[number];
-        for (auto const& game : games) {
+        for (const auto& game : games) {
             list.games.push_back(listed(game, workshop.cache()));
             list.key += game.field("swf_name") + game.field("bg_name") + game.tileDigest;
         }

@@ -8,8 +8,8 @@ namespace content {
 
 inline constexpr auto cataloguePath = "AllButtons/Activity_DATA/game_data.json";
 
-/// Makes the registry's games and the catalogue file, and reports to the workshop the rules that concern more than one
-/// game or file. The sounds must have been made already. The result must not outlive the workshop.
-Catalogue makeCatalogue(Registry const&, Workshop&);
+// Makes the registry's games and the catalogue file, and reports to the workshop the rules that concern more than one
+// game or file. The sounds must have been made already. The result must not outlive the workshop.
+Catalogue makeCatalogue(const Registry&, Workshop&);
 
 }

@@ -6,49 +6,49 @@ namespace content {
 
 namespace {
 
-/// The app shows a scene at 101% of the stage's height.
+// The app shows a scene at 101% of the stage's height.
 constexpr double sceneScale = 1.01;
 constexpr double buttonSide = 0.12 * stageHeight;
 constexpr double tolerance = 0.5;
 constexpr int colorByNumberList = 21;
-/// Its game has no Next button.
+// Its game has no Next button.
 constexpr int pianoList = 59;
 
 struct Obstacle {
-    char const* name;
+    const char* name;
     Rect box;
 };
 
-Rect inScene(Rect const& onStage)
+Rect inScene(const Rect& onStage)
 {
     return Transform::scale(1 / sceneScale, 1 / sceneScale).apply(onStage);
 }
 
-/// In button widths, by how much the app moves Next to the left.
-double nextButtonShift(Game const& game, int list)
+// In button widths, by how much the app moves Next to the left.
+double nextButtonShift(const Game& game, int list)
 {
-    bool const besidePalette = list == colorByNumberList || game.name.find("colorbynum") != std::string::npos
+    const bool besidePalette = list == colorByNumberList || game.name.find("colorbynum") != std::string::npos
         || game.name == "Birthdayparty_cake_game2";
     return (besidePalette ? 1.8 : 0) + (game.className == "CollectObjectsSoringWithPanel_Act" ? 2.1 : 0);
 }
 
-/// The buttons keep to the stage's sides, so each box is all that one sweeps as the stage widens.
-std::vector<Obstacle> obstacles(Game const& game, int list)
+// The buttons keep to the stage's sides, so each box is all that one sweeps as the stage widens.
+std::vector<Obstacle> obstacles(const Game& game, int list)
 {
-    double const nextShift = nextButtonShift(game, list);
+    const double nextShift = nextButtonShift(game, list);
     constexpr double sweep = (widestStage - narrowestStage) / 2;
     constexpr double top = -stageHeight / 2;
-    Rect const back{-widestStage / 2 + buttonSide / 4, top + buttonSide / 4, buttonSide + sweep, buttonSide};
-    Rect const next{
+    const Rect back{-widestStage / 2 + buttonSide / 4, top + buttonSide / 4, buttonSide + sweep, buttonSide};
+    const Rect next{
         narrowestStage / 2 - (1.5 + nextShift) * buttonSide, -top - 1.5 * buttonSide, buttonSide + sweep, buttonSide};
-    Rect const banner{-240, top, 480, 75};
+    const Rect banner{-240, top, 480, 75};
     std::vector<Obstacle> all{{"the Back button", inScene(back)}, {"the banner", inScene(banner)}};
     if (list != pianoList)
         all.push_back({"the Next button", inScene(next)});
     return all;
 }
 
-std::string describe(Rect const& box)
+std::string describe(const Rect& box)
 {
     return fmt::format("x {:.0f} to {:.0f}, y {:.0f} to {:.0f}", box.left(), box.right(), box.top(), box.bottom());
 }
@@ -60,57 +60,57 @@ public:
     {
     }
 
-    void inspect(Clip const& clip, Transform const& toScene, std::string const& path)
+    void inspect(const Clip& clip, const Transform& toScene, const std::string& path)
     {
-        for (auto const& child : clip.children()) {
-            auto const childPath = path + "/" + (child.name().empty() ? "(unnamed)" : child.name());
+        for (const auto& child : clip.children()) {
+            const auto childPath = path + "/" + (child.name().empty() ? "(unnamed)" : child.name());
             if (child.traits().leastSize > 0)
                 checkTouchTarget(toScene.apply(child.bounds()), child.traits().leastSize, childPath);
             if (clip.traits().frame && clip.traits().mask.isEmpty())
                 checkInside(*clip.traits().frame, child, childPath);
-            for (auto const& other : child.traits().apartFrom)
+            for (const auto& other : child.traits().apartFrom)
                 checkApart(child, clip.child(other), childPath);
-            if (auto const* inner = child.symbol().clip())
+            if (const auto* inner = child.symbol().clip())
                 inspect(*inner, child.rest().transform().then(toScene), childPath);
         }
     }
 
-    std::vector<std::string> const& findings() const { return m_findings; }
+    const std::vector<std::string>& findings() const { return m_findings; }
 
 private:
-    void checkTouchTarget(Rect const& box, double leastSize, std::string const& path)
+    void checkTouchTarget(const Rect& box, double leastSize, const std::string& path)
     {
         if (std::min(box.width, box.height) < leastSize - tolerance)
             report(path,
                 fmt::format("is too small to touch ({:.0f} x {:.0f}, under {})", box.width, box.height, leastSize));
         if (!inScene(Rect::around({}, {narrowestStage, stageHeight})).grown(tolerance).contains(box))
             report(path, fmt::format("is outside the safe area ({})", describe(box)));
-        for (auto const& obstacle : m_obstacles) {
+        for (const auto& obstacle : m_obstacles) {
             if (obstacle.box.grown(-tolerance).intersects(box))
                 report(
                     path, fmt::format("({}) is under {} ({})", describe(box), obstacle.name, describe(obstacle.box)));
         }
     }
 
-    /// A piece that reaches its target by growing in the hand would be placed by a mere tap.
-    void checkApart(Child const& piece, Child const& target, std::string const& path)
+    // A piece that reaches its target by growing in the hand would be placed by a mere tap.
+    void checkApart(const Child& piece, const Child& target, const std::string& path)
     {
         constexpr int heldFrame = 2;
-        auto const* looks = piece.symbol().clip();
+        const auto* looks = piece.symbol().clip();
         if (piece.bounds().intersects(target.bounds()))
             report(path, "touches the box of " + target.name() + " at home");
         else if (looks && piece.rest().transform().apply(looks->bounds(heldFrame)).intersects(target.bounds()))
             report(path, "touches the box of " + target.name() + " as soon as it is held");
     }
 
-    void checkInside(Rect const& frame, Child const& child, std::string const& path)
+    void checkInside(const Rect& frame, const Child& child, const std::string& path)
     {
-        auto const box = poseAt(child.keys(), 1).transform().apply(child.symbol().bounds());
+        const auto box = poseAt(child.keys(), 1).transform().apply(child.symbol().bounds());
         if (child.existsAt(1) && !box.isEmpty() && !frame.grown(tolerance).contains(box))
             report(path, fmt::format("sticks out of the frame ({})", describe(box)));
     }
 
-    void report(std::string const& path, std::string const& rule) { m_findings.push_back(path.substr(1) + " " + rule); }
+    void report(const std::string& path, const std::string& rule) { m_findings.push_back(path.substr(1) + " " + rule); }
 
     std::vector<Obstacle> m_obstacles;
     std::vector<std::string> m_findings;
@@ -118,7 +118,7 @@ private:
 
 }
 
-std::vector<std::string> brokenRules(Game const& game, int list)
+std::vector<std::string> brokenRules(const Game& game, int list)
 {
     Inspector inspector(obstacles(game, list));
     inspector.inspect(game.root, {}, "");

@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// Every rule of layout that the game breaks, each naming the child.
-std::vector<std::string> brokenRules(Game const&, int list);
+// Every rule of layout that the game breaks, each naming the child.
+std::vector<std::string> brokenRules(const Game&, int list);
 
 }

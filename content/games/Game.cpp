@@ -12,14 +12,14 @@ Recipe::Recipe(std::string name, std::function<Game(Level&)> make, Source source
 {
 }
 
-Art collage(std::vector<Art> const& pictures)
+Art collage(const std::vector<Art>& pictures)
 {
     constexpr int most = 4;
     constexpr double side = 100;
-    int const count = std::min(static_cast<int>(pictures.size()), most);
+    const int count = std::min(static_cast<int>(pictures.size()), most);
     Art art;
     auto picture = pictures.begin();
-    for (auto const place : grid(count, 2, {}, {side * 1.06, side * 1.06}))
+    for (const auto place : grid(count, 2, {}, {side * 1.06, side * 1.06}))
         art += (picture++)->fitted(side).moved(place);
     return art;
 }

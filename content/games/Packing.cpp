@@ -11,12 +11,12 @@ namespace content {
 
 namespace {
 
-std::string feedbackSound(char const* kind, int variants, Level const& level)
+std::string feedbackSound(const char* kind, int variants, const Level& level)
 {
     return fmt::format("CommonSounds/Feedback/{}{}.mp3", kind, (level.list + level.index) % variants + 1);
 }
 
-nlohmann::json entryOf(Game const& game, Level const& level)
+nlohmann::json entryOf(const Game& game, const Level& level)
 {
     return {
         {"swf_name", game.name},
@@ -36,51 +36,51 @@ nlohmann::json entryOf(Game const& game, Level const& level)
     };
 }
 
-std::string labelSoundFolder(Game const& game)
+std::string labelSoundFolder(const Game& game)
 {
     return game.className == "TapToPlay_Act" ? "CommonSounds/TapToPlay/Music/" : "CommonSounds/";
 }
 
-void collectLabelSounds(Clip const& clip, std::string const& folder, std::vector<std::string>& sounds)
+void collectLabelSounds(const Clip& clip, const std::string& folder, std::vector<std::string>& sounds)
 {
     constexpr std::string_view prefix = "PS_";
-    for (auto const& [frame, label] : clip.traits().labels) {
+    for (const auto& [frame, label] : clip.traits().labels) {
         // A numbered label, such as the piano's "PS_4_Boing11", only marks a moment.
         if (label.starts_with(prefix) && !std::isdigit(static_cast<unsigned char>(label[prefix.size()])))
             sounds.push_back(folder + label.substr(prefix.size()) + (label.ends_with(".mp3") ? "" : ".mp3"));
     }
-    for (auto const& child : clip.children()) {
-        if (auto const* inner = child.symbol().clip())
+    for (const auto& child : clip.children()) {
+        if (const auto* inner = child.symbol().clip())
             collectLabelSounds(*inner, folder, sounds);
     }
 }
 
-std::vector<std::string> soundsOf(Game const& game, nlohmann::json const& entry)
+std::vector<std::string> soundsOf(const Game& game, const nlohmann::json& entry)
 {
     auto sounds = game.sounds.others;
     collectLabelSounds(game.root, labelSoundFolder(game), sounds);
-    for (auto const* key : {"right_sound", "wrong_sound", "final_sound", "end_star_sound"})
+    for (const auto* key : {"right_sound", "wrong_sound", "final_sound", "end_star_sound"})
         sounds.push_back(entry.at(key));
     if (!game.instruction.empty()) {
-        for (auto const* voice : {"en", "es", "pt", "fr"})
+        for (const auto* voice : {"en", "es", "pt", "fr"})
             sounds.push_back(fmt::format("CommonSounds/zz_Games/{}/{}.mp3", voice, game.instruction));
     }
     std::erase(sounds, "");
     return sounds;
 }
 
-Products pack(Game game, Level const& level)
+Products pack(Game game, const Level& level)
 {
-    if (auto const rules = brokenRules(game, level.list); !rules.empty())
+    if (const auto rules = brokenRules(game, level.list); !rules.empty())
         throw std::runtime_error(fmt::format("{}", fmt::join(rules, "; ")));
 
     Products products;
     products.files[activityMoviePath(game.name)] = writeMovie(game.root);
-    for (auto const& [path, root] : game.extraMovies)
+    for (const auto& [path, root] : game.extraMovies)
         products.files[path] = writeMovie(root);
 
     std::ranges::sort(game.cast);
-    auto const entry = entryOf(game, level);
+    const auto entry = entryOf(game, level);
     products.notes[tileNote] = writeMovie("", game.tile);
     products.notes[factsNote]
         = nlohmann::json{{"entry", entry}, {"cast", game.cast}, {"sounds", soundsOf(game, entry)}}.dump();
@@ -89,10 +89,10 @@ Products pack(Game game, Level const& level)
 
 }
 
-Job gameJob(Recipe const& recipe, int list, int index, int count)
+Job gameJob(const Recipe& recipe, int list, int index, int count)
 {
-    auto const name = fmt::format("{}_{}_{}", recipe.name, list, index + 1);
-    auto const make = [=] {
+    const auto name = fmt::format("{}_{}_{}", recipe.name, list, index + 1);
+    const auto make = [=] {
         Level level{list, index, count, Random(name)};
         auto game = recipe.make(level);
         if (game.name.empty())

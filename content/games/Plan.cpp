@@ -5,9 +5,9 @@
 
 namespace content {
 
-std::vector<ListPlan> const& plannedLists()
+const std::vector<ListPlan>& plannedLists()
 {
-    static std::vector<ListPlan> const lists{
+    static const std::vector<ListPlan> lists{
         {35, Category::Cooking, "Little Chef", 27},
         {36, Category::Cooking, "Follow the Recipe", 24},
         {37, Category::Cooking, "Feeding Time", 24},
@@ -69,9 +69,9 @@ std::vector<ListPlan> const& plannedLists()
     return lists;
 }
 
-ListPlan const& plannedList(int number)
+const ListPlan& plannedList(int number)
 {
-    auto const found = std::ranges::find(plannedLists(), number, &ListPlan::number);
+    const auto found = std::ranges::find(plannedLists(), number, &ListPlan::number);
     if (found == plannedLists().end())
         throw std::runtime_error("there is no list " + std::to_string(number));
     return *found;

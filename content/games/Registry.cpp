@@ -7,7 +7,7 @@ namespace content {
 
 void Registry::add(List list, int count, Recipe recipe, Ending ending)
 {
-    for (auto const& share : m_shares) {
+    for (const auto& share : m_shares) {
         if (share.list == list.number && share.recipe.name == recipe.name)
             throw std::runtime_error("two recipes of one list are named " + recipe.name);
     }
@@ -17,8 +17,8 @@ void Registry::add(List list, int count, Recipe recipe, Ending ending)
 std::vector<Registry::Entry> Registry::entriesOf(int list) const
 {
     std::multimap<double, Entry> byProgress;
-    for (auto const& share : m_shares) {
-        double const placeInStretch = share.ending == Ending::None ? 1 : 0.5;
+    for (const auto& share : m_shares) {
+        const double placeInStretch = share.ending == Ending::None ? 1 : 0.5;
         for (int index = 0; share.list == list && index < share.count; ++index)
             byProgress.emplace((index + placeInStretch) / share.count,
                 Entry{gameJob(share.recipe, list, index, share.count), share.ending});

@@ -8,10 +8,10 @@ struct List {
     int number = 0;
 };
 
-/// Games without an end are in their list, but on top of its planned count.
+// Games without an end are in their list, but on top of its planned count.
 enum class Ending { Victory, None };
 
-/// Which recipe makes how many games of which list.
+// Which recipe makes how many games of which list.
 class Registry {
 public:
     struct Share {
@@ -26,13 +26,13 @@ public:
         Ending ending;
     };
 
-    /// Recipes that share a list are spread evenly through it, each one's games in their own order. A game without an
-    /// end leads on to no other, so it comes last in its stretch of the list.
+    // Recipes that share a list are spread evenly through it, each one's games in their own order. A game without an
+    // end leads on to no other, so it comes last in its stretch of the list.
     void add(List, int count, Recipe, Ending = Ending::Victory);
 
-    /// A list's games, in playing order.
+    // A list's games, in playing order.
     std::vector<Entry> entriesOf(int list) const;
-    std::vector<Share> const& shares() const { return m_shares; }
+    const std::vector<Share>& shares() const { return m_shares; }
 
 private:
     std::vector<Share> m_shares;

@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// The path of one of the stock sounds, such as "cow".
+// The path of one of the stock sounds, such as "cow".
 inline std::string stockSound(std::string_view name)
 {
     return "CommonSounds/Stock/" + std::string(name) + ".mp3";

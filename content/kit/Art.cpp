@@ -27,28 +27,28 @@ Paint::Paint(Gradient blend)
 
 Art::Art(std::vector<Layer> layers)
 {
-    std::erase_if(layers, [](Layer const& layer) { return layer.path.isEmpty(); });
-    for (Layer const& layer : layers)
+    std::erase_if(layers, [](const Layer& layer) { return layer.path.isEmpty(); });
+    for (const Layer& layer : layers)
         m_bounds = m_bounds.united(layer.path.bounds().grown(layer.lineWidth / 2));
-    m_layers = std::make_shared<std::vector<Layer> const>(std::move(layers));
+    m_layers = std::make_shared<const std::vector<Layer>>(std::move(layers));
 }
 
-std::vector<Layer> const& Art::layers() const
+const std::vector<Layer>& Art::layers() const
 {
-    static std::vector<Layer> const none;
+    static const std::vector<Layer> none;
     return m_layers ? *m_layers : none;
 }
 
-Art& Art::operator+=(Art const& above)
+Art& Art::operator+=(const Art& above)
 {
     std::vector<Layer> both = layers();
     both.insert(both.end(), above.layers().begin(), above.layers().end());
     m_bounds = m_bounds.united(above.m_bounds);
-    m_layers = std::make_shared<std::vector<Layer> const>(std::move(both));
+    m_layers = std::make_shared<const std::vector<Layer>>(std::move(both));
     return *this;
 }
 
-Art Art::transformed(Transform const& transform) const
+Art Art::transformed(const Transform& transform) const
 {
     std::vector<Layer> result = layers();
     for (Layer& layer : result) {
@@ -121,7 +121,7 @@ Art Art::fitted(double side) const
     return fitted(Size{side, side});
 }
 
-Art Art::fittedInto(Rect const& box) const
+Art Art::fittedInto(const Rect& box) const
 {
     return transformed(Transform::fit(m_bounds, box));
 }
@@ -136,7 +136,7 @@ Art line(Path path, Paint paint, double width)
     return Art({Layer{std::move(path), std::move(paint), width}});
 }
 
-Art outlined(Path const& path, Paint inside, Paint edge, double width)
+Art outlined(const Path& path, Paint inside, Paint edge, double width)
 {
     return fill(path, std::move(inside)) + line(path, std::move(edge), width);
 }

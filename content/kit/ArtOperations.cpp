@@ -10,27 +10,27 @@ namespace content {
 
 namespace {
 
-/// Shapes that are meant to meet often leave a hairline between them.
+// Shapes that are meant to meet often leave a hairline between them.
 constexpr double hairline = 0.4;
-/// A fainter layer only shades what is below it.
+// A fainter layer only shades what is below it.
 constexpr int solidAlpha = 170;
 constexpr double darkBrightness = 0.3;
 
-Polygons covered(Art const& art)
+Polygons covered(const Art& art)
 {
     Polygons all;
-    for (Layer const& layer : art.layers()) {
+    for (const Layer& layer : art.layers()) {
         if (layer.paint.color.alpha() > 0)
             all = all.united(Polygons(layer));
     }
     return all;
 }
 
-std::map<Color, Polygons> visibleByColor(Art const& art)
+std::map<Color, Polygons> visibleByColor(const Art& art)
 {
     std::map<Color, Polygons> visible;
     Polygons hidden;
-    for (Layer const& layer : art.layers() | std::views::reverse) {
+    for (const Layer& layer : art.layers() | std::views::reverse) {
         if (layer.paint.color.alpha() < solidAlpha)
             continue;
         Polygons painted(layer);
@@ -41,53 +41,53 @@ std::map<Color, Polygons> visibleByColor(Art const& art)
     return visible;
 }
 
-bool isEyeLike(Region const& region, Art const& whole)
+bool isEyeLike(const Region& region, const Art& whole)
 {
     Rect box = region.path.bounds();
     return region.color.brightness() < darkBrightness
         && std::max(box.width, box.height) < std::max(whole.width(), whole.height()) / 5;
 }
 
-/// Narrow patches get a finer edge, which would otherwise swallow them.
-Art edgeOf(Region const& region, double lineWidth)
+// Narrow patches get a finer edge, which would otherwise swallow them.
+Art edgeOf(const Region& region, double lineWidth)
 {
     return line(region.path, palette::ink, std::min(lineWidth, std::max(lineWidth / 2, region.inner.clearance / 2)));
 }
 
 }
 
-Path coverage(Art const& art)
+Path coverage(const Art& art)
 {
     return covered(art).grown(hairline).grown(-hairline).toPath();
 }
 
-Art silhouette(Art const& art, Paint paint)
+Art silhouette(const Art& art, Paint paint)
 {
     return fill(coverage(art), std::move(paint));
 }
 
-Art rim(Art const& art, double width, Color color)
+Art rim(const Art& art, double width, Color color)
 {
     return fill(covered(art).grown(width).toPath(), color);
 }
 
-Art withRim(Art const& art, double width, Color color)
+Art withRim(const Art& art, double width, Color color)
 {
     return rim(art, width, color) + art;
 }
 
-Path outerOutline(Art const& art, double smoothing)
+Path outerOutline(const Art& art, double smoothing)
 {
     auto parts = covered(art).grown(smoothing).withoutHoles().grown(-smoothing + hairline).islands();
     return parts.empty() ? Path{} : parts.front().withoutHoles().toPath();
 }
 
-Art clipped(Art const& art, Path const& window)
+Art clipped(const Art& art, const Path& window)
 {
     Polygons opening(window);
     Rect openingBox = window.bounds();
     std::vector<Layer> kept;
-    for (Layer const& layer : art.layers()) {
+    for (const Layer& layer : art.layers()) {
         if (!layer.path.bounds().grown(layer.lineWidth / 2).intersects(openingBox))
             continue;
         Polygons painted(layer);
@@ -99,19 +99,19 @@ Art clipped(Art const& art, Path const& window)
     return Art(std::move(kept));
 }
 
-std::vector<Region> visibleRegions(Art const& art)
+std::vector<Region> visibleRegions(const Art& art)
 {
     std::vector<Region> regions;
-    for (auto const& [color, visible] : visibleByColor(art)) {
+    for (const auto& [color, visible] : visibleByColor(art)) {
         // Shrinking and growing again drops the hairlines where a lower layer peeps out along an edge.
-        for (Polygons const& patch : visible.grown(-hairline).grown(2 * hairline).grown(-hairline).islands())
+        for (const Polygons& patch : visible.grown(-hairline).grown(2 * hairline).grown(-hairline).islands())
             regions.push_back({patch.toPath(), color, patch.area(), patch.innerPoint()});
     }
     std::ranges::stable_sort(regions, std::greater{}, &Region::area);
     return regions;
 }
 
-ColoringPage coloringPage(Art const& art, double minimumWidth, double lineWidth)
+ColoringPage coloringPage(const Art& art, double minimumWidth, double lineWidth)
 {
     ColoringPage page;
     Art edges;
@@ -126,10 +126,10 @@ ColoringPage coloringPage(Art const& art, double minimumWidth, double lineWidth)
     return page;
 }
 
-Art lineArt(Art const& art, double lineWidth)
+Art lineArt(const Art& art, double lineWidth)
 {
     Art result = silhouette(art, palette::white);
-    for (Region const& region : visibleRegions(art)) {
+    for (const Region& region : visibleRegions(art)) {
         if (isEyeLike(region, art))
             result += fill(region.path, palette::ink);
         result += edgeOf(region, lineWidth);
@@ -137,10 +137,10 @@ Art lineArt(Art const& art, double lineWidth)
     return result;
 }
 
-std::vector<Color> colorsOf(Art const& art)
+std::vector<Color> colorsOf(const Art& art)
 {
     std::multimap<double, Color, std::greater<>> byArea;
-    for (auto const& [color, visible] : visibleByColor(art)) {
+    for (const auto& [color, visible] : visibleByColor(art)) {
         if (!visible.isEmpty())
             byArea.emplace(visible.area(), color);
     }
@@ -148,7 +148,7 @@ std::vector<Color> colorsOf(Art const& art)
     return {colors.begin(), colors.end()};
 }
 
-double likeness(Art const& first, Art const& second)
+double likeness(const Art& first, const Art& second)
 {
     constexpr double side = 48;
     Polygons one = covered(first.fitted(side));

@@ -59,12 +59,12 @@ constexpr Entry entries[]{
     {Backdrop::CoralRays, "coral-rays", [] { return rays(palette::coral); }},
 };
 
-Entry const& entryOf(Backdrop place)
+const Entry& entryOf(Backdrop place)
 {
     return *std::ranges::find(entries, place, &Entry::backdrop);
 }
 
-Art cutToSize(Art const& art, Rect const& frame)
+Art cutToSize(const Art& art, const Rect& frame)
 {
     // A cut curve may bulge a hair past the cut, and a backdrop is scaled by its bounds.
     std::vector<Layer> layers = clipped(art, rect(frame)).layers();

@@ -15,17 +15,17 @@ enum class Backdrop {
     Jungle,
     Savanna,
     Desert,
-    Pond, ///< The ground is water.
+    Pond, // The ground is water.
     Garden,
-    Sea, ///< Under water; the sand begins only at `seabedLine`.
+    Sea, // Under water; the sand begins only at `seabedLine`.
     Beach,
     Snow,
-    Town, ///< The ground is a pavement, and a road from `roadTop` to `roadBottom`.
+    Town, // The ground is a pavement, and a road from `roadTop` to `roadBottom`.
     BuildingSite,
     Fair,
-    Sky,   ///< Clouds only, with no ground.
-    Night, ///< Dark.
-    Space, ///< Dark; the moon's surface begins only at `seabedLine`.
+    Sky,   // Clouds only, with no ground.
+    Night, // Dark.
+    Space, // Dark; the moon's surface begins only at `seabedLine`.
     Kitchen,
     Bathroom,
     Bedroom,
@@ -53,20 +53,20 @@ inline constexpr double backdropHeight = 720;
 inline constexpr double gameBackdropWidth = 1296;
 inline constexpr double screenBackdropWidth = 1728;
 
-/// Whatever has its feet at this y or lower stands on the ground.
+// Whatever has its feet at this y or lower stands on the ground.
 inline constexpr double groundLine = 90;
 inline constexpr double seabedLine = 270;
 inline constexpr double roadTop = 130;
 inline constexpr double roadBottom = 320;
 
-/// Opaque, centred on the origin and exactly `width` x 720. Its decoration keeps to the top and the sides.
+// Opaque, centred on the origin and exactly `width` x 720. Its decoration keeps to the top and the sides.
 Art backdrop(Backdrop, double width = gameBackdropWidth);
 
 std::vector<Backdrop> allBackdrops();
 std::vector<Backdrop> plainBackdrops();
-/// In lower case with hyphens, such as "building-site".
+// In lower case with hyphens, such as "building-site".
 std::string_view nameOf(Backdrop);
-/// Shadows and lines need a light colour on these.
+// Shadows and lines need a light colour on these.
 bool isDark(Backdrop);
 
 }

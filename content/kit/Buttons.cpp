@@ -64,10 +64,10 @@ Art glyph(Glyph kind, double side, Color color)
     return drawGlyph(kind, color).scaled(side / glyphSide);
 }
 
-Art roundButton(Art const& emblem, Color color, double diameter)
+Art roundButton(const Art& emblem, Color color, double diameter)
 {
-    Point const middle{0, -3};
-    auto const disc = fill(circle(50), palette::clear) + fill(circle(-middle, 47), color.darker(0.25))
+    const Point middle{0, -3};
+    const auto disc = fill(circle(50), palette::clear) + fill(circle(-middle, 47), color.darker(0.25))
         + fill(circle(middle, 47), palette::white) + fill(circle(middle, 41), color)
         + fill(ellipse({27, 14}).turned(-32).moved({-17, -28}), palette::white.withAlpha(0.35));
     return disc.scaled(diameter / 100) + emblem.moved(middle * (diameter / 100));
@@ -80,17 +80,17 @@ Art roundButton(Glyph kind, Color color, double diameter)
 
 Art pillButton(Size size, Color color)
 {
-    double const edge = size.height * 0.07;
-    Rect const top{size.width / -2, size.height / -2, size.width, size.height - edge};
-    auto const pill = [](Rect const& box) { return roundedRect(box, box.height / 2); };
+    const double edge = size.height * 0.07;
+    const Rect top{size.width / -2, size.height / -2, size.width, size.height - edge};
+    const auto pill = [](const Rect& box) { return roundedRect(box, box.height / 2); };
     return fill(pill(top.moved({0, edge})), color.darker(0.25)) + fill(pill(top), palette::white)
         + fill(pill(top.grown(-edge)), color);
 }
 
-Button pressable(Art const& look)
+Button pressable(const Art& look)
 {
-    auto const bounds = look.bounds();
-    auto const pressed = fill(rect(bounds), palette::clear) + look.fittedInto(bounds.grown(bounds.height * -0.05));
+    const auto bounds = look.bounds();
+    const auto pressed = fill(rect(bounds), palette::clear) + look.fittedInto(bounds.grown(bounds.height * -0.05));
     return {look, look, pressed};
 }
 

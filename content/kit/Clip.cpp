@@ -81,7 +81,7 @@ Child& Child::during(int firstFrame, int lastFrame)
     return *this;
 }
 
-Child& Child::play(Motion const& motion, int startFrame)
+Child& Child::play(const Motion& motion, int startFrame)
 {
     for (auto key : motion.keys()) {
         key.frame += startFrame - 1;
@@ -119,7 +119,7 @@ std::vector<Key> Child::keys() const
     if (m_motion.empty())
         return {{m_traits.firstFrame, m_rest}};
     std::vector<Key> keys;
-    for (auto const& [frame, key] : m_motion)
+    for (const auto& [frame, key] : m_motion)
         keys.push_back({frame, m_rest.with(key.pose), key.ease});
     return keys;
 }
@@ -192,7 +192,7 @@ Clip& Clip::solid()
     return *this;
 }
 
-Clip& Clip::framedBy(Rect const& frame)
+Clip& Clip::framedBy(const Rect& frame)
 {
     m_traits.frame = frame;
     m_children.emplace_front("", fill(rect(frame), palette::clear));
@@ -202,7 +202,7 @@ Clip& Clip::framedBy(Rect const& frame)
 int Clip::frames() const
 {
     int frames = m_leastFrames;
-    for (auto const& child : m_children)
+    for (const auto& child : m_children)
         frames = std::max({frames, child.traits().firstFrame, child.traits().lastFrame, child.keys().back().frame});
     return frames;
 }
@@ -215,15 +215,15 @@ std::map<int, int> Clip::actions() const
     return actions;
 }
 
-Child const& Clip::child(std::string const& name) const
+const Child& Clip::child(const std::string& name) const
 {
-    auto const found = std::ranges::find(m_children, name, &Child::name);
+    const auto found = std::ranges::find(m_children, name, &Child::name);
     if (found == m_children.end())
         throw std::runtime_error("there is no child \"" + name + "\"");
     return *found;
 }
 
-Child& Clip::child(std::string const& name)
+Child& Clip::child(const std::string& name)
 {
     return const_cast<Child&>(std::as_const(*this).child(name));
 }
@@ -231,7 +231,7 @@ Child& Clip::child(std::string const& name)
 Rect Clip::bounds(int frame) const
 {
     Rect bounds;
-    for (auto const& child : m_children) {
+    for (const auto& child : m_children) {
         if (child.existsAt(frame))
             bounds = bounds.united(poseAt(child.keys(), frame).transform().apply(child.symbol().bounds()));
     }
@@ -245,7 +245,7 @@ Clip still(Symbol symbol)
     return clip.solid();
 }
 
-Clip looks(std::vector<Symbol> const& symbols)
+Clip looks(const std::vector<Symbol>& symbols)
 {
     Clip clip = flipbook(symbols, 1);
     for (int frame = 1; frame <= std::ssize(symbols); ++frame)
@@ -253,30 +253,30 @@ Clip looks(std::vector<Symbol> const& symbols)
     return clip;
 }
 
-Clip flipbook(std::vector<Symbol> const& symbols, int framesEach)
+Clip flipbook(const std::vector<Symbol>& symbols, int framesEach)
 {
     Clip clip;
     int frame = 1;
-    for (auto const& symbol : symbols) {
+    for (const auto& symbol : symbols) {
         clip.add(symbol).during(frame, frame + framesEach - 1);
         frame += framesEach;
     }
     return clip.solid();
 }
 
-Clip looping(Symbol symbol, Motion const& motion)
+Clip looping(Symbol symbol, const Motion& motion)
 {
     Clip clip;
     clip.add(std::move(symbol)).play(motion);
     return clip.solid();
 }
 
-Clip playingOnce(Symbol symbol, Motion const& motion)
+Clip playingOnce(Symbol symbol, const Motion& motion)
 {
     return looping(std::move(symbol), motion).stopAtEnd();
 }
 
-Clip onCue(Symbol symbol, Motion const& motion)
+Clip onCue(Symbol symbol, const Motion& motion)
 {
     return playingOnce(std::move(symbol), motion).stopAt(1);
 }

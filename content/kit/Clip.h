@@ -14,11 +14,11 @@ struct Button;
 
 enum class Align { Left, Centre, Right };
 
-/// A text field. Its origin is its top-left corner; see `Child::centredOn`.
+// A text field. Its origin is its top-left corner; see `Child::centredOn`.
 struct Text {
     Size size;
     std::string text;
-    /// A family of the fonts movie.
+    // A family of the fonts movie.
     std::string font;
     double fontSize = 24;
     Color color = palette::ink;
@@ -26,7 +26,7 @@ struct Text {
     bool wrap = false;
 };
 
-/// Whatever a clip can hold: art, a clip, a text field or a button all convert to it. Unchangeable and cheap to copy.
+// Whatever a clip can hold: art, a clip, a text field or a button all convert to it. Unchangeable and cheap to copy.
 class Symbol {
 public:
     Symbol(Art);
@@ -35,19 +35,19 @@ public:
     Symbol(Button);
 
     // Each is null unless the symbol is of that kind.
-    Art const* art() const { return m_art.get(); }
-    Clip const* clip() const { return m_clip.get(); }
-    Text const* text() const { return m_text.get(); }
-    Button const* button() const { return m_button.get(); }
+    const Art* art() const { return m_art.get(); }
+    const Clip* clip() const { return m_clip.get(); }
+    const Text* text() const { return m_text.get(); }
+    const Button* button() const { return m_button.get(); }
 
-    /// As it first appears.
+    // As it first appears.
     Rect bounds() const;
 
 private:
-    std::shared_ptr<Art const> m_art;
-    std::shared_ptr<Clip const> m_clip;
-    std::shared_ptr<Text const> m_text;
-    std::shared_ptr<Button const> m_button;
+    std::shared_ptr<const Art> m_art;
+    std::shared_ptr<const Clip> m_clip;
+    std::shared_ptr<const Text> m_text;
+    std::shared_ptr<const Button> m_button;
 };
 
 struct Button {
@@ -56,12 +56,12 @@ struct Button {
     Symbol down;
 };
 
-/// The least width and height of what a child must touch.
+// The least width and height of what a child must touch.
 inline constexpr double fingerSize = 96;
-/// The same for pixel cells, colouring regions, path widths and piano keys.
+// The same for pixel cells, colouring regions, path widths and piano keys.
 inline constexpr double fineFingerSize = 56;
 
-/// A symbol's place in a clip. It is one object for the app through all its frames.
+// A symbol's place in a clip. It is one object for the app through all its frames.
 class Child {
 public:
     Child(std::string name, Symbol);
@@ -69,7 +69,7 @@ public:
     // Where and how it rests. Scaling and turning are about the symbol's origin.
     Child& at(Point);
     Child& at(Number auto x, Number auto y) { return at({x, y}); }
-    /// Puts the middle of its bounds, rather than its origin, on the point.
+    // Puts the middle of its bounds, rather than its origin, on the point.
     Child& centredOn(Point);
     Child& scaled(double factor);
     Child& scaled(double x, double y);
@@ -80,39 +80,39 @@ public:
     Child& on(int frame) { return during(frame, frame); }
     Child& from(int frame) { return during(frame, 0); }
 
-    /// Lays a motion on the parent's timeline; call again for later ones. Before its start the first pose holds.
-    /// The app overrides this once it moves the child itself: for a piece that idles, use `looping` inside it.
-    Child& play(Motion const&, int startFrame = 1);
+    // Lays a motion on the parent's timeline; call again for later ones. Before its start the first pose holds.
+    // The app overrides this once it moves the child itself: for a piece that idles, use `looping` inside it.
+    Child& play(const Motion&, int startFrame = 1);
 
     Child& untouchable();
-    /// Invisible until the app shows it. It is still measured.
+    // Invisible until the app shows it. It is still measured.
     Child& hidden();
 
     // Rules for the build to check, with the child and its parents at rest.
-    /// It is large enough, in the middle of the stage and clear of the buttons and the banner.
+    // It is large enough, in the middle of the stage and clear of the buttons and the banner.
     Child& touchTarget(double leastSize = fingerSize);
-    /// Its box, at rest or held (on frame 2), does not touch that of this sibling. May be said several times.
+    // Its box, at rest or held (on frame 2), does not touch that of this sibling. May be said several times.
     Child& apartFrom(std::string siblingName);
 
     struct Traits {
         int firstFrame = 1;
-        /// 0 means the parent's last.
+        // 0 means the parent's last.
         int lastFrame = 0;
         bool untouchable = false;
         bool hidden = false;
-        /// 0 when it is no touch target.
+        // 0 when it is no touch target.
         double leastSize = 0;
         std::vector<std::string> apartFrom;
     };
 
-    std::string const& name() const { return m_name; }
-    Symbol const& symbol() const { return m_symbol; }
-    Traits const& traits() const { return m_traits; }
-    Pose const& rest() const { return m_rest; }
-    /// At least one, with the resting pose worked in.
+    const std::string& name() const { return m_name; }
+    const Symbol& symbol() const { return m_symbol; }
+    const Traits& traits() const { return m_traits; }
+    const Pose& rest() const { return m_rest; }
+    // At least one, with the resting pose worked in.
     std::vector<Key> keys() const;
     bool existsAt(int frame) const;
-    /// At rest, in the parent's units.
+    // At rest, in the parent's units.
     Rect bounds() const;
 
 private:
@@ -123,40 +123,40 @@ private:
     std::map<int, Key> m_motion;
 };
 
-/// A timeline with children, lowest first. It plays and loops unless it is told to stop, and is as long as its last
-/// key, span, label or action. It is a value: adding it to another clip takes a copy.
-///
-///     Clip egg;
-///     egg.add(shell).during(1, 12).play(motion::wiggle(8, 11));
-///     egg.add("chick", chick).from(13).at(0, -20).play(motion::popIn(), 13);
-///     egg.stopAt(1).label(13, "open").stopAtEnd().solid();
-///
-/// Still art is drawn fastest as one merged `Art`, not as many children.
+// A timeline with children, lowest first. It plays and loops unless it is told to stop, and is as long as its last
+// key, span, label or action. It is a value: adding it to another clip takes a copy.
+//
+//     Clip egg;
+//     egg.add(shell).during(1, 12).play(motion::wiggle(8, 11));
+//     egg.add("chick", chick).from(13).at(0, -20).play(motion::popIn(), 13);
+//     egg.stopAt(1).label(13, "open").stopAtEnd().solid();
+//
+// Still art is drawn fastest as one merged `Art`, not as many children.
 class Clip {
 public:
-    /// The reference lasts as long as this clip.
+    // The reference lasts as long as this clip.
     Child& add(Symbol);
-    /// Named art becomes a solid clip of one frame, since the app takes named children for clips.
+    // Named art becomes a solid clip of one frame, since the app takes named children for clips.
     Child& add(std::string name, Symbol);
-    /// An empty, untouchable child that marks a place or switches a mode on.
+    // An empty, untouchable child that marks a place or switches a mode on.
     Child& mark(std::string name, Point = {});
 
-    /// Makes it at least that long.
+    // Makes it at least that long.
     Clip& lasts(int frames);
     Clip& label(int frame, std::string name);
-    /// It stops on playing into that frame, or on starting there. The app can play it on from there.
+    // It stops on playing into that frame, or on starting there. The app can play it on from there.
     Clip& stopAt(int frame);
-    /// On whichever frame turns out to be the last.
+    // On whichever frame turns out to be the last.
     Clip& stopAtEnd();
-    /// On reaching `frame` it plays on at `next`.
+    // On reaching `frame` it plays on at `next`.
     Clip& jump(int frame, int next);
-    /// It is drawn, hit and measured only inside the path.
+    // It is drawn, hit and measured only inside the path.
     Clip& mask(Path);
-    /// It takes the touches on its children itself. Otherwise the innermost clip under the finger is the target.
+    // It takes the touches on its children itself. Otherwise the innermost clip under the finger is the target.
     Clip& solid();
-    /// Adds a transparent lowest child, so that the app measures exactly this box. The build checks that nothing sticks
-    /// out of it on the first frame.
-    Clip& framedBy(Rect const&);
+    // Adds a transparent lowest child, so that the app measures exactly this box. The build checks that nothing sticks
+    // out of it on the first frame.
+    Clip& framedBy(const Rect&);
 
     struct Traits {
         std::map<int, std::string> labels;
@@ -166,14 +166,14 @@ public:
     };
 
     int frames() const;
-    std::deque<Child> const& children() const { return m_children; }
-    Traits const& traits() const { return m_traits; }
-    /// By frame: the frame to play on at, or 0 to stop.
+    const std::deque<Child>& children() const { return m_children; }
+    const Traits& traits() const { return m_traits; }
+    // By frame: the frame to play on at, or 0 to stop.
     std::map<int, int> actions() const;
-    /// The lowest child of that name; throws when there is none.
-    Child const& child(std::string const& name) const;
-    Child& child(std::string const& name);
-    /// As the app measures it: with hidden and transparent children, each on its own first frame.
+    // The lowest child of that name; throws when there is none.
+    const Child& child(const std::string& name) const;
+    Child& child(const std::string& name);
+    // As the app measures it: with hidden and transparent children, each on its own first frame.
     Rect bounds(int frame = 1) const;
 
 private:
@@ -187,14 +187,14 @@ private:
 // Solid clips for the common cases.
 
 Clip still(Symbol);
-/// One look per frame. It stands on whichever the app goes to, at first on the first.
-Clip looks(std::vector<Symbol> const&);
-/// Each look for `framesEach` frames, round and round.
-Clip flipbook(std::vector<Symbol> const&, int framesEach);
-Clip looping(Symbol, Motion const&);
-/// Plays at once and stays on its last frame.
-Clip playingOnce(Symbol, Motion const&);
-/// Stops on its first frame and on its last: for a clip that the app sets going with `play`.
-Clip onCue(Symbol, Motion const&);
+// One look per frame. It stands on whichever the app goes to, at first on the first.
+Clip looks(const std::vector<Symbol>&);
+// Each look for `framesEach` frames, round and round.
+Clip flipbook(const std::vector<Symbol>&, int framesEach);
+Clip looping(Symbol, const Motion&);
+// Plays at once and stays on its last frame.
+Clip playingOnce(Symbol, const Motion&);
+// Stops on its first frame and on its last: for a clip that the app sets going with `play`.
+Clip onCue(Symbol, const Motion&);
 
 }

@@ -11,16 +11,16 @@ namespace {
 
 constexpr double flatteningError = 0.03;
 constexpr double fittingError = 0.13;
-/// The cosine of the least turn that counts as a corner.
+// The cosine of the least turn that counts as a corner.
 constexpr double cornerCosine = 0.85;
-/// Flattening hardly ever makes an edge this long, so it was straight before.
+// Flattening hardly ever makes an edge this long, so it was straight before.
 constexpr double straightLength = 32;
-/// A fit is checked only at the points, so they must not be further apart than this.
+// A fit is checked only at the points, so they must not be further apart than this.
 constexpr double sampleSpacing = 4;
 constexpr int fittingRounds = 6;
 
 using Cubic = std::array<Point, 4>;
-using Points = std::span<Point const>;
+using Points = std::span<const Point>;
 
 double dot(Point first, Point second)
 {
@@ -33,13 +33,13 @@ Point unit(Point vector)
     return length > 0 ? vector / length : vector;
 }
 
-Point pointOn(Cubic const& curve, double t)
+Point pointOn(const Cubic& curve, double t)
 {
     double u = 1 - t;
     return curve[0] * (u * u * u) + curve[1] * (3 * u * u * t) + curve[2] * (3 * u * t * t) + curve[3] * (t * t * t);
 }
 
-Point velocityOn(Cubic const& curve, double t)
+Point velocityOn(const Cubic& curve, double t)
 {
     double u = 1 - t;
     return (curve[1] - curve[0]) * (3 * u * u) + (curve[2] - curve[1]) * (6 * u * t)
@@ -52,7 +52,7 @@ void append(std::vector<Point>& points, Point point)
         points.push_back(point);
 }
 
-void appendCurve(std::vector<Point>& points, Cubic const& curve)
+void appendCurve(std::vector<Point>& points, const Cubic& curve)
 {
     double bend
         = std::max((curve[0] - curve[1] * 2 + curve[2]).length(), (curve[1] - curve[2] * 2 + curve[3]).length());
@@ -61,7 +61,7 @@ void appendCurve(std::vector<Point>& points, Cubic const& curve)
         append(points, pointOn(curve, static_cast<double>(step) / steps));
 }
 
-/// For each point, how far along the run it lies, from 0 to 1.
+// For each point, how far along the run it lies, from 0 to 1.
 std::vector<double> chordFractions(Points points)
 {
     std::vector<double> fractions{0};
@@ -73,8 +73,8 @@ std::vector<double> chordFractions(Points points)
     return fractions;
 }
 
-/// Least squares for the lengths of the two handles, whose directions are given.
-Cubic bestCubic(Points points, std::vector<double> const& fractions, Point startHandle, Point endHandle)
+// Least squares for the lengths of the two handles, whose directions are given.
+Cubic bestCubic(Points points, const std::vector<double>& fractions, Point startHandle, Point endHandle)
 {
     Point start = points.front();
     Point end = points.back();
@@ -100,7 +100,7 @@ Cubic bestCubic(Points points, std::vector<double> const& fractions, Point start
     return {start, start + startHandle * startLength, end + endHandle * endLength, end};
 }
 
-/// Schneider's method: fit one cubic, and where that fails split the run at the worst point.
+// Schneider's method: fit one cubic, and where that fails split the run at the worst point.
 void fitRun(Path& path, Points points, Point startHandle, Point endHandle)
 {
     auto liesOnChord
@@ -156,10 +156,10 @@ bool isCorner(Point before, Point point, Point after)
 
 }
 
-std::vector<Contour> flatten(Path const& path)
+std::vector<Contour> flatten(const Path& path)
 {
     std::vector<Contour> contours;
-    Point const* next = path.points().data();
+    const Point* next = path.points().data();
     for (Verb verb : path.verbs()) {
         if (verb == Verb::Move)
             contours.emplace_back();
@@ -178,7 +178,7 @@ std::vector<Contour> flatten(Path const& path)
     return contours;
 }
 
-Path fitCurves(Contour const& contour)
+Path fitCurves(const Contour& contour)
 {
     std::vector<Point> points = contour.points;
     if (points.empty())

@@ -9,14 +9,14 @@
 namespace content {
 
 struct Contour {
-    /// A closed contour does not repeat its first point.
+    // A closed contour does not repeat its first point.
     std::vector<Point> points;
     bool closed = false;
 };
 
-std::vector<Contour> flatten(Path const&);
-/// Few smooth curves that follow the points closely and keep their corners.
-Path fitCurves(Contour const&);
+std::vector<Contour> flatten(const Path&);
+// Few smooth curves that follow the points closely and keep their corners.
+Path fitCurves(const Contour&);
 
 double distanceToSegment(Point, Point from, Point to);
 

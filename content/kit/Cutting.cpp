@@ -9,19 +9,19 @@ namespace content {
 
 namespace {
 
-Rect cellOf(Rect const& frame, int columns, int rows, int column, int row)
+Rect cellOf(const Rect& frame, int columns, int rows, int column, int row)
 {
     Size size{frame.width / columns, frame.height / rows};
     return {frame.x + column * size.width, frame.y + row * size.height, size.width, size.height};
 }
 
-CutPiece cutOut(Art const& art, Path const& covered, Path outline, Rect const& cell)
+CutPiece cutOut(const Art& art, const Path& covered, Path outline, const Rect& cell)
 {
     double filled = area(intersect(covered, outline)) / area(outline);
     return {clipped(art, outline), std::move(outline), cell, std::min(filled, 1.0)};
 }
 
-/// Goes on to `to`, by way of a knob that stands out to the left by `reach`: to the right if negative, none if 0.
+// Goes on to `to`, by way of a knob that stands out to the left by `reach`: to the right if negative, none if 0.
 void addEdge(Path& path, Point to, double reach)
 {
     Point from = path.points().back();
@@ -41,7 +41,7 @@ void addEdge(Path& path, Point to, double reach)
 
 }
 
-std::vector<CutPiece> cutGrid(Art const& art, Rect const& frame, int columns, int rows, double cornerRadius)
+std::vector<CutPiece> cutGrid(const Art& art, const Rect& frame, int columns, int rows, double cornerRadius)
 {
     Path covered = coverage(art);
     std::vector<CutPiece> pieces;
@@ -53,7 +53,7 @@ std::vector<CutPiece> cutGrid(Art const& art, Rect const& frame, int columns, in
 }
 
 std::vector<CutPiece> cutJigsaw(
-    Art const& art, Rect const& frame, int columns, int rows, unsigned seed, double cornerRadius, double knobShare)
+    const Art& art, const Rect& frame, int columns, int rows, unsigned seed, double cornerRadius, double knobShare)
 {
     // How far each piece reaches into its right and its lower neighbour.
     double knob = knobShare * std::min(frame.width / columns, frame.height / rows);
@@ -82,7 +82,7 @@ std::vector<CutPiece> cutJigsaw(
     return pieces;
 }
 
-std::vector<CutPiece> cutHalves(Art const& art, Halves halves, CutEdge edge)
+std::vector<CutPiece> cutHalves(const Art& art, Halves halves, CutEdge edge)
 {
     constexpr int zigzagSteps = 7;
     Rect frame = art.bounds();

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double radiansPerDegree = std::numbers::pi / 180;
 
-/// The range that a path covers along one axis.
+// The range that a path covers along one axis.
 struct Extent {
     double low = std::numeric_limits<double>::max();
     double high = std::numeric_limits<double>::lowest();
@@ -73,17 +73,17 @@ bool Rect::contains(Point point) const
     return point.x >= left() && point.x <= right() && point.y >= top() && point.y <= bottom();
 }
 
-bool Rect::contains(Rect const& other) const
+bool Rect::contains(const Rect& other) const
 {
     return contains(other.at(0, 0)) && contains(other.at(1, 1));
 }
 
-bool Rect::intersects(Rect const& other) const
+bool Rect::intersects(const Rect& other) const
 {
     return left() < other.right() && other.left() < right() && top() < other.bottom() && other.top() < bottom();
 }
 
-Rect Rect::united(Rect const& other) const
+Rect Rect::united(const Rect& other) const
 {
     if (isEmpty())
         return other;
@@ -94,7 +94,7 @@ Rect Rect::united(Rect const& other) const
         corner.x, corner.y, std::max(right(), other.right()) - corner.x, std::max(bottom(), other.bottom()) - corner.y};
 }
 
-Rect Rect::intersected(Rect const& other) const
+Rect Rect::intersected(const Rect& other) const
 {
     if (!intersects(other))
         return {};
@@ -119,13 +119,13 @@ Transform Transform::turn(double degrees)
     return {.a = unit.x, .b = unit.y, .c = -unit.y, .d = unit.x};
 }
 
-Transform Transform::fit(Rect const& source, Rect const& box)
+Transform Transform::fit(const Rect& source, const Rect& box)
 {
     double factor = source.isEmpty() ? 1 : std::min(box.width / source.width, box.height / source.height);
     return move(-source.centre()).then(scale(factor, factor)).then(move(box.centre()));
 }
 
-Transform Transform::then(Transform const& next) const
+Transform Transform::then(const Transform& next) const
 {
     Point origin = next.apply(Point{tx, ty});
     return {next.a * a + next.c * b, next.b * a + next.d * b, next.a * c + next.c * d, next.b * c + next.d * d,
@@ -137,7 +137,7 @@ Point Transform::apply(Point point) const
     return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
 }
 
-Rect Transform::apply(Rect const& box) const
+Rect Transform::apply(const Rect& box) const
 {
     return Rect::around(apply(box.centre()),
         {std::abs(a) * box.width + std::abs(c) * box.height, std::abs(b) * box.width + std::abs(d) * box.height});
@@ -203,7 +203,7 @@ Path& Path::close()
     return *this;
 }
 
-Path& Path::add(Path const& other)
+Path& Path::add(const Path& other)
 {
     m_verbs.insert(m_verbs.end(), other.m_verbs.begin(), other.m_verbs.end());
     m_points.insert(m_points.end(), other.m_points.begin(), other.m_points.end());
@@ -222,7 +222,7 @@ Rect Path::bounds() const
         return {};
     Extent across;
     Extent down;
-    Point const* next = m_points.data();
+    const Point* next = m_points.data();
     for (Verb verb : m_verbs) {
         if (verb == Verb::Cubic) {
             across.includeCurve(next[-1].x, next[0].x, next[1].x, next[2].x);
@@ -237,7 +237,7 @@ Rect Path::bounds() const
     return {across.low, down.low, across.high - across.low, down.high - down.low};
 }
 
-Path Path::transformed(Transform const& transform) const
+Path Path::transformed(const Transform& transform) const
 {
     Path result = *this;
     for (Point& point : result.m_points)

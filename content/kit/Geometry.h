@@ -10,7 +10,7 @@
 
 namespace content {
 
-/// Lets `{column * 120, 0.5 * height}` mix kinds of number without a cast.
+// Lets `{column * 120, 0.5 * height}` mix kinds of number without a cast.
 template<typename T>
 concept Number = std::is_arithmetic_v<T>;
 
@@ -31,7 +31,7 @@ struct Point {
     constexpr Point operator*(double factor) const { return {x * factor, y * factor}; }
     constexpr Point operator/(double divisor) const { return {x / divisor, y / divisor}; }
     constexpr Point& operator+=(Point other) { return *this = *this + other; }
-    constexpr bool operator==(Point const&) const = default;
+    constexpr bool operator==(const Point&) const = default;
 
     double length() const;
     double angle() const;
@@ -39,7 +39,7 @@ struct Point {
 
 double distance(Point, Point);
 Point polar(double radius, double degrees);
-/// `from` at 0, `to` at 1.
+// `from` at 0, `to` at 1.
 constexpr Point between(Point from, Point to, double fraction = 0.5)
 {
     return from + (to - from) * fraction;
@@ -57,10 +57,10 @@ struct Size {
     }
 
     constexpr Size operator*(double factor) const { return {width * factor, height * factor}; }
-    constexpr bool operator==(Size const&) const = default;
+    constexpr bool operator==(const Size&) const = default;
 };
 
-/// `x` and `y` are the top-left corner.
+// `x` and `y` are the top-left corner.
 struct Rect {
     double x = 0;
     double y = 0;
@@ -87,76 +87,76 @@ struct Rect {
     constexpr double bottom() const { return y + height; }
     constexpr Point centre() const { return at(0.5, 0.5); }
     constexpr Size size() const { return {width, height}; }
-    /// (0, 0) is the top-left corner and (1, 1) the bottom-right one.
+    // (0, 0) is the top-left corner and (1, 1) the bottom-right one.
     constexpr Point at(double across, double down) const { return {x + width * across, y + height * down}; }
     constexpr bool isEmpty() const { return width <= 0 && height <= 0; }
     constexpr Rect moved(Point by) const { return {x + by.x, y + by.y, width, height}; }
-    /// By `margin` on every side; a negative one shrinks.
+    // By `margin` on every side; a negative one shrinks.
     constexpr Rect grown(double margin) const
     {
         return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
     }
-    constexpr bool operator==(Rect const&) const = default;
+    constexpr bool operator==(const Rect&) const = default;
 
     bool contains(Point) const;
-    bool contains(Rect const&) const;
-    bool intersects(Rect const&) const;
-    /// An empty rectangle adds nothing.
-    Rect united(Rect const&) const;
-    Rect intersected(Rect const&) const;
+    bool contains(const Rect&) const;
+    bool intersects(const Rect&) const;
+    // An empty rectangle adds nothing.
+    Rect united(const Rect&) const;
+    Rect intersected(const Rect&) const;
 };
 
-/// x' = a x + c y + tx, y' = b x + d y + ty
+// x' = a x + c y + tx, y' = b x + d y + ty
 struct Transform {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Transform move(Point by);
     static Transform scale(double x, double y);
     static Transform turn(double degrees);
-    /// Centres `source` in `box`, as large as fits without distortion.
-    static Transform fit(Rect const& source, Rect const& box);
+    // Centres `source` in `box`, as large as fits without distortion.
+    static Transform fit(const Rect& source, const Rect& box);
 
-    /// This one first, then `next`.
-    Transform then(Transform const& next) const;
+    // This one first, then `next`.
+    Transform then(const Transform& next) const;
     Point apply(Point) const;
-    /// The box around the transformed corners.
-    Rect apply(Rect const&) const;
-    /// By how much lengths grow, on average.
+    // The box around the transformed corners.
+    Rect apply(const Rect&) const;
+    // By how much lengths grow, on average.
     double magnification() const;
 };
 
-/// Move and Line take one point, Cubic takes three, Close takes none.
+// Move and Line take one point, Cubic takes three, Close takes none.
 enum class Verb : std::uint8_t { Move, Line, Cubic, Close };
 enum class FillRule { NonZero, EvenOdd };
 
-/// Any number of contours: `Path().moveTo({0, 0}).lineTo({40, 0}).quadTo({40, 40}, {0, 40}).close()`.
+// Any number of contours: `Path().moveTo({0, 0}).lineTo({40, 0}).quadTo({40, 40}, {0, 40}).close()`.
 class Path {
 public:
     Path& moveTo(Point);
     Path& lineTo(Point);
     Path& quadTo(Point control, Point end);
     Path& curveTo(Point firstControl, Point secondControl, Point end);
-    /// A line to the start of the arc, then the arc.
+    // A line to the start of the arc, then the arc.
     Path& arcAround(Point centre, double radius, double fromDegrees, double toDegrees);
     Path& close();
-    /// Adds the contours of another path. The closed shapes made below all run clockwise, so together they fill as one.
-    Path& add(Path const&);
+    // Adds the contours of another path. The closed shapes made below all run clockwise, so together they fill as one.
+    Path& add(const Path&);
     Path& setFillRule(FillRule);
 
-    std::vector<Verb> const& verbs() const { return m_verbs; }
-    std::vector<Point> const& points() const { return m_points; }
+    const std::vector<Verb>& verbs() const { return m_verbs; }
+    const std::vector<Point>& points() const { return m_points; }
     FillRule fillRule() const { return m_fillRule; }
     bool isEmpty() const { return m_verbs.empty(); }
-    /// Of the curves themselves, not of their control points.
+    // Of the curves themselves, not of their control points.
     Rect bounds() const;
 
     // Scaling and turning are about the origin.
-    [[nodiscard]] Path transformed(Transform const&) const;
+    [[nodiscard]] Path transformed(const Transform&) const;
     [[nodiscard]] Path moved(Point by) const;
     [[nodiscard]] Path scaled(double factor) const;
     [[nodiscard]] Path scaled(double x, double y) const;
     [[nodiscard]] Path turned(double degrees) const;
-    /// Centred on the origin, as large as fits the box.
+    // Centred on the origin, as large as fits the box.
     [[nodiscard]] Path fitted(Size box) const;
 
 private:
@@ -172,30 +172,30 @@ Path circle(Point centre, double radius);
 Path ellipse(Size);
 Path ellipse(Point centre, Size);
 Path rect(Size);
-Path rect(Rect const&);
+Path rect(const Rect&);
 Path roundedRect(Size, double radius);
-Path roundedRect(Rect const&, double radius);
-Path polygon(std::vector<Point> const& corners);
-/// Each corner is rounded off from `rounding` units before it to as far after it.
-Path roundedPolygon(std::vector<Point> const& corners, double rounding);
-/// With a corner at the top.
+Path roundedRect(const Rect&, double radius);
+Path polygon(const std::vector<Point>& corners);
+// Each corner is rounded off from `rounding` units before it to as far after it.
+Path roundedPolygon(const std::vector<Point>& corners, double rounding);
+// With a corner at the top.
 Path regularPolygon(int sides, double radius, double rounding = 0);
-/// With a tip at the top; `innerRatio` is how far out the notches are.
+// With a tip at the top; `innerRatio` is how far out the notches are.
 Path star(double radius, int tips = 5, double innerRatio = 0.52, double rounding = 0);
 Path heart(double width);
-/// A slice of a disc.
+// A slice of a disc.
 Path wedge(Point centre, double radius, double fromDegrees, double toDegrees);
-/// A closed smooth curve through the points.
-Path blob(std::vector<Point> const& points);
+// A closed smooth curve through the points.
+Path blob(const std::vector<Point>& points);
 
 // Open paths, for lines.
 
 Path segment(Point from, Point to);
-Path polyline(std::vector<Point> const& points);
+Path polyline(const std::vector<Point>& points);
 Path arc(Point centre, double radius, double fromDegrees, double toDegrees);
-Path smoothCurve(std::vector<Point> const& points);
+Path smoothCurve(const std::vector<Point>& points);
 
-/// From SVG path data, such as "M0 0 h40 a20 20 0 0 1 -40 0 z". Throws std::runtime_error on bad data.
+// From SVG path data, such as "M0 0 h40 a20 20 0 0 1 -40 0 z". Throws std::runtime_error on bad data.
 Path svgPath(std::string_view data);
 
 }

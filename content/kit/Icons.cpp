@@ -10,14 +10,14 @@ namespace content {
 
 namespace {
 
-nlohmann::json const& iconSet()
+const nlohmann::json& iconSet()
 {
-    static auto const set
+    static const auto set
         = nlohmann::json::parse(readFile(packagesFolder() + "/@iconify-json/fluent-emoji-flat/icons.json"));
     return set.at("icons");
 }
 
-Art imported(std::string const& name)
+Art imported(const std::string& name)
 {
     static std::mutex mutex;
     static std::map<std::string, Art> known;

@@ -10,17 +10,17 @@ inline constexpr double stageHeight = 720;
 inline constexpr double narrowestStage = 960;
 inline constexpr double widestStage = 1728;
 
-/// Anything inside this box is on screen and clear of the Back and Next buttons and the banner. There is more room
-/// between them: down to y = 356 for x < 346, and out to x = ±475 for y from -249 to 228.
+// Anything inside this box is on screen and clear of the Back and Next buttons and the banner. There is more room
+// between them: down to y = 356 for x < 346, and out to x = ±475 for y from -249 to 228.
 inline constexpr Rect playArea{-470, -245, 940, 470};
 
 // Each gives the middles of places, from left to right and from top to bottom.
 
 std::vector<Point> row(int count, Point centre, double step);
 std::vector<Point> column(int count, Point centre, double step);
-/// A last row that is not full is centred.
+// A last row that is not full is centred.
 std::vector<Point> grid(int count, int columns, Point centre, Size step);
-/// Clockwise from the top.
+// Clockwise from the top.
 std::vector<Point> ring(int count, Point centre, Size radii);
 
 }

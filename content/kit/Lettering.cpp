@@ -13,7 +13,7 @@ namespace {
 
 using Font = std::unique_ptr<hb_font_t, decltype(&hb_font_destroy)>;
 
-Font loadFont(std::string const& style)
+Font loadFont(const std::string& style)
 {
     std::string file = packagesFolder() + "/@expo-google-fonts/nunito/" + style + "/Nunito_" + style + ".ttf";
     hb_blob_t* blob = hb_blob_create_from_file_or_fail(file.c_str());
@@ -29,11 +29,11 @@ Font loadFont(std::string const& style)
 
 hb_font_t* fontOf(Weight weight)
 {
-    static std::array const fonts{loadFont("700Bold"), loadFont("800ExtraBold"), loadFont("900Black")};
+    static const std::array fonts{loadFont("700Bold"), loadFont("800ExtraBold"), loadFont("900Black")};
     return fonts.at(static_cast<size_t>(weight)).get();
 }
 
-/// In the font's own units, with y pointing up.
+// In the font's own units, with y pointing up.
 Path glyphPath(hb_font_t* font, hb_codepoint_t glyph)
 {
     using Pen = hb_draw_funcs_t*;
@@ -69,8 +69,8 @@ std::vector<Path> letterPaths(std::string_view text, double height, Weight weigh
     hb_shape(font, buffer.get(), &noLigatures, 1);
 
     unsigned count = 0;
-    hb_glyph_info_t const* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    hb_glyph_position_t const* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     std::vector<Path> letters;
     Rect ink;
     int advance = 0;
@@ -94,7 +94,7 @@ std::vector<Path> letterPaths(std::string_view text, double height, Weight weigh
 Path textPath(std::string_view text, double height, Weight weight)
 {
     Path path;
-    for (Path const& letter : letterPaths(text, height, weight))
+    for (const Path& letter : letterPaths(text, height, weight))
         path.add(letter);
     return path;
 }

@@ -12,10 +12,10 @@ namespace content {
 
 enum class Weight { Bold, ExtraBold, Black };
 
-/// Centred on the origin: across by its ink, down by the height of a capital.
+// Centred on the origin: across by its ink, down by the height of a capital.
 Path textPath(std::string_view text, double height, Weight = Weight::Black);
 Art lettering(std::string_view text, double height, Paint = palette::ink, Weight = Weight::Black);
-/// The same as `textPath`, but one path for each character, to colour or move them one by one.
+// The same as `textPath`, but one path for each character, to colour or move them one by one.
 std::vector<Path> letterPaths(std::string_view text, double height, Weight = Weight::Black);
 
 }

@@ -10,14 +10,14 @@ namespace {
 
 double bounced(double time)
 {
-    auto const arch = [time](double middle, double lowest) { return 7.5625 * std::pow(time - middle, 2) + lowest; };
+    const auto arch = [time](double middle, double lowest) { return 7.5625 * std::pow(time - middle, 2) + lowest; };
     return std::min({arch(0, 0), arch(1.5 / 2.75, 0.75), arch(2.25 / 2.75, 0.9375), arch(2.625 / 2.75, 0.984375)});
 }
 
 double eased(Ease ease, double time)
 {
     constexpr double overshoot = 1.70158;
-    double const left = 1 - time;
+    const double left = 1 - time;
     switch (ease) {
     case Ease::Hold:
         return 0;
@@ -39,7 +39,7 @@ double eased(Ease ease, double time)
     return time;
 }
 
-Pose blend(Pose const& from, Pose const& to, double amount)
+Pose blend(const Pose& from, const Pose& to, double amount)
 {
     return {between(from.at, to.at, amount), 1, std::lerp(from.scale * from.scaleX, to.scale * to.scaleX, amount),
         std::lerp(from.scale * from.scaleY, to.scale * to.scaleY, amount), std::lerp(from.turn, to.turn, amount),
@@ -63,18 +63,18 @@ Transform Pose::transform() const
     return Transform::scale(scale * scaleX, scale * scaleY).then(Transform::turn(turn)).then(Transform::move(at));
 }
 
-Pose Pose::with(Pose const& change) const
+Pose Pose::with(const Pose& change) const
 {
     return {at + change.at, scale * change.scale, scaleX * change.scaleX, scaleY * change.scaleY, turn + change.turn,
         alpha * change.alpha};
 }
 
-Pose poseAt(std::vector<Key> const& keys, int frame)
+Pose poseAt(const std::vector<Key>& keys, int frame)
 {
-    auto const next = std::ranges::upper_bound(keys, frame, {}, &Key::frame);
+    const auto next = std::ranges::upper_bound(keys, frame, {}, &Key::frame);
     if (next == keys.begin())
         return next->pose;
-    auto const& key = *std::prev(next);
+    const auto& key = *std::prev(next);
     if (next == keys.end())
         return key.pose;
     return blend(key.pose, next->pose, eased(key.ease, 1.0 * (frame - key.frame) / (next->frame - key.frame)));
@@ -97,11 +97,11 @@ Motion& Motion::wait(int frames)
     return frames > 0 ? to(frames, m_keys.back().pose, Ease::Hold) : *this;
 }
 
-Motion& Motion::then(Motion const& next)
+Motion& Motion::then(const Motion& next)
 {
-    auto const nextKeys = next.keys();
-    int const shift = frames();
-    for (auto const& key : nextKeys)
+    const auto nextKeys = next.keys();
+    const int shift = frames();
+    for (const auto& key : nextKeys)
         m_keys.push_back({key.frame + shift, key.pose, key.ease});
     return *this;
 }
@@ -123,7 +123,7 @@ Motion Motion::lasting(int length) const
 {
     Motion result;
     result.m_keys.clear();
-    double const pace = (length - 1.0) / std::max(frames() - 1, 1);
+    const double pace = (length - 1.0) / std::max(frames() - 1, 1);
     for (auto key : m_keys) {
         key.frame = 1 + static_cast<int>(std::lround((key.frame - 1) * pace));
         if (!result.m_keys.empty() && result.frames() == key.frame)
@@ -177,18 +177,18 @@ Motion leapBy(Point offset, double height, int frames)
 {
     Motion leap;
     for (int frame = 1; frame <= frames; ++frame) {
-        double const time = 1.0 * frame / frames;
+        const double time = 1.0 * frame / frames;
         leap.to(1, {.at = offset * time - Point{0, 4 * height * time * (1 - time)}}, Ease::Linear);
     }
     return leap;
 }
 
-Motion travel(std::vector<Point> const& points, int frames)
+Motion travel(const std::vector<Point>& points, int frames)
 {
     constexpr double stepsPerUnit = 100;
     Motion way({.at = points.at(0)});
     for (size_t index = 1; index < points.size(); ++index) {
-        auto const steps = static_cast<int>(stepsPerUnit * distance(points[index - 1], points[index]));
+        const auto steps = static_cast<int>(stepsPerUnit * distance(points[index - 1], points[index]));
         way.to(steps, {.at = points[index]}, Ease::Linear);
     }
     return way.lasting(frames + 1);

@@ -6,66 +6,66 @@
 
 namespace content {
 
-/// Games and most screens run at this rate. Frames count from 1.
+// Games and most screens run at this rate. Frames count from 1.
 inline constexpr int framesPerSecond = 24;
 
-/// Hold jumps at the end; Back overshoots a little.
+// Hold jumps at the end; Back overshoots a little.
 enum class Ease { Hold, Linear, In, Out, InOut, Back, Bounce, Elastic };
 
-/// Scaled, then turned clockwise (degrees), both about the origin, then moved to `at`.
+// Scaled, then turned clockwise (degrees), both about the origin, then moved to `at`.
 struct Pose {
     Point at;
     double scale = 1;
-    /// On top of `scale`, for squashing and flipping.
+    // On top of `scale`, for squashing and flipping.
     double scaleX = 1;
     double scaleY = 1;
     double turn = 0;
     double alpha = 1;
 
     Transform transform() const;
-    /// Moves and turns add up; scales and alphas multiply.
-    Pose with(Pose const& change) const;
+    // Moves and turns add up; scales and alphas multiply.
+    Pose with(const Pose& change) const;
 };
 
-/// `ease` is the way on to the next key.
+// `ease` is the way on to the next key.
 struct Key {
     int frame = 1;
     Pose pose;
     Ease ease = Ease::Hold;
 };
 
-/// The first and the last key hold outwards.
-Pose poseAt(std::vector<Key> const& keys, int frame);
+// The first and the last key hold outwards.
+Pose poseAt(const std::vector<Key>& keys, int frame);
 
-/// Changes of pose over time, relative to where a child rests: `{}` is the resting pose.
-///
-///     Motion hop = Motion().to(6, {.at = {0, -40}}, Ease::Out).to(6, {}, Ease::In).wait(12);
-///
-/// Moving is cheap to draw; scaling and turning are not. Keep those brief, or for small things.
+// Changes of pose over time, relative to where a child rests: `{}` is the resting pose.
+//
+//     Motion hop = Motion().to(6, {.at = {0, -40}}, Ease::Out).to(6, {}, Ease::In).wait(12);
+//
+// Moving is cheap to draw; scaling and turning are not. Keep those brief, or for small things.
 class Motion {
 public:
     explicit Motion(Pose start = {});
 
-    /// Reaches `pose` that many frames later.
+    // Reaches `pose` that many frames later.
     Motion& to(int frames, Pose pose, Ease = Ease::InOut);
     Motion& wait(int frames);
-    /// Goes on with `next`, jumping to its first pose if need be.
-    Motion& then(Motion const& next);
+    // Goes on with `next`, jumping to its first pose if need be.
+    Motion& then(const Motion& next);
 
     [[nodiscard]] Motion delayed(int frames) const;
     [[nodiscard]] Motion repeated(int times) const;
-    /// Sped up or slowed down so that its last key is on that frame.
+    // Sped up or slowed down so that its last key is on that frame.
     [[nodiscard]] Motion lasting(int frames) const;
 
-    /// The frame of the last key.
+    // The frame of the last key.
     int frames() const { return m_keys.back().frame; }
-    std::vector<Key> const& keys() const { return m_keys; }
+    const std::vector<Key>& keys() const { return m_keys; }
 
 private:
     std::vector<Key> m_keys;
 };
 
-/// Ready-made motions. A `frames` parameter is the length from the first pose to the last.
+// Ready-made motions. A `frames` parameter is the length from the first pose to the last.
 namespace motion {
 
 // These end in the resting pose.
@@ -78,10 +78,10 @@ Motion dropIn(double height = 200, int frames = 14);
 Motion popOut(int frames = 8);
 Motion fadeOut(int frames = 8);
 Motion slideBy(Point offset, int frames = 12, Ease = Ease::InOut);
-/// Along a thrown ball's curve that rises `height` above the straight way.
+// Along a thrown ball's curve that rises `height` above the straight way.
 Motion leapBy(Point offset, double height, int frames = 14);
-/// At an even speed through the points, which are offsets from where the child rests: leave it at the origin.
-Motion travel(std::vector<Point> const& points, int frames);
+// At an even speed through the points, which are offsets from where the child rests: leave it at the origin.
+Motion travel(const std::vector<Point>& points, int frames);
 Motion spin(int frames = 24, double degrees = 360);
 
 // These start and end in the resting pose, so they loop.
@@ -94,7 +94,7 @@ Motion sway(double degrees = 4, int frames = 48);
 Motion pulse(double scale = 1.12, int frames = 16);
 Motion squash(double amount = 0.15, int frames = 10);
 Motion blink(double lowestAlpha = 0.3, int frames = 24);
-/// Two happy hops, leaning one way and then the other; 24 frames.
+// Two happy hops, leaning one way and then the other; 24 frames.
 Motion cheer(double height = 44);
 
 }

@@ -9,7 +9,7 @@ struct Movie {
     Exports exports;
 };
 
-/// The reverse of `writeMovie`, but for the rules that only the build knows. Throws when the bytes are no movie.
-Movie readMovie(std::string const& bytes);
+// The reverse of `writeMovie`, but for the rules that only the build knows. Throws when the bytes are no movie.
+Movie readMovie(const std::string& bytes);
 
 }

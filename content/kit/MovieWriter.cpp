@@ -15,33 +15,33 @@ movie::Point stored(Point point)
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
 
-movie::Key stored(Key const& key)
+movie::Key stored(const Key& key)
 {
-    auto const& pose = key.pose;
+    const auto& pose = key.pose;
     return movie::Key(pose.at.x, pose.at.y, pose.scale * pose.scaleX, pose.scale * pose.scaleY, pose.turn, pose.alpha,
         key.frame, static_cast<movie::Ease>(key.ease));
 }
 
-/// The step of the finest grid that holds the path. It is a power of two, so whole numbers stay exact.
-double gridStepOf(Path const& path)
+// The step of the finest grid that holds the path. It is a power of two, so whole numbers stay exact.
+double gridStepOf(const Path& path)
 {
     double reach = 1;
-    for (auto const& [x, y] : path.points())
+    for (const auto& [x, y] : path.points())
         reach = std::max({reach, std::abs(x), std::abs(y)});
     return std::exp2(std::ceil(std::log2(reach / std::numeric_limits<int16_t>::max())));
 }
 
-/// Writes tables into one buffer.
+// Writes tables into one buffer.
 class Encoder {
 public:
     flatbuffers::FlatBufferBuilder& builder() { return m_builder; }
 
-    /// `parts` are the indexes of a clip's children or of a button's looks.
+    // `parts` are the indexes of a clip's children or of a button's looks.
     Offset<movie::Symbol> encode(
-        Symbol const& symbol, std::vector<uint32_t> const& parts, std::string const& exportName)
+        const Symbol& symbol, const std::vector<uint32_t>& parts, const std::string& exportName)
     {
-        auto const finish = [&](movie::Content kind, auto content) {
-            auto const* name = exportName.empty() ? nullptr : exportName.c_str();
+        const auto finish = [&](movie::Content kind, auto content) {
+            const auto* name = exportName.empty() ? nullptr : exportName.c_str();
             return movie::CreateSymbolDirect(m_builder, kind, content.Union(), name);
         };
         if (symbol.art())
@@ -55,19 +55,19 @@ public:
 
     std::string bytes() const
     {
-        return {reinterpret_cast<char const*>(m_builder.GetBufferPointer()), m_builder.GetSize()};
+        return {reinterpret_cast<const char*>(m_builder.GetBufferPointer()), m_builder.GetSize()};
     }
 
 private:
-    Offset<movie::Path> encode(Path const& path)
+    Offset<movie::Path> encode(const Path& path)
     {
-        double const step = gridStepOf(path);
+        const double step = gridStepOf(path);
         std::vector<movie::GridPoint> points;
-        for (auto const& [x, y] : path.points())
+        for (const auto& [x, y] : path.points())
             points.emplace_back(std::lround(x / step), std::lround(y / step));
         std::vector<movie::Verb> verbs;
-        std::string identity(reinterpret_cast<char const*>(points.data()), points.size() * sizeof(movie::GridPoint));
-        for (auto const verb : path.verbs()) {
+        std::string identity(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(movie::GridPoint));
+        for (const auto verb : path.verbs()) {
             verbs.push_back(static_cast<movie::Verb>(verb));
             identity += static_cast<char>(verb);
         }
@@ -80,55 +80,55 @@ private:
         return offset;
     }
 
-    Offset<movie::Gradient> encode(Gradient const& gradient)
+    Offset<movie::Gradient> encode(const Gradient& gradient)
     {
         std::vector<movie::GradientStop> stops;
-        for (auto const& stop : gradient.stops)
+        for (const auto& stop : gradient.stops)
             stops.emplace_back(stop.offset, stop.color.argb);
-        auto const from = stored(gradient.from);
-        auto const to = stored(gradient.to);
+        const auto from = stored(gradient.from);
+        const auto to = stored(gradient.to);
         return movie::CreateGradientDirect(m_builder, gradient.radial, &from, &to, &stops);
     }
 
-    Offset<movie::Shape> encode(Art const& art)
+    Offset<movie::Shape> encode(const Art& art)
     {
         std::vector<Offset<movie::Layer>> layers;
-        for (auto const& [path, paint, lineWidth] : art.layers()) {
-            auto const gradient = paint.gradient ? encode(*paint.gradient) : 0;
+        for (const auto& [path, paint, lineWidth] : art.layers()) {
+            const auto gradient = paint.gradient ? encode(*paint.gradient) : 0;
             layers.push_back(movie::CreateLayer(m_builder, encode(path), paint.color.argb, gradient, lineWidth));
         }
         return movie::CreateShapeDirect(m_builder, &layers);
     }
 
-    Offset<movie::Text> encode(Text const& text)
+    Offset<movie::Text> encode(const Text& text)
     {
         return movie::CreateTextDirect(m_builder, text.size.width, text.size.height, text.text.c_str(),
             text.font.c_str(), text.fontSize, text.color.rgb(), static_cast<movie::Align>(text.align), text.wrap);
     }
 
-    Offset<movie::Track> encode(Child const& child, uint32_t symbol)
+    Offset<movie::Track> encode(const Child& child, uint32_t symbol)
     {
         std::vector<movie::Key> keys;
-        for (auto const& key : child.keys())
+        for (const auto& key : child.keys())
             keys.push_back(stored(key));
-        auto const& traits = child.traits();
+        const auto& traits = child.traits();
         return movie::CreateTrackDirect(m_builder, symbol, child.name().empty() ? nullptr : child.name().c_str(),
             traits.firstFrame, traits.lastFrame, &keys, traits.untouchable, traits.hidden);
     }
 
-    Offset<movie::Clip> encode(Clip const& clip, std::vector<uint32_t> const& childSymbols)
+    Offset<movie::Clip> encode(const Clip& clip, const std::vector<uint32_t>& childSymbols)
     {
-        auto const& traits = clip.traits();
+        const auto& traits = clip.traits();
         std::vector<Offset<movie::Track>> tracks;
-        for (auto const& child : clip.children())
+        for (const auto& child : clip.children())
             tracks.push_back(encode(child, childSymbols[tracks.size()]));
         std::vector<Offset<movie::Label>> labels;
-        for (auto const& [frame, name] : traits.labels)
+        for (const auto& [frame, name] : traits.labels)
             labels.push_back(movie::CreateLabelDirect(m_builder, frame, name.c_str()));
         std::vector<movie::Action> actions;
-        for (auto const& [frame, next] : clip.actions())
+        for (const auto& [frame, next] : clip.actions())
             actions.emplace_back(frame, next);
-        auto const mask = traits.mask.isEmpty() ? 0 : encode(traits.mask);
+        const auto mask = traits.mask.isEmpty() ? 0 : encode(traits.mask);
         return movie::CreateClipDirect(m_builder, clip.frames(), &tracks, &labels, &actions, mask, traits.solid);
     }
 
@@ -138,15 +138,15 @@ private:
 
 class Writer {
 public:
-    /// Returns the symbol's index.
-    uint32_t add(Symbol const& symbol, std::string const& exportName = {})
+    // Returns the symbol's index.
+    uint32_t add(const Symbol& symbol, const std::string& exportName = {})
     {
-        auto const parts = addParts(symbol);
+        const auto parts = addParts(symbol);
 
         // Two symbols are equal when, each in a buffer of its own, they come out as the same bytes.
         Encoder alone;
         alone.builder().Finish(alone.encode(symbol, parts, exportName));
-        auto const [known, isNew] = m_indexes.emplace(alone.bytes(), m_symbols.size());
+        const auto [known, isNew] = m_indexes.emplace(alone.bytes(), m_symbols.size());
         if (isNew)
             m_symbols.push_back(m_file.encode(symbol, parts, exportName));
         return known->second;
@@ -159,13 +159,13 @@ public:
     }
 
 private:
-    std::vector<uint32_t> addParts(Symbol const& symbol)
+    std::vector<uint32_t> addParts(const Symbol& symbol)
     {
-        if (auto const* button = symbol.button())
+        if (const auto* button = symbol.button())
             return {add(button->up), add(button->over), add(button->down)};
         std::vector<uint32_t> parts;
-        if (auto const* clip = symbol.clip()) {
-            for (auto const& child : clip->children())
+        if (const auto* clip = symbol.clip()) {
+            for (const auto& child : clip->children())
                 parts.push_back(add(child.symbol()));
         }
         return parts;
@@ -178,10 +178,10 @@ private:
 
 }
 
-std::string writeMovie(Clip const& root, Exports const& exports)
+std::string writeMovie(const Clip& root, const Exports& exports)
 {
     Writer writer;
-    for (auto const& [name, symbol] : exports)
+    for (const auto& [name, symbol] : exports)
         writer.add(symbol.art() ? still(symbol) : symbol, name);
     return writer.finish(writer.add(root));
 }

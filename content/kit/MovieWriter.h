@@ -4,13 +4,13 @@
 
 namespace content {
 
-/// Library symbols, by the name under which the app makes them.
+// Library symbols, by the name under which the app makes them.
 using Exports = std::map<std::string, Symbol>;
 
-/// The bytes of a .movie file. Equal paths, shapes and clips are stored once.
-std::string writeMovie(Clip const& root, Exports const& = {});
+// The bytes of a .movie file. Equal paths, shapes and clips are stored once.
+std::string writeMovie(const Clip& root, const Exports& = {});
 
-/// A movie whose root holds one named child, at the origin.
+// A movie whose root holds one named child, at the origin.
 std::string writeMovie(std::string childName, Symbol child);
 
 }

@@ -10,10 +10,10 @@ namespace content {
 
 namespace {
 
-/// The first contour of a path, measured.
+// The first contour of a path, measured.
 class Route {
 public:
-    explicit Route(Path const& path)
+    explicit Route(const Path& path)
     {
         if (path.isEmpty())
             throw std::runtime_error("an empty path cannot be followed");
@@ -66,80 +66,80 @@ private:
 
 }
 
-Path unite(Path const& first, Path const& second)
+Path unite(const Path& first, const Path& second)
 {
     return Polygons(first).united(Polygons(second)).toPath();
 }
 
-Path intersect(Path const& first, Path const& second)
+Path intersect(const Path& first, const Path& second)
 {
     return Polygons(first).intersected(Polygons(second)).toPath();
 }
 
-Path subtract(Path const& from, Path const& hole)
+Path subtract(const Path& from, const Path& hole)
 {
     return Polygons(from).without(Polygons(hole)).toPath();
 }
 
-Path grow(Path const& path, double margin)
+Path grow(const Path& path, double margin)
 {
     return Polygons(path).grown(margin).toPath();
 }
 
-Path soften(Path const& path, double radius)
+Path soften(const Path& path, double radius)
 {
     return Polygons(path).grown(radius).grown(-2 * radius).grown(radius).toPath();
 }
 
-Path withoutHoles(Path const& path)
+Path withoutHoles(const Path& path)
 {
     return Polygons(path).withoutHoles().toPath();
 }
 
-Path thicken(Path const& path, double width)
+Path thicken(const Path& path, double width)
 {
     return Polygons(Layer{path, {}, width}).toPath();
 }
 
-std::vector<Path> islands(Path const& path)
+std::vector<Path> islands(const Path& path)
 {
     std::vector<Path> parts;
-    for (Polygons const& island : Polygons(path).islands())
+    for (const Polygons& island : Polygons(path).islands())
         parts.push_back(island.toPath());
     return parts;
 }
 
-double area(Path const& path)
+double area(const Path& path)
 {
     return Polygons(path).area();
 }
 
-bool contains(Path const& path, Point point)
+bool contains(const Path& path, Point point)
 {
     return Polygons(path).contains(point);
 }
 
-InnerPoint innerPoint(Path const& path)
+InnerPoint innerPoint(const Path& path)
 {
     return Polygons(path).innerPoint();
 }
 
-double length(Path const& path)
+double length(const Path& path)
 {
     return Route(path).length();
 }
 
-Point pointAlong(Path const& path, double fraction)
+Point pointAlong(const Path& path, double fraction)
 {
     return Route(path).pointAt(fraction);
 }
 
-double headingAlong(Path const& path, double fraction)
+double headingAlong(const Path& path, double fraction)
 {
     return Route(path).headingAt(fraction);
 }
 
-std::vector<Point> evenlySpaced(Path const& path, int count)
+std::vector<Point> evenlySpaced(const Path& path, int count)
 {
     Route route(path);
     double steps = std::max(1, route.isClosed() ? count : count - 1);
@@ -149,12 +149,12 @@ std::vector<Point> evenlySpaced(Path const& path, int count)
     return points;
 }
 
-Path stretch(Path const& path, double from, double to)
+Path stretch(const Path& path, double from, double to)
 {
     return Route(path).stretch(from, to);
 }
 
-Path dashed(Path const& path, double dash, double gap)
+Path dashed(const Path& path, double dash, double gap)
 {
     // The pattern is stretched a little, so that it comes out even at the end.
     Route route(path);
@@ -168,7 +168,7 @@ Path dashed(Path const& path, double dash, double gap)
     return dashes;
 }
 
-std::vector<Point> landmarks(Path const& path, int count, double spacing)
+std::vector<Point> landmarks(const Path& path, int count, double spacing)
 {
     constexpr int sampleCount = 720;
     std::vector<Point> samples = evenlySpaced(path, sampleCount);

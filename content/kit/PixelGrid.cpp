@@ -11,18 +11,18 @@ namespace {
 
 constexpr int samplesAcross = 8;
 constexpr double distinctColors = 0.14;
-/// Eyes are smaller than a cell, and a face is not known without them.
+// Eyes are smaller than a cell, and a face is not known without them.
 constexpr double darkWeight = 2.5;
 
 using Votes = std::map<Color, double>;
 
-Color winner(Votes const& votes)
+Color winner(const Votes& votes)
 {
     return std::ranges::max_element(votes, {}, &Votes::value_type::second)->first;
 }
 
-/// Clear where the picture covers less than half of the cell.
-Color cellColor(Bitmap const& bitmap, int column, int row)
+// Clear where the picture covers less than half of the cell.
+Color cellColor(const Bitmap& bitmap, int column, int row)
 {
     Votes votes;
     int inked = 0;
@@ -37,7 +37,7 @@ Color cellColor(Bitmap const& bitmap, int column, int row)
     return 2 * inked >= samplesAcross * samplesAcross ? winner(votes) : palette::clear;
 }
 
-std::vector<Color> leadingColors(std::vector<Color> const& cells, int maximum)
+std::vector<Color> leadingColors(const std::vector<Color>& cells, int maximum)
 {
     Votes votes;
     for (Color color : cells)
@@ -47,7 +47,7 @@ std::vector<Color> leadingColors(std::vector<Color> const& cells, int maximum)
     std::vector<Color> colors;
     while (!votes.empty() && std::ssize(colors) < maximum) {
         colors.push_back(winner(votes));
-        std::erase_if(votes, [&](auto const& vote) { return difference(vote.first, colors.back()) < distinctColors; });
+        std::erase_if(votes, [&](const auto& vote) { return difference(vote.first, colors.back()) < distinctColors; });
     }
     return colors;
 }
@@ -59,7 +59,7 @@ int PixelGrid::at(int column, int row) const
     return cells.at(static_cast<size_t>(row * columns + column));
 }
 
-PixelGrid pixelGrid(Art const& art, int columns, int rows, int maximumColors)
+PixelGrid pixelGrid(const Art& art, int columns, int rows, int maximumColors)
 {
     Rect view{0, 0, columns * samplesAcross, rows * samplesAcross};
     Bitmap bitmap = rasterise(art.fittedInto(view), view, columns * samplesAcross, rows * samplesAcross, Edges::Hard);

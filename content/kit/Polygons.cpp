@@ -13,10 +13,10 @@ namespace {
 
 using namespace ClipperLib;
 
-/// Clipper counts in whole numbers.
+// Clipper counts in whole numbers.
 constexpr double stepsPerUnit = 1024;
 constexpr double arcError = 0.03 * stepsPerUnit;
-/// Rings that are on average thinner than this are left over from edges that almost coincide.
+// Rings that are on average thinner than this are left over from edges that almost coincide.
 constexpr double sliverWidth = 0.05 * stepsPerUnit;
 constexpr double innerPointPrecision = 0.5;
 
@@ -30,7 +30,7 @@ Point toUnits(IntPoint point)
     return Point{point.X, point.Y} / stepsPerUnit;
 }
 
-ClipperLib::Path toRing(Contour const& contour)
+ClipperLib::Path toRing(const Contour& contour)
 {
     ClipperLib::Path ring;
     for (Point point : contour.points)
@@ -38,26 +38,26 @@ ClipperLib::Path toRing(Contour const& contour)
     return ring;
 }
 
-Paths filledRings(Path const& path)
+Paths filledRings(const Path& path)
 {
     Paths rings;
-    for (Contour const& contour : flatten(path))
+    for (const Contour& contour : flatten(path))
         rings.push_back(toRing(contour));
     SimplifyPolygons(rings, path.fillRule() == FillRule::EvenOdd ? pftEvenOdd : pftNonZero);
     return rings;
 }
 
-Paths lineRings(Path const& path, double width)
+Paths lineRings(const Path& path, double width)
 {
     ClipperOffset offset(2, arcError);
-    for (Contour const& contour : flatten(path))
+    for (const Contour& contour : flatten(path))
         offset.AddPath(toRing(contour), jtRound, contour.closed ? etClosedLine : etOpenRound);
     Paths rings;
     offset.Execute(rings, width / 2 * stepsPerUnit);
     return rings;
 }
 
-bool isSliver(ClipperLib::Path const& ring)
+bool isSliver(const ClipperLib::Path& ring)
 {
     double perimeter = 0;
     for (size_t index = 0; index < ring.size(); ++index)
@@ -73,17 +73,17 @@ Polygons::Polygons(Paths rings)
     std::erase_if(m_rings, isSliver);
 }
 
-Polygons::Polygons(Path const& filled)
+Polygons::Polygons(const Path& filled)
     : Polygons(filledRings(filled))
 {
 }
 
-Polygons::Polygons(Layer const& layer)
+Polygons::Polygons(const Layer& layer)
     : Polygons(layer.lineWidth > 0 ? lineRings(layer.path, layer.lineWidth) : filledRings(layer.path))
 {
 }
 
-Polygons Polygons::combined(Polygons const& other, ClipType operation) const
+Polygons Polygons::combined(const Polygons& other, ClipType operation) const
 {
     Clipper clipper;
     clipper.AddPaths(m_rings, ptSubject, true);
@@ -93,17 +93,17 @@ Polygons Polygons::combined(Polygons const& other, ClipType operation) const
     return Polygons(std::move(rings));
 }
 
-Polygons Polygons::united(Polygons const& other) const
+Polygons Polygons::united(const Polygons& other) const
 {
     return combined(other, ctUnion);
 }
 
-Polygons Polygons::intersected(Polygons const& other) const
+Polygons Polygons::intersected(const Polygons& other) const
 {
     return combined(other, ctIntersection);
 }
 
-Polygons Polygons::without(Polygons const& other) const
+Polygons Polygons::without(const Polygons& other) const
 {
     return combined(other, ctDifference);
 }
@@ -133,11 +133,11 @@ std::vector<Polygons> Polygons::islands() const
     clipper.Execute(ctUnion, tree, pftNonZero, pftNonZero);
 
     std::vector<Polygons> found;
-    for (PolyNode const* node = tree.GetFirst(); node; node = node->GetNext()) {
+    for (const PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
         if (node->IsHole() || isSliver(node->Contour))
             continue;
         Paths rings{node->Contour};
-        for (PolyNode const* hole : node->Childs)
+        for (const PolyNode* hole : node->Childs)
             rings.push_back(hole->Contour);
         found.push_back(Polygons(std::move(rings)));
     }
@@ -148,21 +148,21 @@ std::vector<Polygons> Polygons::islands() const
 double Polygons::area() const
 {
     double total = 0;
-    for (auto const& ring : m_rings)
+    for (const auto& ring : m_rings)
         total += Area(ring);
     return total / (stepsPerUnit * stepsPerUnit);
 }
 
 bool Polygons::contains(Point point) const
 {
-    auto surrounds = [steps = toSteps(point)](auto const& ring) { return PointInPolygon(steps, ring) != 0; };
+    auto surrounds = [steps = toSteps(point)](const auto& ring) { return PointInPolygon(steps, ring) != 0; };
     return std::ranges::count_if(m_rings, surrounds) % 2 == 1;
 }
 
 double Polygons::depthAt(Point point) const
 {
     double nearest = std::numeric_limits<double>::max();
-    for (auto const& ring : m_rings) {
+    for (const auto& ring : m_rings) {
         Point previous = toUnits(ring.back());
         for (IntPoint corner : ring) {
             nearest = std::min(nearest, distanceToSegment(point, previous, toUnits(corner)));
@@ -182,10 +182,10 @@ InnerPoint Polygons::innerPoint() const
         Point centre;
         double halfSide;
         double promise;
-        bool operator<(Square const& other) const { return promise < other.promise; }
+        bool operator<(const Square& other) const { return promise < other.promise; }
     };
     Path corners;
-    for (auto const& ring : m_rings) {
+    for (const auto& ring : m_rings) {
         for (IntPoint corner : ring)
             corners.lineTo(toUnits(corner));
     }
@@ -211,7 +211,7 @@ InnerPoint Polygons::innerPoint() const
 Path Polygons::toPath() const
 {
     Path path;
-    for (auto const& ring : m_rings) {
+    for (const auto& ring : m_rings) {
         Contour contour{.closed = true};
         std::ranges::transform(ring, std::back_inserter(contour.points), toUnits);
         auto topmost

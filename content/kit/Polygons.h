@@ -7,21 +7,21 @@
 
 namespace content {
 
-/// An area with straight edges, as Clipper holds it. The kit's operations work on these and turn only their result
-/// back into curves.
+// An area with straight edges, as Clipper holds it. The kit's operations work on these and turn only their result
+// back into curves.
 class Polygons {
 public:
     Polygons() = default;
-    explicit Polygons(Path const& filled);
-    /// What the layer paints, be it a fill or a line.
-    explicit Polygons(Layer const&);
+    explicit Polygons(const Path& filled);
+    // What the layer paints, be it a fill or a line.
+    explicit Polygons(const Layer&);
 
-    Polygons united(Polygons const&) const;
-    Polygons intersected(Polygons const&) const;
-    Polygons without(Polygons const&) const;
+    Polygons united(const Polygons&) const;
+    Polygons intersected(const Polygons&) const;
+    Polygons without(const Polygons&) const;
     Polygons grown(double margin) const;
     Polygons withoutHoles() const;
-    /// Largest first.
+    // Largest first.
     std::vector<Polygons> islands() const;
 
     bool isEmpty() const { return m_rings.empty(); }
@@ -32,11 +32,11 @@ public:
 
 private:
     explicit Polygons(ClipperLib::Paths rings);
-    Polygons combined(Polygons const&, ClipperLib::ClipType) const;
-    /// Negative outside.
+    Polygons combined(const Polygons&, ClipperLib::ClipType) const;
+    // Negative outside.
     double depthAt(Point) const;
 
-    /// They never cross; holes run the other way round.
+    // They never cross; holes run the other way round.
     ClipperLib::Paths m_rings;
 };
 

@@ -23,14 +23,14 @@ Path roundedBox(Size size)
     return roundedRect(size, std::min(34.0, shorterSide(size) * 0.18));
 }
 
-Art onLip(Path const& shape, Color color, Color lip)
+Art onLip(const Path& shape, Color color, Color lip)
 {
     return fill(shape.moved({0, lipHeight}), lip) + fill(shape, color);
 }
 
 }
 
-Art raised(Path const& shape, Color color)
+Art raised(const Path& shape, Color color)
 {
     return onLip(shape, color, color.darker(0.22));
 }
@@ -47,17 +47,17 @@ Art panel(Size size, Color color)
 
 Art card(Size size, Color face, Color border)
 {
-    double const edge = std::clamp(shorterSide(size) * 0.05, 5.0, 10.0);
-    double const radius = std::min(34.0, shorterSide(size) * 0.18);
+    const double edge = std::clamp(shorterSide(size) * 0.05, 5.0, 10.0);
+    const double radius = std::min(34.0, shorterSide(size) * 0.18);
     return panel(size, border) + fill(roundedRect(Rect::around({}, size).grown(-edge), radius - edge * 0.7), face);
 }
 
-Art pictureCard(Art const& picture, Size size, Color face, Color border)
+Art pictureCard(const Art& picture, Size size, Color face, Color border)
 {
     return card(size, face, border) + picture.fittedInto(Rect::around({}, size).grown(-shorterSide(size) * 0.13));
 }
 
-Art slot(Path const& shape, Color color)
+Art slot(const Path& shape, Color color)
 {
     return fill(shape, color.withAlpha(0.35)) + line(dashed(shape, 14, 14), color, 5);
 }
@@ -70,18 +70,18 @@ Art numberBadge(int number, Color color, double radius)
 
 Art speechBubble(Size size, Point tip)
 {
-    auto const aside = polar(shorterSide(size) * 0.32, tip.angle() + 90);
-    auto const body = roundedRect(size, shorterSide(size) * 0.32);
+    const auto aside = polar(shorterSide(size) * 0.32, tip.angle() + 90);
+    const auto body = roundedRect(size, shorterSide(size) * 0.32);
     return onLip(unite(body, roundedPolygon({aside, tip, -aside}, 8)), palette::white, softShade);
 }
 
 Art thoughtBubble(Size size, Point tip)
 {
     constexpr int puffCount = 10;
-    double const puff = shorterSide(size) * 0.22;
-    Size const core{size.width - 2 * puff, size.height - 2 * puff};
+    const double puff = shorterSide(size) * 0.22;
+    const Size core{size.width - 2 * puff, size.height - 2 * puff};
     Path cloud = ellipse(core);
-    for (auto const centre : evenlySpaced(ellipse(core), puffCount))
+    for (const auto centre : evenlySpaced(ellipse(core), puffCount))
         cloud.add(circle(centre, puff));
     cloud.add(circle(tip, 8)).add(circle(tip - polar(30, tip.angle()), 14));
     return onLip(cloud, palette::white, softShade);
@@ -89,7 +89,7 @@ Art thoughtBubble(Size size, Point tip)
 
 Art soapBubble(double radius, Color tint)
 {
-    double const edge = radius * 0.07;
+    const double edge = radius * 0.07;
     return outlined(circle(radius - edge / 2), tint.lighter(0.35).withAlpha(0.5), palette::white.withAlpha(0.9), edge)
         + line(arc({}, radius * 0.7, 200, 245), palette::white, radius * 0.13)
         + line(arc({}, radius * 0.76, 10, 80), tint.withAlpha(0.6), radius * 0.08);
@@ -97,12 +97,12 @@ Art soapBubble(double radius, Color tint)
 
 Art balloon(Color color, double width)
 {
-    auto const string = line(svgPath("M0 66 q-12 18 0 34 t0 34"), palette::white, 3);
-    auto const knot = fill(roundedPolygon({{0, 54}, {11, 72}, {-11, 72}}, 4), color.darker(0.15));
-    auto const body = fill(svgPath("M0 -60 C30 -60 50 -38 50 -10 C50 26 22 60 0 60 C-22 60 -50 26 -50 -10 "
+    const auto string = line(svgPath("M0 66 q-12 18 0 34 t0 34"), palette::white, 3);
+    const auto knot = fill(roundedPolygon({{0, 54}, {11, 72}, {-11, 72}}, 4), color.darker(0.15));
+    const auto body = fill(svgPath("M0 -60 C30 -60 50 -38 50 -10 C50 26 22 60 0 60 C-22 60 -50 26 -50 -10 "
                                    "C-50 -38 -30 -60 0 -60 z"),
         color);
-    auto const shine = fill(ellipse({16, 28}).turned(30).moved({-24, -30}), palette::white.withAlpha(0.5));
+    const auto shine = fill(ellipse({16, 28}).turned(30).moved({-24, -30}), palette::white.withAlpha(0.5));
     return (string + knot + body + shine).scaled(width / 100);
 }
 
@@ -111,7 +111,7 @@ Art groundShadow(double width)
     return fill(ellipse({width, std::min(width * 0.16, 34.0)}), palette::ink.withAlpha(0.14));
 }
 
-Art shadowUnder(Art const& thing)
+Art shadowUnder(const Art& thing)
 {
     return groundShadow(std::max(thing.width() * 0.9, thing.height() * 0.5)).moved(thing.bounds().at(0.5, 0.99));
 }
@@ -128,9 +128,9 @@ Art plumpStar(double radius, Color color)
 
 Art arrow(double length, Color color)
 {
-    Point const tip{length / 2, 0};
-    double const head = std::min(length * 0.38, 34.0);
-    auto const way = segment(-tip, tip).add(polyline({tip + Point{-head, -head}, tip, tip + Point{-head, head}}));
+    const Point tip{length / 2, 0};
+    const double head = std::min(length * 0.38, 34.0);
+    const auto way = segment(-tip, tip).add(polyline({tip + Point{-head, -head}, tip, tip + Point{-head, head}}));
     return line(way, color, head * 0.55);
 }
 

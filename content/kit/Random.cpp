@@ -6,7 +6,7 @@ namespace content {
 
 Random::Random(std::string_view seed)
 {
-    for (unsigned char const byte : seed)
+    for (const unsigned char byte : seed)
         m_state = next() ^ byte;
 }
 

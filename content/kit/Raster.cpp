@@ -13,9 +13,9 @@ namespace {
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
-void trace(cairo_t* context, Path const& path)
+void trace(cairo_t* context, const Path& path)
 {
-    Point const* next = path.points().data();
+    const Point* next = path.points().data();
     for (Verb verb : path.verbs()) {
         if (verb == Verb::Close) {
             cairo_close_path(context);
@@ -29,7 +29,7 @@ void trace(cairo_t* context, Path const& path)
     }
 }
 
-void setPaint(cairo_t* context, Paint const& paint)
+void setPaint(cairo_t* context, const Paint& paint)
 {
     if (!paint.gradient) {
         Color color = paint.color;
@@ -37,7 +37,7 @@ void setPaint(cairo_t* context, Paint const& paint)
             context, color.red() / 255.0, color.green() / 255.0, color.blue() / 255.0, color.alpha() / 255.0);
         return;
     }
-    auto const& [radial, from, to, stops] = *paint.gradient;
+    const auto& [radial, from, to, stops] = *paint.gradient;
     cairo_pattern_t* pattern = radial
         ? cairo_pattern_create_radial(from.x, from.y, 0, from.x, from.y, distance(from, to))
         : cairo_pattern_create_linear(from.x, from.y, to.x, to.y);
@@ -48,7 +48,7 @@ void setPaint(cairo_t* context, Paint const& paint)
     cairo_pattern_destroy(pattern);
 }
 
-Surface draw(Art const& art, Rect const& view, int width, int height, Edges edges)
+Surface draw(const Art& art, const Rect& view, int width, int height, Edges edges)
 {
     Surface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy);
     cairo_t* context = cairo_create(surface.get());
@@ -57,7 +57,7 @@ Surface draw(Art const& art, Rect const& view, int width, int height, Edges edge
     cairo_set_antialias(context, edges == Edges::Hard ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
     cairo_set_line_cap(context, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(context, CAIRO_LINE_JOIN_ROUND);
-    for (Layer const& layer : art.layers()) {
+    for (const Layer& layer : art.layers()) {
         trace(context, layer.path);
         setPaint(context, layer.paint);
         cairo_set_fill_rule(
@@ -89,21 +89,21 @@ Color Bitmap::at(int x, int y) const
     return pixels.at(static_cast<size_t>(y * width + x));
 }
 
-Bitmap rasterise(Art const& art, Rect const& view, int width, int height, Edges edges)
+Bitmap rasterise(const Art& art, const Rect& view, int width, int height, Edges edges)
 {
     Surface surface = draw(art, view, width, height, edges);
-    auto const* words = reinterpret_cast<std::uint32_t const*>(cairo_image_surface_get_data(surface.get()));
+    const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface.get()));
     Bitmap bitmap{width, height, {}};
     std::transform(words, words + width * height, std::back_inserter(bitmap.pixels),
         [](std::uint32_t word) { return unpremultiplied({word}); });
     return bitmap;
 }
 
-std::string encodePng(Art const& art, Rect const& view, int width, int height)
+std::string encodePng(const Art& art, const Rect& view, int width, int height)
 {
     std::string bytes;
-    auto append = [](void* target, unsigned char const* data, unsigned length) {
-        static_cast<std::string*>(target)->append(reinterpret_cast<char const*>(data), length);
+    auto append = [](void* target, const unsigned char* data, unsigned length) {
+        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(data), length);
         return CAIRO_STATUS_SUCCESS;
     };
     if (cairo_surface_write_to_png_stream(draw(art, view, width, height, Edges::Smooth).get(), append, &bytes)
@@ -112,7 +112,7 @@ std::string encodePng(Art const& art, Rect const& view, int width, int height)
     return bytes;
 }
 
-void writePng(Art const& art, std::string const& file, double scale)
+void writePng(const Art& art, const std::string& file, double scale)
 {
     auto pixels = [scale](double length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
     writeFile(file, encodePng(art, art.bounds(), pixels(art.width()), pixels(art.height())));

@@ -10,7 +10,7 @@ namespace {
 constexpr double shadeHueDegrees = 24;
 constexpr double greyChroma = 0.12;
 
-/// The colour's place on the colour wheel: the angle is its hue, the length how far it is from grey (0 to 1).
+// The colour's place on the colour wheel: the angle is its hue, the length how far it is from grey (0 to 1).
 Point onWheel(Color color)
 {
     return (polar(color.red(), 0) + polar(color.green(), 120) + polar(color.blue(), 240)) / 255;
@@ -28,7 +28,7 @@ bool isShadeOf(Color color, Color main)
 
 }
 
-Art recolored(Art const& art, std::function<Color(Color)> const& change)
+Art recolored(const Art& art, const std::function<Color(Color)>& change)
 {
     std::vector<Layer> layers = art.layers();
     for (Layer& layer : layers) {
@@ -41,12 +41,12 @@ Art recolored(Art const& art, std::function<Color(Color)> const& change)
     return Art(std::move(layers));
 }
 
-Art recolored(Art const& art, Color from, Color to)
+Art recolored(const Art& art, Color from, Color to)
 {
     return recolored(art, [=](Color color) { return color == from ? to : color; });
 }
 
-Art withMainColor(Art const& art, Color to)
+Art withMainColor(const Art& art, Color to)
 {
     std::vector<Color> colors = colorsOf(art);
     if (colors.empty())
@@ -62,12 +62,12 @@ Art withMainColor(Art const& art, Color to)
     });
 }
 
-Art tinted(Art const& art, Color wash, double amount)
+Art tinted(const Art& art, Color wash, double amount)
 {
     return recolored(art, [=](Color color) { return color.mixed(wash, amount).withAlpha(color.alpha() / 255.0); });
 }
 
-Art greyed(Art const& art)
+Art greyed(const Art& art)
 {
     return recolored(
         art, [](Color color) { return rgb(0).lighter(color.brightness()).withAlpha(color.alpha() / 255.0); });

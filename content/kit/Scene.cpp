@@ -21,13 +21,13 @@ void Scene::hand(Point from, Point to)
     mark("_endPt", to);
 }
 
-Art padded(Art const& art, double leastSize)
+Art padded(const Art& art, double leastSize)
 {
-    auto const pad = art.bounds().united(Rect::around(art.bounds().centre(), {leastSize, leastSize}));
+    const auto pad = art.bounds().united(Rect::around(art.bounds().centre(), {leastSize, leastSize}));
     return fill(rect(pad), palette::clear) + art;
 }
 
-Clip held(Art const& art, double growth)
+Clip held(const Art& art, double growth)
 {
     Clip clip;
     clip.add(withRim(art, 7)).scaled(growth);
@@ -47,22 +47,22 @@ Clip cheering(Symbol symbol, int delay)
 Clip twinkling(Size around, int count)
 {
     constexpr int period = 30;
-    auto const twinkle = Motion({.alpha = 0}).to(5, {.at = {0, -6}}).to(10, {.at = {0, -16}, .alpha = 0});
+    const auto twinkle = Motion({.alpha = 0}).to(5, {.at = {0, -6}}).to(10, {.at = {0, -16}, .alpha = 0});
     Clip clip;
     int index = 0;
-    for (auto const place : ring(count, {}, around * 0.56)) {
+    for (const auto place : ring(count, {}, around * 0.56)) {
         clip.add(plumpStar(12 + index % 3 * 4)).at(place).play(twinkle, 1 + index * 6 % (period - twinkle.frames()));
         ++index;
     }
     return clip.lasts(period);
 }
 
-Clip burst(double radius, std::vector<Art> const& bits, int count, int frames)
+Clip burst(double radius, const std::vector<Art>& bits, int count, int frames)
 {
-    int const flight = (frames - 2) * 2 / 3;
+    const int flight = (frames - 2) * 2 / 3;
     Clip clip;
     for (int index = 0; index < count; ++index) {
-        auto const goal = polar(radius * (index % 2 ? 0.68 : 1), 360.0 * index / count - 90);
+        const auto goal = polar(radius * (index % 2 ? 0.68 : 1), 360.0 * index / count - 90);
         clip.add(bits[index % bits.size()])
             .during(1, frames - 1)
             .play(Motion({.scale = 0.2})
@@ -75,7 +75,7 @@ Clip burst(double radius, std::vector<Art> const& bits, int count, int frames)
 Clip starBurst(double radius, int frames)
 {
     std::vector<Art> stars;
-    for (auto const color : palette::rainbow) {
+    for (const auto color : palette::rainbow) {
         stars.push_back(plumpStar(radius * 0.22));
         stars.push_back(plumpStar(radius * 0.14, color));
     }

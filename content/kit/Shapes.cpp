@@ -6,13 +6,13 @@ namespace content {
 
 namespace {
 
-/// One span of a Catmull-Rom spline.
+// One span of a Catmull-Rom spline.
 void curveBetween(Path& path, Point before, Point from, Point to, Point after)
 {
     path.curveTo(from + (to - before) / 6, to - (after - from) / 6, to);
 }
 
-/// Never past the middle, which is left for the next corner.
+// Never past the middle, which is left for the next corner.
 Point towards(Point corner, Point neighbour, double length)
 {
     return between(corner, neighbour, std::min(0.5, length / distance(corner, neighbour)));
@@ -45,7 +45,7 @@ Path rect(Size size)
     return rect(Rect::around({}, size));
 }
 
-Path rect(Rect const& box)
+Path rect(const Rect& box)
 {
     return polygon({box.at(0, 0), box.at(1, 0), box.at(1, 1), box.at(0, 1)});
 }
@@ -55,7 +55,7 @@ Path roundedRect(Size size, double radius)
     return roundedRect(Rect::around({}, size), radius);
 }
 
-Path roundedRect(Rect const& box, double radius)
+Path roundedRect(const Rect& box, double radius)
 {
     radius = std::min({radius, box.width / 2, box.height / 2});
     if (radius <= 0)
@@ -68,12 +68,12 @@ Path roundedRect(Rect const& box, double radius)
         .close();
 }
 
-Path polygon(std::vector<Point> const& corners)
+Path polygon(const std::vector<Point>& corners)
 {
     return polyline(corners).close();
 }
 
-Path roundedPolygon(std::vector<Point> const& corners, double rounding)
+Path roundedPolygon(const std::vector<Point>& corners, double rounding)
 {
     if (rounding <= 0)
         return polygon(corners);
@@ -114,7 +114,7 @@ Path wedge(Point centre, double radius, double fromDegrees, double toDegrees)
     return Path().moveTo(centre).arcAround(centre, radius, fromDegrees, toDegrees).close();
 }
 
-Path blob(std::vector<Point> const& points)
+Path blob(const std::vector<Point>& points)
 {
     Path path = Path().moveTo(points.at(0));
     size_t count = points.size();
@@ -129,7 +129,7 @@ Path segment(Point from, Point to)
     return Path().moveTo(from).lineTo(to);
 }
 
-Path polyline(std::vector<Point> const& points)
+Path polyline(const std::vector<Point>& points)
 {
     Path path;
     for (Point point : points)
@@ -142,7 +142,7 @@ Path arc(Point centre, double radius, double fromDegrees, double toDegrees)
     return Path().arcAround(centre, radius, fromDegrees, toDegrees);
 }
 
-Path smoothCurve(std::vector<Point> const& points)
+Path smoothCurve(const std::vector<Point>& points)
 {
     Path path = Path().moveTo(points.at(0));
     size_t last = points.size() - 1;

@@ -5,7 +5,7 @@ namespace content::sketch {
 Art layered(std::initializer_list<Art> parts)
 {
     Art all;
-    for (Art const& part : parts)
+    for (const Art& part : parts)
         all += part;
     return all;
 }
@@ -20,7 +20,7 @@ Art stroke(std::string_view path, Paint paint, double width)
     return line(svgPath(path), std::move(paint), width);
 }
 
-Art box(Rect const& place, Paint paint, double radius)
+Art box(const Rect& place, Paint paint, double radius)
 {
     return fill(roundedRect(place, radius), std::move(paint));
 }
@@ -35,12 +35,12 @@ Art oval(Point centre, Size size, Paint paint)
     return fill(ellipse(centre, size), std::move(paint));
 }
 
-Art mirrored(Art const& art)
+Art mirrored(const Art& art)
 {
     return art + art.flipped();
 }
 
-Art repeated(Art const& art, int count, Point step)
+Art repeated(const Art& art, int count, Point step)
 {
     Art row;
     for (int index = 0; index < count; ++index)

@@ -8,15 +8,15 @@ namespace content {
 
 namespace {
 
-/// The frame that the clip is on at each tick.
-std::vector<int> framesPlayed(Clip const& clip, int ticks)
+// The frame that the clip is on at each tick.
+std::vector<int> framesPlayed(const Clip& clip, int ticks)
 {
-    auto const actions = clip.actions();
-    int const length = clip.frames();
+    const auto actions = clip.actions();
+    const int length = clip.frames();
     std::vector<int> frames{1};
     while (std::ssize(frames) < ticks) {
-        int const frame = frames.back();
-        auto const action = actions.find(frame);
+        const int frame = frames.back();
+        const auto action = actions.find(frame);
         if (action == actions.end())
             frames.push_back(frame % length + 1);
         else
@@ -25,31 +25,31 @@ std::vector<int> framesPlayed(Clip const& clip, int ticks)
     return frames;
 }
 
-Art snapshotOfClip(Clip const& clip, int tick)
+Art snapshotOfClip(const Clip& clip, int tick)
 {
-    auto const frames = framesPlayed(clip, tick);
+    const auto frames = framesPlayed(clip, tick);
     Art art;
-    for (auto const& child : clip.children()) {
-        auto const pose = poseAt(child.keys(), frames.back());
-        auto const absent
+    for (const auto& child : clip.children()) {
+        const auto pose = poseAt(child.keys(), frames.back());
+        const auto absent
             = std::find_if(frames.rbegin(), frames.rend(), [&](int frame) { return !child.existsAt(frame); });
-        int const age = static_cast<int>(absent - frames.rbegin());
+        const int age = static_cast<int>(absent - frames.rbegin());
         if (age > 0 && !child.traits().hidden && pose.alpha > 0)
             art += snapshot(child.symbol(), age).transformed(pose.transform()).faded(std::min(pose.alpha, 1.0));
     }
     return clip.traits().mask.isEmpty() ? art : clipped(art, clip.traits().mask);
 }
 
-Art withoutInvisibleLayers(Art const& art)
+Art withoutInvisibleLayers(const Art& art)
 {
     auto layers = art.layers();
-    std::erase_if(layers, [](Layer const& layer) { return !layer.paint.gradient && layer.paint.color.alpha() == 0; });
+    std::erase_if(layers, [](const Layer& layer) { return !layer.paint.gradient && layer.paint.color.alpha() == 0; });
     return Art(std::move(layers));
 }
 
 }
 
-Art snapshot(Symbol const& symbol, int tick)
+Art snapshot(const Symbol& symbol, int tick)
 {
     if (symbol.art())
         return withoutInvisibleLayers(*symbol.art());

@@ -14,7 +14,7 @@ namespace {
 
 using Element = pugi::xml_node;
 
-/// What an element hands down to its children.
+// What an element hands down to its children.
 struct Style {
     std::string fill = "#000";
     std::string stroke = "none";
@@ -22,12 +22,12 @@ struct Style {
     FillRule fillRule = FillRule::NonZero;
 };
 
-[[noreturn]] void refuse(std::string const& what)
+[[noreturn]] void refuse(const std::string& what)
 {
     throw std::runtime_error("cannot import SVG with " + what);
 }
 
-double number(Element element, char const* name, double fallback = 0)
+double number(Element element, const char* name, double fallback = 0)
 {
     return element.attribute(name).as_double(fallback);
 }
@@ -39,8 +39,8 @@ std::vector<double> numbersIn(std::string text)
     return {std::istream_iterator<double>(stream), {}};
 }
 
-/// Follows "#id" or "url(#id)".
-Element referredTo(Element from, std::string const& reference)
+// Follows "#id" or "url(#id)".
+Element referredTo(Element from, const std::string& reference)
 {
     size_t start = reference.find('#') + 1;
     std::string id = reference.substr(start, reference.find(')') - start);
@@ -50,7 +50,7 @@ Element referredTo(Element from, std::string const& reference)
     return found;
 }
 
-Color parseColor(std::string const& text)
+Color parseColor(const std::string& text)
 {
     if (!text.starts_with('#') || (text.size() != 4 && text.size() != 7))
         refuse("the colour " + text);
@@ -59,7 +59,7 @@ Color parseColor(std::string const& text)
     return rgb(static_cast<std::uint32_t>(std::stoul(digits, nullptr, 16)));
 }
 
-Paint parsePaint(Element element, std::string const& text)
+Paint parsePaint(Element element, const std::string& text)
 {
     if (!text.starts_with("url("))
         return parseColor(text);
@@ -74,7 +74,7 @@ Paint parsePaint(Element element, std::string const& text)
     return gradient;
 }
 
-Transform transformStep(std::string const& name, std::vector<double> const& values)
+Transform transformStep(const std::string& name, const std::vector<double>& values)
 {
     auto value = [&](size_t index, double fallback = 0) { return index < values.size() ? values[index] : fallback; };
     if (name == "matrix")
@@ -89,7 +89,7 @@ Transform transformStep(std::string const& name, std::vector<double> const& valu
     return Transform::move(-pivot).then(Transform::turn(value(0))).then(Transform::move(pivot));
 }
 
-Transform parseTransform(std::string const& text)
+Transform parseTransform(const std::string& text)
 {
     Transform result;
     std::istringstream stream(text);
@@ -125,7 +125,7 @@ Style styleOf(Element element, Style style)
     return style;
 }
 
-Art paintShape(Element element, Style const& style)
+Art paintShape(Element element, const Style& style)
 {
     Path path = shapeOf(element).setFillRule(style.fillRule);
     Art art;
@@ -136,7 +136,7 @@ Art paintShape(Element element, Style const& style)
     return art;
 }
 
-Art clippedBy(Art const& art, Element clipPath)
+Art clippedBy(const Art& art, Element clipPath)
 {
     // Icons are tiny, and cutting is only as exact as a stage unit needs.
     constexpr double enlargement = 20;
@@ -146,7 +146,7 @@ Art clippedBy(Art const& art, Element clipPath)
     return clipped(art.scaled(enlargement), window.scaled(enlargement)).scaled(1 / enlargement);
 }
 
-Art draw(Element element, Style const& inherited)
+Art draw(Element element, const Style& inherited)
 {
     std::string name = element.name();
     Style style = styleOf(element, inherited);

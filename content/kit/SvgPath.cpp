@@ -162,7 +162,7 @@ private:
     size_t m_position = 0;
     Path m_path;
     char m_previous = 0;
-    /// What the current command's coordinates are measured from.
+    // What the current command's coordinates are measured from.
     Point m_origin;
     Point m_pen;
     Point m_contourStart;

@@ -11,13 +11,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Receipt, files, notes)
 
 namespace {
 
-std::optional<Receipt> readReceipt(std::string const& path)
+std::optional<Receipt> readReceipt(const std::string& path)
 {
     if (!std::filesystem::exists(path))
         return {};
     try {
         return nlohmann::json::parse(readFile(path)).get<Receipt>();
-    } catch (nlohmann::json::exception const&) {
+    } catch (const nlohmann::json::exception&) {
         return {};
     }
 }
@@ -29,7 +29,7 @@ Cache::Cache(std::string folder)
 {
 }
 
-std::optional<Receipt> Cache::find(std::string const& fingerprint) const
+std::optional<Receipt> Cache::find(const std::string& fingerprint) const
 {
     auto receipt = readReceipt(pathOf("receipts", fingerprint));
     if (!receipt || !holdsEach(receipt->files) || !holdsEach(receipt->notes))
@@ -37,35 +37,35 @@ std::optional<Receipt> Cache::find(std::string const& fingerprint) const
     return receipt;
 }
 
-Receipt Cache::store(std::string const& fingerprint, Products const& products) const
+Receipt Cache::store(const std::string& fingerprint, const Products& products) const
 {
     Receipt receipt{storeEach(products.files), storeEach(products.notes)};
     writeFile(pathOf("receipts", fingerprint), nlohmann::json(receipt).dump());
     return receipt;
 }
 
-Bytes Cache::load(std::string const& digest) const
+Bytes Cache::load(const std::string& digest) const
 {
     return readFile(pathOf("objects", digest));
 }
 
-std::string Cache::pathOf(std::string_view shelf, std::string const& name) const
+std::string Cache::pathOf(std::string_view shelf, const std::string& name) const
 {
     return fmt::format("{}/{}/{}/{}", m_folder, shelf, name.substr(0, 2), name);
 }
 
-bool Cache::holdsEach(std::map<std::string, std::string> const& digests) const
+bool Cache::holdsEach(const std::map<std::string, std::string>& digests) const
 {
     return std::ranges::all_of(
-        digests, [&](auto const& entry) { return holds(pathOf("objects", entry.second), entry.second); });
+        digests, [&](const auto& entry) { return holds(pathOf("objects", entry.second), entry.second); });
 }
 
-std::map<std::string, std::string> Cache::storeEach(std::map<std::string, Bytes> const& products) const
+std::map<std::string, std::string> Cache::storeEach(const std::map<std::string, Bytes>& products) const
 {
     std::map<std::string, std::string> digests;
-    for (auto const& [name, bytes] : products) {
-        auto const& stored = digests[name] = digest(bytes);
-        if (auto const path = pathOf("objects", stored); !holds(path, stored))
+    for (const auto& [name, bytes] : products) {
+        const auto& stored = digests[name] = digest(bytes);
+        if (const auto path = pathOf("objects", stored); !holds(path, stored))
             writeFile(path, bytes);
     }
     return digests;

@@ -6,11 +6,11 @@ namespace content {
 
 // Absolute paths, without a closing slash.
 
-/// The generator's own sources.
+// The generator's own sources.
 std::string sourceFolder();
-/// The installed npm packages.
+// The installed npm packages.
 std::string packagesFolder();
-/// The hand-written data that is shipped as it stands.
+// The hand-written data that is shipped as it stands.
 std::string handWrittenFolder();
 
 }

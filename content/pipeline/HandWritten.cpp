@@ -8,8 +8,8 @@ namespace content {
 
 void addHandWrittenFiles(Jobs& jobs)
 {
-    auto const folder = handWrittenFolder();
-    for (auto const& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const auto folder = handWrittenFolder();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (!entry.is_regular_file())
             continue;
         auto bytes = readFile(entry.path());

@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// Ships every file of the hand-written folder as it stands, at the same path in the asset tree.
+// Ships every file of the hand-written folder as it stands, at the same path in the asset tree.
 void addHandWrittenFiles(Jobs&);
 
 }

@@ -2,16 +2,16 @@
 
 namespace content {
 
-Source::Source(std::source_location const& location)
+Source::Source(const std::source_location& location)
     : path(location.file_name())
 {
     // Compilers and their caches spell the way to the source folder as they please.
     constexpr std::string_view folder = "content/";
-    if (auto const start = path.rfind(folder); start != std::string::npos)
+    if (const auto start = path.rfind(folder); start != std::string::npos)
         path.erase(0, start + folder.size());
 }
 
-Source::Source(char const* pathInSourceFolder)
+Source::Source(const char* pathInSourceFolder)
     : path(pathInSourceFolder)
 {
 }

@@ -7,13 +7,13 @@
 
 namespace content {
 
-/// Knows which sources a piece of the generator is made of. Paths are relative to the source folder.
+// Knows which sources a piece of the generator is made of. Paths are relative to the source folder.
 class SourceIndex {
 public:
     explicit SourceIndex(std::string folder);
 
-    /// Changes whenever `path`, a source that it leans on, the package lock or the movie schema changes.
-    std::string const& fingerprint(std::string const& path);
+    // Changes whenever `path`, a source that it leans on, the package lock or the movie schema changes.
+    const std::string& fingerprint(const std::string& path);
 
 private:
     struct File {
@@ -21,9 +21,9 @@ private:
         std::vector<std::string> needs;
     };
 
-    void read(std::string const& path);
-    void attachToHeaders(std::string const& path);
-    void collect(std::string const& path, std::set<std::string>& closure) const;
+    void read(const std::string& path);
+    void attachToHeaders(const std::string& path);
+    void collect(const std::string& path, std::set<std::string>& closure) const;
 
     std::string m_folder;
     std::map<std::string, File> m_files;

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void inParallel(size_t count, std::function<void(size_t)> const& work)
+void inParallel(size_t count, const std::function<void(size_t)>& work)
 {
     std::atomic<size_t> next = 0;
     std::vector<std::jthread> workers;
@@ -33,16 +33,16 @@ Workshop::Workshop(Folders folders)
 {
 }
 
-void Workshop::run(Jobs const& jobs)
+void Workshop::run(const Jobs& jobs)
 {
     struct Outcome {
         std::string fingerprint;
         std::optional<Receipt> receipt;
         std::string error;
     };
-    auto const& all = jobs.all();
+    const auto& all = jobs.all();
     std::vector<Outcome> outcomes;
-    for (auto const& job : all)
+    for (const auto& job : all)
         outcomes.push_back(
             {digest(fmt::format("{}\n{}\n{}", job.name, m_sources.fingerprint(job.source.path), job.key))});
 
@@ -55,7 +55,7 @@ void Workshop::run(Jobs const& jobs)
                 outcome.receipt = m_cache.store(outcome.fingerprint, all[index].make());
                 ++made;
             }
-        } catch (std::exception const& error) {
+        } catch (const std::exception& error) {
             outcome.error = error.what();
         }
     });
@@ -69,29 +69,29 @@ void Workshop::run(Jobs const& jobs)
     }
 }
 
-void Workshop::accept(std::string const& jobName, Receipt receipt)
+void Workshop::accept(const std::string& jobName, Receipt receipt)
 {
-    for (auto const& [path, digest] : receipt.files) {
-        if (auto const [file, isNew] = m_files.emplace(path, digest); !isNew && file->second != digest)
+    for (const auto& [path, digest] : receipt.files) {
+        if (const auto [file, isNew] = m_files.emplace(path, digest); !isNew && file->second != digest)
             fail(jobName, "another job makes a different " + path);
     }
     m_receipts[jobName] = std::move(receipt);
 }
 
-Receipt const* Workshop::receipt(std::string const& jobName) const
+const Receipt* Workshop::receipt(const std::string& jobName) const
 {
-    auto const found = m_receipts.find(jobName);
+    const auto found = m_receipts.find(jobName);
     return found == m_receipts.end() ? nullptr : &found->second;
 }
 
-void Workshop::fail(std::string const& name, std::string const& rule)
+void Workshop::fail(const std::string& name, const std::string& rule)
 {
     m_failures.push_back(name + ": " + rule);
 }
 
 void Workshop::deliver()
 {
-    std::vector<std::pair<std::string, std::string>> const files(m_files.begin(), m_files.end());
+    const std::vector<std::pair<std::string, std::string>> files(m_files.begin(), m_files.end());
     std::vector<char> isCurrent(files.size());
     inParallel(files.size(),
         [&](size_t index) { isCurrent[index] = holds(m_output + "/" + files[index].first, files[index].second); });
@@ -105,11 +105,11 @@ void Workshop::deliver()
     deleteStaleFiles();
 }
 
-/// Only what an earlier run has listed is ever deleted, so a wrong output folder loses nothing.
+// Only what an earlier run has listed is ever deleted, so a wrong output folder loses nothing.
 void Workshop::deleteStaleFiles() const
 {
-    auto const listPath = m_output + "/.delivered";
-    auto const oldList = fs::exists(listPath) ? readFile(listPath) : "";
+    const auto listPath = m_output + "/.delivered";
+    const auto oldList = fs::exists(listPath) ? readFile(listPath) : "";
     std::string list;
     std::istringstream lines(oldList);
     for (std::string path; std::getline(lines, path);) {
@@ -120,7 +120,7 @@ void Workshop::deleteStaleFiles() const
         else
             list += path + '\n';
     }
-    for (auto const& [path, digest] : m_files)
+    for (const auto& [path, digest] : m_files)
         list += path + '\n';
     if (list != oldList)
         writeFile(listPath, list);

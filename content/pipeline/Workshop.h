@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// Runs jobs on all cores, by way of the cache, and keeps the asset tree equal to what they make.
+// Runs jobs on all cores, by way of the cache, and keeps the asset tree equal to what they make.
 class Workshop {
 public:
     struct Folders {
@@ -16,27 +16,27 @@ public:
 
     explicit Workshop(Folders);
 
-    /// May be called again with jobs that need the notes of earlier ones. A job that fails is added to `failures`.
-    void run(Jobs const&);
+    // May be called again with jobs that need the notes of earlier ones. A job that fails is added to `failures`.
+    void run(const Jobs&);
 
-    /// Null when the job has failed or has not been run.
-    Receipt const* receipt(std::string const& jobName) const;
-    Cache const& cache() const { return m_cache; }
-    bool hasFile(std::string const& path) const { return m_files.contains(path); }
+    // Null when the job has failed or has not been run.
+    const Receipt* receipt(const std::string& jobName) const;
+    const Cache& cache() const { return m_cache; }
+    bool hasFile(const std::string& path) const { return m_files.contains(path); }
 
-    void fail(std::string const& name, std::string const& rule);
+    void fail(const std::string& name, const std::string& rule);
 
-    /// Writes the files that have changed and, unless something has failed, deletes those that are no longer made.
+    // Writes the files that have changed and, unless something has failed, deletes those that are no longer made.
     void deliver();
 
-    /// Each reads "name: rule".
-    std::vector<std::string> const& failures() const { return m_failures; }
+    // Each reads "name: rule".
+    const std::vector<std::string>& failures() const { return m_failures; }
     int jobsMade() const { return m_jobsMade; }
     int filesWritten() const { return m_filesWritten; }
     int fileCount() const { return static_cast<int>(m_files.size()); }
 
 private:
-    void accept(std::string const& jobName, Receipt);
+    void accept(const std::string& jobName, Receipt);
     void deleteStaleFiles() const;
 
     std::string m_output;

@@ -21,16 +21,16 @@ constexpr Rect view = Rect::around({}, {1280, stageHeight});
 constexpr int widestSheet = 1920;
 constexpr int gutter = 4;
 
-Art backgroundOf(fs::path const& movie)
+Art backgroundOf(const fs::path& movie)
 {
-    auto const plain = fill(rect(view), rgb(0x9fd3e8));
-    auto const catalogueFile = movie.parent_path() / ".." / cataloguePath;
+    const auto plain = fill(rect(view), rgb(0x9fd3e8));
+    const auto catalogueFile = movie.parent_path() / ".." / cataloguePath;
     if (!fs::exists(catalogueFile))
         return plain;
-    auto const catalogue = nlohmann::json::parse(readFile(catalogueFile));
-    for (auto const& list : catalogue.at("categories")) {
-        for (auto const& game : list.at("games")) {
-            std::string const background = game.at("bg_name");
+    const auto catalogue = nlohmann::json::parse(readFile(catalogueFile));
+    for (const auto& list : catalogue.at("categories")) {
+        for (const auto& game : list.at("games")) {
+            const std::string background = game.at("bg_name");
             if (game.at("swf_name") == movie.stem().string() && !background.empty())
                 return snapshot(readMovie(readFile(movie.parent_path() / (background + ".movie"))).root);
         }
@@ -38,7 +38,7 @@ Art backgroundOf(fs::path const& movie)
     return plain;
 }
 
-Clip subjectOf(Movie const& movie, std::string const& childPath)
+Clip subjectOf(const Movie& movie, const std::string& childPath)
 {
     Symbol subject = movie.root;
     std::istringstream names(childPath);
@@ -46,26 +46,26 @@ Clip subjectOf(Movie const& movie, std::string const& childPath)
         subject = Symbol(subject.clip()->child(name).symbol());
 
     Clip clip = still(subject);
-    auto const places = grid(static_cast<int>(movie.exports.size()), 6, {}, {200, 200});
+    const auto places = grid(static_cast<int>(movie.exports.size()), 6, {}, {200, 200});
     auto place = places.begin();
-    for (auto const& [name, symbol] : movie.exports)
+    for (const auto& [name, symbol] : movie.exports)
         clip.add(symbol).at(*place++);
     return clip;
 }
 
-void writeSheet(std::vector<Art> const& pictures, std::string const& file)
+void writeSheet(const std::vector<Art>& pictures, const std::string& file)
 {
-    int const count = static_cast<int>(pictures.size());
-    int const columns = static_cast<int>(std::ceil(std::sqrt(count)));
-    int const width = std::min(static_cast<int>(view.width), widestSheet / columns);
-    int const height = static_cast<int>(width * view.height / view.width);
-    int const sheetWidth = columns * (width + gutter);
-    int const sheetHeight = (count + columns - 1) / columns * (height + gutter);
+    const int count = static_cast<int>(pictures.size());
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+    const int width = std::min(static_cast<int>(view.width), widestSheet / columns);
+    const int height = static_cast<int>(width * view.height / view.width);
+    const int sheetWidth = columns * (width + gutter);
+    const int sheetHeight = (count + columns - 1) / columns * (height + gutter);
 
     std::vector<Color> pixels(sheetWidth * sheetHeight, palette::ink);
     for (int index = 0; index < count; ++index) {
-        auto const bitmap = rasterise(pictures[index], view, width, height);
-        auto const corner
+        const auto bitmap = rasterise(pictures[index], view, width, height);
+        const auto corner
             = pixels.begin() + index / columns * (height + gutter) * sheetWidth + index % columns * (width + gutter);
         for (int y = 0; y < height; ++y)
             std::copy_n(bitmap.pixels.begin() + y * width, width, corner + y * sheetWidth);
@@ -73,7 +73,7 @@ void writeSheet(std::vector<Art> const& pictures, std::string const& file)
 
     auto* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
         CAIRO_FORMAT_RGB24, sheetWidth, sheetHeight, sheetWidth * sizeof(Color));
-    auto const status = cairo_surface_write_to_png(surface, file.c_str());
+    const auto status = cairo_surface_write_to_png(surface, file.c_str());
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + file);
@@ -81,13 +81,13 @@ void writeSheet(std::vector<Art> const& pictures, std::string const& file)
 
 }
 
-void writePreview(PreviewRequest const& request, std::string const& file)
+void writePreview(const PreviewRequest& request, const std::string& file)
 {
     std::vector<Art> pictures;
-    for (auto const& path : request.movies) {
-        auto const background = backgroundOf(fs::absolute(path));
-        Symbol const subject = subjectOf(readMovie(readFile(path)), request.child);
-        for (int const frame : request.frames)
+    for (const auto& path : request.movies) {
+        const auto background = backgroundOf(fs::absolute(path));
+        const Symbol subject = subjectOf(readMovie(readFile(path)), request.child);
+        for (const int frame : request.frames)
             pictures.push_back(background + snapshot(subject, frame));
     }
     writeSheet(pictures, file);

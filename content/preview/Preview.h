@@ -6,15 +6,15 @@
 namespace content {
 
 struct PreviewRequest {
-    /// Paths of movie files. A game in the asset tree is shown on its backdrop.
+    // Paths of movie files. A game in the asset tree is shown on its backdrop.
     std::vector<std::string> movies;
-    /// One picture of each movie for each of these, counted in frames of playing by itself.
+    // One picture of each movie for each of these, counted in frames of playing by itself.
     std::vector<int> frames{1};
-    /// A path of names, such as "mainAct/real", to show only that child, even if it is hidden.
+    // A path of names, such as "mainAct/real", to show only that child, even if it is hidden.
     std::string child;
 };
 
-/// Writes a contact sheet as a PNG file. Each picture has the movie's origin in its middle.
-void writePreview(PreviewRequest const&, std::string const& file);
+// Writes a contact sheet as a PNG file. Each picture has the movie's origin in its middle.
+void writePreview(const PreviewRequest&, const std::string& file);
 
 }

@@ -14,8 +14,8 @@ namespace content {
 namespace {
 
 struct Award {
-    /// The app finds the card by it.
-    char const* name;
+    // The app finds the card by it.
+    const char* name;
     std::string_view icon;
 };
 
@@ -45,17 +45,17 @@ Art disc(Color ring, Color face)
     return fill(circle(medalRadius), ring) + fill(circle(medalRadius - 6), face);
 }
 
-Clip medal(Art const& emblem, Color color)
+Clip medal(const Art& emblem, Color color)
 {
-    Art const locked
+    const Art locked
         = disc(palette::grey.lighter(0.45), palette::grey.lighter(0.8)) + tinted(greyed(emblem), palette::white, 0.5);
-    Art const unlocked = disc(color, color.lighter(0.8)) + emblem
+    const Art unlocked = disc(color, color.lighter(0.8)) + emblem
         + roundButton(Glyph::Tick, palette::leaf, 40).moved({44, 26}) + plumpStar(14).moved({-68, -18})
         + plumpStar(10).moved({68, -28});
     return looks({locked, unlocked}).label(1, "locked").label(2, "unlocked");
 }
 
-Clip awardCard(Award const& award, Color color)
+Clip awardCard(const Award& award, Color color)
 {
     Clip clip;
     clip.add(panel(cardSize));
@@ -64,11 +64,11 @@ Clip awardCard(Award const& award, Color color)
     return clip;
 }
 
-/// A row that is not full is centred.
+// A row that is not full is centred.
 Point cardPlace(int index)
 {
-    int const row = index / columns;
-    int const inRow = std::min(columns, static_cast<int>(awards.size()) - row * columns);
+    const int row = index / columns;
+    const int inRow = std::min(columns, static_cast<int>(awards.size()) - row * columns);
     return {(index % columns - (inRow - 1) / 2.0) * cardPitch.width, firstRowY + row * cardPitch.height};
 }
 
@@ -79,7 +79,7 @@ Clip page()
         + pillButton({560, 88}, palette::violet).moved({0, headingY}));
     clip.add("heading", Text{.size = {480, 64}, .color = palette::white}).centredOn({0, headingY - 3});
     int index = 0;
-    for (auto const& award : awards) {
+    for (const auto& award : awards) {
         clip.add(award.name, awardCard(award, palette::rainbow[index % palette::rainbow.size()])).at(cardPlace(index));
         ++index;
     }

@@ -18,7 +18,7 @@ constexpr Size pictureSize{240, 240};
 
 Art body(Size size, Color edge, double edgeWidth, Color face)
 {
-    Rect const box = Rect::around({}, size);
+    const Rect box = Rect::around({}, size);
     return sketch::box(box.moved({0, 6}), edge, cornerRadius) + sketch::box(box, edge, cornerRadius)
         + sketch::box(box.grown(-edgeWidth), face, cornerRadius - edgeWidth);
 }
@@ -53,8 +53,8 @@ std::vector<std::array<AnswerPicture, 4>> answerPictures()
 {
     constexpr int memoryCards = 2;
     constexpr int traceTheShape = 25;
-    auto const thing = [](std::string_view name) { return icon(name, pictureSize.width); };
-    auto const category = [](Category which) { return categoryEmblem(which, pictureSize); };
+    const auto thing = [](std::string_view name) { return icon(name, pictureSize.width); };
+    const auto category = [](Category which) { return categoryEmblem(which, pictureSize); };
     return {
         {{{"0to2", thing("baby-bottle")}, {"2to4", thing("teddy-bear")}, {"4to6", thing("kite")},
             {"6plus", thing("backpack")}}},
@@ -67,18 +67,18 @@ std::vector<std::array<AnswerPicture, 4>> answerPictures()
     };
 }
 
-Clip answerCard(Art const& picture, Size size, Color color, double zoom)
+Clip answerCard(const Art& picture, Size size, Color color, double zoom)
 {
     constexpr double margin = 12;
-    Rect const inside = Rect::around({}, size).grown(-margin);
-    bool const isTall = size.height > size.width;
-    double const side = isTall ? inside.width - margin : inside.height;
-    Point const place = isTall ? Point{0, inside.top() + (side + margin) / 2} : Point{inside.left() + side / 2, 0};
-    Rect const label = isTall ? Rect{inside.x, inside.y + side + margin, inside.width, inside.height - side - margin}
+    const Rect inside = Rect::around({}, size).grown(-margin);
+    const bool isTall = size.height > size.width;
+    const double side = isTall ? inside.width - margin : inside.height;
+    const Point place = isTall ? Point{0, inside.top() + (side + margin) / 2} : Point{inside.left() + side / 2, 0};
+    const Rect label = isTall ? Rect{inside.x, inside.y + side + margin, inside.width, inside.height - side - margin}
                               : Rect{inside.x + side + 4, inside.y, inside.width - side - 4, inside.height};
 
     Clip card = emptyCard(size, color, place, side / 2);
-    Art const fitted = picture.fitted(side * 0.78);
+    const Art fitted = picture.fitted(side * 0.78);
     card.add(fitted).at(place).on(unchosenFrame);
     card.add(playingOnce(fitted, motion::wiggle(10, 14))).at(place).on(chosenFrame);
     dialog::addField(card, "txt", label, palette::ink, zoom);
@@ -88,8 +88,8 @@ Clip answerCard(Art const& picture, Size size, Color color, double zoom)
 
 Clip childCard(std::string_view iconName, Size size, Color color)
 {
-    double const radius = size.height * 0.34;
-    Point const place{0, size.height / -2 + radius + 18};
+    const double radius = size.height * 0.34;
+    const Point place{0, size.height / -2 + radius + 18};
 
     Clip child;
     child.add(icon(iconName, radius * 1.55)).play(motion::cheer(16));

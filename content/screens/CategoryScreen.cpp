@@ -11,7 +11,7 @@ namespace content {
 
 namespace {
 
-/// A tile is an arched gate, around its origin.
+// A tile is an arched gate, around its origin.
 constexpr Rect gate{-162, -255, 324, 510};
 constexpr Rect window{-148, -241, 296, 322};
 constexpr Rect titlePlate{-148, 81, 296, 106};
@@ -21,9 +21,9 @@ constexpr double tileStep = 368;
 constexpr double firstTileX = 225;
 constexpr double tileY = 394;
 
-Path arch(Rect const& box, double footRadius)
+Path arch(const Rect& box, double footRadius)
 {
-    double const radius = box.width / 2;
+    const double radius = box.width / 2;
     return unite(circle({box.centre().x, box.top() + radius}, radius),
         unite(rect(Rect{box.x, box.top() + radius, box.width, radius / 2}),
             roundedRect(Rect{box.x, box.top() + radius, box.width, box.height - radius}, footRadius)));
@@ -39,10 +39,10 @@ Art rays(Color color)
     return fill(rect(window), color.lighter(0.74)) + fill(beams, color.lighter(0.82));
 }
 
-Art face(CategoryStyle const& style)
+Art face(const CategoryStyle& style)
 {
-    Path const opening = arch(window.united(titlePlate), 24);
-    Art const emblem = categoryEmblem(style.category, {248, 244}).moved(window.at(0.5, 0.57));
+    const Path opening = arch(window.united(titlePlate), 24);
+    const Art emblem = categoryEmblem(style.category, {248, 244}).moved(window.at(0.5, 0.57));
     return tileBody(arch(gate, 38), style.color)
         + clipped(rays(style.color) + sketch::box(titlePlate, palette::white), opening) + emblem;
 }
@@ -50,8 +50,8 @@ Art face(CategoryStyle const& style)
 Clip tile()
 {
     Clip tile;
-    for (auto const& style : categoryStyles()) {
-        int const frame = static_cast<int>(style.category);
+    for (const auto& style : categoryStyles()) {
+        const int frame = static_cast<int>(style.category);
         tile.add(face(style)).on(frame);
         tile.label(frame, style.label);
     }
@@ -70,12 +70,12 @@ Art background()
         woodland(cloud({-250, -262}, 130) + cloud({90, -282}, 100) + cloud({385, -250}, 150)), palette::white, 0.2);
 }
 
-/// It has a spare tile at its end, which the app takes off, along with as much of the backing.
+// It has a spare tile at its end, which the app takes off, along with as much of the backing.
 Clip strip()
 {
-    int const shown = static_cast<int>(categoryStyles().size());
-    Symbol const anyTile = tile();
-    double const width = 2 * firstTileX + (shown - 1) * tileStep + anyTile.bounds().width;
+    const int shown = static_cast<int>(categoryStyles().size());
+    const Symbol anyTile = tile();
+    const double width = 2 * firstTileX + (shown - 1) * tileStep + anyTile.bounds().width;
 
     Clip strip;
     strip.add("cont", fill(rect(Rect{0, 0, width, stageHeight}), palette::clear));

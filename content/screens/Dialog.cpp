@@ -22,14 +22,14 @@ Clip stageHigh()
 
 Art card(Size size, Paint paint)
 {
-    Path const rim = roundedRect(Rect::around({}, size).grown(rimWidth), cornerRadius + rimWidth);
+    const Path rim = roundedRect(Rect::around({}, size).grown(rimWidth), cornerRadius + rimWidth);
     return fill(rim.moved({0, 12}), palette::ink.withAlpha(0.18)) + fill(rim, palette::white)
         + fill(roundedRect(size, cornerRadius), std::move(paint));
 }
 
 Art card(Size size, Color band, double bandHeight)
 {
-    auto const top = [&](double height) {
+    const auto top = [&](double height) {
         return intersect(
             roundedRect(size, cornerRadius), rect({size.width / -2, size.height / -2, size.width, height}));
     };
@@ -43,7 +43,7 @@ Clip peeking(std::string_view iconName, double side)
 
 Art paws(Color fur, double side)
 {
-    Art const paw = sketch::oval({}, {42, 34}, fur) + sketch::stroke("M-6 5 v9 M6 5 v9", fur.darker(0.3), 3);
+    const Art paw = sketch::oval({}, {42, 34}, fur) + sketch::stroke("M-6 5 v9 M6 5 v9", fur.darker(0.3), 3);
     return sketch::mirrored(paw.moved({62, -4})).scaled(side / 140);
 }
 
@@ -52,9 +52,9 @@ Button closeButton()
     return pressable(roundButton(Glyph::Cross, palette::coral, fingerSize));
 }
 
-Child& addField(Clip& clip, std::string name, Rect const& box, Color color, double zoom)
+Child& addField(Clip& clip, std::string name, const Rect& box, Color color, double zoom)
 {
-    Text const field{.size = box.size() * (1 / zoom), .color = color, .wrap = true};
+    const Text field{.size = box.size() * (1 / zoom), .color = color, .wrap = true};
     return clip.add(std::move(name), field).at(box.x, box.y).scaled(zoom).untouchable();
 }
 

@@ -30,11 +30,11 @@ constexpr double tileStep = 182;
 constexpr double firstTileX = 300;
 constexpr double upperY = 232;
 constexpr double lowerY = 530;
-/// The app keeps the last hundredth of a list out of reach.
+// The app keeps the last hundredth of a list out of reach.
 constexpr double reachableShare = 0.99;
 
 struct TileArt {
-    /// Fills the window.
+    // Fills the window.
     Art ground;
     Art picture;
 };
@@ -46,36 +46,36 @@ Point placeOfTile(int index)
 
 Art groundOf(std::optional<Backdrop> kind, Color plain)
 {
-    Path const opening = roundedRect(window, 28);
+    const Path opening = roundedRect(window, 28);
     if (!kind)
         return fill(opening, plain.lighter(0.8));
     return clipped(backdrop(*kind).scaled(window.height / backdropHeight), opening);
 }
 
-Clip gameTile(TileArt const& art, int number, Color color)
+Clip gameTile(const TileArt& art, int number, Color color)
 {
     Clip tile;
-    Path const shape = roundedRect(body, 36);
+    const Path shape = roundedRect(body, 36);
     tile.add(fill(grow(shape, 17), palette::sun)).on(rememberedFrame);
     tile.add(tileBody(shape, color) + art.ground + art.picture.fittedInto(pictureBox)
         + numberBadge(number, color, 31).moved(numberPlace));
 
-    Art const playBadge = roundButton(Glyph::Play, palette::leaf, 76);
+    const Art playBadge = roundButton(Glyph::Play, palette::leaf, 76);
     Clip animation;
     animation.add(playBadge).play(motion::bounce(18, 12).wait(8));
     tile.add("mc", animation).at(playPlace).on(rememberedFrame);
     return tile.stopAt(1).solid();
 }
 
-/// Each is a small shape of its own: one as long as the list would be costly to keep and to draw.
+// Each is a small shape of its own: one as long as the list would be costly to keep and to draw.
 void addScenery(Clip& list, double width)
 {
     constexpr double spacing = 546;
     constexpr Rect belowTheStage{-spacing, 0, 2 * spacing, stageHeight};
-    Path const mound = subtract(ellipse({0, 120}, {640, 440}), rect(belowTheStage));
-    Art const hill = fill(mound, rgb(0x9fe07c)) + scenery::flower({-60, -6}, 36, palette::white)
+    const Path mound = subtract(ellipse({0, 120}, {640, 440}), rect(belowTheStage));
+    const Art hill = fill(mound, rgb(0x9fe07c)) + scenery::flower({-60, -6}, 36, palette::white)
         + scenery::flower({120, -4}, 32, palette::sun);
-    Art const garland = scenery::bunting({0, 8}, {spacing, 8}, 26);
+    const Art garland = scenery::bunting({0, 8}, {spacing, 8}, 26);
     for (double x = 6; x + spacing < width; x += spacing) {
         list.add(hill).at(x + spacing / 2 + 6, stageHeight);
         list.add(garland).at(x, 0);
@@ -85,17 +85,17 @@ void addScenery(Clip& list, double width)
 void addTrail(Clip& list, int tileCount)
 {
     for (int index = 0; index + 1 < tileCount; ++index) {
-        Point const way = placeOfTile(index + 1) - placeOfTile(index);
+        const Point way = placeOfTile(index + 1) - placeOfTile(index);
         list.add(line(dashed(stretch(segment({}, way), 0.44, 0.6), 0.5, 20), palette::white, 13))
             .at(placeOfTile(index));
     }
 }
 
-Clip gameList(int number, std::vector<TileArt> const& tiles)
+Clip gameList(int number, const std::vector<TileArt>& tiles)
 {
-    int const count = static_cast<int>(tiles.size());
-    Color const color = styleOf(plannedList(number).category).color;
-    double const width = std::max(placeOfTile(count - 1).x + 220, widestStage) / reachableShare;
+    const int count = static_cast<int>(tiles.size());
+    const Color color = styleOf(plannedList(number).category).color;
+    const double width = std::max(placeOfTile(count - 1).x + 220, widestStage) / reachableShare;
 
     Clip list = emptyRow(width);
     list.label(1, fmt::format("0x{:06x}", color.lighter(0.72).rgb()));
@@ -108,23 +108,23 @@ Clip gameList(int number, std::vector<TileArt> const& tiles)
     return list;
 }
 
-std::vector<TileArt> tilesOf(GameList const& list)
+std::vector<TileArt> tilesOf(const GameList& list)
 {
     std::vector<TileArt> tiles;
-    for (auto const& game : list.games)
+    for (const auto& game : list.games)
         tiles.push_back({groundOf(game.backdrop, tileColor(static_cast<int>(tiles.size()))), game.tile()});
     return tiles;
 }
 
-/// Which game lies behind a tile is only drawn when it is tapped.
+// Which game lies behind a tile is only drawn when it is tapped.
 std::vector<TileArt> surpriseTiles()
 {
-    constexpr std::array<char const*, medleyLength> icons{"wrapped-gift", "top-hat", "party-popper", "crystal-ball",
+    constexpr std::array<const char*, medleyLength> icons{"wrapped-gift", "top-hat", "party-popper", "crystal-ball",
         "piata", "magic-wand", "confetti-ball", "game-die", "shooting-star", "circus-tent"};
     std::vector<TileArt> tiles;
-    for (auto const* name : icons) {
-        Color const color = tileColor(static_cast<int>(tiles.size()));
-        Art const questionMark = withRim(lettering("?", 78, color).turned(12), 7).moved({95, -25});
+    for (const auto* name : icons) {
+        const Color color = tileColor(static_cast<int>(tiles.size()));
+        const Art questionMark = withRim(lettering("?", 78, color).turned(12), 7).moved({95, -25});
         tiles.push_back({groundOf({}, color), icon(name, 170) + questionMark});
     }
     return tiles;
@@ -137,10 +137,10 @@ std::string moviePath(int list)
 
 }
 
-void addGameLists(Jobs& jobs, Catalogue const& catalogue)
+void addGameLists(Jobs& jobs, const Catalogue& catalogue)
 {
-    for (auto const& plan : plannedLists()) {
-        if (auto const found = catalogue.find(plan.number); found != catalogue.end()) {
+    for (const auto& plan : plannedLists()) {
+        if (const auto found = catalogue.find(plan.number); found != catalogue.end()) {
             jobs.add(moviePath(plan.number), found->second.key,
                 [number = plan.number, list = found->second] { return writeMovie(gameList(number, tilesOf(list))); });
         }

@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// One for each list that has games, and the surprise list once there are medleys for it to lead to.
-void addGameLists(Jobs&, Catalogue const&);
+// One for each list that has games, and the surprise list once there are medleys for it to lead to.
+void addGameLists(Jobs&, const Catalogue&);
 
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr Point logoPlace{0, -208};
 constexpr Point playPlace{0, 72};
 constexpr double playDiameter = 216;
-/// From here on all that has come in lies still, and is merged.
+// From here on all that has come in lies still, and is merged.
 constexpr int restFrame = 84;
 
 Art rainbow()
@@ -35,7 +35,7 @@ Art rainbow()
     return art + sketch::mirrored(scenery::cloud({225, 112}, 200, palette::white));
 }
 
-/// The way to the play button is a xylophone. The nearest bar comes first.
+// The way to the play button is a xylophone. The nearest bar comes first.
 std::vector<Art> xylophoneBars()
 {
     constexpr std::array colors{palette::violet, palette::sky, palette::sun, palette::orange};
@@ -43,7 +43,7 @@ std::vector<Art> xylophoneBars()
     double y = 326;
     double scale = 1;
     for (Color color : colors) {
-        Art const nails = sketch::mirrored(sketch::disc({112, 0}, 6, palette::white));
+        const Art nails = sketch::mirrored(sketch::disc({112, 0}, 6, palette::white));
         bars.push_back((raised(roundedRect(Size{280, 34}, 17), color) + nails).scaled(scale).moved({0, y}));
         y -= 46 * scale;
         scale *= 0.84;
@@ -53,11 +53,11 @@ std::vector<Art> xylophoneBars()
 
 Art landscape()
 {
-    Art const path = sketch::shape("M-50 150 H50 Q90 250 185 360 H-185 Q-90 250 -50 150 z", rgb(0xfdf0c4));
+    const Art path = sketch::shape("M-50 150 H50 Q90 250 185 360 H-185 Q-90 250 -50 150 z", rgb(0xfdf0c4));
     return woodland(rainbow()) + path;
 }
 
-Child& addAroundItsCentre(Clip& scene, Art const& art)
+Child& addAroundItsCentre(Clip& scene, const Art& art)
 {
     return scene.add(art.centred()).at(art.bounds().centre());
 }
@@ -65,7 +65,7 @@ Child& addAroundItsCentre(Clip& scene, Art const& art)
 void addXylophone(Clip& scene)
 {
     int start = 4;
-    for (auto const& bar : xylophoneBars()) {
+    for (const auto& bar : xylophoneBars()) {
         addAroundItsCentre(scene, bar).from(start).play(motion::popIn(16), start);
         start += 7;
     }
@@ -74,7 +74,7 @@ void addXylophone(Clip& scene)
 void addLogo(Clip& scene)
 {
     int start = 2;
-    for (auto const& letter : logoLetters()) {
+    for (const auto& letter : logoLetters()) {
         addAroundItsCentre(scene, letter.moved(logoPlace))
             .during(start, restFrame - 1)
             .play(motion::dropIn(230, 38), start);
@@ -87,7 +87,7 @@ struct Friend {
     std::string_view icon;
     double size;
     Point feet;
-    /// Frames between two hops.
+    // Frames between two hops.
     int patience;
 };
 
@@ -100,10 +100,10 @@ void addFriends(Clip& scene)
         Friend{"hedgehog", 96, {-218, 292}, 170},
     };
     int start = 14;
-    for (auto const& [name, size, feet, patience] : friends) {
+    for (const auto& [name, size, feet, patience] : friends) {
         // They are all drawn facing left, and all look at the play button.
-        Art const art = (feet.x < 0 ? icon(name, size).flipped() : icon(name, size)).standingOn({});
-        Motion const hops = motion::bounce(18, 22).repeated(2).delayed(patience);
+        const Art art = (feet.x < 0 ? icon(name, size).flipped() : icon(name, size)).standingOn({});
+        const Motion hops = motion::bounce(18, 22).repeated(2).delayed(patience);
         scene.add(groundShadow(art.width() * 0.9)).at(feet).from(start).play(motion::fadeIn(12), start);
         scene.add(looping(art, hops)).at(feet).from(start).play(motion::popIn(24), start);
         start += 8;
@@ -120,7 +120,7 @@ void addSkyLife(Clip& scene)
 
 Clip playButton()
 {
-    Art const face = roundButton(Glyph::Play, palette::coral, playDiameter);
+    const Art face = roundButton(Glyph::Play, palette::coral, playDiameter);
     Clip button;
     button.add(looping(face, motion::bounce(14, 26).delayed(70)))
         .play(Motion().to(5, {.scale = 0.86}, Ease::Out).to(8, {.scale = 1.12}, Ease::Out).to(6, {}));

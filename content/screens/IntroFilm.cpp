@@ -22,10 +22,10 @@ namespace content {
 namespace {
 
 constexpr int slideFrames = 8;
-/// By this frame of a shot, its game is won.
+// By this frame of a shot, its game is won.
 constexpr int winFrame = 50;
 
-Clip shotOn(Art const& background)
+Clip shotOn(const Art& background)
 {
     Clip shot;
     shot.add(background);
@@ -44,10 +44,10 @@ void addWin(Clip& shot, Point centre)
         .from(winFrame);
 }
 
-/// It looks towards the middle of the stage, and cheers from `cheerFrame` on.
+// It looks towards the middle of the stage, and cheers from `cheerFrame` on.
 void addFriend(Clip& shot, std::string_view name, double size, Point feet, int cheerFrame)
 {
-    Art const art = (feet.x < 0 ? icon(name, size).flipped() : icon(name, size)).standingOn({});
+    const Art art = (feet.x < 0 ? icon(name, size).flipped() : icon(name, size)).standingOn({});
     shot.add(groundShadow(art.width() * 0.9)).at(feet);
     shot.add(art).at(feet).during(1, cheerFrame - 1);
     shot.add(cheering(art)).at(feet).from(cheerFrame);
@@ -57,8 +57,8 @@ Clip welcome()
 {
     Clip shot = shotOn(woodland());
     int start = 2;
-    for (auto const& letter : logoLetters()) {
-        Art const large = letter.scaled(1.3).moved({0, -150});
+    for (const auto& letter : logoLetters()) {
+        const Art large = letter.scaled(1.3).moved({0, -150});
         shot.add(large.centred()).at(large.bounds().centre()).from(start).play(motion::dropIn(330, 16), start);
         start += 2;
     }
@@ -74,15 +74,15 @@ Clip coloring()
 {
     constexpr int strips = 18;
     constexpr int firstFrame = winFrame - 2 * strips;
-    Art const picture = icon("butterfly", 470);
-    Rect const box = picture.bounds();
+    const Art picture = icon("butterfly", 470);
+    const Rect box = picture.bounds();
 
     Clip shot = shotOn(Backdrop::VioletDots);
     shot.add(panel({720, 560}) + lineArt(picture)).during(1, winFrame - 1);
     std::vector<Point> way;
     for (int strip = 1; strip <= strips; ++strip) {
-        double const share = static_cast<double>(strip) / strips;
-        int const frame = firstFrame + 2 * (strip - 1);
+        const double share = static_cast<double>(strip) / strips;
+        const int frame = firstFrame + 2 * (strip - 1);
         shot.add(clipped(picture, rect({box.x, box.y, box.width, box.height * share}))).during(frame, frame + 1);
         if (strip % 3 == 0)
             way.push_back(box.at(strip % 2 == 0 ? 0.9 : 0.1, share));
@@ -92,7 +92,7 @@ Clip coloring()
         .during(1, winFrame - 1)
         .play(motion::travel(way, 2 * strips - 1), firstFrame);
 
-    Motion const flap = Motion().to(4, {.at = {0, -14}, .scaleX = 0.6}).to(4, {});
+    const Motion flap = Motion().to(4, {.at = {0, -14}, .scaleX = 0.6}).to(4, {});
     shot.add(panel({720, 560})).from(winFrame);
     shot.add(looping(picture, flap)).from(winFrame);
     addWin(shot, {});
@@ -104,20 +104,20 @@ Clip jigsaw()
     constexpr Rect board = Rect::around({}, {520, 440});
     constexpr std::array<Point, 4> strays{{{-250, -30}, {250, -50}, {-260, 50}, {250, 40}}};
     constexpr int framesEach = 10;
-    Art const picture = backdrop(Backdrop::Savanna).scaled(0.7) + icon("lion", 340);
-    auto const pieces = cutJigsaw(picture, board, 2, 2, 1, 24);
+    const Art picture = backdrop(Backdrop::Savanna).scaled(0.7) + icon("lion", 340);
+    const auto pieces = cutJigsaw(picture, board, 2, 2, 1, 24);
 
     Clip shot = shotOn(Backdrop::SkyDots);
     Art slots = panel(board.grown(18).size());
-    for (auto const& piece : pieces)
+    for (const auto& piece : pieces)
         slots += outlined(piece.outline, palette::cream, palette::wood.lighter(0.4), 4);
     shot.add(slots);
 
     Motion hand({.at = pieces[0].cell.centre() + strays[0]});
     for (std::size_t index = 0; index < pieces.size(); ++index) {
-        auto const& piece = pieces[index];
-        Point const home = piece.cell.centre();
-        Pose const astray{.at = strays[index], .scale = 0.7, .turn = index % 2 == 0 ? -10.0 : 10.0};
+        const auto& piece = pieces[index];
+        const Point home = piece.cell.centre();
+        const Pose astray{.at = strays[index], .scale = 0.7, .turn = index % 2 == 0 ? -10.0 : 10.0};
         shot.add((piece.art + line(piece.outline, palette::white, 5)).moved(-home))
             .at(home)
             .play(Motion(astray).to(framesEach - 3, {}), 12 + index * framesEach);
@@ -137,21 +137,21 @@ Clip sorting()
     };
     constexpr std::array fruits{Fruit{"banana", 1}, Fruit{"red-apple", 0}, Fruit{"pear", 2}, Fruit{"strawberry", 0},
         Fruit{"green-apple", 2}, Fruit{"lemon", 1}};
-    auto const basketPlaces = row(colors.size(), {0, 200}, 300);
-    auto const fruitPlaces = row(fruits.size(), {0, -180}, 140);
+    const auto basketPlaces = row(colors.size(), {0, 200}, 300);
+    const auto fruitPlaces = row(fruits.size(), {0, -180}, 140);
 
     Clip shot = shotOn(Backdrop::Meadow);
     std::vector<Container> baskets;
     Art backs = tray({880, 160}).moved({0, -180});
     Art fronts;
     for (std::size_t index = 0; index < colors.size(); ++index) {
-        auto const& added = baskets.emplace_back(basket({250, 150}, colors[index]).moved(basketPlaces[index]));
+        const auto& added = baskets.emplace_back(basket({250, 150}, colors[index]).moved(basketPlaces[index]));
         backs += added.back;
         fronts += added.front;
     }
     shot.add(backs);
     for (std::size_t index = 0; index < fruits.size(); ++index) {
-        Point const target = baskets[fruits[index].basket].mouth + Point{index < colors.size() ? -48 : 48, -24};
+        const Point target = baskets[fruits[index].basket].mouth + Point{index < colors.size() ? -48 : 48, -24};
         shot.add(icon(fruits[index].icon, 120))
             .at(fruitPlaces[index])
             .play(motion::leapBy(target - fruitPlaces[index], 110, 11), 10 + 6 * index);
@@ -167,11 +167,11 @@ Clip finale()
     // Low enough to clear the skip button.
     constexpr Point middle{0, 36};
     Clip shot = shotOn(Backdrop::SunRays);
-    auto const places = grid(categoryCount, 4, middle, {216, 404});
+    const auto places = grid(categoryCount, 4, middle, {216, 404});
     for (int index = 0; index < categoryCount; ++index) {
-        Art const badge = raised(circle(90), palette::rainbow[index % palette::rainbow.size()])
+        const Art badge = raised(circle(90), palette::rainbow[index % palette::rainbow.size()])
             + fill(circle(82), palette::white) + categoryEmblem(static_cast<Category>(index + 1), {126, 126});
-        int const start = slideFrames + 3 * index;
+        const int start = slideFrames + 3 * index;
         shot.add(idling(badge, index)).at(places[index]).from(start).play(motion::popIn(), start);
     }
     shot.add(logo().scaled(1.3)).at(middle).play(motion::pulse(1.1, 14), winFrame - 10);
@@ -181,11 +181,11 @@ Clip finale()
 
 Clip film()
 {
-    std::array<Clip, intro::shotCount> const shots{welcome(), coloring(), jigsaw(), sorting(), finale()};
+    const std::array<Clip, intro::shotCount> shots{welcome(), coloring(), jigsaw(), sorting(), finale()};
     Scene scene;
     for (int index = 0; index < intro::shotCount; ++index) {
-        int const start = 1 + index * intro::framesPerShot;
-        int const end = index + 1 == intro::shotCount ? intro::frames : start + intro::framesPerShot + slideFrames;
+        const int start = 1 + index * intro::framesPerShot;
+        const int end = index + 1 == intro::shotCount ? intro::frames : start + intro::framesPerShot + slideFrames;
         Child& shot = scene.add(shots[index]).during(start, end);
         if (index > 0)
             shot.play(motion::slideIn({widestStage, 0}, slideFrames), start);

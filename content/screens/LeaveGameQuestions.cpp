@@ -11,14 +11,14 @@ namespace content {
 
 namespace {
 
-/// Below the banner, which the second ad network leaves up.
+// Below the banner, which the second ad network leaves up.
 constexpr Rect board{-440, -268, 880, 596};
 constexpr Point middle{0, 71};
 constexpr double answerX = 326;
 constexpr double hintY = -64;
 constexpr Size iconSize{320, 320};
 
-/// A board with the way out on the left and the way back into the game on the right.
+// A board with the way out on the left and the way back into the game on the right.
 Clip question()
 {
     Clip clip;
@@ -35,10 +35,10 @@ Art wayOut(double side)
         + lettering("?", side * 0.7, palette::violet).moved({side * 0.7, 0});
 }
 
-/// Covers the corners of an icon, whether they are square or round.
+// Covers the corners of an icon, whether they are square or round.
 Art iconFrame()
 {
-    Rect const place{-iconSize.width / 2, -iconSize.height / 2, iconSize.width, iconSize.height};
+    const Rect place{-iconSize.width / 2, -iconSize.height / 2, iconSize.width, iconSize.height};
     Path border = roundedRect(place.grown(12), 36);
     border.add(roundedRect(place.grown(-8), 66)).setFillRule(FillRule::EvenOdd);
     return fill(border, palette::sun);
@@ -47,7 +47,7 @@ Art iconFrame()
 Clip plainQuestion()
 {
     constexpr Point heading{0, -188};
-    Point const corner = middle - Point{iconSize.width / 2, iconSize.height / 2};
+    const Point corner = middle - Point{iconSize.width / 2, iconSize.height / 2};
 
     Clip clip = question();
     clip.add(fill(roundedRect(Size{800, 88}, 44), palette::white).moved(heading));
@@ -62,7 +62,7 @@ Clip plainQuestion()
     return clip;
 }
 
-/// It asks without words, and leaves its middle to the advert.
+// It asks without words, and leaves its middle to the advert.
 Clip nativeQuestion()
 {
     Clip clip = question();

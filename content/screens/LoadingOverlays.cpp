@@ -14,7 +14,7 @@ constexpr int hopFrames = 6;
 constexpr int lastBar = barCount - 1;
 constexpr int framesOneWay = lastBar * hopFrames;
 
-/// It begins as the splash ends, with the chick on the last bar, and the chick then hops to and fro.
+// It begins as the splash ends, with the chick on the last bar, and the chick then hops to and fro.
 Clip overlay()
 {
     Clip scene = setting();
@@ -27,9 +27,9 @@ Clip overlay()
     Child& rightwards = scene.add(chick().flipped()).from(framesOneWay + 1);
 
     for (int count = 0; count < 2 * lastBar; ++count) {
-        int const from = std::abs(lastBar - count);
-        int const to = std::abs(lastBar - count - 1);
-        int const start = 1 + count * hopFrames;
+        const int from = std::abs(lastBar - count);
+        const int to = std::abs(lastBar - count - 1);
+        const int start = 1 + count * hopFrames;
         (to < from ? leftwards : rightwards).play(hop(perch(from), perch(to), hopFrames), start);
         bars[from]->play(dip(hopFrames), start);
     }
@@ -38,7 +38,7 @@ Clip overlay()
 
 Bytes overlaysMovie()
 {
-    Clip const clip = overlay();
+    const Clip clip = overlay();
     Clip root;
     root.add("loadingScreen", clip);
     return writeMovie(root, {{"LoadingScreen_new", clip}});

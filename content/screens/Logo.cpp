@@ -11,28 +11,28 @@ constexpr double capitalHeight = 86;
 constexpr double rimWidth = 13;
 constexpr double spread = 1.03;
 
-/// They dance a little: up and leaning one way, then down and leaning the other.
+// They dance a little: up and leaning one way, then down and leaning the other.
 std::vector<Path> letterShapes()
 {
     auto letters = letterPaths("Plinkwood", capitalHeight);
     double side = 1;
     for (auto& letter : letters) {
-        Point const centre = letter.bounds().centre();
+        const Point centre = letter.bounds().centre();
         letter = letter.moved(-centre).turned(-4 * side).moved({centre.x * spread, centre.y - 3 * side});
         side = -side;
     }
     return letters;
 }
 
-Art sticker(Path const& letters)
+Art sticker(const Path& letters)
 {
-    Path const edge = withoutHoles(grow(letters, rimWidth));
+    const Path edge = withoutHoles(grow(letters, rimWidth));
     return fill(edge.moved({0, 7}), palette::sky.mixed(palette::white, 0.15)) + fill(edge, palette::white);
 }
 
-Art painted(Path const& letter, std::size_t index)
+Art painted(const Path& letter, std::size_t index)
 {
-    Color const color = palette::rainbow[index % palette::rainbow.size()];
+    const Color color = palette::rainbow[index % palette::rainbow.size()];
     return fill(letter, color.darker(0.16)) + fill(intersect(letter, letter.moved({0, -5})), color);
 }
 
@@ -43,7 +43,7 @@ Art logo()
     Path all;
     Art faces;
     std::size_t index = 0;
-    for (auto const& letter : letterShapes()) {
+    for (const auto& letter : letterShapes()) {
         all.add(letter);
         faces += painted(letter, index++);
     }
@@ -53,7 +53,7 @@ Art logo()
 std::vector<Art> logoLetters()
 {
     std::vector<Art> letters;
-    for (auto const& letter : letterShapes())
+    for (const auto& letter : letterShapes())
         letters.push_back(sticker(letter) + painted(letter, letters.size()));
     return letters;
 }

@@ -9,7 +9,7 @@
 namespace content {
 
 Art logo();
-/// Each letter on a sticker of its own, lying where it does in the whole.
+// Each letter on a sticker of its own, lying where it does in the whole.
 std::vector<Art> logoLetters();
 
 }

@@ -18,7 +18,7 @@ constexpr Color pink = rgb(0xe95cb4);
 
 }
 
-std::array<CategoryStyle, 8> const& categoryStyles()
+const std::array<CategoryStyle, 8>& categoryStyles()
 {
     static constexpr std::array<CategoryStyle, 8> styles{{
         {Category::Cooking, "cooking", "CookingColorful", orange, Backdrop::Kitchen},
@@ -33,7 +33,7 @@ std::array<CategoryStyle, 8> const& categoryStyles()
     return styles;
 }
 
-CategoryStyle const& styleOf(Category category)
+const CategoryStyle& styleOf(Category category)
 {
     return categoryStyles().at(static_cast<int>(category) - 1);
 }
@@ -44,9 +44,9 @@ Color tileColor(int index)
     return colors[index % colors.size()];
 }
 
-Art tileBody(Path const& shape, Color color)
+Art tileBody(const Path& shape, Color color)
 {
-    Path const edge = grow(shape, 7);
+    const Path edge = grow(shape, 7);
     return fill(edge.moved({0, 10}), palette::ink.withAlpha(0.16)) + fill(edge, palette::white) + fill(shape, color);
 }
 
@@ -60,7 +60,7 @@ Clip emptyRow(double width)
     return Clip().framedBy({0, 0, width, stageHeight});
 }
 
-std::string writeLayout(Art const& background, Clip row)
+std::string writeLayout(const Art& background, Clip row)
 {
     Clip main;
     main.add("bg", background);

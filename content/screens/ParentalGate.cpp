@@ -55,8 +55,8 @@ Clip numberKeys()
     Clip clip;
     int index = 0;
     for (Point place : grid(10, 5, {0, 174}, {128, 114})) {
-        std::string const digit = std::to_string(++index % 10);
-        Art const key = raised(roundedRect(keySize, 26), palette::violet) + lettering(digit, 42, palette::white);
+        const std::string digit = std::to_string(++index % 10);
+        const Art key = raised(roundedRect(keySize, 26), palette::violet) + lettering(digit, 42, palette::white);
         clip.add("n" + digit, pressable(key)).at(place);
     }
     return clip;
@@ -64,7 +64,7 @@ Clip numberKeys()
 
 Button eraseButton()
 {
-    Path const tag = roundedPolygon({{-50, 0}, {-20, -32}, {46, -32}, {46, 32}, {-20, 32}}, 12);
+    const Path tag = roundedPolygon({{-50, 0}, {-20, -32}, {46, -32}, {46, 32}, {-20, 32}}, 12);
     return pressable(padded(raised(tag, palette::orange) + glyph(Glyph::Cross, 36).moved({9, 0})));
 }
 

@@ -54,7 +54,7 @@ Clip interstitial()
     return clip.mask(rect(wholeStage));
 }
 
-/// The app colours each named part.
+// The app colours each named part.
 Clip native()
 {
     constexpr Point badge{-166, -192};

@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// What the local stand-ins of the ad networks and of the consent service show.
+// What the local stand-ins of the ad networks and of the consent service show.
 void addPlacards(Jobs&);
 
 }

@@ -15,10 +15,10 @@ namespace {
 // The parts of the language list have their origins in their top-left corners.
 constexpr Rect buttonBox{0, 0, 500, 72};
 constexpr Rect listBox{0, 0, buttonBox.width, buttonBox.height * 5.5};
-/// Six items fill the list.
+// Six items fill the list.
 constexpr Rect itemBox{0, 0, buttonBox.width, listBox.height / 6};
 
-Art plate(Rect const& box)
+Art plate(const Rect& box)
 {
     return sketch::box(box, palette::violet, 36) + sketch::box(box.grown(-4), palette::white, 32);
 }
@@ -35,7 +35,7 @@ Clip languageButton()
 
 Clip languageItem()
 {
-    Rect const mark = Rect::around(itemBox.centre(), {itemBox.width - 24, itemBox.height - 14});
+    const Rect mark = Rect::around(itemBox.centre(), {itemBox.width - 24, itemBox.height - 14});
     Clip item = Clip().framedBy(itemBox);
     item.add(sketch::box({40, itemBox.height - 2, itemBox.width - 80, 2}, palette::violet.lighter(0.82))).on(1);
     item.add(sketch::box(mark.moved({0, 2}), palette::sun.lighter(0.35), mark.height / 2)

@@ -51,7 +51,7 @@ struct Layout {
 constexpr Layout tablet{4, {204, 290}, 1.4, 1.1, 1.3, 1.15};
 constexpr Layout phone{2, {416, 142}, 1.1, 1.2, 1.18, 1};
 
-/// Adds a page's children to a clip, on one frame of it.
+// Adds a page's children to a clip, on one frame of it.
 class Page {
 public:
     Page(Clip& clip, int frame)
@@ -62,7 +62,7 @@ public:
 
     Child& add(Symbol symbol) { return m_clip.add(std::move(symbol)).on(m_frame); }
     Child& add(std::string name, Symbol symbol) { return m_clip.add(std::move(name), std::move(symbol)).on(m_frame); }
-    void addField(std::string name, Rect const& box, Color color, double zoom)
+    void addField(std::string name, const Rect& box, Color color, double zoom)
     {
         dialog::addField(m_clip, std::move(name), box, color, zoom).on(m_frame);
     }
@@ -81,7 +81,7 @@ Clip switchableContinueButton()
     return button.stopAt(1).solid();
 }
 
-/// A star for each question, lit as far as the one on show.
+// A star for each question, lit as far as the one on show.
 Art progressStars(int litCount)
 {
     Art art = sketch::box(Rect::around({}, {264, 58}), palette::white, 29);
@@ -91,15 +91,15 @@ Art progressStars(int litCount)
     return art;
 }
 
-void addHeading(Page& page, Layout const& layout, int frame)
+void addHeading(Page& page, const Layout& layout, int frame)
 {
-    int const index = frame - genderFrame;
+    const int index = frame - genderFrame;
     page.add(dialog::card(cardSize, bandColors.at(index), bandHeight).moved(cardPlace)
         + progressStars(index + 1).moved({0, cardTop - 10}));
     page.addField("question1", Rect::around({0, cardTop + 73}, {850, 104}), palette::white, layout.questionZoom);
 }
 
-void addWelcome(Page& page, Layout const& layout)
+void addWelcome(Page& page, const Layout& layout)
 {
     constexpr Size size{820, 280};
     constexpr Point place{0, 118};
@@ -114,9 +114,9 @@ void addWelcome(Page& page, Layout const& layout)
 
     page.add(playingOnce(logo(), motion::dropIn(40, 16))).at(0, -236);
     Art paws;
-    auto const places = row(hosts.size(), {0, edge}, 190);
+    const auto places = row(hosts.size(), {0, edge}, 190);
     for (std::size_t index = 0; index < hosts.size(); ++index) {
-        Motion const rise = motion::slideIn({0, 130}, 10).delayed(4 + 4 * index);
+        const Motion rise = motion::slideIn({0, 130}, 10).delayed(4 + 4 * index);
         page.add(playingOnce(dialog::peeking(hosts[index].icon, faceSize), rise)).at(places[index]);
         paws += dialog::paws(hosts[index].fur, faceSize).moved(places[index]);
     }
@@ -126,20 +126,20 @@ void addWelcome(Page& page, Layout const& layout)
     page.add("continueBtn", dialog::labelledButton(continueSize, continueColor, "txt")).at(continuePlace);
 }
 
-void addChild(Page& page, std::string const& gender, double x, Color color)
+void addChild(Page& page, const std::string& gender, double x, Color color)
 {
     constexpr Size size{300, 300};
     page.add("option_" + gender, childCard(gender, size, color)).at(x, answersPlace.y);
     page.addField(gender, Rect::around({x, answersPlace.y + 112}, {270, 60}), palette::ink, 1.45);
 }
 
-Clip options(std::array<AnswerPicture, 4> const& answers, Layout const& layout)
+Clip options(const std::array<AnswerPicture, 4>& answers, const Layout& layout)
 {
-    Size const pitch{layout.answerSize.width + 14, layout.answerSize.height + 20};
-    auto const places = grid(answers.size(), layout.answerColumns, {}, pitch);
+    const Size pitch{layout.answerSize.width + 14, layout.answerSize.height + 20};
+    const auto places = grid(answers.size(), layout.answerColumns, {}, pitch);
     Clip clip;
     for (std::size_t index = 0; index < answers.size(); ++index) {
-        auto const& [word, art] = answers[index];
+        const auto& [word, art] = answers[index];
         clip.add("option_" + word, answerCard(art, layout.answerSize, answerColors[index], layout.answerZoom))
             .at(places[index])
             .play(motion::bounce(14, 8), 1 + 2 * index);
@@ -147,7 +147,7 @@ Clip options(std::array<AnswerPicture, 4> const& answers, Layout const& layout)
     return clip.stopAtEnd();
 }
 
-/// A ring fills around the percentage, and the categories gather beside it.
+// A ring fills around the percentage, and the categories gather beside it.
 Clip analysis()
 {
     constexpr double radius = 150;
@@ -160,14 +160,14 @@ Clip analysis()
     Clip clip;
     clip.add(fill(circle(radius), palette::white) + line(circle(radius), rgb(0xf0e6cf), ringWidth));
     for (int frame = 1; frame <= analysisLength; ++frame) {
-        int const part = (frame - 1) / framesEach;
-        double const start = -90 + 360.0 * part / places.size();
-        Art const filled
+        const int part = (frame - 1) / framesEach;
+        const double start = -90 + 360.0 * part / places.size();
+        const Art filled
             = line(arc({}, radius, start, -90 + 360.0 * frame / analysisLength), palette::rainbow[part], ringWidth);
         clip.add(filled).during(frame, frame % framesEach == 0 ? analysisLength : frame);
     }
     for (std::size_t index = 0; index < places.size(); ++index) {
-        int const start = 1 + index * framesEach;
+        const int start = 1 + index * framesEach;
         clip.add(categoryEmblem(categories[index], {124, 124}))
             .at(places[index])
             .from(start)
@@ -177,7 +177,7 @@ Clip analysis()
     return clip.stopAtEnd();
 }
 
-void addPage(Page page, Layout const& layout, int frame)
+void addPage(Page page, const Layout& layout, int frame)
 {
     if (frame == welcomeFrame) {
         addWelcome(page, layout);
@@ -197,17 +197,17 @@ void addPage(Page page, Layout const& layout, int frame)
     page.add("continueBtn", switchableContinueButton()).at(continuePlace);
 }
 
-void addInnerPage(Clip& main, Layout const& layout, int frame)
+void addInnerPage(Clip& main, const Layout& layout, int frame)
 {
     Clip inner;
     addPage({inner, 1}, layout, frame);
     main.add("innermatter", inner).on(frame);
 }
 
-/// It looks towards the middle of the stage.
+// It looks towards the middle of the stage.
 void addBystander(Clip& main, std::string_view iconName, double size, Point feet)
 {
-    Art const art = (feet.x < 0 ? icon(iconName, size).flipped() : icon(iconName, size)).standingOn({});
+    const Art art = (feet.x < 0 ? icon(iconName, size).flipped() : icon(iconName, size)).standingOn({});
     main.add(groundShadow(art.width() * 0.9)).at(feet);
     main.add(looping(art, motion::bounce(12, 10).repeated(2).delayed(size / 2))).at(feet);
 }
@@ -224,7 +224,7 @@ Clip tabletLayout()
     return main.stopAt(welcomeFrame);
 }
 
-/// The app centres each page between the marker and the stage's right edge, which leaves room for the giraffe.
+// The app centres each page between the marker and the stage's right edge, which leaves room for the giraffe.
 Clip phoneLayout()
 {
     Scene main;
@@ -240,7 +240,7 @@ Clip phoneLayout()
 
 void addQuestionnaire(Jobs& jobs)
 {
-    std::string const prefix = "Popups/PopupsSWFs/CustomCloud_Onboarding_";
+    const std::string prefix = "Popups/PopupsSWFs/CustomCloud_Onboarding_";
     jobs.add(prefix + "ipad.movie", "", [] { return writeMovie("main", tabletLayout()); });
     jobs.add(prefix + "iphone.movie", "", [] { return writeMovie("main", phoneLayout()); });
 }

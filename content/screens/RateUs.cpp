@@ -19,7 +19,7 @@ constexpr double starRadius = 62;
 
 Clip ratingStar()
 {
-    Path const shape = star(starRadius, 5, 0.56, 12);
+    const Path shape = star(starRadius, 5, 0.56, 12);
     Clip clip;
     clip.add(padded(outlined(shape, palette::white, rgb(0xe6c98f), 5), 2 * starRadius)).on(1);
     clip.add(playingOnce(padded(raised(shape, palette::sun) + sparkle(13).moved({-16, -10}), 2 * starRadius),

@@ -24,7 +24,7 @@
 
 namespace content {
 
-void addScreens(Jobs& jobs, Catalogue const& catalogue)
+void addScreens(Jobs& jobs, const Catalogue& catalogue)
 {
     addSplashScreen(jobs);
     addLoadingOverlays(jobs);

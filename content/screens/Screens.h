@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// The movies of screens and pop-ups. They are made after the games, whose tiles they may show.
-void addScreens(Jobs&, Catalogue const&);
+// The movies of screens and pop-ups. They are made after the games, whose tiles they may show.
+void addScreens(Jobs&, const Catalogue&);
 
 }

@@ -13,14 +13,14 @@ namespace content {
 
 namespace {
 
-/// Hangs from the middle of its top edge. Without adverts the app shows it 1.4 times as large.
+// Hangs from the middle of its top edge. Without adverts the app shows it 1.4 times as large.
 constexpr Rect pictureBox{-270, 0, 540, 236};
 constexpr Point supportPlace{0, 268};
 
-/// They take turns to say hello. All of them look left or ahead.
+// They take turns to say hello. All of them look left or ahead.
 constexpr std::array greeters{"chipmunk", "hedgehog", "rabbit", "owl", "giraffe", "duck", "deer"};
 
-/// One frame for each language.
+// One frame for each language.
 Clip greetings()
 {
     constexpr Point bubblePlace{-104, 100};
@@ -30,7 +30,7 @@ Clip greetings()
     Clip clip = Clip().framedBy(pictureBox);
     clip.add(speechBubble(bubbleSize, {204, 20}).moved(bubblePlace) + groundShadow(150).moved(feet - Point{0, 2}));
     for (int frame = 1; frame <= languageCount; ++frame) {
-        auto const greeter = greeters[(frame - 1) % greeters.size()];
+        const auto greeter = greeters[(frame - 1) % greeters.size()];
         clip.add(playingOnce(icon(greeter, 160).standingOn({}), motion::bounce(24, 26))).at(feet).on(frame);
         dialog::addField(clip, "greeting", Rect::around(bubblePlace - Point{0, 18}, {284, 76}), palette::violet)
             .on(frame);

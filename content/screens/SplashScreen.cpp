@@ -27,10 +27,10 @@ constexpr int logoFrame = landingOn(barCount - 1) + riseFrames + 1;
 void addLetters(Clip& scene)
 {
     int index = 0;
-    for (auto const& letter : logoLetters()) {
-        Art const art = letter.scaled(logoScale).moved(logoPlace);
-        Point const place = art.bounds().centre();
-        Motion const rise = Motion({.at = perch(index) - place, .scale = 0.2}).to(riseFrames, {}, Ease::Back);
+    for (const auto& letter : logoLetters()) {
+        const Art art = letter.scaled(logoScale).moved(logoPlace);
+        const Point place = art.bounds().centre();
+        const Motion rise = Motion({.at = perch(index) - place, .scale = 0.2}).to(riseFrames, {}, Ease::Back);
         scene.add(art.centred()).at(place).during(landingOn(index), logoFrame - 1).play(rise, landingOn(index));
         ++index;
     }
@@ -39,13 +39,13 @@ void addLetters(Clip& scene)
 
 void addChick(Clip& scene)
 {
-    Point const start = perch(0) + Point{-90, 40};
+    const Point start = perch(0) + Point{-90, 40};
     Child& hopper = scene.add(chick().flipped());
     for (int index = 0; index < barCount; ++index) {
-        Point const from = index == 0 ? start : perch(index - 1);
+        const Point from = index == 0 ? start : perch(index - 1);
         hopper.play(hop(from, perch(index), hopFrames), landingOn(index) - hopFrames);
     }
-    Point const end = perch(barCount - 1);
+    const Point end = perch(barCount - 1);
     hopper.play(hop(end, end, 2 * hopFrames), logoFrame);
 }
 
@@ -53,7 +53,7 @@ void addStars(Clip& scene)
 {
     int start = logoFrame - 8;
     for (Point offset : {Point{-425, -85}, Point{-190, -125}, Point{120, -105}, Point{430, -90}, Point{290, 105}}) {
-        Motion const twinkle = motion::popIn(10).wait(2).then(motion::popOut(8));
+        const Motion twinkle = motion::popIn(10).wait(2).then(motion::popOut(8));
         scene.add(plumpStar(26))
             .at(logoPlace + offset)
             .during(start, start + twinkle.frames() - 1)

@@ -21,7 +21,7 @@ constexpr Rect body{-158, -212, 316, 424};
 constexpr Rect window{-146, -200, 292, 300};
 constexpr Rect titlePlace{-150, 104, 300, 102};
 constexpr Point countPlace{126, -196};
-/// The app sets titles and counts at a fixed size, which is small for tiles as large as these.
+// The app sets titles and counts at a fixed size, which is small for tiles as large as these.
 constexpr double textScale = 1.25;
 
 constexpr double tileStep = 360;
@@ -47,12 +47,12 @@ constexpr std::array promoTiles{
     PromoTile{10, SiblingApp::Marrowfen, Category::Cooking},
 };
 
-/// The picture and the badge's mark are centred on the origin.
-Clip titledTile(Color color, Art const& picture, Art const& badgeMark = {})
+// The picture and the badge's mark are centred on the origin.
+Clip titledTile(Color color, const Art& picture, const Art& badgeMark = {})
 {
-    Art const view = sketch::box(window, color.lighter(0.8), 30)
+    const Art view = sketch::box(window, color.lighter(0.8), 30)
         + sketch::disc(window.centre(), 128, color.lighter(0.9)) + picture.moved(window.centre());
-    Art const badge = sketch::disc({}, 39, palette::white) + sketch::disc({}, 33, palette::sun) + badgeMark;
+    const Art badge = sketch::disc({}, 39, palette::white) + sketch::disc({}, 33, palette::sun) + badgeMark;
 
     Clip tile;
     tile.add(tileBody(roundedRect(body, 42), color) + view + badge.moved(countPlace));
@@ -72,7 +72,7 @@ Clip promoTile(SiblingApp app)
     return titledTile(colorOf(app), appIcon(app, 236), lettering("Ad", 22));
 }
 
-/// Stands in for the tiles of a category that has no games.
+// Stands in for the tiles of a category that has no games.
 Clip nobodyAwake()
 {
     constexpr double width = 480;
@@ -86,18 +86,18 @@ std::vector<PromoTile> promoTilesOf(Category category)
 {
     std::vector<PromoTile> tiles;
     std::ranges::copy_if(
-        promoTiles, std::back_inserter(tiles), [category](PromoTile const& tile) { return tile.category == category; });
+        promoTiles, std::back_inserter(tiles), [category](const PromoTile& tile) { return tile.category == category; });
     return tiles;
 }
 
-/// Frame 1 is the row with adverts on, and frame 2 without.
-Clip tileRow(Category category, std::vector<int> const& lists)
+// Frame 1 is the row with adverts on, and frame 2 without.
+Clip tileRow(Category category, const std::vector<int>& lists)
 {
     if (lists.empty())
         return nobodyAwake().lasts(2).stopAt(1);
 
-    auto const promos = promoTilesOf(category);
-    auto const widthFor = [](std::size_t tiles) { return 2 * firstTileX + static_cast<double>(tiles - 1) * tileStep; };
+    const auto promos = promoTilesOf(category);
+    const auto widthFor = [](std::size_t tiles) { return 2 * firstTileX + static_cast<double>(tiles - 1) * tileStep; };
 
     Clip row;
     row.add(emptyRow(widthFor(lists.size() + promos.size()))).on(1);
@@ -108,7 +108,7 @@ Clip tileRow(Category category, std::vector<int> const& lists)
             .at(firstTileX + place * tileStep, tileY);
         ++place;
     }
-    for (auto const& promo : promos) {
+    for (const auto& promo : promos) {
         row.add("MoreAppBtn" + std::to_string(promo.number), promoTile(promo.app))
             .at(firstTileX + place * tileStep, tileY)
             .on(1);
@@ -117,10 +117,10 @@ Clip tileRow(Category category, std::vector<int> const& lists)
     return row.stopAt(1);
 }
 
-std::vector<int> listsWithGames(Category category, Catalogue const& catalogue)
+std::vector<int> listsWithGames(Category category, const Catalogue& catalogue)
 {
     std::vector<int> lists;
-    for (auto const& plan : plannedLists()) {
+    for (const auto& plan : plannedLists()) {
         if (plan.category == category && catalogue.contains(plan.number == surpriseList ? firstMedley : plan.number))
             lists.push_back(plan.number);
     }
@@ -129,10 +129,10 @@ std::vector<int> listsWithGames(Category category, Catalogue const& catalogue)
 
 }
 
-void addSubCategoryScreens(Jobs& jobs, Catalogue const& catalogue)
+void addSubCategoryScreens(Jobs& jobs, const Catalogue& catalogue)
 {
-    for (auto const& style : categoryStyles()) {
-        auto const lists = listsWithGames(style.category, catalogue);
+    for (const auto& style : categoryStyles()) {
+        const auto lists = listsWithGames(style.category, catalogue);
         std::string key;
         for (int list : lists)
             key += std::to_string(list) + " ";

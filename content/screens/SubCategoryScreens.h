@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// One for each category, with a tile for each of its lists that has games.
-void addSubCategoryScreens(Jobs&, Catalogue const&);
+// One for each category, with a tile for each of its lists that has games.
+void addSubCategoryScreens(Jobs&, const Catalogue&);
 
 }

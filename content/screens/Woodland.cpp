@@ -14,13 +14,13 @@ using namespace sketch;
 
 constexpr Color bark = rgb(0xb07a55);
 
-/// A puffy crown with a shaded underside, hung with fruit.
+// A puffy crown with a shaded underside, hung with fruit.
 Art fruitTree(Point foot, double height, Color leaves, Color fruit)
 {
     Path crown = circle({0, -205}, 70);
     for (Point puff : ring(7, {0, -200}, {62, 56}))
         crown = unite(crown, circle(puff, 44));
-    Art const trunk = shape("M-26 0 Q-12 -14 -12 -60 V-150 H12 V-60 Q12 -14 26 0 z", bark)
+    const Art trunk = shape("M-26 0 Q-12 -14 -12 -60 V-150 H12 V-60 Q12 -14 26 0 z", bark)
         + stroke("M4 -70 Q30 -84 38 -120", bark, 11);
     Art art = groundShadow(150) + trunk + fill(crown, leaves.darker(0.1))
         + fill(intersect(crown, crown.moved({-9, -16})), leaves);
@@ -33,8 +33,8 @@ Art farWood()
 {
     Art art;
     for (int step = 0; step < 9; ++step) {
-        Point const foot{330 + step * 64, 112};
-        double const height = 105 + step * 9 + step % 3 * 16;
+        const Point foot{330 + step * 64, 112};
+        const double height = 105 + step * 9 + step % 3 * 16;
         art += step % 2 == 0 ? fir(foot, height, rgb(0x8fd6b4)) : tree(foot, height, rgb(0xa4e0ac));
     }
     return mirrored(art);
@@ -63,11 +63,11 @@ Art undergrowth()
 
 }
 
-Art woodland(Art const& inTheSky)
+Art woodland(const Art& inTheSky)
 {
-    Art const sky
+    const Art sky
         = wash(canvas.top(), rgb(0x6fcdfb), 110, rgb(0xe9faff)) + cloud({-700, -250}, 190) + cloud({690, -265}, 170);
-    Art const ground = hills({.y = 96, .height = 16, .length = 1150, .crest = 575}, rgb(0xbdeaa0))
+    const Art ground = hills({.y = 96, .height = 16, .length = 1150, .crest = 575}, rgb(0xbdeaa0))
         + hills({.y = 136, .height = 14, .length = 1500, .crest = 0},
             linearGradient({0, 120}, rgb(0x9fe07c), {0, 360}, rgb(0x72cc62)));
     return clipped(

@@ -22,8 +22,8 @@ Art rails()
 {
     Art art;
     for (double side : {-1, 1}) {
-        Point const left = barPlace(0) + Point{-58, side * (barLength(0) / 2 - 22)};
-        Point const right = barPlace(barCount - 1) + Point{58, side * (barLength(barCount - 1) / 2 - 28)};
+        const Point left = barPlace(0) + Point{-58, side * (barLength(0) / 2 - 22)};
+        const Point right = barPlace(barCount - 1) + Point{58, side * (barLength(barCount - 1) / 2 - 28)};
         art += line(segment(left, right).moved({0, 6}), palette::brown, 22)
             + line(segment(left, right), palette::wood, 22);
     }
@@ -41,7 +41,7 @@ Clip setting()
 
 Art bar(int index)
 {
-    double const length = barLength(index);
+    const double length = barLength(index);
     Art art = raised(roundedRect(Size{barWidth, length}, 22), palette::rainbow[index % palette::rainbow.size()]);
     for (double side : {-1, 1})
         art += fill(circle({0, side * (length / 2 - 26)}, 7), palette::white);
@@ -68,7 +68,7 @@ Motion hop(Point from, Point to, int frames)
     constexpr double height = 44;
     Motion arc({.at = from});
     for (int frame = 1; frame <= frames; ++frame) {
-        double const done = static_cast<double>(frame) / frames;
+        const double done = static_cast<double>(frame) / frames;
         arc.to(1, {.at = between(from, to, done) - Point{0, 4 * height * done * (1 - done)}}, Ease::Linear);
     }
     return arc;

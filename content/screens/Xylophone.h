@@ -11,18 +11,18 @@ inline constexpr int barCount = 9;
 inline constexpr Point logoPlace{0, -150};
 inline constexpr double logoScale = 1.25;
 
-/// The landscape and the instrument's frame, as large as the widest stage.
+// The landscape and the instrument's frame, as large as the widest stage.
 Clip setting();
-/// Bars count from 0, left to right. A bar is centred on the origin.
+// Bars count from 0, left to right. A bar is centred on the origin.
 Art bar(int index);
 Point barPlace(int index);
-/// Where the chick's feet are on that bar.
+// Where the chick's feet are on that bar.
 Point perch(int index);
-/// Stands on the origin and looks left.
+// Stands on the origin and looks left.
 Art chick();
-/// For a child that rests on the origin.
+// For a child that rests on the origin.
 Motion hop(Point from, Point to, int frames);
-/// What a bar does when it is struck.
+// What a bar does when it is struck.
 Motion dip(int frames);
 
 }

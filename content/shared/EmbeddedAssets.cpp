@@ -14,11 +14,11 @@ Button centredButton(Glyph kind, Color color)
     return pressable(roundButton(kind, color));
 }
 
-/// For the buttons that the app hangs from the stage's top edge: the origin is the top-right corner, above a margin.
-Button hangingButton(Art const& face)
+// For the buttons that the app hangs from the stage's top edge: the origin is the top-right corner, above a margin.
+Button hangingButton(const Art& face)
 {
     constexpr double margin = 14;
-    Rect const box{-face.width(), 0, face.width(), face.height() + margin};
+    const Rect box{-face.width(), 0, face.width(), face.height() + margin};
     return pressable(fill(rect(box), palette::clear) + face.standingOn(box.at(0.5, 1)));
 }
 
@@ -32,11 +32,11 @@ Clip rateUsButton()
 
 Art promotionColumn()
 {
-    auto const box = Rect::around({}, {columnWidth, stageHeight});
+    const auto box = Rect::around({}, {columnWidth, stageHeight});
     return fill(rect(box), palette::cream.withAlpha(0.92)) + fill(rect({box.x, box.y, 5, box.height}), palette::white);
 }
 
-/// Its origin is the middle of its top edge.
+// Its origin is the middle of its top edge.
 Clip promotionHeading()
 {
     constexpr Rect box{-columnWidth / 2, 0, columnWidth, 62};
@@ -45,7 +45,7 @@ Clip promotionHeading()
         fill(rect(box), palette::violet.darker()) + fill(rect({box.x, 0, box.width, box.height - 5}), palette::violet));
     // The app sets the heading in small letters.
     constexpr double textScale = 1.35;
-    Text const heading{.size = Size{box.width - 6, box.height - 6} * (1 / textScale), .wrap = true};
+    const Text heading{.size = Size{box.width - 6, box.height - 6} * (1 / textScale), .wrap = true};
     clip.add("newApps", heading).scaled(textScale).centredOn(box.centre() - Point{0, 2});
     return clip.solid();
 }

@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// The graphics that the app makes by name.
+// The graphics that the app makes by name.
 Exports embeddedAssets();
 
 }

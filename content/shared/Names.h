@@ -13,7 +13,7 @@ inline constexpr auto dragHandMovie = "dragHand";
 inline constexpr auto starMovie = "starBurst";
 inline constexpr int victoryMovieCount = 6;
 
-/// From 0.
+// From 0.
 inline std::string victoryMovie(int index)
 {
     return "victory" + std::to_string(index + 1);
@@ -24,7 +24,7 @@ inline std::string backgroundMovie(Backdrop kind)
     return "bg_" + std::string(nameOf(kind));
 }
 
-inline std::string activityMoviePath(std::string const& name)
+inline std::string activityMoviePath(const std::string& name)
 {
     return "ActivitiesSWF/" + name + ".movie";
 }

@@ -11,7 +11,7 @@ namespace content {
 
 namespace {
 
-/// The app scales the star so that its first frame is this high.
+// The app scales the star so that its first frame is this high.
 constexpr double starSeed = 0.03 * stageHeight;
 
 Bytes overlayMovie(std::string name, Clip overlay)
@@ -25,7 +25,7 @@ Bytes overlayMovie(std::string name, Clip overlay)
 
 void addSharedMovies(Jobs& jobs)
 {
-    for (auto const kind : allBackdrops())
+    for (const auto kind : allBackdrops())
         jobs.add(activityMoviePath(backgroundMovie(kind)), "", [kind] { return writeMovie("bg", backdrop(kind)); });
     for (int index = 0; index < victoryMovieCount; ++index)
         jobs.add(

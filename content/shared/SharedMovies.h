@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// The movies that the app loads around every game, and its built-in graphics.
+// The movies that the app loads around every game, and its built-in graphics.
 void addSharedMovies(Jobs&);
 
 }

@@ -18,16 +18,16 @@ constexpr int confettiCount = 56;
 constexpr double bubbleRadius = 62;
 
 struct Look {
-    /// The icon that drops in at the top.
-    char const* prize;
+    // The icon that drops in at the top.
+    const char* prize;
     Path confetti;
-    /// The icons that ride in bubbles; with none, balloons rise.
-    std::vector<char const*> riders;
+    // The icons that ride in bubbles; with none, balloons rise.
+    std::vector<const char*> riders;
 };
 
 Look lookOf(int index)
 {
-    std::vector<Look> const all{
+    const std::vector<Look> all{
         {"trophy", roundedRect({22, 12}, 3), {}},
         {"glowing-star", star(14, 5, 0.55, 3), {"star", "crescent-moon", "rocket", "ringed-planet"}},
         {"1st-place-medal", heart(24), {"butterfly", "lady-beetle", "tulip", "honeybee"}},
@@ -38,14 +38,14 @@ Look lookOf(int index)
     return all.at(index);
 }
 
-/// Out of sight until `start`. The app measures the victory on its first frame, so there it waits inside the stage.
+// Out of sight until `start`. The app measures the victory on its first frame, so there it waits inside the stage.
 Motion entering(Point from, int start)
 {
     return Motion({.alpha = 0}).to(start, {.at = from}, Ease::Hold);
 }
 
-/// The app looks for `mc2` in a bubble and for `mc3` in that, and plays `mc3` to pop it.
-Clip bubble(Art const& art, Color color, Motion const& flight)
+// The app looks for `mc2` in a bubble and for `mc3` in that, and plays `mc3` to pop it.
+Clip bubble(const Art& art, Color color, const Motion& flight)
 {
     constexpr int popFrames = 9;
     Clip popping;
@@ -61,46 +61,46 @@ Clip bubble(Art const& art, Color color, Motion const& flight)
     return rising.lasts(duration + 1).solid();
 }
 
-void addBubbles(Scene& scene, Look const& look, Random& random)
+void addBubbles(Scene& scene, const Look& look, Random& random)
 {
     constexpr double beyondEdge = stageHeight / 2 + 80;
-    auto const lanes = random.shuffled(row(bubbleCount, {}, 98));
+    const auto lanes = random.shuffled(row(bubbleCount, {}, 98));
     for (int index = 0; index < bubbleCount; ++index) {
-        auto const color = palette::rainbow[index % palette::rainbow.size()];
-        auto const art = look.riders.empty()
+        const auto color = palette::rainbow[index % palette::rainbow.size()];
+        const auto art = look.riders.empty()
             ? balloon(color)
             : soapBubble(bubbleRadius, color) + icon(look.riders[index % look.riders.size()], bubbleRadius * 1.15);
-        int const start = 1 + index * 5 / 2;
-        double const reached = beyondEdge - (duration - start) * random.real(13, 18);
-        auto const flight = entering({0, beyondEdge}, start).to(duration - start, {.at = {0, reached}}, Ease::Linear);
+        const int start = 1 + index * 5 / 2;
+        const double reached = beyondEdge - (duration - start) * random.real(13, 18);
+        const auto flight = entering({0, beyondEdge}, start).to(duration - start, {.at = {0, reached}}, Ease::Linear);
         scene.add("mc" + std::to_string(index + 1), bubble(art, color, flight)).at(lanes[index]);
     }
 }
 
-Clip confetti(Look const& look, Random& random)
+Clip confetti(const Look& look, Random& random)
 {
     constexpr double beyondEdge = stageHeight / 2 + 20;
     Clip clip;
     int index = 0;
-    for (auto const lane : random.shuffled(row(confettiCount, {}, widestStage / (confettiCount + 2)))) {
-        auto const bit = fill(look.confetti.turned(index % 5 * 35), palette::rainbow[index % palette::rainbow.size()]);
-        int const start = 1 + index * 30 / confettiCount;
-        int const fall = random.between(32, duration - start - 1);
-        Point const landing{random.real(-90, 90), beyondEdge};
+    for (const auto lane : random.shuffled(row(confettiCount, {}, widestStage / (confettiCount + 2)))) {
+        const auto bit = fill(look.confetti.turned(index % 5 * 35), palette::rainbow[index % palette::rainbow.size()]);
+        const int start = 1 + index * 30 / confettiCount;
+        const int fall = random.between(32, duration - start - 1);
+        const Point landing{random.real(-90, 90), beyondEdge};
         clip.add(bit).at(lane).play(entering({0, -beyondEdge}, start).to(fall, {.at = landing}, Ease::Linear));
         ++index;
     }
     return clip.lasts(duration);
 }
 
-void addPrize(Scene& scene, Look const& look)
+void addPrize(Scene& scene, const Look& look)
 {
     constexpr Point place{0, -215};
-    auto const arrival = entering({0, -260}, 1).to(16, {}, Ease::Bounce).then(motion::bounce(18, 16).repeated(3));
+    const auto arrival = entering({0, -260}, 1).to(16, {}, Ease::Bounce).then(motion::bounce(18, 16).repeated(3));
     scene.add(withRim(icon(look.prize, 180), 9)).at(place).play(arrival).untouchable();
 
     int start = 8;
-    for (Point const firework : {Point{-300, -200}, {300, -190}, {-460, -40}, {450, -60}, {-170, -250}, {190, -260}}) {
+    for (const Point firework : {Point{-300, -200}, {300, -190}, {-460, -40}, {450, -60}, {-170, -250}, {190, -260}}) {
         scene.add(starBurst(110)).at(firework).during(start, start + 13).untouchable();
         start += 9;
     }
@@ -110,7 +110,7 @@ void addPrize(Scene& scene, Look const& look)
 
 Clip victory(int index)
 {
-    auto const look = lookOf(index);
+    const auto look = lookOf(index);
     Random random(look.prize);
     Scene scene;
     scene.add(confetti(look, random)).untouchable();

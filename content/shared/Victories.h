@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// Three seconds of confetti, with things rising that a finger can pop. `index` picks one of several looks.
+// Three seconds of confetti, with things rising that a finger can pop. `index` picks one of several looks.
 Clip victory(int index);
 
 }

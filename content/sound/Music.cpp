@@ -55,17 +55,17 @@ int keyAtOrAbove(int lowestKey, int pitchClass)
     return lowestKey + (pitchClass + 12 - lowestKey % 12) % 12;
 }
 
-std::vector<Note> accompany(std::string_view pattern, std::vector<Chord> const& halfBars, int lowestKey)
+std::vector<Note> accompany(std::string_view pattern, const std::vector<Chord>& halfBars, int lowestKey)
 {
     std::vector<Note> notes;
-    size_t const halfBar = pattern.size() / 2;
+    const size_t halfBar = pattern.size() / 2;
     for (size_t step = 0; step < halfBars.size() * halfBar; ++step) {
-        size_t const beat = step % pattern.size();
-        char const symbol = pattern[beat];
+        const size_t beat = step % pattern.size();
+        const char symbol = pattern[beat];
         if (symbol == '.' || symbol == '-')
             continue;
-        Chord const& chord = halfBars[step / halfBar];
-        size_t const end = std::min(pattern.find_first_not_of('-', beat + 1), pattern.size());
+        const Chord& chord = halfBars[step / halfBar];
+        const size_t end = std::min(pattern.find_first_not_of('-', beat + 1), pattern.size());
         for (int pitchClass : symbol == 'x' ? chord : Chord{chord[(symbol - '1') / 2]}) {
             notes.push_back({.key = keyAtOrAbove(lowestKey, pitchClass),
                 .start = static_cast<double>(step),
@@ -76,7 +76,7 @@ std::vector<Note> accompany(std::string_view pattern, std::vector<Chord> const& 
     return notes;
 }
 
-Samples playPart(Instrument instrument, std::vector<Note> const& notes, double stepSeconds, double level)
+Samples playPart(Instrument instrument, const std::vector<Note>& notes, double stepSeconds, double level)
 {
     if (notes.empty())
         return {};
@@ -85,18 +85,18 @@ Samples playPart(Instrument instrument, std::vector<Note> const& notes, double s
     return samples;
 }
 
-Samples arrange(Tune const& tune, Line const& melody, std::vector<Chord> const& chords, double stepSeconds)
+Samples arrange(const Tune& tune, const Line& melody, const std::vector<Chord>& chords, double stepSeconds)
 {
-    Pattern const pattern = patternOf(tune.groove);
-    auto const play = [&](Instrument instrument, std::vector<Note> const& notes, double level) {
+    const Pattern pattern = patternOf(tune.groove);
+    const auto play = [&](Instrument instrument, const std::vector<Note>& notes, double level) {
         return playPart(instrument, notes, stepSeconds, level);
     };
-    std::vector<Chord> const strokes(chords.size(), Chord{maracasKey % 12});
+    const std::vector<Chord> strokes(chords.size(), Chord{maracasKey % 12});
 
     Samples band = play(tune.bass, accompany(pattern.bass, chords, lowestBassKey), bassLevel);
     addInto(band, play(tune.backing, accompany(pattern.backing, chords, lowestBackingKey), backingLevel), 0);
 
-    size_t const secondVerse = sampleCount(melody.steps * stepSeconds);
+    const size_t secondVerse = sampleCount(melody.steps * stepSeconds);
     Samples samples = band;
     addInto(samples, play(tune.lead, melody.notes, leadLevel), 0);
     addInto(samples, band, secondVerse);
@@ -109,9 +109,9 @@ Samples arrange(Tune const& tune, Line const& melody, std::vector<Chord> const& 
 
 }
 
-Sound phrase(Instrument instrument, std::string const& notes, double stepSeconds)
+Sound phrase(Instrument instrument, const std::string& notes, double stepSeconds)
 {
-    auto const description = describe("phrase", static_cast<int>(instrument), notes, stepSeconds);
+    const auto description = describe("phrase", static_cast<int>(instrument), notes, stepSeconds);
     return Sound(description, [=, line = parseNotes(notes)] {
         Samples samples = perform(instrument, line.notes, stepSeconds);
         scaleToFullPeak(samples);
@@ -119,16 +119,16 @@ Sound phrase(Instrument instrument, std::string const& notes, double stepSeconds
     });
 }
 
-Sound tune(Tune const& tune)
+Sound tune(const Tune& tune)
 {
-    int const stepsPerBar = patternOf(tune.groove).bass.size();
-    Line const melody = parseBars(tune.melody, stepsPerBar);
-    auto const chords = parseChords(tune.chords);
+    const int stepsPerBar = patternOf(tune.groove).bass.size();
+    const Line melody = parseBars(tune.melody, stepsPerBar);
+    const auto chords = parseChords(tune.chords);
     if (chords.size() * stepsPerBar != 2 * melody.steps)
         throw std::runtime_error("the chords \"" + tune.chords + "\" are not as many bars as their melody");
 
-    double const stepSeconds = 30 / tune.beatsPerMinute;
-    auto const description = describe("tune", static_cast<int>(tune.groove), tune.beatsPerMinute,
+    const double stepSeconds = 30 / tune.beatsPerMinute;
+    const auto description = describe("tune", static_cast<int>(tune.groove), tune.beatsPerMinute,
         static_cast<int>(tune.lead), static_cast<int>(tune.secondLead), static_cast<int>(tune.backing),
         static_cast<int>(tune.bass), tune.melody, tune.chords);
     return Sound(description, [=] {

@@ -10,10 +10,10 @@ namespace content {
 
 namespace {
 
-std::string describeAll(std::vector<Sound> const& parts)
+std::string describeAll(const std::vector<Sound>& parts)
 {
     std::string text;
-    for (auto const& part : parts)
+    for (const auto& part : parts)
         text += part.description() + ';';
     return text;
 }
@@ -26,7 +26,7 @@ Sound::Sound(std::string description, std::function<Samples()> render)
 {
 }
 
-Sound Sound::processed(std::string const& step, std::function<void(Samples&)> process) const
+Sound Sound::processed(const std::string& step, std::function<void(Samples&)> process) const
 {
     return Sound(m_description + '.' + step, [render = m_render, process = std::move(process)] {
         Samples samples = render();
@@ -65,7 +65,7 @@ Sound Sound::within(double seconds) const
 Sound Sound::repeated(int times, double interval) const
 {
     return processed(describe("repeated", times, interval), [=](Samples& samples) {
-        Samples const once = samples;
+        const Samples once = samples;
         for (int index = 1; index < times; ++index)
             addInto(samples, once, sampleCount(index * interval));
     });
@@ -86,38 +86,38 @@ Sound silence(double seconds)
     return Sound(describe("silence", seconds), [=] { return Samples(sampleCount(seconds)); });
 }
 
-Sound mix(std::vector<Sound> const& parts)
+Sound mix(const std::vector<Sound>& parts)
 {
     return Sound(describe("mix", describeAll(parts)), [parts] {
         Samples samples;
-        for (auto const& part : parts)
+        for (const auto& part : parts)
             addInto(samples, part.render(), 0);
         return samples;
     });
 }
 
-Sound sequence(std::vector<Sound> const& parts, double gap)
+Sound sequence(const std::vector<Sound>& parts, double gap)
 {
     return Sound(describe("sequence", describeAll(parts), gap), [parts, gap] {
         Samples samples;
-        for (auto const& part : parts)
+        for (const auto& part : parts)
             addInto(samples, part.render(), samples.empty() ? 0 : samples.size() + sampleCount(gap));
         return samples;
     });
 }
 
-Sound scatter(Sound const& grain, Scatter options)
+Sound scatter(const Sound& grain, Scatter options)
 {
-    auto const description
+    const auto description
         = describe("scatter", grain.description(), options.count, options.seconds, options.pitchSpread);
     return Sound(description, [=] {
         Jitter jitter(description);
-        Samples const original = grain.render();
+        const Samples original = grain.render();
         Samples samples;
         for (int index = 0; index < options.count; ++index) {
             Samples copy = resampled(original, std::pow(options.pitchSpread, jitter.next()));
             amplify(copy, 0.7 + 0.3 * jitter.next());
-            double const slot = index == 0 ? 0 : index + 0.45 * jitter.next();
+            const double slot = index == 0 ? 0 : index + 0.45 * jitter.next();
             addInto(samples, copy, sampleCount(options.seconds * slot / options.count));
         }
         scaleToFullPeak(samples);

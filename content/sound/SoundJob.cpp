@@ -12,7 +12,7 @@
 
 namespace content {
 
-void addSoundJob(Jobs& jobs, std::string const& path, SoundTable::Row const& row)
+void addSoundJob(Jobs& jobs, const std::string& path, const SoundTable::Row& row)
 {
     jobs.add(path, describe("row", static_cast<int>(row.kind), row.sound.description()),
         [row] { return produceMp3(row.sound, row.kind); });

@@ -6,6 +6,6 @@ namespace content {
 
 class Jobs;
 
-void addSoundJob(Jobs&, std::string const& path, SoundTable::Row const&);
+void addSoundJob(Jobs&, const std::string& path, const SoundTable::Row&);
 
 }

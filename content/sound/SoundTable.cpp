@@ -6,45 +6,45 @@ namespace content {
 
 namespace {
 
-std::string voicedPath(std::string const& voiceCode, std::string const& name)
+std::string voicedPath(const std::string& voiceCode, const std::string& name)
 {
     return "CommonSounds/zz_Games/" + voiceCode + '/' + name + ".mp3";
 }
 
 }
 
-void SoundTable::add(std::string const& path, SoundKind kind, Sound sound)
+void SoundTable::add(const std::string& path, SoundKind kind, Sound sound)
 {
-    auto const description = sound.description();
-    auto const& row = m_rows.try_emplace(path, Row{kind, std::move(sound)}).first->second;
+    const auto description = sound.description();
+    const auto& row = m_rows.try_emplace(path, Row{kind, std::move(sound)}).first->second;
     if (row.kind != kind || row.sound.description() != description)
         throw std::runtime_error("two different sounds have the path " + path);
 }
 
-void SoundTable::blank(std::string const& path)
+void SoundTable::blank(const std::string& path)
 {
     constexpr double blankSeconds = 0.3;
     add(path, SoundKind::Blank, silence(blankSeconds));
 }
 
-void SoundTable::instruction(std::string const& name, Wording const& wording, std::optional<Sound> const& opening)
+void SoundTable::instruction(const std::string& name, const Wording& wording, const std::optional<Sound>& opening)
 {
     voiceInEveryLanguage(name, wording, Manner::Calm, opening);
     blank(voicedPath("blank", name));
 }
 
-void SoundTable::praise(std::string const& word, Wording const& wording, Sound cheer)
+void SoundTable::praise(const std::string& word, const Wording& wording, Sound cheer)
 {
-    std::string const name = "yoWords/" + word;
+    const std::string name = "yoWords/" + word;
     voiceInEveryLanguage(name, wording, Manner::Delighted);
     effect(voicedPath("blank", name), std::move(cheer));
 }
 
 void SoundTable::voiceInEveryLanguage(
-    std::string const& name, Wording const& wording, Manner manner, std::optional<Sound> const& opening)
+    const std::string& name, const Wording& wording, Manner manner, const std::optional<Sound>& opening)
 {
-    auto const add = [&](std::string const& code, std::string const& text) {
-        auto const speech = spoken(code, text, manner);
+    const auto add = [&](const std::string& code, const std::string& text) {
+        const auto speech = spoken(code, text, manner);
         voice(voicedPath(code, name), opening ? sequence({*opening, speech}) : speech);
     };
     add("en", wording.en);

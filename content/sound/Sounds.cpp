@@ -37,8 +37,8 @@ SoundTable collectSounds()
 
 void addSounds(Jobs& jobs)
 {
-    auto const table = collectSounds();
-    for (auto const& [path, row] : table.rows())
+    const auto table = collectSounds();
+    for (const auto& [path, row] : table.rows())
         addSoundJob(jobs, path, row);
 }
 

@@ -4,7 +4,7 @@ namespace content {
 
 class Jobs;
 
-/// One job for every row of the tables in sound/tables.
+// One job for every row of the tables in sound/tables.
 void addSounds(Jobs&);
 
 }

@@ -18,24 +18,24 @@ namespace {
 
 using Command = std::vector<std::string>;
 
-std::string espeakVoice(std::string const& languageCode)
+std::string espeakVoice(const std::string& languageCode)
 {
-    static std::set<std::string> const sameName{"af", "az", "ca", "da", "de", "el", "es", "et", "fi", "fr", "hr", "hu",
+    static const std::set<std::string> sameName{"af", "az", "ca", "da", "de", "el", "es", "et", "fi", "fr", "hr", "hu",
         "id", "it", "ko", "lt", "lv", "ms", "nb", "nl", "pl", "ro", "ru", "sk", "sl", "sr", "sv", "tr", "vi"};
-    static std::map<std::string, std::string> const otherName{{"alb", "sq"}, {"bl", "bg"}, {"cz", "cs"}, {"fl", "id"},
+    static const std::map<std::string, std::string> otherName{{"alb", "sq"}, {"bl", "bg"}, {"cz", "cs"}, {"fl", "id"},
         {"jp", "ja"}, {"kz", "kk"}, {"pt", "pt-br"}, {"swh", "sw"}, {"th", "vi"}, {"zh", "cmn-latn-pinyin"},
         {"zu", "sw"}};
     if (sameName.contains(languageCode))
         return languageCode;
-    if (auto const found = otherName.find(languageCode); found != otherName.end())
+    if (const auto found = otherName.find(languageCode); found != otherName.end())
         return found->second;
     throw std::runtime_error("no voice speaks the language \"" + languageCode + '"');
 }
 
 // Both commands write a WAV file to their standard output.
-Command speechCommand(std::string const& languageCode, std::string const& text, Manner manner)
+Command speechCommand(const std::string& languageCode, const std::string& text, Manner manner)
 {
-    bool const delighted = manner == Manner::Delighted;
+    const bool delighted = manner == Manner::Delighted;
     if (languageCode == "en" || languageCode.starts_with("en-")) {
         return {"flite", "-voice", "slt", "--setf", "duration_stretch=1.15", "--setf",
             delighted ? "int_f0_target_mean=215" : "int_f0_target_mean=190", "--setf",
@@ -46,7 +46,7 @@ Command speechCommand(std::string const& languageCode, std::string const& text, 
         "70", "-w", "/dev/stdout", "--", text};
 }
 
-void run(Command command, ScratchFile const& output)
+void run(Command command, const ScratchFile& output)
 {
     std::vector<char*> arguments;
     for (auto& argument : command)
@@ -57,7 +57,7 @@ void run(Command command, ScratchFile const& output)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output.descriptor(), STDOUT_FILENO);
     pid_t process = 0;
-    int const error = posix_spawnp(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
+    const int error = posix_spawnp(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0)
         throw std::runtime_error("cannot start " + command[0] + "; is it installed?");
@@ -81,11 +81,11 @@ void polish(Samples& samples)
 
 }
 
-Sound spoken(std::string const& languageCode, std::string const& text, Manner manner)
+Sound spoken(const std::string& languageCode, const std::string& text, Manner manner)
 {
-    auto const description = describe("spoken", languageCode, text, static_cast<int>(manner));
+    const auto description = describe("spoken", languageCode, text, static_cast<int>(manner));
     return Sound(description, [command = speechCommand(languageCode, text, manner)] {
-        ScratchFile const recording;
+        const ScratchFile recording;
         run(command, recording);
         Samples samples = recording.decode();
         polish(samples);

@@ -9,9 +9,9 @@ enum class Manner {
     Delighted,
 };
 
-/// A line in one of the app's 42 language codes ("en-us", "alb", "jp", ...) or in the voice code "en".
-/// Some languages must be spelled for the voice that reads them: Japanese in kana, Chinese in pinyin with tone
-/// numbers ("ni3 hao3"), Filipino as if Indonesian, Zulu as if Swahili, and Thai as if Vietnamese.
-Sound spoken(std::string const& languageCode, std::string const& text, Manner = Manner::Calm);
+// A line in one of the app's 42 language codes ("en-us", "alb", "jp", ...) or in the voice code "en".
+// Some languages must be spelled for the voice that reads them: Japanese in kana, Chinese in pinyin with tone
+// numbers ("ni3 hao3"), Filipino as if Indonesian, Zulu as if Swahili, and Thai as if Vietnamese.
+Sound spoken(const std::string& languageCode, const std::string& text, Manner = Manner::Calm);
 
 }

@@ -21,21 +21,21 @@ struct Moment {
     double progress; // 0 to 1
 };
 
-double valueAt(Curve const& curve, Moment moment)
+double valueAt(const Curve& curve, Moment moment)
 {
-    double const position = moment.progress * (curve.size() - 1);
-    size_t const index = position;
+    const double position = moment.progress * (curve.size() - 1);
+    const size_t index = position;
     return std::lerp(curve[index], curve[std::min(index + 1, curve.size() - 1)], position - index);
 }
 
-double pitchAt(Curve const& pitch, Wobble vibrato, Moment moment)
+double pitchAt(const Curve& pitch, Wobble vibrato, Moment moment)
 {
     return valueAt(pitch, moment) * (1 + vibrato.depth * std::sin(fullTurn * vibrato.hertz * moment.time));
 }
 
-double levelAt(Curve const& level, Wobble flutter, double decay, Moment moment)
+double levelAt(const Curve& level, Wobble flutter, double decay, Moment moment)
 {
-    double const fluttering = 1 - flutter.depth * (0.5 - 0.5 * std::cos(fullTurn * flutter.hertz * moment.time));
+    const double fluttering = 1 - flutter.depth * (0.5 - 0.5 * std::cos(fullTurn * flutter.hertz * moment.time));
     return valueAt(level, moment) * fluttering * (decay > 0 ? std::exp(-moment.time / decay) : 1);
 }
 
@@ -44,7 +44,7 @@ Samples generate(double seconds, Generator generator)
 {
     Samples samples(sampleCount(seconds));
     for (size_t index = 0; index < samples.size(); ++index) {
-        double const time = static_cast<double>(index) / sampleRate;
+        const double time = static_cast<double>(index) / sampleRate;
         samples[index] = generator(Moment{time, time / seconds});
     }
     fadeIn(samples, attackSeconds);
@@ -55,13 +55,13 @@ Samples generate(double seconds, Generator generator)
 
 class Oscillator {
 public:
-    double next(double hertz, std::vector<double> const& harmonics)
+    double next(double hertz, const std::vector<double>& harmonics)
     {
         m_phase += fullTurn * hertz / sampleRate;
         double sum = 0;
         for (size_t number = 1; number <= harmonics.size(); ++number) {
             // Partials fade as they near the limit, since one that stopped at once would tick.
-            double const room = std::min(1.0, 4 * (1 - number * hertz / highestPartialHertz));
+            const double room = std::min(1.0, 4 * (1 - number * hertz / highestPartialHertz));
             if (room <= 0)
                 break;
             sum += room * harmonics[number - 1] * std::sin(number * m_phase);
@@ -97,7 +97,7 @@ std::array<double, formantCount> formantsOf(char vowel)
 
 class Mouth {
 public:
-    Mouth(std::string const& vowels, double throat)
+    Mouth(const std::string& vowels, double throat)
     {
         for (char vowel : vowels) {
             for (size_t index = 0; index < formantCount; ++index)
@@ -143,7 +143,7 @@ std::string describe(Wobble wobble)
 
 Sound tone(Tone tone)
 {
-    auto const description = describe("tone", tone.seconds, tone.pitch, tone.level, tone.decay, tone.harmonics,
+    const auto description = describe("tone", tone.seconds, tone.pitch, tone.level, tone.decay, tone.harmonics,
         describe(tone.vibrato), describe(tone.flutter));
     return Sound(description, [tone] {
         Oscillator oscillator;
@@ -156,14 +156,14 @@ Sound tone(Tone tone)
 
 Sound noise(Noise noise)
 {
-    auto const description = describe(
+    const auto description = describe(
         "noise", noise.seconds, noise.centre, noise.sharpness, noise.level, noise.decay, describe(noise.flutter));
     return Sound(description, [noise, description] {
         Jitter jitter(description);
         Filter band(0, noise.sharpness);
         Filter softening(0);
         return generate(noise.seconds, [&](Moment moment) {
-            double const centre = valueAt(noise.centre, moment);
+            const double centre = valueAt(noise.centre, moment);
             band.tuneTo(centre);
             softening.tuneTo(std::min(3 * centre, highestPartialHertz));
             return softening.process(band.process(jitter.next()).band).low
@@ -174,20 +174,20 @@ Sound noise(Noise noise)
 
 Sound call(Call call)
 {
-    auto const description = describe("call", call.seconds, call.pitch, call.vowels, call.throat, call.level,
+    const auto description = describe("call", call.seconds, call.pitch, call.vowels, call.throat, call.level,
         describe(call.vibrato), describe(call.flutter), call.roughness, call.breath);
     return Sound(description, [call, description] {
         constexpr double unsteadinessHertz = 90;
         // Even a sung note wavers a little; without that it sounds like a buzzer.
-        double const unsteadiness = 0.15 + 3 * call.roughness;
-        auto const harmonics = vocalFoldHarmonics();
+        const double unsteadiness = 0.15 + 3 * call.roughness;
+        const auto harmonics = vocalFoldHarmonics();
         Jitter jitter(description);
         Filter waver(unsteadinessHertz);
         Oscillator folds;
         Mouth mouth(call.vowels, call.throat);
         return generate(call.seconds, [&](Moment moment) {
-            double const drift = 1 + unsteadiness * waver.process(jitter.next()).low;
-            double const voiced = folds.next(pitchAt(call.pitch, call.vibrato, moment) * drift, harmonics);
+            const double drift = 1 + unsteadiness * waver.process(jitter.next()).low;
+            const double voiced = folds.next(pitchAt(call.pitch, call.vibrato, moment) * drift, harmonics);
             return mouth.shape(voiced + 4 * call.breath * jitter.next(), moment)
                 * levelAt(call.level, call.flutter, 0, moment);
         });

@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// Values spread evenly over the length of a sound and joined by straight lines; a single value is constant.
+// Values spread evenly over the length of a sound and joined by straight lines; a single value is constant.
 using Curve = std::vector<double>;
 
 struct Wobble {
@@ -22,7 +22,7 @@ struct Tone {
     Wobble flutter;
 };
 
-/// Whistles, pops, boings and horns.
+// Whistles, pops, boings and horns.
 Sound tone(Tone);
 
 struct Noise {
@@ -34,7 +34,7 @@ struct Noise {
     Wobble flutter;
 };
 
-/// Wind, water, rubbing and cracks.
+// Wind, water, rubbing and cracks.
 Sound noise(Noise);
 
 struct Call {
@@ -49,7 +49,7 @@ struct Call {
     double breath = 0.05;
 };
 
-/// A throat and a mouth: animal calls, giggles and cheers.
+// A throat and a mouth: animal calls, giggles and cheers.
 Sound call(Call);
 
 }

@@ -10,7 +10,7 @@ namespace {
 using namespace palette;
 using namespace sketch;
 
-Art fiveTimes(Art const& arm)
+Art fiveTimes(const Art& arm)
 {
     Art all;
     for (int index = 0; index < 5; ++index)

@@ -17,12 +17,12 @@ struct Layout {
     Size cell;
 };
 
-Art labelled(Art const& art, std::string_view label, Size room)
+Art labelled(const Art& art, std::string_view label, Size room)
 {
     return art.fitted(room) + lettering(label, 11, palette::ink, Weight::Bold).moved({0, room.height / 2 + 12});
 }
 
-void writeSheets(std::vector<Art> const& entries, Layout const& layout, std::string const& prefix)
+void writeSheets(const std::vector<Art>& entries, const Layout& layout, const std::string& prefix)
 {
     size_t perSheet = layout.columns * layout.rows;
     for (size_t first = 0; first < entries.size(); first += perSheet) {
@@ -37,10 +37,10 @@ void writeSheets(std::vector<Art> const& entries, Layout const& layout, std::str
 
 }
 
-void writeVocabularySheets(std::string const& folder)
+void writeVocabularySheets(const std::string& folder)
 {
     std::vector<Art> pictures;
-    for (Thing const& it : allThings())
+    for (const Thing& it : allThings())
         pictures.push_back(labelled(picture(it.name), it.name, {100, 100}));
     writeSheets(pictures, {14, 10, {124, 134}}, folder + "/pictures-");
 

@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// Writes PNG contact sheets of every picture of the vocabulary, with its name, and of every backdrop.
-void writeVocabularySheets(std::string const& folder);
+// Writes PNG contact sheets of every picture of the vocabulary, with its name, and of every backdrop.
+void writeVocabularySheets(const std::string& folder);
 
 }

@@ -2,7 +2,7 @@
 
 namespace content::tables {
 
-Row::Row(char const* name)
+Row::Row(const char* name)
     : m_thing{.name = name, .icon = name}
 {
 }
@@ -14,7 +14,7 @@ void Row::note(Reference reference)
 
 void add(Table& table, Kind kind, std::initializer_list<Row> rows)
 {
-    for (Row const& row : rows)
+    for (const Row& row : rows)
         table.emplace_back(row.thing()).kind = kind;
 }
 

@@ -21,18 +21,18 @@ using enum Body;
 
 struct Reference {
     std::string Thing::*field;
-    char const* name;
+    const char* name;
 };
 
-constexpr Reference eats(char const* food)
+constexpr Reference eats(const char* food)
 {
     return {&Thing::food, food};
 }
-constexpr Reference goesWith(char const* partner)
+constexpr Reference goesWith(const char* partner)
 {
     return {&Thing::partner, partner};
 }
-constexpr Reference icon(char const* name)
+constexpr Reference icon(const char* name)
 {
     return {&Thing::icon, name};
 }
@@ -40,14 +40,14 @@ inline constexpr Reference drawn = icon("");
 
 class Row {
 public:
-    Row(char const* name, auto... facts)
+    Row(const char* name, auto... facts)
         : Row(name)
     {
         (note(facts), ...);
     }
-    Row(char const* name);
+    Row(const char* name);
 
-    Thing const& thing() const { return m_thing; }
+    const Thing& thing() const { return m_thing; }
 
 private:
     void note(Home home) { m_thing.home = home; }

@@ -5,10 +5,10 @@
 
 namespace content {
 
-std::vector<Theme> const& allThemes()
+const std::vector<Theme>& allThemes()
 {
     using enum Backdrop;
-    static std::vector<Theme> const themes{
+    static const std::vector<Theme> themes{
         {"farm", Farm,
             {"cow", "pig", "horse", "sheep", "rooster", "duck", "rabbit", "goat", "chick", "dog", "donkey", "turkey",
                 "goose", "cat", "tractor"}},
@@ -86,7 +86,7 @@ std::vector<Theme> const& allThemes()
     return themes;
 }
 
-Theme const& theme(std::string_view name)
+const Theme& theme(std::string_view name)
 {
     auto found = std::ranges::find(allThemes(), name, &Theme::name);
     if (found == allThemes().end())

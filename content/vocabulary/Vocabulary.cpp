@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view faceSuffix = "-face";
 
-Thing const* find(std::string_view name)
+const Thing* find(std::string_view name)
 {
     auto found = std::ranges::find(allThings(), name, &Thing::name);
     return found == allThings().end() ? nullptr : &*found;
@@ -28,9 +28,9 @@ Thing const* find(std::string_view name)
     throw std::runtime_error(message);
 }
 
-Art const& drawing(std::string const& name)
+const Art& drawing(const std::string& name)
 {
-    static Drawings const all = [] {
+    static const Drawings all = [] {
         Drawings drawings = indoorDrawings();
         drawings.merge(outdoorDrawings());
         return drawings;
@@ -57,9 +57,9 @@ bool Thing::isFood() const
         || kind == Kind::Drink;
 }
 
-std::vector<Thing> const& allThings()
+const std::vector<Thing>& allThings()
 {
-    static tables::Table const all = [] {
+    static const tables::Table all = [] {
         tables::Table table;
         tables::addCreatures(table);
         tables::addFood(table);
@@ -76,9 +76,9 @@ bool isInVocabulary(std::string_view name)
     return find(name) != nullptr;
 }
 
-Thing const& thing(std::string_view name)
+const Thing& thing(std::string_view name)
 {
-    Thing const* found = find(name);
+    const Thing* found = find(name);
     if (!found)
         refuse(name);
     return *found;
@@ -86,7 +86,7 @@ Thing const& thing(std::string_view name)
 
 Art picture(std::string_view name, double side)
 {
-    Thing const& shown = thing(name);
+    const Thing& shown = thing(name);
     return shown.icon.empty() ? drawing(shown.name).fitted(side) : icon(shown.icon, side);
 }
 
@@ -97,11 +97,11 @@ Art picture(std::string_view name, double side, Facing wanted)
     return facesAway ? picture(name, side).flipped() : picture(name, side);
 }
 
-Names namesOf(Query const& query)
+Names namesOf(const Query& query)
 {
     bool wantsFaces = query.body == Body::Face;
     Names names;
-    for (Thing const& it : allThings()) {
+    for (const Thing& it : allThings()) {
         if (it.name.ends_with(faceSuffix) && !wantsFaces)
             continue;
         if (matches(query.kind, it.kind) && matches(query.home, it.home) && matches(query.hue, it.hue)

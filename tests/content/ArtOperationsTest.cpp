@@ -14,7 +14,7 @@ namespace {
 using namespace palette;
 constexpr double pi = std::numbers::pi;
 
-void expectBounds(Rect const& actual, Rect const& expected, double tolerance = 0.2)
+void expectBounds(const Rect& actual, const Rect& expected, double tolerance = 0.2)
 {
     EXPECT_NEAR(actual.left(), expected.left(), tolerance);
     EXPECT_NEAR(actual.top(), expected.top(), tolerance);
@@ -22,7 +22,7 @@ void expectBounds(Rect const& actual, Rect const& expected, double tolerance = 0
     EXPECT_NEAR(actual.bottom(), expected.bottom(), tolerance);
 }
 
-/// A red square that a blue bar splits into a wide and a narrow part, with a tiny dark eye in the wide one.
+// A red square that a blue bar splits into a wide and a narrow part, with a tiny dark eye in the wide one.
 Art splitSquare()
 {
     return fill(rect({0, 0, 200, 200}), red) + fill(rect({120, 0, 60, 200}), sky) + fill(circle({10, 10}, 5), ink);
@@ -30,7 +30,7 @@ Art splitSquare()
 
 TEST(SvgImport, ReadsCompactPathData)
 {
-    std::pair<char const*, Rect> const cases[]{
+    const std::pair<const char*, Rect> cases[]{
         {"m10 10 20 0 0 5z", {10, 10, 20, 5}},
         {"M0 0h10v10zm-5-5l1.5.5", {-5, -5, 15, 15}},
         {"M0 0a10 10 0 0120 0", {0, -10, 20, 10}},
@@ -40,11 +40,11 @@ TEST(SvgImport, ReadsCompactPathData)
         {"M0 0q10 20 20 0t20 0", {0, -10, 40, 20}},
         {"M0 0c0 20 20 20 20 0s20-20 20 0", {0, -15, 40, 30}},
     };
-    for (auto const& [data, bounds] : cases) {
+    for (const auto& [data, bounds] : cases) {
         SCOPED_TRACE(data);
         expectBounds(svgPath(data).bounds(), bounds, 0.01);
     }
-    for (char const* bad : {"M0", "5 5", "M0 0z 1 1", "M0 0X1"})
+    for (const char* bad : {"M0", "5 5", "M0 0z 1 1", "M0 0X1"})
         EXPECT_THROW(svgPath(bad), std::runtime_error) << bad;
 }
 
@@ -99,7 +99,7 @@ TEST(ArtOperations, OutlinesSurroundFillsAndLines)
 TEST(ArtOperations, RegionsAreWhatCanBeSeen)
 {
     std::vector<Region> regions = visibleRegions(fill(circle({100, 100}, 50), leaf) + splitSquare());
-    std::pair<Color, double> const expected[]{{red, 24000 - pi * 25}, {sky, 12000}, {red, 4000}, {ink, pi * 25}};
+    const std::pair<Color, double> expected[]{{red, 24000 - pi * 25}, {sky, 12000}, {red, 4000}, {ink, pi * 25}};
     ASSERT_EQ(regions.size(), std::size(expected));
     for (size_t index = 0; index < regions.size(); ++index) {
         EXPECT_EQ(regions[index].color, expected[index].first);
@@ -128,11 +128,11 @@ TEST(ArtOperations, LikenessTellsShadowsThatCanBeConfused)
 TEST(Cutting, PiecesMakeUpTheWholeWithoutOverlap)
 {
     Art art = splitSquare();
-    for (auto const& pieces : {cutJigsaw(art, art.bounds(), 3, 3, 7), cutGrid(art, art.bounds(), 3, 2),
+    for (const auto& pieces : {cutJigsaw(art, art.bounds(), 3, 3, 7), cutGrid(art, art.bounds(), 3, 2),
              cutHalves(art, Halves::TopAndBottom, CutEdge::Zigzag)}) {
         double sum = 0;
         Art together;
-        for (CutPiece const& piece : pieces) {
+        for (const CutPiece& piece : pieces) {
             sum += area(coverage(piece.art));
             together += piece.art;
         }

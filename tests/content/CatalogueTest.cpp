@@ -25,9 +25,9 @@ Game plainGame(std::string cast = "cow")
     return {.className = "DragDrop_Act", .tile = square(10), .cast = {std::move(cast)}};
 }
 
-void expectOnly(std::vector<std::string> const& findings, std::string const& expected)
+void expectOnly(const std::vector<std::string>& findings, const std::string& expected)
 {
-    auto const all = fmt::format("{}", fmt::join(findings, "\n"));
+    const auto all = fmt::format("{}", fmt::join(findings, "\n"));
     EXPECT_EQ(findings.size(), expected.empty() ? 0u : 1u) << expected << "\n" << all;
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
 }
@@ -40,7 +40,7 @@ TEST(Checks, JudgeTouchTargetsWhereTheyEndUpOnTheStage)
         int list;
         std::string finding;
     };
-    std::vector<Case> const cases{
+    const std::vector<Case> cases{
         {{0, 0}, 1, 1, ""},
         {{0, 0}, 0.9, 1, "mainAct/group/o1 is too small"},
         {{440, 0}, 1, 1, "outside the safe area"},
@@ -51,7 +51,7 @@ TEST(Checks, JudgeTouchTargetsWhereTheyEndUpOnTheStage)
         {{250, 260}, 1, 1, ""},
         {{250, 260}, 1, 21, "under the Next button"},
     };
-    for (auto const& [place, scale, list, finding] : cases) {
+    for (const auto& [place, scale, list, finding] : cases) {
         Clip group;
         group.add("o1", square(100)).touchTarget();
         Clip scene;
@@ -64,7 +64,7 @@ TEST(Checks, JudgeTouchTargetsWhereTheyEndUpOnTheStage)
 
 TEST(Checks, JudgeTheLayoutOfAScene)
 {
-    std::vector<std::pair<std::string, std::function<void(Scene&)>>> const cases{
+    const std::vector<std::pair<std::string, std::function<void(Scene&)>>> cases{
         {"", [](Scene& scene) { scene.add(fill(rect(playArea), palette::sky)).touchTarget(); }},
         {"", [](Scene& scene) { scene.add("cell", square(60)).touchTarget(fineFingerSize); }},
         {"", [](Scene& scene) { scene.add("o1", square(100)).at(101, 0).apartFrom("target"); }},
@@ -80,7 +80,7 @@ TEST(Checks, JudgeTheLayoutOfAScene)
                 scene.add(square(100)).play(motion::slideBy({0, 900}));
             }},
     };
-    for (auto const& [finding, arrange] : cases) {
+    for (const auto& [finding, arrange] : cases) {
         Scene scene;
         scene.add("target", square(100));
         arrange(scene);
@@ -92,9 +92,9 @@ TEST(Checks, JudgeTheLayoutOfAScene)
 
 TEST(Recipes, GiveTheSameBytesEveryTime)
 {
-    auto const job = gameJob(shadowMatch(), 1, 35, 36);
-    auto const first = job.make();
-    auto const second = job.make();
+    const auto job = gameJob(shadowMatch(), 1, 35, 36);
+    const auto first = job.make();
+    const auto second = job.make();
     EXPECT_TRUE(first.files == second.files && first.notes == second.notes);
 }
 
@@ -103,7 +103,7 @@ protected:
     CatalogueTest()
     {
         Jobs sounds;
-        for (auto const* kind : {"right", "wrong", "final", "victory"}) {
+        for (const auto* kind : {"right", "wrong", "final", "victory"}) {
             for (int variant = 1; variant <= 4; ++variant)
                 sounds.add(
                     fmt::format("CommonSounds/Feedback/{}{}.mp3", kind, variant), "", [] { return ""; }, m_source);
@@ -112,9 +112,9 @@ protected:
     }
 
     Recipe recipe(
-        std::string const& name, std::function<void(Game&)> const& change = [](Game&) {}) const
+        const std::string& name, const std::function<void(Game&)>& change = [](Game&) {}) const
     {
-        auto const make = [=](Level& level) {
+        const auto make = [=](Level& level) {
             auto game = plainGame(fmt::format("{} {} {}", name, level.list, level.index));
             change(game);
             return game;
@@ -132,15 +132,15 @@ TEST_F(CatalogueTest, SpreadsRecipesEvenlyThroughTheirList)
 {
     m_registry.add(List{7}, 4, recipe("a"));
     m_registry.add(List{7}, 2, recipe("b"));
-    auto const catalogue = makeCatalogue(m_registry, m_workshop);
+    const auto catalogue = makeCatalogue(m_registry, m_workshop);
     m_workshop.deliver();
     expectOnly(m_workshop.failures(), "");
 
-    auto const lists = nlohmann::json::parse(readFile(m_folder / "out/" + cataloguePath)).at("categories");
+    const auto lists = nlohmann::json::parse(readFile(m_folder / "out/" + cataloguePath)).at("categories");
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].at("id"), "7");
     std::string names;
-    for (auto const& entry : lists[0].at("games")) {
+    for (const auto& entry : lists[0].at("games")) {
         EXPECT_EQ(entry.size(), 14u);
         names += entry.at("swf_name").get<std::string>() + " ";
     }
@@ -150,16 +150,16 @@ TEST_F(CatalogueTest, SpreadsRecipesEvenlyThroughTheirList)
 
 TEST_F(CatalogueTest, DealsNineMedleysWithNoGameInCommon)
 {
-    for (int const list : medleySources)
+    for (const int list : medleySources)
         m_registry.add(List{list}, plannedList(list).games, recipe("fun"));
     m_registry.add(List{53}, 3, recipe("endless"), Ending::None);
-    auto const catalogue = makeCatalogue(m_registry, m_workshop);
+    const auto catalogue = makeCatalogue(m_registry, m_workshop);
     EXPECT_EQ(catalogue.at(53).games.back().name, "endless_53_3");
 
     std::set<std::string> names;
     for (int medley = firstMedley; medley < firstMedley + medleyCount; ++medley) {
         std::set<std::string> sources;
-        for (auto const& game : catalogue.at(medley).games) {
+        for (const auto& game : catalogue.at(medley).games) {
             EXPECT_FALSE(game.name.starts_with("endless")) << "a medley would stop at it";
             names.insert(game.name);
             sources.insert(game.name.substr(0, game.name.rfind('_')));
@@ -179,7 +179,7 @@ TEST_F(CatalogueTest, NamesTheGameAndTheRuleThatItBreaks)
     m_registry.add(List{59}, 1, recipe("piano"), Ending::None);
     makeCatalogue(m_registry, m_workshop);
 
-    std::vector<std::string> const expected{
+    const std::vector<std::string> expected{
         "list 19: holds 13 games, but 12 are planned",
         "tiny_3_1: o1 is too small to touch (9 x 9, under 96)",
         R"(twins_1_2: has the same pictures in the same roles as twins_1_1: ["cow","pig"])",

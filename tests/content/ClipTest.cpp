@@ -29,7 +29,7 @@ TEST(Clip, MotionsAreRelativeToTheRestingPoseAndSetTheLength)
 
 TEST(Clip, TravelKeepsAnEvenSpeedRoundCorners)
 {
-    auto const way = motion::travel({{0, 0}, {30, 0}, {30, 90}}, 12);
+    const auto way = motion::travel({{0, 0}, {30, 0}, {30, 90}}, 12);
     EXPECT_EQ(way.frames(), 13);
     EXPECT_EQ(poseAt(way.keys(), 4).at, Point(30, 0));
     EXPECT_EQ(poseAt(way.keys(), 7).at, Point(30, 30));
@@ -42,8 +42,8 @@ TEST(MovieWriter, WhatIsWrittenCanBeReadBack)
     clip.add("title", Text{.size = {80, 30}, .text = "Hello"});
     clip.label(4, "open").jump(9, 2).stopAt(1).mask(circle(50)).solid();
 
-    auto const movie = readMovie(writeMovie(clip, {{"Go", Button{square(1), square(2), square(3)}}}));
-    auto const& box = movie.root.child("box");
+    const auto movie = readMovie(writeMovie(clip, {{"Go", Button{square(1), square(2), square(3)}}}));
+    const auto& box = movie.root.child("box");
     ASSERT_TRUE(box.symbol().clip()) << "named art must be a clip";
     EXPECT_TRUE(box.symbol().clip()->traits().solid);
     EXPECT_TRUE(box.traits().untouchable && box.traits().hidden);
@@ -61,20 +61,20 @@ TEST(MovieWriter, WhatIsWrittenCanBeReadBack)
 TEST(MovieWriter, PathsOfEverySizeKeepTheirMeasures)
 {
     Clip clip;
-    for (double const side : {20.0, 40.0, 0.5, 1296.0, 9000.0})
+    for (const double side : {20.0, 40.0, 0.5, 1296.0, 9000.0})
         clip.add(square(side));
     clip.add(square(333.333));
-    auto const movie = readMovie(writeMovie(clip));
-    for (auto read = movie.root.children().begin(); auto const& written : clip.children())
+    const auto movie = readMovie(writeMovie(clip));
+    for (auto read = movie.root.children().begin(); const auto& written : clip.children())
         EXPECT_NEAR((read++)->symbol().bounds().width, written.symbol().bounds().width, 0.01);
 }
 
 TEST(MovieWriter, EqualSymbolsAreStoredOnce)
 {
     Clip clip;
-    for (double const side : {20, 20, 30, 20})
+    for (const double side : {20, 20, 30, 20})
         clip.add(still(square(side)));
-    auto const bytes = writeMovie(clip);
+    const auto bytes = writeMovie(clip);
     EXPECT_EQ(movie::GetMovie(bytes.data())->symbols()->size(), 5u);
 }
 
@@ -82,13 +82,13 @@ TEST(MovieWriter, EqualSymbolsAreStoredOnce)
 TEST(SharedMovies, MeasureAsHighAsTheAppShowsThem)
 {
     for (int index = 0; index < victoryMovieCount; ++index) {
-        auto const clip = victory(index);
+        const auto clip = victory(index);
         EXPECT_EQ(clip.bounds(), Rect::around({}, {widestStage, stageHeight})) << index;
         EXPECT_EQ(clip.frames(), 3 * framesPerSecond) << index;
         EXPECT_GT(
             clip.child("mc1").symbol().clip()->child("mc2").symbol().clip()->child("mc3").symbol().clip()->frames(), 2);
     }
-    for (auto const& hand : {tapHand(), dragHand()})
+    for (const auto& hand : {tapHand(), dragHand()})
         EXPECT_NEAR(hand.bounds().height, 0.15 * stageHeight, 6);
 }
 

@@ -8,7 +8,7 @@ namespace {
 // The build draws only the emblems of lists that have games.
 TEST(Emblems, EveryPlannedListHasOne)
 {
-    for (auto const& list : plannedLists())
+    for (const auto& list : plannedLists())
         EXPECT_FALSE(listEmblem(list.number, {240, 240}).isEmpty()) << list.title;
 }
 

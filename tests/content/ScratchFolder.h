@@ -6,7 +6,7 @@
 
 namespace content {
 
-/// An empty folder that is deleted with the object.
+// An empty folder that is deleted with the object.
 class ScratchFolder {
 public:
     ScratchFolder()
@@ -14,10 +14,10 @@ public:
         if (!mkdtemp(m_path.data()))
             throw std::runtime_error("cannot make " + m_path);
     }
-    ScratchFolder(ScratchFolder const&) = delete;
+    ScratchFolder(const ScratchFolder&) = delete;
     ~ScratchFolder() { std::filesystem::remove_all(m_path); }
 
-    std::string operator/(std::string const& name) const { return m_path + "/" + name; }
+    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
 
 private:
     std::string m_path = std::filesystem::temp_directory_path() / "plinkwood-content-XXXXXX";

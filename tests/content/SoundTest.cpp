@@ -11,17 +11,17 @@
 namespace content {
 namespace {
 
-Samples heard(Sound const& sound, SoundKind kind)
+Samples heard(const Sound& sound, SoundKind kind)
 {
     return decodeMp3(produceMp3(sound, kind));
 }
 
-Samples excerpt(Samples const& samples, double from, double to)
+Samples excerpt(const Samples& samples, double from, double to)
 {
     return {samples.begin() + sampleCount(from), samples.begin() + sampleCount(to)};
 }
 
-double strengthAt(Samples const& samples, double hertz)
+double strengthAt(const Samples& samples, double hertz)
 {
     std::complex<double> sum;
     for (size_t index = 0; index < samples.size(); ++index)
@@ -30,7 +30,7 @@ double strengthAt(Samples const& samples, double hertz)
 }
 
 // How far the strongest frequency within two semitones of `hertz` lies from it.
-int centsOff(Samples const& samples, double hertz)
+int centsOff(const Samples& samples, double hertz)
 {
     std::map<double, int> centsByStrength;
     for (int cents = -200; cents <= 200; cents += 10)
@@ -51,8 +51,8 @@ Tune shortTune()
 
 TEST(Sound, FaultsAreFoundByMeasure)
 {
-    Samples const good = heard(effects::boing(200), SoundKind::Effect);
-    auto const changed = [&](auto change) {
+    const Samples good = heard(effects::boing(200), SoundKind::Effect);
+    const auto changed = [&](auto change) {
         Samples samples = good;
         change(samples);
         return samples;
@@ -60,9 +60,9 @@ TEST(Sound, FaultsAreFoundByMeasure)
     struct Case {
         Samples samples;
         SoundKind kind;
-        char const* fault;
+        const char* fault;
     };
-    Case const cases[]{
+    const Case cases[]{
         {Samples(1000), SoundKind::Effect, "silent"},
         {good, SoundKind::Blank, "not blank"},
         {good, SoundKind::Voice, "loudness"},
@@ -73,22 +73,22 @@ TEST(Sound, FaultsAreFoundByMeasure)
         {changed([](Samples& samples) { amplify(samples, 0.4); }), SoundKind::Music, "too short"},
     };
     EXPECT_EQ(findFault(good, SoundKind::Effect), std::nullopt);
-    for (auto const& [samples, kind, fault] : cases)
+    for (const auto& [samples, kind, fault] : cases)
         EXPECT_PRED_FORMAT2(testing::IsSubstring, fault, findFault(samples, kind).value_or("no fault"));
     EXPECT_THROW(produceMp3(silence(1), SoundKind::Effect), std::runtime_error);
 }
 
 TEST(Sound, EffectsAreTrimmedAndLevelledWhateverTheirSource)
 {
-    Samples const faint = heard(tone({.seconds = 0.5, .pitch = {440}}).gain(0.01).after(1), SoundKind::Effect);
-    Samples const loud = heard(tone({.seconds = 0.5, .pitch = {440}}).gain(5), SoundKind::Effect);
+    const Samples faint = heard(tone({.seconds = 0.5, .pitch = {440}}).gain(0.01).after(1), SoundKind::Effect);
+    const Samples loud = heard(tone({.seconds = 0.5, .pitch = {440}}).gain(5), SoundKind::Effect);
     EXPECT_NEAR(secondsOf(faint), 0.5, 0.01);
     EXPECT_NEAR(peakOf(faint), peakOf(loud), 0.01);
 }
 
 TEST(Sound, TheSameRowGivesTheSameBytes)
 {
-    Sound const sound
+    const Sound sound
         = mix({effects::splash(), effects::moo(), effects::sparkle(), spoken("en", "Hi"), spoken("es", "Hola")});
     EXPECT_TRUE(produceMp3(sound, SoundKind::Effect) == produceMp3(sound, SoundKind::Effect));
 }
@@ -97,27 +97,27 @@ TEST(Sound, PianoKeysAreInTune)
 {
     SoundTable table;
     addPianoSounds(table);
-    std::pair<char const*, double> const keys[]{{"key1", 261.63}, {"key4", 349.23}, {"key6", 440}, {"key10", 659.26}};
-    for (auto const& [key, hertz] : keys) {
-        auto const& row = table.rows().at(std::string("CommonSounds/PianoGame/Music/newkeys/") + key + ".mp3");
+    const std::pair<const char*, double> keys[]{{"key1", 261.63}, {"key4", 349.23}, {"key6", 440}, {"key10", 659.26}};
+    for (const auto& [key, hertz] : keys) {
+        const auto& row = table.rows().at(std::string("CommonSounds/PianoGame/Music/newkeys/") + key + ".mp3");
         EXPECT_NEAR(centsOff(excerpt(heard(row.sound, row.kind), 0.05, 0.4), hertz), 0, 10) << key;
     }
 }
 
 TEST(Sound, ATuneLastsWholeBarsAndItsLastNoteRingsIntoItsStart)
 {
-    Samples const samples = heard(tune(shortTune()), SoundKind::Music);
+    const Samples samples = heard(tune(shortTune()), SoundKind::Music);
     ASSERT_EQ(samples.size(), sampleCount(24));
 
     constexpr double lastNoteHertz = 987.77;
-    double const whilePlayed = strengthAt(excerpt(samples, 23.9, 24), lastNoteHertz);
+    const double whilePlayed = strengthAt(excerpt(samples, 23.9, 24), lastNoteHertz);
     EXPECT_GT(strengthAt(excerpt(samples, 0, 0.1), lastNoteHertz), whilePlayed / 5);
     EXPECT_NEAR(centsOff(excerpt(samples, 4.1, 4.6), 739.99), 0, 10);
 }
 
 TEST(Sound, MiswrittenMusicIsRefused)
 {
-    for (char const* notes : {"H4", "C", "C#x"})
+    for (const char* notes : {"H4", "C", "C#x"})
         EXPECT_THROW(phrase(Instrument::Piano, notes), std::runtime_error) << notes;
 
     Tune shortBar = shortTune();
@@ -134,13 +134,13 @@ TEST(Sound, NoTwoTunesAreTheSame)
     SoundTable table;
     addMusicSounds(table);
     std::set<std::string> descriptions;
-    for (auto const& [path, row] : table.rows())
+    for (const auto& [path, row] : table.rows())
         EXPECT_TRUE(descriptions.insert(row.sound.description()).second) << path;
 }
 
 TEST(Sound, EveryLanguageHasAVoice)
 {
-    for (char const* code : {"en-us", "en-gb", "af", "alb", "az", "id", "bl", "ca", "zh", "hr", "cz", "da", "de", "nl",
+    for (const char* code : {"en-us", "en-gb", "af", "alb", "az", "id", "bl", "ca", "zh", "hr", "cz", "da", "de", "nl",
              "es", "et", "fl", "fi", "fr", "el", "hu", "it", "jp", "kz", "ko", "lv", "lt", "ms", "nb", "pl", "pt", "ro",
              "ru", "sr", "sk", "sl", "swh", "sv", "th", "tr", "vi", "zu"})
         EXPECT_GT(secondsOf(spoken(code, "-1 2").render()), 0.3) << code;
@@ -151,7 +151,7 @@ TEST(Sound, AnInstructionExistsUnderEveryVoiceCode)
 {
     SoundTable table;
     table.instruction("wave", {.en = "Hello", .es = "Hola", .pt = "Olá", .fr = "Salut"});
-    for (std::string const code : {"en", "es", "pt", "fr", "blank"})
+    for (const std::string code : {"en", "es", "pt", "fr", "blank"})
         EXPECT_TRUE(table.rows().contains("CommonSounds/zz_Games/" + code + "/wave.mp3")) << code;
     EXPECT_EQ(table.rows().size(), 5);
 }

@@ -10,21 +10,21 @@ namespace {
 
 TEST(Texts, EveryKeyHasEveryLanguage)
 {
-    std::set<std::string> const everyLanguage = {"en-us", "en-gb", "af", "alb", "az", "id", "bl", "ca", "zh", "hr",
+    const std::set<std::string> everyLanguage = {"en-us", "en-gb", "af", "alb", "az", "id", "bl", "ca", "zh", "hr",
         "cz", "da", "de", "nl", "es", "et", "fl", "fi", "fr", "el", "hu", "it", "jp", "kz", "ko", "lv", "lt", "ms",
         "nb", "pl", "pt", "ro", "ru", "sr", "sk", "sl", "swh", "sv", "th", "tr", "vi", "zu"};
-    std::set<std::string> const english = {"en-us"};
-    std::set<std::string> const analyticsKeys = {"question3nn", "question4nn", "question5nn", "question6nn"};
+    const std::set<std::string> english = {"en-us"};
+    const std::set<std::string> analyticsKeys = {"question3nn", "question4nn", "question5nn", "question6nn"};
 
     std::map<std::string, std::set<std::string>> languagesByKey;
-    for (LocalisedText const& text : readTexts()) {
+    for (const LocalisedText& text : readTexts()) {
         EXPECT_NE(text.text, "") << text.language << ", " << text.key;
         languagesByKey[text.key].insert(text.language);
     }
 
-    for (char const* oneOfEachFile : {"btn1", "game_txt", "supportTxt", "question1"})
+    for (const char* oneOfEachFile : {"btn1", "game_txt", "supportTxt", "question1"})
         EXPECT_TRUE(languagesByKey.contains(oneOfEachFile)) << oneOfEachFile;
-    for (auto const& [key, languages] : languagesByKey)
+    for (const auto& [key, languages] : languagesByKey)
         EXPECT_EQ(languages, analyticsKeys.contains(key) ? english : everyLanguage) << key;
 }
 
@@ -34,18 +34,18 @@ TEST(Texts, ACharacterWithoutAGlyphIsRefusedAndNamed)
         LocalisedText text;
         std::string complaint;
     };
-    Case const cases[] = {
+    const Case cases[] = {
         {{"cz", "btn5", "Probuď\nje"}, ""},
         {{"jp", "btn27", "1 めいろ"}, "jp, btn27: U+3081"},
         {{"de", "btn59", "Klavier 🎹"}, "de, btn59: U+1F3B9"},
     };
-    Face const nunito{packagesFolder() + "/@expo-google-fonts/nunito/700Bold/Nunito_700Bold.ttf"};
+    const Face nunito{packagesFolder() + "/@expo-google-fonts/nunito/700Bold/Nunito_700Bold.ttf"};
 
-    for (auto const& [text, expected] : cases) {
+    for (const auto& [text, expected] : cases) {
         std::string complaint;
         try {
             subset(nunito, {text});
-        } catch (std::runtime_error const& error) {
+        } catch (const std::runtime_error& error) {
             complaint = error.what();
         }
         EXPECT_EQ(complaint.substr(0, complaint.find(" of ")), expected);

@@ -13,7 +13,7 @@ TEST(Vocabulary, EveryThingHasItsOwnPictureAndSoundFacts)
     std::set<std::string> names;
     std::set<std::string> icons;
     std::set<std::string> partners;
-    for (Thing const& it : allThings()) {
+    for (const Thing& it : allThings()) {
         SCOPED_TRACE(it.name);
         Art art = picture(it.name, 100);
         EXPECT_NEAR(std::max(art.width(), art.height()), 100, 0.01);
@@ -27,7 +27,7 @@ TEST(Vocabulary, EveryThingHasItsOwnPictureAndSoundFacts)
 
 TEST(Vocabulary, QueriesListAnAnimalOnce)
 {
-    auto count = [](Query const& query, char const* name) { return std::ranges::count(namesOf(query), name); };
+    auto count = [](const Query& query, const char* name) { return std::ranges::count(namesOf(query), name); };
     EXPECT_EQ(count({.home = Home::Farm}, "cow"), 1);
     EXPECT_EQ(count({.home = Home::Farm}, "cow-face"), 0);
     EXPECT_EQ(count({.home = Home::Farm, .body = Body::Face}, "cow-face"), 1);
@@ -36,9 +36,9 @@ TEST(Vocabulary, QueriesListAnAnimalOnce)
 
 TEST(Vocabulary, ThemesHoldEnoughKnownThings)
 {
-    for (Theme const& it : allThemes()) {
+    for (const Theme& it : allThemes()) {
         EXPECT_GE(std::set(it.things.begin(), it.things.end()).size(), 10u) << it.name;
-        for (std::string const& name : it.things)
+        for (const std::string& name : it.things)
             EXPECT_TRUE(isInVocabulary(name)) << name;
     }
 }

@@ -25,15 +25,15 @@ protected:
         edit("package-lock.json", "");
     }
 
-    /// Dated back, as if the generator had been built from it.
-    void edit(std::string const& source, std::string const& text)
+    // Dated back, as if the generator had been built from it.
+    void edit(const std::string& source, const std::string& text)
     {
-        auto const path = m_folder / ("sources/" + source);
+        const auto path = m_folder / ("sources/" + source);
         writeFile(path, text);
         fs::last_write_time(path, fs::last_write_time("/proc/self/exe") - std::chrono::hours(1));
     }
 
-    Workshop build(Jobs const& jobs)
+    Workshop build(const Jobs& jobs)
     {
         Workshop workshop({m_folder / "sources", m_folder / "cache", m_folder / "out"});
         workshop.run(jobs);
@@ -41,13 +41,13 @@ protected:
         return workshop;
     }
 
-    Strings remade(std::string const& dogKey = "")
+    Strings remade(const std::string& dogKey = "")
     {
         std::mutex mutex;
         std::set<std::string> names;
-        auto const making = [&](std::string name) {
+        const auto making = [&](std::string name) {
             return [&, name] {
-                std::scoped_lock const lock(mutex);
+                const std::scoped_lock lock(mutex);
                 return *names.insert(name).first;
             };
         };
@@ -67,7 +67,7 @@ TEST_F(WorkshopTest, RemakesOnlyWhatAChangeReaches)
     EXPECT_EQ(remade(), Strings{});
     EXPECT_EQ(remade("another key"), Strings{"dog"});
 
-    std::vector<std::pair<std::string, Strings>> const edits{
+    const std::vector<std::pair<std::string, Strings>> edits{
         {"games/Dog.cpp", {"dog"}},
         {"kit/Brush.h", {"cat"}},
         {"kit/Brush.cpp", {"cat"}},
@@ -76,7 +76,7 @@ TEST_F(WorkshopTest, RemakesOnlyWhatAChangeReaches)
         {"package-lock.json", {"cat", "dog"}},
         {"../format/movie.fbs", {"cat", "dog"}},
     };
-    for (auto const& [source, expected] : edits) {
+    for (const auto& [source, expected] : edits) {
         edit(source, readFile(m_folder / ("sources/" + source)) + "\n// changed");
         EXPECT_EQ(remade(), expected) << source;
     }
@@ -93,8 +93,8 @@ TEST_F(WorkshopTest, AnOutdatedGeneratorDoesNotSpoilTheCache)
 TEST_F(WorkshopTest, ADamagedCacheIsMended)
 {
     remade();
-    for (std::string const shelf : {"objects", "receipts"}) {
-        for (auto const& entry : fs::recursive_directory_iterator(m_folder / ("cache/" + shelf))) {
+    for (const std::string shelf : {"objects", "receipts"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(m_folder / ("cache/" + shelf))) {
             if (entry.is_regular_file())
                 fs::resize_file(entry, 1);
         }
@@ -122,7 +122,7 @@ TEST_F(WorkshopTest, KeepsTheTreeEqualToTheJobsAndLeavesOtherFilesAlone)
 
 TEST_F(WorkshopTest, ReportsEveryFailureOnEveryRun)
 {
-    Source const source("games/Cat.cpp");
+    const Source source("games/Cat.cpp");
     Jobs jobs;
     jobs.add(
         "one", "", []() -> Bytes { throw std::runtime_error("too small"); }, source);

@@ -11,7 +11,7 @@ namespace {
 Pet localOf(Backdrop place, int variant)
 {
     using enum Backdrop;
-    static std::map<Backdrop, char const*> const natives{{Savanna, "lion"}, {Desert, "fox"}, {Snow, "polar-bear"},
+    static const std::map<Backdrop, const char*> natives{{Savanna, "lion"}, {Desert, "fox"}, {Snow, "polar-bear"},
         {Jungle, "monkey"}, {Forest, "bear"}, {Farm, "pig"}, {Pond, "frog"}};
     constexpr std::array anywhere{"cat", "panda", "mouse", "dog", "koala", "elephant", "fox"};
     return pet(natives.contains(place) ? natives.at(place) : anywhere[variant % anywhere.size()]);
@@ -19,20 +19,20 @@ Pet localOf(Backdrop place, int variant)
 
 }
 
-Clip audience(std::vector<double> const& across, Backdrop place, int variant)
+Clip audience(const std::vector<double>& across, Backdrop place, int variant)
 {
     constexpr double shrinkage = 0.88;
     constexpr int framesApart = 4;
     if (!hasGround(place))
         return {};
-    auto const animal = localOf(place, variant);
-    auto const hopping = looping(animal.body + animal.face(Mood::Happy), motion::bounce(36, 11));
-    auto const popUp = Motion({.at = {0, 250}}).to(9, {}, Ease::Back);
+    const auto animal = localOf(place, variant);
+    const auto hopping = looping(animal.body + animal.face(Mood::Happy), motion::bounce(36, 11));
+    const auto popUp = Motion({.at = {0, 250}}).to(9, {}, Ease::Back);
 
     Clip clip;
     double scale = 0.58;
     int start = 1;
-    for (double const x : across) {
+    for (const double x : across) {
         clip.add(hopping).at(x, stageHeight / 2 - Pet::belly.y * scale).scaled(scale).from(start).play(popUp, start);
         scale *= shrinkage;
         start += framesApart;

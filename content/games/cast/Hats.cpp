@@ -15,7 +15,7 @@ namespace {
 constexpr Color glass{0x24bfe9ff};
 constexpr Color night = rgb(0x3d3654);
 
-Art felt(Path const& path, Color color)
+Art felt(const Path& path, Color color)
 {
     return outlined(path, color, color.darker(0.16), 3.5);
 }
@@ -49,7 +49,7 @@ Art peak(Color color)
 
 Garment chefHat()
 {
-    auto const puff = circle({-70, -128}, 46)
+    const auto puff = circle({-70, -128}, 46)
                           .add(circle({0, -148}, 52))
                           .add(circle({70, -128}, 46))
                           .add(rect({-84, -130, 168, 60}));
@@ -74,7 +74,7 @@ Garment fireHelmet()
 
 Garment spaceHelmet()
 {
-    auto const window = roundedRect({-92, -66, 184, 146}, 66);
+    const auto window = roundedRect({-92, -66, 184, 146}, 66);
     return hat({stroke("M96 -60 L122 -124", palette::grey, 6), disc({122, -126}, 11, palette::coral),
         fill(window, glass), felt(subtract(ellipse({0, -8}, {244, 228}), window), palette::white),
         line(window, palette::sky, 7), mirrored(felt(roundedRect({110, -28, 24, 60}, 10), palette::orange)),
@@ -83,25 +83,25 @@ Garment spaceHelmet()
 
 Garment racingHelmet(Color color)
 {
-    auto const shell = subtract(ellipse({0, -14}, {236, 216}), roundedRect({-88, -44, 176, 190}, 44));
+    const auto shell = subtract(ellipse({0, -14}, {236, 216}), roundedRect({-88, -44, 176, 190}, 44));
     return hat({felt(shell, color), clipped(box({-18, -130, 36, 90}, palette::white), shell),
         felt(roundedRect({-92, -76, 184, 36}, 18), rgb(0x9adcff)), mirrored(disc({102, -36}, 10, palette::white))});
 }
 
-Garment peakedCap(Color color, Art const& emblem)
+Garment peakedCap(Color color, const Art& emblem)
 {
     return hat({felt("M-96 -66 L-122 -108 Q0 -170 122 -108 L96 -66 z", color),
         felt("M-98 -78 Q0 -94 98 -78 V-50 H-98 z", night), stroke("M-92 -66 Q0 -82 92 -66", palette::sun, 5),
         peak(night), emblem.fitted(44).moved({0, -110})});
 }
 
-Garment cap(Color color, Art const& emblem)
+Garment cap(Color color, const Art& emblem)
 {
     return hat({disc({0, -132}, 9, color.darker(0.16)), dome(color), peak(color.darker(0.15)),
         disc({0, -96}, 26, palette::white), emblem.fitted(36).moved({0, -96})});
 }
 
-Garment clothCap(Color color, Art const& emblem)
+Garment clothCap(Color color, const Art& emblem)
 {
     return hat({felt("M-98 -50 C-140 -150 140 -150 98 -50 z", color),
         felt("M-100 -66 Q0 -82 100 -66 V-40 Q0 -58 -100 -40 z", color.lighter(0.5)),
@@ -117,10 +117,10 @@ Garment brimmedHat(Color color, Color band)
 
 Garment beeVeil()
 {
-    auto const net = svgPath("M-126 -50 H126 Q130 80 50 102 H-50 Q-130 80 -126 -50 z");
-    auto const threads
+    const auto net = svgPath("M-126 -50 H126 Q130 80 50 102 H-50 Q-130 80 -126 -50 z");
+    const auto threads
         = repeated(stroke("M-280 -60 l170 170 M-110 -60 l-170 170", palette::white.withAlpha(0.35), 1.5), 18, {24, 0});
-    auto const veil = outlined(net, palette::white.withAlpha(0.15), palette::white, 5) + clipped(threads, net);
+    const auto veil = outlined(net, palette::white.withAlpha(0.15), palette::white, 5) + clipped(threads, net);
     return {Worn::Head, veil.moved(headCentre) + brimmedHat(palette::cream, palette::sun).art};
 }
 
@@ -189,15 +189,15 @@ Garment glasses(Color color)
 
 Garment goggles(Color color)
 {
-    auto const lens
+    const auto lens
         = svgPath("M-56 -22 H56 C92 -22 92 40 52 40 C20 40 18 22 0 22 C-18 22 -20 40 -52 40 C-92 40 -92 -22 -56 -22 z");
     return onFace({mirrored(box({80, -4, 22, 20}, color.darker(0.25), 4)), outlined(lens, glass, color, 9)});
 }
 
 Garment eyeMask(Color color)
 {
-    auto const holes = ellipse({-40, 8}, {42, 40}).add(ellipse({40, 8}, {42, 40}));
-    auto const mask = svgPath("M0 -16 Q50 -36 104 -26 C96 50 34 50 0 24 C-34 50 -96 50 -104 -26 Q-50 -36 0 -16 z");
+    const auto holes = ellipse({-40, 8}, {42, 40}).add(ellipse({40, 8}, {42, 40}));
+    const auto mask = svgPath("M0 -16 Q50 -36 104 -26 C96 50 34 50 0 24 C-34 50 -96 50 -104 -26 Q-50 -36 0 -16 z");
     return onFace({felt(subtract(mask, holes), color)});
 }
 

@@ -11,10 +11,10 @@ Garment hardHat(Color);
 Garment fireHelmet();
 Garment spaceHelmet();
 Garment racingHelmet(Color);
-Garment peakedCap(Color, Art const& emblem);
-Garment cap(Color, Art const& emblem);
-/// A soft cap without a peak, as nurses and bakers wear.
-Garment clothCap(Color, Art const& emblem);
+Garment peakedCap(Color, const Art& emblem);
+Garment cap(Color, const Art& emblem);
+// A soft cap without a peak, as nurses and bakers wear.
+Garment clothCap(Color, const Art& emblem);
 Garment brimmedHat(Color, Color band);
 Garment beeVeil();
 Garment beret(Color);

@@ -15,8 +15,8 @@ namespace {
 constexpr Color lips = rgb(0x8f2d45);
 constexpr Color underShorts = rgb(0x7f8fc4);
 
-/// The darker edge keeps fair skin apart from a pale floor or wall.
-Art skinOf(Kid const& kid, Path const& path)
+// The darker edge keeps fair skin apart from a pale floor or wall.
+Art skinOf(const Kid& kid, const Path& path)
 {
     return line(path, kid.skin.darker(0.16), 5) + fill(path, kid.skin);
 }
@@ -31,10 +31,10 @@ Art curls(double radius, double fromDegrees, double toDegrees, int count, double
 
 // Hair and face are drawn about the middle of the head.
 
-Art hairBehind(Kid const& kid)
+Art hairBehind(const Kid& kid)
 {
-    auto const color = kid.hairColor;
-    auto const band = kid.shirt.darker(0.1);
+    const auto color = kid.hairColor;
+    const auto band = kid.shirt.darker(0.1);
     switch (kid.hair) {
     case Hair::Pigtails:
         return mirrored(
@@ -59,9 +59,9 @@ Art hairBehind(Kid const& kid)
     return {};
 }
 
-Art fringe(Kid const& kid)
+Art fringe(const Kid& kid)
 {
-    auto const from = [&](std::string const& hairline) {
+    const auto from = [&](const std::string& hairline) {
         return shape("M-100 4 C-112 -74 -58 -102 0 -102 C58 -102 112 -74 100 4 " + hairline + " z", kid.hairColor);
     };
     switch (kid.hair) {
@@ -107,15 +107,15 @@ Art mouth(Mood mood)
         + shape("M-20 48 Q0 54 20 48 L17 53 Q0 59 -17 53 z", palette::white);
 }
 
-Art bareArm(Kid const& kid)
+Art bareArm(const Kid& kid)
 {
     return skinOf(kid, thicken(segment(shoulder, palm), 30)) + fist(kid)
         + line(segment(shoulder, between(shoulder, palm, 0.2)), kid.shirt, 38);
 }
 
-Art trunk(Kid const& kid)
+Art trunk(const Kid& kid)
 {
-    auto const leg = skinOf(kid, svgPath("M13 -150 H53 V-32 C76 -24 76 -4 62 -4 H22 Q11 -4 13 -30 z"));
+    const auto leg = skinOf(kid, svgPath("M13 -150 H53 V-32 C76 -24 76 -4 62 -4 H22 Q11 -4 13 -30 z"));
     return layered({
         mirrored(leg),
         shape("M-60 -170 H60 L61 -108 H6 L0 -126 L-6 -108 H-61 z", underShorts),
@@ -124,58 +124,58 @@ Art trunk(Kid const& kid)
     });
 }
 
-/// The garments from one layer up to another, without their sleeves.
-Art layersOf(Outfit const& outfit, Worn first, Worn last)
+// The garments from one layer up to another, without their sleeves.
+Art layersOf(const Outfit& outfit, Worn first, Worn last)
 {
     auto sorted = outfit;
     std::ranges::stable_sort(sorted, {}, &Garment::worn);
     Art art;
-    for (auto const& garment : sorted) {
+    for (const auto& garment : sorted) {
         if (garment.worn >= first && garment.worn <= last)
             art += garment.art;
     }
     return art;
 }
 
-Art dressedArm(Kid const& kid, Outfit const& outfit)
+Art dressedArm(const Kid& kid, const Outfit& outfit)
 {
     auto arm = bareArm(kid);
-    for (auto const& garment : outfit)
+    for (const auto& garment : outfit)
         arm += garment.sleeve;
     return arm;
 }
 
-/// Without what lies beneath, which would show as a fine line along a cut edge.
-Art outerSleeve(Kid const& kid, Outfit const& outfit)
+// Without what lies beneath, which would show as a fine line along a cut edge.
+Art outerSleeve(const Kid& kid, const Outfit& outfit)
 {
     auto outermost = bareArm(kid);
-    for (auto const& garment : outfit) {
+    for (const auto& garment : outfit) {
         if (!garment.sleeve.isEmpty())
             outermost = garment.sleeve;
     }
     return outermost;
 }
 
-Art behindArms(Kid const& kid, Outfit const& outfit)
+Art behindArms(const Kid& kid, const Outfit& outfit)
 {
     return layersOf(outfit, Worn::Back, Worn::Back) + hairBehind(kid).moved(headCentre);
 }
 
-Art beforeArms(Kid const& kid, Outfit const& outfit, Mood mood)
+Art beforeArms(const Kid& kid, const Outfit& outfit, Mood mood)
 {
     // A patch of each sleeve covers the edge of the bodice, so that the arm is joined on however it is raised.
-    auto const shoulders = mirrored(clipped(outerSleeve(kid, outfit), circle(shoulder, 19)));
+    const auto shoulders = mirrored(clipped(outerSleeve(kid, outfit), circle(shoulder, 19)));
     return trunk(kid) + layersOf(outfit, Worn::Legs, Worn::Top) + shoulders + layersOf(outfit, Worn::Over, Worn::Neck)
         + head(kid, mood) + layersOf(outfit, Worn::Face, Worn::Head);
 }
 
-Art heldThing(Kid const& kid, Outfit const& outfit)
+Art heldThing(const Kid& kid, const Outfit& outfit)
 {
-    auto const thing = layersOf(outfit, Worn::InHand, Worn::InHand);
+    const auto thing = layersOf(outfit, Worn::InHand, Worn::InHand);
     return thing.isEmpty() ? thing : thing + fist(kid);
 }
 
-Clip blinking(Art const& awake, Art const& blink)
+Clip blinking(const Art& awake, const Art& blink)
 {
     constexpr int open = 70;
     Clip clip;
@@ -195,8 +195,8 @@ Kid number(int index)
         rgb(0x7fd0f7), rgb(0xff9cc4), rgb(0x86dc9c), rgb(0xb7a2fa), rgb(0x6fdcd2), rgb(0xff8f8f)};
     constexpr int hairStyles = 8;
 
-    auto const skin = skins[index % skins.size()];
-    bool const isFair = skin.brightness() > 0.7;
+    const auto skin = skins[index % skins.size()];
+    const bool isFair = skin.brightness() > 0.7;
     return {skin, static_cast<Hair>(index % hairStyles),
         isFair ? fairHair[index / 2 % fairHair.size()] : darkHair[index % darkHair.size()],
         shirts[index % shirts.size()]};
@@ -207,20 +207,20 @@ Art Garment::whole() const
     return mirrored(sleeve) + art;
 }
 
-Art fist(Kid const& kid)
+Art fist(const Kid& kid)
 {
     return skinOf(kid, circle(palm, 20).add(ellipse(palm + Point{-17, 1}, {16, 20})));
 }
 
-Art body(Kid const& kid)
+Art body(const Kid& kid)
 {
     return hairBehind(kid).moved(headCentre) + mirrored(bareArm(kid)) + trunk(kid);
 }
 
-Art head(Kid const& kid, Mood mood)
+Art head(const Kid& kid, Mood mood)
 {
-    auto const shade = kid.skin.darker(0.16);
-    auto const side = oval({64, 40}, {30, 20}, kid.skin.mixed(palette::coral, 0.35)) + eye(mood)
+    const auto shade = kid.skin.darker(0.16);
+    const auto side = oval({64, 40}, {30, 20}, kid.skin.mixed(palette::coral, 0.35)) + eye(mood)
         + stroke("M29 -18 q11 -7 22 -1", kid.hairColor, 4.5);
     return layered({
                        skinOf(kid, ellipse({196, 176}).add(circle({96, 14}, 17)).add(circle({-96, 14}, 17))),
@@ -233,33 +233,33 @@ Art head(Kid const& kid, Mood mood)
         .moved(headCentre);
 }
 
-Clip blinkingHead(Kid const& kid)
+Clip blinkingHead(const Kid& kid)
 {
     return blinking(head(kid), head(kid, Mood::Blinking));
 }
 
-Art standing(Kid const& kid, Outfit const& outfit, Mood mood)
+Art standing(const Kid& kid, const Outfit& outfit, Mood mood)
 {
     return behindArms(kid, outfit) + mirrored(dressedArm(kid, outfit)) + beforeArms(kid, outfit, mood)
         + heldThing(kid, outfit);
 }
 
-Art portrait(Kid const& kid, Outfit const& outfit)
+Art portrait(const Kid& kid, const Outfit& outfit)
 {
     return withRim(clipped(standing(kid, outfit), rect({-260, -620, 520, 500})), 10);
 }
 
-Clip waiting(Kid const& kid, Outfit const& outfit)
+Clip waiting(const Kid& kid, const Outfit& outfit)
 {
     return blinking(standing(kid, outfit), standing(kid, outfit, Mood::Blinking));
 }
 
-Clip rejoicing(Kid const& kid, Outfit const& outfit)
+Clip rejoicing(const Kid& kid, const Outfit& outfit)
 {
-    auto const swing
+    const auto swing
         = [](double low, double high) { return Motion({.turn = low}).to(7, {.turn = high}).to(7, {.turn = low}); };
-    auto const arm = dressedArm(kid, outfit).moved(-shoulder);
-    auto const thing = heldThing(kid, outfit).moved(-shoulder);
+    const auto arm = dressedArm(kid, outfit).moved(-shoulder);
+    const auto thing = heldThing(kid, outfit).moved(-shoulder);
 
     Clip figure;
     figure.add(behindArms(kid, outfit));

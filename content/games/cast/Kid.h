@@ -18,11 +18,11 @@ struct Kid {
     Color skin;
     Hair hair;
     Color hairColor;
-    /// Of what is worn under everything else.
+    // Of what is worn under everything else.
     Color shirt;
 };
 
-/// Any number from 0 up gives a child, unlike its neighbours.
+// Any number from 0 up gives a child, unlike its neighbours.
 Kid number(int);
 
 inline constexpr Point headCentre{0, -385};
@@ -30,37 +30,37 @@ inline constexpr Point headCentre{0, -385};
 inline constexpr Point shoulder{58, -262};
 inline constexpr Point palm{124, -160};
 
-/// In the order of their layers, lowest first. The head lies between `Neck` and `Face`.
+// In the order of their layers, lowest first. The head lies between `Neck` and `Face`.
 enum class Worn { Back, Legs, Feet, Top, Over, Neck, Face, Head, InHand };
 
-/// Drawn where it sits on the child.
+// Drawn where it sits on the child.
 struct Garment {
     Worn worn;
     Art art;
-    /// For the arm on the viewer's right; the other arm takes its mirror image.
+    // For the arm on the viewer's right; the other arm takes its mirror image.
     Art sleeve;
 
     Art whole() const;
-    /// With a badge, a pocket or the like.
-    [[nodiscard]] Garment with(Art const& detail) const { return {worn, art + detail, sleeve}; }
+    // With a badge, a pocket or the like.
+    [[nodiscard]] Garment with(const Art& detail) const { return {worn, art + detail, sleeve}; }
 };
 
 using Outfit = std::vector<Garment>;
 
-Art standing(Kid const&, Outfit const& = {}, Mood = Mood::Calm);
-/// From the waist up, on a sticker: for a tile.
-Art portrait(Kid const&, Outfit const&);
-/// Blinks now and then.
-Clip waiting(Kid const&, Outfit const& = {});
-/// Hops and waves both arms for ever.
-Clip rejoicing(Kid const&, Outfit const& = {});
+Art standing(const Kid&, const Outfit& = {}, Mood = Mood::Calm);
+// From the waist up, on a sticker: for a tile.
+Art portrait(const Kid&, const Outfit&);
+// Blinks now and then.
+Clip waiting(const Kid&, const Outfit& = {});
+// Hops and waves both arms for ever.
+Clip rejoicing(const Kid&, const Outfit& = {});
 
 // The parts, for a scene that puts clothes between them.
-/// In underclothes, with the hair that hangs behind it.
-Art body(Kid const&);
-Art head(Kid const&, Mood = Mood::Calm);
-Clip blinkingHead(Kid const&);
-/// The fist that closes round what the child holds.
-Art fist(Kid const&);
+// In underclothes, with the hair that hangs behind it.
+Art body(const Kid&);
+Art head(const Kid&, Mood = Mood::Calm);
+Clip blinkingHead(const Kid&);
+// The fist that closes round what the child holds.
+Art fist(const Kid&);
 
 }

@@ -10,7 +10,7 @@ namespace content {
 
 namespace {
 
-Clip scaled(Clip const& figure, double scale)
+Clip scaled(const Clip& figure, double scale)
 {
     Clip clip;
     clip.add(figure).scaled(scale);
@@ -19,15 +19,15 @@ Clip scaled(Clip const& figure, double scale)
 
 }
 
-Onlooker Onlooker::ofPet(std::string const& species, double scale, Art const& worn)
+Onlooker Onlooker::ofPet(const std::string& species, double scale, const Art& worn)
 {
-    auto const animal = pet(species);
+    const auto animal = pet(species);
     auto waiting = animal.idle();
     waiting.add(worn);
     return {scaled(waiting, scale), scaled(animal.joyful(worn), scale), Size{330, 560} * scale, {}};
 }
 
-Onlooker Onlooker::partyGuest(std::string const& species, double scale)
+Onlooker Onlooker::partyGuest(const std::string& species, double scale)
 {
     return ofPet(species, scale, partyHat());
 }
@@ -35,13 +35,13 @@ Onlooker Onlooker::partyGuest(std::string const& species, double scale)
 Onlooker Onlooker::ofChild(int variant, std::string_view role, double scale)
 {
     auto outfit = kid::outfitOf(role);
-    std::erase_if(outfit, [](kid::Garment const& garment) { return garment.worn == kid::Worn::InHand; });
+    std::erase_if(outfit, [](const kid::Garment& garment) { return garment.worn == kid::Worn::InHand; });
     return ofChild(variant, outfit, scale);
 }
 
-Onlooker Onlooker::ofChild(int variant, kid::Outfit const& outfit, double scale)
+Onlooker Onlooker::ofChild(int variant, const kid::Outfit& outfit, double scale)
 {
-    auto const child = kid::number(variant);
+    const auto child = kid::number(variant);
     return {scaled(kid::waiting(child, outfit), scale), scaled(kid::rejoicing(child, outfit), scale),
         Size{250, 560} * scale, {}};
 }
@@ -58,7 +58,7 @@ Child& Onlooker::addTo(Clip& timeline, int cheersFrom) const
     return timeline.add(waiting).during(1, cheersFrom - 1).at(feet);
 }
 
-Clip Onlooker::shown(Clip const& figure) const
+Clip Onlooker::shown(const Clip& figure) const
 {
     Clip clip;
     clip.add(groundShadow(size.width)).at(feet);

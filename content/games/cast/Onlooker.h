@@ -4,34 +4,34 @@
 
 namespace content {
 
-/// Somebody who watches the child play, and cheers when the work is done. A new one stands on the origin.
+// Somebody who watches the child play, and cheers when the work is done. A new one stands on the origin.
 struct Onlooker {
     Clip waiting;
     Clip cheering;
-    /// As wide as its shadow, and high enough for a hat.
+    // As wide as its shadow, and high enough for a hat.
     Size size;
     Point feet;
 
-    static Onlooker ofPet(std::string const& species, double scale, Art const& worn = {});
-    /// A pet in a party hat.
-    static Onlooker partyGuest(std::string const& species, double scale);
-    /// Dressed for a role such as "cook", with empty hands.
+    static Onlooker ofPet(const std::string& species, double scale, const Art& worn = {});
+    // A pet in a party hat.
+    static Onlooker partyGuest(const std::string& species, double scale);
+    // Dressed for a role such as "cook", with empty hands.
     static Onlooker ofChild(int variant, std::string_view role, double scale);
-    static Onlooker ofChild(int variant, kid::Outfit const&, double scale);
+    static Onlooker ofChild(int variant, const kid::Outfit&, double scale);
 
     [[nodiscard]] Onlooker at(Point) const;
     Point aboveHead() const { return feet - Point{0, size.height}; }
     // Where it stands, with its shadow.
     Clip shownWaiting() const { return shown(waiting); }
     Clip shownCheering() const { return shown(cheering); }
-    /// It waits in the timeline until `cheersFrom`. Gives the waiting one, so that it can be made to start at a tap.
+    // It waits in the timeline until `cheersFrom`. Gives the waiting one, so that it can be made to start at a tap.
     Child& addTo(Clip& timeline, int cheersFrom) const;
 
 private:
-    Clip shown(Clip const& figure) const;
+    Clip shown(const Clip& figure) const;
 };
 
-/// Sits on the head of a `Pet`, in the pet's units.
+// Sits on the head of a `Pet`, in the pet's units.
 Art partyHat();
 
 }

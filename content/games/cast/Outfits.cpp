@@ -21,8 +21,8 @@ constexpr Color khaki = rgb(0xd3b273);
 constexpr Color straw = rgb(0xf5d271);
 constexpr Color teal = rgb(0x35c4b5);
 
-/// By its lower left end.
-Garment wielding(Art const& tool)
+// By its lower left end.
+Garment wielding(const Art& tool)
 {
     return holding(tool, {0.16, 0.84});
 }
@@ -51,7 +51,7 @@ Art paintSpots()
 
 std::vector<Role> makeTrades()
 {
-    auto const star = plumpStar(20);
+    const auto star = plumpStar(20);
     return {
         {"cook", Kitchen, "soup",
             {chefHat(), jacket(white, red), showing("whisk", 130), trousers(charcoal), shoes(red), neckerchief(red)}},
@@ -146,22 +146,22 @@ std::vector<Role> makeFancyDress()
 
 }
 
-std::vector<Role> const& trades()
+const std::vector<Role>& trades()
 {
-    static auto const roles = makeTrades();
+    static const auto roles = makeTrades();
     return roles;
 }
 
-std::vector<Role> const& fancyDress()
+const std::vector<Role>& fancyDress()
 {
-    static auto const roles = makeFancyDress();
+    static const auto roles = makeFancyDress();
     return roles;
 }
 
-Outfit const& outfitOf(std::string_view name)
+const Outfit& outfitOf(std::string_view name)
 {
-    for (auto const* roles : {&trades(), &fancyDress()}) {
-        for (auto const& role : *roles) {
+    for (const auto* roles : {&trades(), &fancyDress()}) {
+        for (const auto& role : *roles) {
             if (role.name == name)
                 return role.outfit;
         }

@@ -16,9 +16,9 @@ Art pavementIn(Backdrop place)
     constexpr Rect square{-widestStage / 2, top, widestStage, stageHeight / 2 - top};
     // The flagstones grow towards the front, or they would look like a wall.
     Path joints;
-    for (auto const far : row(15, {0, top}, 130))
+    for (const auto far : row(15, {0, top}, 130))
         joints.add(segment(far, {far.x * 2.2, square.bottom()}));
-    for (double const depth : {2, 36, 86, 160})
+    for (const double depth : {2, 36, 86, 160})
         joints.add(segment({square.left(), top + depth}, {square.right(), top + depth}));
     return box(square, rgb(0xf1eadf)) + clipped(line(joints, rgb(0xe3d9ca), 4), rect(square));
 }

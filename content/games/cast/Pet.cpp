@@ -31,10 +31,10 @@ Art splitLips(Mood mood)
 {
     if (mood == Mood::Glum)
         return stroke("M0 -14 v14 M-20 14 q20 -22 40 0", palette::ink, 6);
-    auto const smile = mirrored(stroke("M0 -14 v10 q4 14 19 12 q12 -2 16 -14", palette::ink, 6));
+    const auto smile = mirrored(stroke("M0 -14 v10 q4 14 19 12 q12 -2 16 -14", palette::ink, 6));
     if (mood != Mood::Happy)
         return shape("M-14 6 l14 -6 l14 6 v10 a14 14 0 0 1 -28 0 z", palette::coral) + smile;
-    auto const opening = svgPath("M-30 2 q18 12 30 -4 q12 16 30 4 c0 56 -60 56 -60 0 z");
+    const auto opening = svgPath("M-30 2 q18 12 30 -4 q12 16 30 4 c0 56 -60 56 -60 0 z");
     return fill(opening, rgb(0x7a2842)) + clipped(oval({0, 38}, {46, 38}, palette::coral), opening) + smile;
 }
 
@@ -44,11 +44,11 @@ Art wideLips(Mood mood)
         return stroke("M-44 20 q44 -34 88 0", palette::ink, 6);
     if (mood != Mood::Happy)
         return stroke("M-62 -6 q62 52 124 0", palette::ink, 6);
-    auto const opening = svgPath("M-62 -8 q62 16 124 0 c-10 70 -114 70 -124 0 z");
+    const auto opening = svgPath("M-62 -8 q62 16 124 0 c-10 70 -114 70 -124 0 z");
     return fill(opening, rgb(0x7a2842)) + clipped(oval({0, 42}, {72, 44}, palette::coral), opening);
 }
 
-Clip wagging(Art const& tail, int frames)
+Clip wagging(const Art& tail, int frames)
 {
     return looping(tail, motion::sway(11, frames));
 }
@@ -57,7 +57,7 @@ Clip wagging(Art const& tail, int frames)
 
 Art Pet::mouthless(Mood mood) const
 {
-    auto const cheeks = mirrored(oval({94, -276}, {42, 28}, palette::coral.withAlpha(0.35)));
+    const auto cheeks = mirrored(oval({94, -276}, {42, 28}, palette::coral.withAlpha(0.35)));
     return head + cheeks + eyes(mood);
 }
 
@@ -83,7 +83,7 @@ Clip Pet::idle(Mood mood) const
     return clip.solid();
 }
 
-Clip Pet::joyful(Art const& worn) const
+Clip Pet::joyful(const Art& worn) const
 {
     Clip figure;
     figure.add(wagging(tail, 8)).at(tailRoot);
@@ -99,11 +99,11 @@ Path headShape()
 
 Art sittingBody(Color fur, Color chest, Color paws)
 {
-    auto const shade = fur.darker(0.09);
-    auto const toeLine = paws.darker(0.22);
-    auto const haunch = oval({92, -66}, {108, 122}, shade) + oval({122, -20}, {84, 40}, paws.darker(0.05))
+    const auto shade = fur.darker(0.09);
+    const auto toeLine = paws.darker(0.22);
+    const auto haunch = oval({92, -66}, {108, 122}, shade) + oval({122, -20}, {84, 40}, paws.darker(0.05))
         + stroke("M132 -16 v12 M148 -19 v11", toeLine, 4);
-    auto const frontLeg = stroke("M16 -104 q-3 40 0 70 M80 -112 q0 44 -6 78", fur.darker(0.16), 5)
+    const auto frontLeg = stroke("M16 -104 q-3 40 0 70 M80 -112 q0 44 -6 78", fur.darker(0.16), 5)
         + oval(Pet::rightPaw, {76, 46}, paws) + stroke("M34 -17 v14 M54 -17 v14", toeLine, 4);
     return layered({
         mirrored(haunch),

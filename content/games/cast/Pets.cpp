@@ -64,12 +64,12 @@ Art stubTail(Color color)
 Art puffs(Point centre, Size radii, int count, double radius, Color color)
 {
     Path cloud = ellipse(centre, radii * 2);
-    for (auto const place : ring(count, centre, radii))
+    for (const auto place : ring(count, centre, radii))
         cloud.add(circle(place, radius));
     return fill(cloud, color);
 }
 
-Art marked(Color fur, Art const& markings)
+Art marked(Color fur, const Art& markings)
 {
     return fill(headShape(), fur) + clipped(markings, headShape());
 }
@@ -98,7 +98,7 @@ Pet polarBear()
 Pet koala()
 {
     constexpr Color fur = rgb(0xaeb0c4);
-    auto const ear = puffs({126, -380}, {46, 46}, 9, 20, fur.darker(0.06)) + disc({128, -378}, 38, rgb(0xf6e3ea));
+    const auto ear = puffs({126, -380}, {46, 46}, 9, 20, fur.darker(0.06)) + disc({128, -378}, 38, rgb(0xf6e3ea));
     return {stubTail(fur), sittingBody(fur, palette::white, fur.lighter()),
         mirrored(ear) + fill(headShape(), fur) + oval({0, -232}, {120, 72}, fur.lighter(0.55)),
         box({-25, -340, 50, 72}, ink.lighter(0.15), 25)};
@@ -115,8 +115,8 @@ Pet mouse()
 Pet fox()
 {
     constexpr Color fur = rgb(0xf5793a);
-    auto const brush = svgPath("M-6 24 C70 34 116 -40 84 -140 C30 -110 20 -60 -6 -30 z");
-    auto const cheeks = mirrored(shape("M-1 -280 C30 -270 70 -320 140 -300 V-180 H-1 z", pale));
+    const auto brush = svgPath("M-6 24 C70 34 116 -40 84 -140 C30 -110 20 -60 -6 -30 z");
+    const auto cheeks = mirrored(shape("M-1 -280 C30 -270 70 -320 140 -300 V-180 H-1 z", pale));
     return {fill(brush, fur) + clipped(disc({86, -132}, 50, pale), brush), sittingBody(fur, pale, ink.lighter(0.15)),
         pointedEars(fur, pale) + marked(fur, cheeks), buttonNose(ink)};
 }
@@ -134,7 +134,7 @@ Pet frog()
 Pet panda()
 {
     constexpr Color dark = rgb(0x625a72);
-    auto const patches = mirrored(oval({}, {72, 90}, dark.lighter(0.34)).turned(-22).moved({60, -318}));
+    const auto patches = mirrored(oval({}, {72, 90}, dark.lighter(0.34)).turned(-22).moved({60, -318}));
     return {stubTail(palette::white), sittingBody(dark, palette::white, dark.lighter(0.25)),
         roundEars({96, -402}, 46, dark, dark.lighter(0.2)) + outlined(headShape(), palette::white, rgb(0xdcd8e6), 3)
             + patches,
@@ -144,7 +144,7 @@ Pet panda()
 Pet cat()
 {
     constexpr Color fur = rgb(0xaeb2c8);
-    auto const stripes = stroke("M0 -416 v44 M-32 -414 l5 32 M32 -414 l-5 32", fur.darker(0.22), 12);
+    const auto stripes = stroke("M0 -416 v44 M-32 -414 l5 32 M32 -414 l-5 32", fur.darker(0.22), 12);
     return {longTail(fur.darker(0.12)), sittingBody(fur, palette::white, palette::white),
         pointedEars(fur, rosy) + marked(fur, stripes) + muzzle(palette::white), buttonNose(rosy) + whiskers()};
 }
@@ -153,10 +153,10 @@ Pet tiger()
 {
     constexpr Color fur = rgb(0xff9d3f);
     constexpr Color dark = rgb(0x6b4232);
-    auto const stripes = mirrored(shape("M140 -335 l-50 14 l54 14 z M124 -382 l-44 26 l54 0 z M0 -412 l46 8 l-46 12 z "
+    const auto stripes = mirrored(shape("M140 -335 l-50 14 l54 14 z M124 -382 l-44 26 l54 0 z M0 -412 l46 8 l-46 12 z "
                                         "M0 -384 l30 7 l-30 10 z",
         dark));
-    auto const flanks = mirrored(stroke("M140 -84 l-24 8 M142 -58 l-24 4 M92 -160 l-24 6 M98 -134 l-22 4", dark, 9));
+    const auto flanks = mirrored(stroke("M140 -84 l-24 8 M142 -58 l-24 4 M92 -160 l-24 6 M98 -134 l-22 4", dark, 9));
     return {longTail(fur) + disc({78, -108}, 14, dark), sittingBody(fur, pale, pale) + flanks,
         roundEars({96, -400}, 40, fur, pale) + marked(fur, stripes) + muzzle(pale),
         buttonNose(rgb(0xe8697d)) + whiskers()};
@@ -195,8 +195,8 @@ Pet elephant()
 {
     constexpr Color skin = rgb(0x9dbbdc);
     constexpr auto trunk = "M0 -300 c-6 66 40 84 82 70 q34 -12 36 -52";
-    auto const trunkSkin = skin.darker(0.13);
-    auto const ear = oval({142, -318}, {136, 190}, skin.darker(0.08)) + oval({146, -316}, {92, 138}, rosy.lighter());
+    const auto trunkSkin = skin.darker(0.13);
+    const auto ear = oval({142, -318}, {136, 190}, skin.darker(0.08)) + oval({146, -316}, {92, 138}, rosy.lighter());
     return {tuftedTail(skin, skin.darker()).scaled(0.8), sittingBody(skin, skin.lighter(0.45), skin.lighter(0.45)),
         mirrored(ear) + fill(headShape(), skin),
         stroke(trunk, trunkSkin, 44) + oval({118, -290}, {30, 18}, trunkSkin.darker())
@@ -208,8 +208,8 @@ Pet cow()
 {
     constexpr Color hide = rgb(0xfffaf2);
     constexpr Color patch = rgb(0xa9714b);
-    auto const horns = mirrored(shape("M44 -408 q34 -16 34 -54 q34 34 8 74 z", rgb(0xf5d488)));
-    auto const patches = oval({-84, -366}, {130, 136}, patch.lighter(0.12)) + disc({116, -382}, 44, patch);
+    const auto horns = mirrored(shape("M44 -408 q34 -16 34 -54 q34 34 8 74 z", rgb(0xf5d488)));
+    const auto patches = oval({-84, -366}, {130, 136}, patch.lighter(0.12)) + disc({116, -382}, 44, patch);
     return {tuftedTail(hide.darker(0.08), patch),
         sittingBody(hide, hide, patch) + oval({116, -80}, {48, 58}, patch) + oval({-58, -146}, {54, 48}, patch),
         horns + sideEars(patch, rosy) + marked(hide, patches) + oval({0, -244}, {176, 104}, rosy.lighter()),
@@ -220,8 +220,8 @@ Pet sheep()
 {
     constexpr Color skin = rgb(0xf6d3b8);
     constexpr Color wool = palette::white;
-    auto const fleece = puffs({0, -150}, {72, 50}, 9, 34, wool);
-    auto const fringe = puffs({0, -402}, {70, 18}, 8, 30, wool);
+    const auto fleece = puffs({0, -150}, {72, 50}, 9, 34, wool);
+    const auto fringe = puffs({0, -402}, {70, 18}, 8, 30, wool);
     return {stubTail(wool), sittingBody(rgb(0xf7f2ee), wool, skin.darker(0.2)) + withRim(fleece, 3, rgb(0xe2dbe0)),
         sideEars(skin, rosy) + fill(headShape(), skin) + withRim(fringe, 3, rgb(0xe2dbe0)), buttonNose(rgb(0xe8899a))};
 }
@@ -229,7 +229,7 @@ Pet sheep()
 Pet rabbit()
 {
     constexpr Color fur = rgb(0xe6cdb8);
-    auto const ear = (oval({}, {68, 166}, fur) + oval({}, {36, 122}, rosy)).turned(16).moved({66, -452});
+    const auto ear = (oval({}, {68, 166}, fur) + oval({}, {36, 122}, rosy)).turned(16).moved({66, -452});
     return {stubTail(palette::white), sittingBody(fur, palette::white, palette::white),
         mirrored(ear) + fill(headShape(), fur) + muzzle(palette::white), buttonNose(rosy) + whiskers()};
 }
@@ -248,7 +248,7 @@ Pet bimble()
 {
     constexpr Color fur = rgb(0xb497ff);
     constexpr Color light = rgb(0xe6dbff);
-    auto const feeler = stroke("M40 -410 q4 -40 34 -56", fur.darker(0.15), 10) + disc({78, -470}, 20, palette::sun);
+    const auto feeler = stroke("M40 -410 q4 -40 34 -56", fur.darker(0.15), 10) + disc({78, -470}, 20, palette::sun);
     return {tuftedTail(fur, palette::sun), sittingBody(fur, light, light),
         mirrored(feeler) + puffs(Pet::headCentre, {118, 94}, 16, 27, fur) + muzzle(light),
         oval({0, -280}, {42, 30}, palette::coral)};
@@ -261,9 +261,9 @@ Pet greyDog()
 
 }
 
-Pet pet(std::string const& species)
+Pet pet(const std::string& species)
 {
-    static std::map<std::string, Pet (*)()> const makers{{"bear", bear}, {"bimble", bimble}, {"cat", cat}, {"cow", cow},
+    static const std::map<std::string, Pet (*)()> makers{{"bear", bear}, {"bimble", bimble}, {"cat", cat}, {"cow", cow},
         {"dog", greyDog}, {"elephant", elephant}, {"fox", fox}, {"frog", frog}, {"hippo", hippo}, {"koala", koala},
         {"lion", lion}, {"monkey", monkey}, {"mouse", mouse}, {"panda", panda}, {"pig", pig}, {"polar-bear", polarBear},
         {"puppy", puppy}, {"rabbit", rabbit}, {"sheep", sheep}, {"tiger", tiger}};

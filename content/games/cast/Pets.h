@@ -4,9 +4,9 @@
 
 namespace content {
 
-/// One of "bear", "bimble" (a fuzzy violet creature), "cat", "cow", "dog", "elephant", "fox", "frog", "hippo",
-/// "koala", "lion", "monkey", "mouse", "panda", "pig", "polar-bear", "puppy", "rabbit", "sheep" and "tiger". Any other
-/// name throws std::out_of_range.
-Pet pet(std::string const& species);
+// One of "bear", "bimble" (a fuzzy violet creature), "cat", "cow", "dog", "elephant", "fox", "frog", "hippo",
+// "koala", "lion", "monkey", "mouse", "panda", "pig", "polar-bear", "puppy", "rabbit", "sheep" and "tiger". Any other
+// name throws std::out_of_range.
+Pet pet(const std::string& species);
 
 }

@@ -13,12 +13,12 @@ constexpr double heroWidth = 0.72;
 constexpr double heroHeight = 0.8;
 constexpr double cornerSide = 0.2;
 constexpr double margin = 0.035;
-/// Below the middle. A tall hero stands lower still.
+// Below the middle. A tall hero stands lower still.
 constexpr double heroFeet = 0.32;
 
 }
 
-Postcard::Postcard(Size extent, Backdrop place, Art const& figure, Corners const& corners)
+Postcard::Postcard(Size extent, Backdrop place, const Art& figure, const Corners& corners)
     : size(extent)
     , setting(scenery(place, extent))
     , hero(figure.fitted(Size{extent.width * heroWidth, extent.height * heroHeight}))
@@ -28,12 +28,12 @@ Postcard::Postcard(Size extent, Backdrop place, Art const& figure, Corners const
         setting += shadowUnder(hero);
     }
 
-    double const side = size.height * cornerSide;
-    auto const middles = box().grown(-size.height * margin - side / 2);
-    auto const addCorner = [&](std::string const& name, Point middle) {
+    const double side = size.height * cornerSide;
+    const auto middles = box().grown(-size.height * margin - side / 2);
+    const auto addCorner = [&](const std::string& name, Point middle) {
         if (name.empty())
             return;
-        auto const art = picture(name, side, middle.x < 0 ? Facing::Right : Facing::Left);
+        const auto art = picture(name, side, middle.x < 0 ? Facing::Right : Facing::Left);
         setting += middle.y < 0 ? art.moved(middle) : standingIn(place, art, middle + Point{0, side / 2});
     };
     addCorner(corners.lowLeft, middles.at(0, 1));
@@ -53,9 +53,9 @@ bool hasGround(Backdrop place)
     return place != Backdrop::Sea && place != Backdrop::Sky && place != Backdrop::Space;
 }
 
-Art standingIn(Backdrop place, Art const& thing, Point feet)
+Art standingIn(Backdrop place, const Art& thing, Point feet)
 {
-    auto const placed = thing.standingOn(feet);
+    const auto placed = thing.standingOn(feet);
     return hasGround(place) ? shadowUnder(placed) + placed : placed;
 }
 

@@ -14,7 +14,7 @@ Pet puppy()
 Pet dog(Color fur, Color ears, Color collar)
 {
     constexpr Color pale = rgb(0xfff1da);
-    auto const ear = shape("M62 -410 c44 -22 88 6 106 62 c14 44 10 84 -16 90 c-30 6 -40 -36 -46 -72 "
+    const auto ear = shape("M62 -410 c44 -22 88 6 106 62 c14 44 10 84 -16 90 c-30 6 -40 -36 -46 -72 "
                            "c-6 -34 -20 -60 -44 -80 z",
         ears);
     return {

@@ -4,9 +4,9 @@
 
 namespace content {
 
-/// The puppy of the pet-care games: `puppy().idle()`, `puppy().art(Mood::Happy)`, `puppy().joyful()`.
+// The puppy of the pet-care games: `puppy().idle()`, `puppy().art(Mood::Happy)`, `puppy().joyful()`.
 Pet puppy();
-/// One of its friends.
+// One of its friends.
 Pet dog(Color fur, Color ears, Color collar);
 
 }

@@ -15,8 +15,8 @@ constexpr Color iron = rgb(0x7b7396);
 Clip smoke()
 {
     constexpr int frames = 44;
-    auto const puff = disc({}, 26, white) + disc({26, 8}, 19, white) + disc({-22, 10}, 16, white);
-    auto const rising = Motion({.alpha = 0}).to(6, {.at = {4, -30}}, Ease::Linear);
+    const auto puff = disc({}, 26, white) + disc({26, 8}, 19, white) + disc({-22, 10}, 16, white);
+    const auto rising = Motion({.alpha = 0}).to(6, {.at = {4, -30}}, Ease::Linear);
     return looping(puff, Motion(rising).to(frames - 6, {.at = {70, -130}, .alpha = 0}, Ease::Out));
 }
 
@@ -27,9 +27,9 @@ Art toyWheel(double radius, Color hub)
     return disc({}, radius, ink) + disc({}, radius * 0.68, cream) + disc({}, radius * 0.36, hub);
 }
 
-Clip toyEngine(Pet const& driver, Color color)
+Clip toyEngine(const Pet& driver, Color color)
 {
-    auto const dark = color.darker(0.2);
+    const auto dark = color.darker(0.2);
     Clip clip;
     clip.add(smoke()).at(-304, -300);
     clip.add(box({-196, -350, 180, 200}, sky.lighter(0.75)));
@@ -51,7 +51,7 @@ Art rails(double y)
     constexpr double sleeperStep = 48;
     constexpr int sleepers = widestStage / sleeperStep;
     Path wooden;
-    for (auto const place : row(sleepers, {0, y + 9}, sleeperStep))
+    for (const auto place : row(sleepers, {0, y + 9}, sleeperStep))
         wooden.add(rect(Rect::around(place, {26, 10})));
     return fill(wooden, brown) + box({-widestStage / 2, y, widestStage, 6}, iron);
 }

@@ -15,8 +15,8 @@ namespace {
 
 constexpr double hipHem = -142;
 
-/// The darker edge lets a white garment show on anything.
-Art cloth(Path const& path, Color color)
+// The darker edge lets a white garment show on anything.
+Art cloth(const Path& path, Color color)
 {
     return outlined(path, color, color.darker(0.16), 3.5);
 }
@@ -33,15 +33,15 @@ Path bodice(double hem, double flare = 67)
         flare, hem + 10));
 }
 
-/// Art drawn from the shoulder along the x axis, laid on the arm.
-Art alongArm(Art const& art)
+// Art drawn from the shoulder along the x axis, laid on the arm.
+Art alongArm(const Art& art)
 {
     return art.turned((palm - shoulder).angle()).moved(shoulder);
 }
 
 Art sleeve(Color color, Sleeves length, Color cuff)
 {
-    double const end = length == Sleeves::Long ? 104 : 52;
+    const double end = length == Sleeves::Long ? 104 : 52;
     return alongArm(cloth(fmt::format("M0 -22 H{0} V22 H0 A22 22 0 0 1 0 -22 z", end), color)
         + cloth(roundedRect({end - 10, -23, 12, 46}, 4), cuff));
 }
@@ -68,7 +68,7 @@ Garment legwear(Color color, double hem)
 
 Garment shirt(Color color, Sleeves length)
 {
-    auto const trim = color.darker(0.12);
+    const auto trim = color.darker(0.12);
     return {Worn::Top, cloth(bodice(hipHem), color) + stroke("M-28 -289 Q0 -260 28 -289", trim, 8),
         sleeve(color, length, trim)};
 }
@@ -80,7 +80,7 @@ Garment stripedShirt(Color color, Color stripes, Sleeves length)
 
 Garment jacket(Color color, Color trim)
 {
-    auto const collar = mirrored(cloth("M0 -272 L28 -293 L44 -280 L22 -252 z", color.lighter(0.25)));
+    const auto collar = mirrored(cloth("M0 -272 L28 -293 L44 -280 L22 -252 z", color.lighter(0.25)));
     return {Worn::Top,
         cloth(bodice(-130, 70), color) + stroke("M0 -270 V-126", color.darker(0.16), 3.5) + collar + buttons(trim),
         sleeve(color, Sleeves::Long, trim)};
@@ -88,7 +88,7 @@ Garment jacket(Color color, Color trim)
 
 Garment coat(Color color, Color beneath)
 {
-    auto const seam = color.darker(0.2);
+    const auto seam = color.darker(0.2);
     return {Worn::Top,
         layered({
             cloth(bodice(-92, 78), color),
@@ -131,7 +131,7 @@ Garment shorts(Color color)
 
 Garment dungarees(Color color)
 {
-    auto const seam = color.darker(0.16);
+    const auto seam = color.darker(0.16);
     return {Worn::Over,
         layered({
             cloth("M-40 -244 H40 Q42 -190 69 -180 L70 -140 L64 -56 H6 L0 -116 L-6 -56 H-64 L-70 -140 L-69 -180 Q-42 "
@@ -145,7 +145,7 @@ Garment dungarees(Color color)
 
 Garment tutu(Color color)
 {
-    auto const frill = [](double reach, double hem, Color shade) {
+    const auto frill = [](double reach, double hem, Color shade) {
         auto path = polygon({{-62, -176}, {62, -176}, {reach, hem}, {-reach, hem}});
         for (int index = -3; index <= 3; ++index)
             path.add(circle({index * (reach - 12) / 3, hem + 4 - index * index * 0.6}, 19));
@@ -261,7 +261,7 @@ Garment satchel(Color color)
             + disc({-50, -136}, 7, palette::sun)};
 }
 
-Garment holding(Art const& picture, Point grip)
+Garment holding(const Art& picture, Point grip)
 {
     return {Worn::InHand, picture.moved(palm - picture.bounds().at(grip.x, grip.y))};
 }
@@ -272,12 +272,12 @@ Art necktie(Color color)
         roundedPolygon({{-9, -276}, {9, -276}, {5, -260}, {14, -206}, {0, -190}, {-14, -206}, {-5, -260}}, 3), color);
 }
 
-Art chestBadge(Art const& emblem)
+Art chestBadge(const Art& emblem)
 {
     return emblem.fitted(32).moved({38, -226});
 }
 
-Art chestPrint(Art const& emblem)
+Art chestPrint(const Art& emblem)
 {
     return emblem.fitted(70).moved({0, -212});
 }

@@ -10,9 +10,9 @@ enum class Sleeves { Short, Long };
 
 Garment shirt(Color, Sleeves = Sleeves::Long);
 Garment stripedShirt(Color, Color stripes, Sleeves = Sleeves::Long);
-/// Buttoned up, with a collar and cuffs.
+// Buttoned up, with a collar and cuffs.
 Garment jacket(Color, Color trim);
-/// Down to the knees, with lapels over what is worn beneath.
+// Down to the knees, with lapels over what is worn beneath.
 Garment coat(Color, Color beneath);
 Garment vest(Color, Color trim);
 Garment apron(Color);
@@ -31,16 +31,16 @@ Garment bowTie(Color);
 Garment ruff(Color);
 Garment medal();
 Garment stethoscope();
-/// On a belt.
+// On a belt.
 Garment tools(Color belt);
 Garment satchel(Color);
-/// By its `grip`, a point of the picture's box from (0, 0) at the top left to (1, 1).
-Garment holding(Art const& picture, Point grip);
+// By its `grip`, a point of the picture's box from (0, 0) at the top left to (1, 1).
+Garment holding(const Art& picture, Point grip);
 
 // Details for `Garment::with`.
 Art necktie(Color);
-Art chestBadge(Art const& emblem);
-Art chestPrint(Art const& emblem);
+Art chestBadge(const Art& emblem);
+Art chestPrint(const Art& emblem);
 Art brightBands(Color);
 
 }

@@ -40,13 +40,13 @@ constexpr double customerScale = 0.92;
 constexpr Point customerHand = customerFeet + kid::palm * customerScale;
 
 struct Machine {
-    /// Pictures, or digits.
+    // Pictures, or digits.
     Names keys;
-    /// How many of them the screen asks for.
+    // How many of them the screen asks for.
     int turns;
     Color color;
     Backdrop place;
-    char const* customer;
+    const char* customer;
 };
 
 std::vector<Machine> machines()
@@ -65,25 +65,25 @@ std::vector<Machine> machines()
 Art banknote(double width)
 {
     constexpr Color paper = rgb(0xa5e6a0);
-    auto const note = outlined(roundedRect({160, 84}, 10), paper, palette::leaf.darker(), 5)
+    const auto note = outlined(roundedRect({160, 84}, 10), paper, palette::leaf.darker(), 5)
         + disc({}, 29, palette::leaf) + plumpStar(21, palette::cream) + mirrored(disc({56, 0}, 9, palette::leaf));
     return note.fitted(width);
 }
 
-Art symbolOf(std::string const& key)
+Art symbolOf(const std::string& key)
 {
     return isInVocabulary(key) ? picture(key, 82)
                                : lettering(key, 66, palette::rainbow.at(std::stoi(key) - 1).darker(0.1));
 }
 
-Art keyUp(std::string const& key)
+Art keyUp(const std::string& key)
 {
     return raised(roundedRect(keySize, 24), palette::white) + symbolOf(key);
 }
 
-Clip keyOf(std::string const& key)
+Clip keyOf(const std::string& key)
 {
-    auto const down = fill(roundedRect(keySize, 24), palette::leaf.lighter(0.55)) + symbolOf(key).scaled(0.85);
+    const auto down = fill(roundedRect(keySize, 24), palette::leaf.lighter(0.55)) + symbolOf(key).scaled(0.85);
     Clip pressed;
     pressed.add(down).at(0, lipHeight);
     pressed.add(starBurst(100));
@@ -92,8 +92,8 @@ Clip keyOf(std::string const& key)
 
 Art cabinetOf(Color color)
 {
-    auto const dark = color.darker(0.3);
-    auto const slit = [&](Point centre, double width) {
+    const auto dark = color.darker(0.3);
+    const auto slit = [&](Point centre, double width) {
         return box(Rect::around(centre, {width + 24, 40}), dark, 16)
             + box(Rect::around(centre, {width, 14}), palette::ink, 7);
     };
@@ -117,39 +117,39 @@ Art smilingFace()
         + shape("M-40 4 H40 C40 62 -40 62 -40 4z", palette::ink) + oval({0, 36}, {38, 20}, palette::coral);
 }
 
-/// A row of lamps, of which the first `lit` are on.
+// A row of lamps, of which the first `lit` are on.
 Art lamps(int count, int lit)
 {
     Art art;
-    for (auto const place : row(count, {0, 78}, 36))
+    for (const auto place : row(count, {0, 78}, 36))
         art += lit-- > 0 ? plumpStar(16).moved(place) : disc(place, 9, palette::sky.lighter(0.5));
     return art;
 }
 
-Point placeOfKey(Names const& keys, std::string const& key)
+Point placeOfKey(const Names& keys, const std::string& key)
 {
-    int const count = static_cast<int>(keys.size());
-    auto const places = grid(count, count == 4 ? 2 : 3, keypad.centre() - Point{0, 4}, {count == 4 ? 150 : 126, 124});
+    const int count = static_cast<int>(keys.size());
+    const auto places = grid(count, count == 4 ? 2 : 3, keypad.centre() - Point{0, 4}, {count == 4 ? 150 : 126, 124});
     return places.at(std::ranges::find(keys, key) - keys.begin());
 }
 
-/// After `delay` frames the key on the origin lights up, and a hand taps it.
+// After `delay` frames the key on the origin lights up, and a hand taps it.
 Clip keyHint(int delay)
 {
-    auto const glow = line(roundedRect(Rect::around({0, 4}, keySize).grown(6), 30), palette::sun, 12);
+    const auto glow = line(roundedRect(Rect::around({0, 4}, keySize).grown(6), 30), palette::sun, 12);
     Clip clip;
     clip.add(looping(glow, motion::blink())).from(delay);
     clip.add(tapHand()).at(26, 30).from(delay);
     return clip.stopAtEnd();
 }
 
-/// The first key is pointed out at once, and the others when the child hesitates.
-Clip screenOf(Names const& keys, Names const& asked)
+// The first key is pointed out at once, and the others when the child hesitates.
+Clip screenOf(const Names& keys, const Names& asked)
 {
-    int const count = static_cast<int>(asked.size());
+    const int count = static_cast<int>(asked.size());
     std::vector<Symbol> pages{picture("bank-card", 150)};
     for (int turn = 0; turn <= count; ++turn) {
-        auto const shown = turn < count ? panel(keySize) + symbolOf(asked[turn]) : smilingFace();
+        const auto shown = turn < count ? panel(keySize) + symbolOf(asked[turn]) : smilingFace();
         Clip page;
         page.add(lamps(count, turn));
         if (turn < count) {
@@ -163,8 +163,8 @@ Clip screenOf(Names const& keys, Names const& asked)
     return looks(pages);
 }
 
-/// The art sliding down out of a slot at the origin, or up into it.
-Clip throughSlot(Art const& art, Motion const& motion)
+// The art sliding down out of a slot at the origin, or up into it.
+Clip throughSlot(const Art& art, const Motion& motion)
 {
     Clip clip;
     clip.add(art.centred({0, art.height() / 2})).play(motion);
@@ -173,19 +173,19 @@ Clip throughSlot(Art const& art, Motion const& motion)
 
 void addCard(Scene& scene)
 {
-    auto const card = picture("bank-card", 110).turned(90);
-    Point const atSlot = cardSlot + Point{0, card.height() / 2};
+    const auto card = picture("bank-card", 110).turned(90);
+    const Point atSlot = cardSlot + Point{0, card.height() / 2};
     scene.add(card).at(customerHand).during(1, cardInFrame - 1).play(motion::leapBy(atSlot - customerHand, 130, 13), 6);
     scene.add(throughSlot(card, motion::slideBy({0, 30 - card.height()}, 9))).at(cardSlot).from(cardInFrame);
 }
 
 void addNotes(Scene& scene)
 {
-    auto const note = banknote(170);
-    Point const out = cashSlot + Point{0, note.height() / 2};
+    const auto note = banknote(170);
+    const Point out = cashSlot + Point{0, note.height() / 2};
     for (int index = 0; index < noteCount; ++index) {
-        int const first = stopFrame + 2 + index * framesBetweenNotes;
-        int const loose = first + noteOutFrames;
+        const int first = stopFrame + 2 + index * framesBetweenNotes;
+        const int loose = first + noteOutFrames;
         scene.add(throughSlot(note, motion::slideIn({0, -note.height()}, noteOutFrames - 1)))
             .at(cashSlot)
             .during(first, loose - 1);
@@ -201,9 +201,9 @@ void addNotes(Scene& scene)
     }
 }
 
-void addCustomer(Scene& scene, kid::Kid const& child, kid::Outfit outfit)
+void addCustomer(Scene& scene, const kid::Kid& child, kid::Outfit outfit)
 {
-    std::erase_if(outfit, [](auto const& garment) { return garment.worn == kid::Worn::InHand; });
+    std::erase_if(outfit, [](const auto& garment) { return garment.worn == kid::Worn::InHand; });
     scene.add(groundShadow(220)).at(customerFeet);
     scene.add(kid::waiting(child, outfit)).at(customerFeet).scaled(customerScale).during(1, paidFrame);
 
@@ -215,19 +215,19 @@ void addCustomer(Scene& scene, kid::Kid const& child, kid::Outfit outfit)
     scene.add(twinkling({300, 480}, 7)).at(customerFeet - Point{0, 260}).from(paidFrame + 1);
 }
 
-void addKeys(Scene& scene, Names const& keys, Names const& asked)
+void addKeys(Scene& scene, const Names& keys, const Names& asked)
 {
-    for (auto const& key : keys) {
-        auto const turn = std::ranges::find(asked, key);
-        auto const name = fmt::format("obj_{}", turn == asked.end() ? 0 : turn - asked.begin() + 1);
+    for (const auto& key : keys) {
+        const auto turn = std::ranges::find(asked, key);
+        const auto name = fmt::format("obj_{}", turn == asked.end() ? 0 : turn - asked.begin() + 1);
         scene.add(name, keyOf(key)).at(placeOfKey(keys, key)).touchTarget();
     }
 }
 
 Game makeGame(Level& level)
 {
-    auto const machine = level.cycle(machines());
-    auto const asked = level.random.sample(machine.keys, machine.turns);
+    const auto machine = level.cycle(machines());
+    const auto asked = level.random.sample(machine.keys, machine.turns);
 
     Scene scene;
     scene.add(pavementIn(machine.place));

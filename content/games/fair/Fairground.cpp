@@ -14,12 +14,12 @@ namespace {
 constexpr double boothFoot = 325;
 constexpr double roofHeight = 74;
 
-Art boothFront(Rect const& opening, Color color, double foot)
+Art boothFront(const Rect& opening, Color color, double foot)
 {
-    Rect const skirt{opening.x - 22, opening.bottom(), opening.width + 44, foot - opening.bottom()};
+    const Rect skirt{opening.x - 22, opening.bottom(), opening.width + 44, foot - opening.bottom()};
     constexpr int boards = 13;
-    double const board = skirt.width / boards;
-    Rect const roof{opening.x - 48, opening.y - roofHeight, opening.width + 96, roofHeight};
+    const double board = skirt.width / boards;
+    const Rect roof{opening.x - 48, opening.y - roofHeight, opening.width + 96, roofHeight};
     return layered({
         candyPole(opening.left() - 6, opening.top(), opening.bottom(), color),
         candyPole(opening.right() + 6, opening.top(), opening.bottom(), color),
@@ -36,15 +36,15 @@ Art boothFront(Rect const& opening, Color color, double foot)
 
 }
 
-Art awning(Rect const& roof, Color color, double taper)
+Art awning(const Rect& roof, Color color, double taper)
 {
-    int const stripes = static_cast<int>(roof.width / 130) * 2 + 1;
-    double const width = roof.width / stripes;
-    auto const onTop = [&](double x) { return Point{roof.centre().x + (x - roof.centre().x) * taper, roof.top()}; };
+    const int stripes = static_cast<int>(roof.width / 130) * 2 + 1;
+    const double width = roof.width / stripes;
+    const auto onTop = [&](double x) { return Point{roof.centre().x + (x - roof.centre().x) * taper, roof.top()}; };
     Art art;
     for (int index = 0; index < stripes; ++index) {
-        double const left = roof.x + index * width;
-        auto const cloth = index % 2 ? white : color;
+        const double left = roof.x + index * width;
+        const auto cloth = index % 2 ? white : color;
         art += oval({left + width / 2, roof.bottom()}, {width, 46}, cloth.mixed(color.darker(0.4), 0.14));
         art += fill(
             polygon({onTop(left), onTop(left + width), {left + width, roof.bottom()}, {left, roof.bottom()}}), cloth);
@@ -55,7 +55,7 @@ Art awning(Rect const& roof, Color color, double taper)
 Art candyPole(double x, double top, double bottom, Color color)
 {
     constexpr double pitch = 44;
-    auto const band = fill(polygon({{x - 12, top + 14}, {x + 12, top}, {x + 12, top + 20}, {x - 12, top + 34}}), color);
+    const auto band = fill(polygon({{x - 12, top + 14}, {x + 12, top}, {x + 12, top + 20}, {x - 12, top + 34}}), color);
     return box({x - 12, top, 24, bottom - top}, white)
         + repeated(band, static_cast<int>((bottom - top + 10) / pitch), {0, pitch});
 }
@@ -69,7 +69,7 @@ Art balloonBunch(Point foot)
 {
     Art strings;
     Art balloons;
-    for (auto const& [place, color] : {std::pair{Point{0, -290}, sun}, {{-40, -226}, sky}, {{40, -216}, coral}}) {
+    for (const auto& [place, color] : {std::pair{Point{0, -290}, sun}, {{-40, -226}, sky}, {{40, -216}, coral}}) {
         strings += line(segment({}, place + Point{0, 48}), white, 3);
         balloons += oval(place, {76, 92}, color) + disc(place + Point{0, 48}, 7, color.darker())
             + oval(place - Point{17, 20}, {14, 22}, white.withAlpha(0.5));
@@ -77,7 +77,7 @@ Art balloonBunch(Point foot)
     return (groundShadow(60) + strings + balloons + box({-15, -22, 30, 24}, violet, 8)).moved(foot);
 }
 
-Clip fairyLights(std::vector<Point> const& places)
+Clip fairyLights(const std::vector<Point>& places)
 {
     std::array<Art, 2> turns;
     for (size_t index = 0; index < places.size(); ++index) {
@@ -105,14 +105,14 @@ Clip Booth::frame() const
     return clip.solid();
 }
 
-Art Booth::tile(std::vector<Art> const& wares) const
+Art Booth::tile(const std::vector<Art>& wares) const
 {
-    Booth const small{{-170, -200, 340, 200}, color};
-    int const count = static_cast<int>(wares.size());
-    double const step = small.opening.width * 0.92 / count;
+    const Booth small{{-170, -200, 340, 200}, color};
+    const int count = static_cast<int>(wares.size());
+    const double step = small.opening.width * 0.92 / count;
     Art art = small.wall();
     auto ware = wares.begin();
-    for (auto const foot : row(count, {}, step))
+    for (const auto foot : row(count, {}, step))
         art += (ware++)->fitted({step * 0.94, 165}).standingOn(foot);
     return art + boothFront(small.opening, color, 70);
 }
@@ -125,12 +125,12 @@ Clip festivities()
         Point{-380, -220}, Point{330, -240}, Point{-40, -270}, Point{430, -60}, Point{-440, -40}, Point{170, -170}};
     Clip clip;
     for (int index = 0; index < std::ssize(skyPlaces); ++index) {
-        auto const color = rainbow[index];
-        int const start = 1 + index * 10;
+        const auto color = rainbow[index];
+        const int start = 1 + index * 10;
         clip.add(burst(130, {plumpStar(20, color), sparkle(16)}, 16, fireworkFrames))
             .at(skyPlaces[index])
             .during(start, start + fireworkFrames - 1);
-        double const side = index % 2 ? 1 : -1;
+        const double side = index % 2 ? 1 : -1;
         clip.add(balloon(color, 76))
             .at(side * (400 + index / 2 * 95), 420)
             .play(motion::slideBy({side * -30, -920}, period - 1 - index * 4, Ease::Linear), 1 + index * 4);
@@ -138,7 +138,7 @@ Clip festivities()
     return clip.lasts(period).solid();
 }
 
-Motion lap(int frames, std::function<Pose(double)> const& poseAt)
+Motion lap(int frames, const std::function<Pose(double)>& poseAt)
 {
     Motion motion(poseAt(0));
     for (int frame = 1; frame < frames; ++frame)

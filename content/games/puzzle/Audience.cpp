@@ -18,7 +18,7 @@ Backdrop asPlaceToStay(Backdrop place)
 {
     if (place == Backdrop::WoodTable)
         return Backdrop::Playroom;
-    bool const isPlain = std::ranges::count(plainBackdrops(), place) > 0;
+    const bool isPlain = std::ranges::count(plainBackdrops(), place) > 0;
     return isPlain || place == Backdrop::Town ? Backdrop::Meadow : place;
 }
 

@@ -7,12 +7,12 @@
 
 namespace content {
 
-/// Walking through the numbers, neighbours differ in colour and in shape.
+// Walking through the numbers, neighbours differ in colour and in shape.
 Pet petNumber(int number);
 
-/// The backdrop itself, unless it is a plain one or a road.
+// The backdrop itself, unless it is a plain one or a road.
 Backdrop asPlaceToStay(Backdrop);
-/// The same, but never the water, the sky or space.
+// The same, but never the water, the sky or space.
 Backdrop asDryLand(Backdrop);
 
 }

@@ -10,7 +10,7 @@ namespace content {
 Clip confetti(double radius)
 {
     std::vector<Art> bits;
-    for (auto const color : palette::rainbow) {
+    for (const auto color : palette::rainbow) {
         bits.push_back(plumpStar(22, color));
         bits.push_back(fill(roundedRect(Size{30, 15}, 5).turned(37.0 * bits.size()), color.lighter(0.2)));
     }
@@ -21,7 +21,7 @@ Motion tumble(Pose pose, double height, int frames)
 {
     Motion flight;
     for (int frame = 1; frame <= frames; ++frame) {
-        double const time = 1.0 * frame / frames;
+        const double time = 1.0 * frame / frames;
         flight.to(1,
             {.at = pose.at * time - Point{0, 4 * height * time * (1 - time)},
                 .scale = std::lerp(1, pose.scale, time),

@@ -20,15 +20,15 @@ using namespace sketch;
 
 namespace {
 
-/// It stands on the origin.
+// It stands on the origin.
 struct Target {
     Art waiting;
-    /// From the moment at which the fruit arrives.
+    // From the moment at which the fruit arrives.
     Clip struck;
     Point aim;
-    /// What the fruit does from there.
+    // What the fruit does from there.
     Motion rebound;
-    /// Found behind the door.
+    // Found behind the door.
     Art prize;
 };
 
@@ -73,7 +73,7 @@ Motion swallowed(Point way)
 
 Motion bouncingOff(int index)
 {
-    double const side = index % 2 ? 1 : -1;
+    const double side = index % 2 ? 1 : -1;
     return Motion({.scale = farScale})
         .to(4, {.at = {side * 40, -34}, .scale = farScale, .turn = side * 60}, Ease::Out)
         .to(9, {.at = {side * 100, 90}, .scale = farScale, .turn = side * 200, .alpha = 0}, Ease::In);
@@ -83,9 +83,9 @@ Target hungryAnimal(int index)
 {
     constexpr std::array species{"hippo", "monkey", "elephant", "pig", "bear", "panda"};
     constexpr double scale = 0.37;
-    auto const animal = pet(species.at(index));
-    auto const mouth = oval({0, 22}, {84, 76}, rgb(0x7a2b45)) + oval({0, 42}, {52, 30}, coral);
-    auto const hungry
+    const auto animal = pet(species.at(index));
+    const auto mouth = oval({0, 22}, {84, 76}, rgb(0x7a2b45)) + oval({0, 42}, {52, 30}, coral);
+    const auto hungry
         = animal.tail.moved(Pet::tailRoot) + animal.body + animal.mouthless() + mouth.moved(animal.mouth) + animal.nose;
     return {hungry.scaled(scale), looping(animal.art(Mood::Happy).scaled(scale), motion::squash(0.08, 8)),
         (animal.mouth + Point{0, 20}) * scale, swallowed({}),
@@ -95,9 +95,9 @@ Target hungryAnimal(int index)
 Target bullseye(int index)
 {
     constexpr Point centre{0, -96};
-    auto const color = paintOf(index);
-    auto const board = disc({}, 68, color) + disc({}, 53, white) + disc({}, 38, color) + plumpStar(24, white);
-    auto const post = stroke("M0-40v32", brown, 14) + box({-36, -14, 72, 14}, brown, 7);
+    const auto color = paintOf(index);
+    const auto board = disc({}, 68, color) + disc({}, 53, white) + disc({}, 38, color) + plumpStar(24, white);
+    const auto post = stroke("M0-40v32", brown, 14) + box({-36, -14, 72, 14}, brown, 7);
     Clip struck;
     struck.add(post);
     struck.add(board).at(centre).play(Motion().to(4, {.scaleX = -1}).to(4, {}).repeated(2));
@@ -106,7 +106,7 @@ Target bullseye(int index)
 
 Target pail(int index)
 {
-    auto const art = bucket({140, 116}, paintOf(index)).labelled(plumpStar(30)).whole().standingOn({});
+    const auto art = bucket({140, 116}, paintOf(index)).labelled(plumpStar(30)).whole().standingOn({});
     return {art, playingOnce(art, motion::wiggle(9)), {0, -132}, swallowed({0, 26}), toy(index + 6)};
 }
 
@@ -115,10 +115,10 @@ Target tinCans(int index)
     constexpr std::array places{Point{-31, -37}, Point{31, -37}, Point{0, -111}};
     Target target{.aim = {0, -74}, .rebound = bouncingOff(index), .prize = toy(index * 3 + 1)};
     int can = 0;
-    for (auto const place : places) {
-        auto const art = box({-31, -37, 62, 74}, grey, 8) + box({-31, -26, 62, 52}, paintOf(index + 3 * can++))
+    for (const auto place : places) {
+        const auto art = box({-31, -37, 62, 74}, grey, 8) + box({-31, -26, 62, 52}, paintOf(index + 3 * can++))
             + plumpStar(17, white);
-        double const turn = place.x < 0 ? -360 : 360;
+        const double turn = place.x < 0 ? -360 : 360;
         target.waiting += art.moved(place);
         target.struck.add(art).at(place).play(
             Motion()
@@ -129,9 +129,9 @@ Target tinCans(int index)
     return target;
 }
 
-std::vector<Stall> const& stalls()
+const std::vector<Stall>& stalls()
 {
-    static std::vector<Stall> const all{
+    static const std::vector<Stall> all{
         {"animals", leaf, Backdrop::Fair, 6, hungryAnimal, "toss_a_snack"},
         {"bullseyes", red, Backdrop::Fair, 6, bullseye},
         {"pails", sun, Backdrop::Beach, 6, pail},
@@ -140,16 +140,16 @@ std::vector<Stall> const& stalls()
     return all;
 }
 
-/// One on each frame.
-Clip fruits(std::function<Symbol(Art)> const& show)
+// One on each frame.
+Clip fruits(const std::function<Symbol(Art)>& show)
 {
     std::vector<Symbol> frames;
-    for (auto const name : {"apple", "orange", "strawberry", "pear", "lemon", "peach", "banana", "grapes"})
+    for (const auto name : {"apple", "orange", "strawberry", "pear", "lemon", "peach", "banana", "grapes"})
         frames.push_back(show(withRim(picture(name, 104), 4)));
     return looks(frames);
 }
 
-/// The fruit shrinks as it flies away from the child.
+// The fruit shrinks as it flies away from the child.
 Motion flight(Point from)
 {
     return lap(flightFrames, [&](double time) {
@@ -159,7 +159,7 @@ Motion flight(Point from)
     });
 }
 
-Clip targetClip(Target const& target, Art const& door, Point place, int index)
+Clip targetClip(const Target& target, const Art& door, Point place, int index)
 {
     constexpr int arrival = flightFrames + 1;
     Clip hit;
@@ -180,13 +180,13 @@ Clip targetClip(Target const& target, Art const& door, Point place, int index)
 
 Game makeGame(Level& level)
 {
-    auto const stall = level.cycle(stalls());
-    Booth const booth{opening, stall.color};
-    int const columns = stall.targetCount / 2;
-    double const rise = opening.bottom() - upperShelf;
-    auto const places = grid(stall.targetCount, columns, {0, upperShelf + rise / 2}, {750.0 / columns, rise});
+    const auto stall = level.cycle(stalls());
+    const Booth booth{opening, stall.color};
+    const int columns = stall.targetCount / 2;
+    const double rise = opening.bottom() - upperShelf;
+    const auto places = grid(stall.targetCount, columns, {0, upperShelf + rise / 2}, {750.0 / columns, rise});
 
-    auto const door = fill(grow(doorway(), 3), stall.color.lighter(0.5)) + fill(grow(doorway(), -5), white);
+    const auto door = fill(grow(doorway(), 3), stall.color.lighter(0.5)) + fill(grow(doorway(), -5), white);
 
     Scene scene;
     scene.add(mirrored(balloonBunch({540, 300})) + booth.wall() + booth.shelf(upperShelf));
@@ -194,7 +194,7 @@ Game makeGame(Level& level)
     scene.add(disc(fruitPlace, 76, white) + disc(fruitPlace, 68, stall.color.lighter(0.8))
         + plumpStar(44, white).moved(fruitPlace));
     for (int index = 0; index < stall.targetCount; ++index) {
-        auto const target = stall.target(index);
+        const auto target = stall.target(index);
         scene.add(fill(doorway(), sun.lighter(0.55))).at(places[index]);
         scene.add(looping(target.prize, motion::bounce(14, 12).wait(6 + index))).at(places[index]);
         scene.add(fmt::format("obj_{}", index + 1), targetClip(target, door, places[index], index))

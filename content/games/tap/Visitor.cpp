@@ -13,8 +13,8 @@ using namespace sketch;
 kid::Garment divingHelmet()
 {
     constexpr Color brass = palette::sun;
-    auto const window = circle({0, 10}, 94);
-    auto const helmet = layered({
+    const auto window = circle({0, 10}, 94);
+    const auto helmet = layered({
         mirrored(box({116, -30, 34, 70}, brass.darker(0.2), 12)) + box({-26, -152, 52, 36}, brass.darker(0.2), 10),
         fill(subtract(circle(132), window), brass) + box({-84, 108, 168, 30}, brass.darker(0.2), 14),
         outlined(window, palette::sky.withAlpha(0.15), palette::orange, 12),
@@ -30,7 +30,7 @@ Onlooker visitor(int variant, std::string_view role, double scale)
     if (role != "diver")
         return Onlooker::ofChild(variant, role, scale);
     auto outfit = kid::outfitOf(role);
-    std::erase_if(outfit, [](kid::Garment const& garment) { return garment.worn == kid::Worn::Face; });
+    std::erase_if(outfit, [](const kid::Garment& garment) { return garment.worn == kid::Worn::Face; });
     outfit.push_back(divingHelmet());
     return Onlooker::ofChild(variant, outfit, scale);
 }

@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// A child dressed for a role. One who dives gets a helmet, to stay on the sea bed for a whole game.
+// A child dressed for a role. One who dives gets a helmet, to stay on the sea bed for a whole game.
 Onlooker visitor(int variant, std::string_view role, double scale);
 
 }

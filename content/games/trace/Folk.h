@@ -6,11 +6,11 @@
 
 namespace content {
 
-/// `Mood::Blinking` is fast asleep.
-Art withFace(Art const& body, Mood);
-/// With a face, arms and legs. It throws up its arms when it is happy.
-Art withLimbs(Art const& body, Mood);
-/// A shape in one colour, shaded so that it looks plump.
-Art plump(Path const&, Color);
+// `Mood::Blinking` is fast asleep.
+Art withFace(const Art& body, Mood);
+// With a face, arms and legs. It throws up its arms when it is happy.
+Art withLimbs(const Art& body, Mood);
+// A shape in one colour, shaded so that it looks plump.
+Art plump(const Path&, Color);
 
 }

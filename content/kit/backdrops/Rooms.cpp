@@ -9,7 +9,7 @@ using namespace sketch;
 
 namespace {
 
-/// Where the wall meets the floor or the worktop.
+// Where the wall meets the floor or the worktop.
 constexpr double wallFoot = 60;
 constexpr Rect wallArea{canvas.x, canvas.y, canvas.width, wallFoot - canvas.y};
 constexpr Color timber = rgb(0xe8bd8a);
@@ -29,8 +29,8 @@ Art ground(Color color)
     });
 }
 
-/// Boards, or with `rows` tiles, that run away from the viewer.
-Art floorJoints(Color color, std::vector<double> const& rows = {})
+// Boards, or with `rows` tiles, that run away from the viewer.
+Art floorJoints(Color color, const std::vector<double>& rows = {})
 {
     Path joints;
     for (double x = -825; x < canvas.right(); x += 150)
@@ -61,7 +61,7 @@ Art rug(Color color)
     return oval({0, 220}, {1000, 220}, color) + line(ellipse({0, 220}, {930, 180}), color.lighter(0.4), 6);
 }
 
-Art window(Point centre, Art const& view)
+Art window(Point centre, const Art& view)
 {
     Path opening = roundedRect(Size{150, 170}, 12);
     Art art = layered({
@@ -86,7 +86,7 @@ Art curtains(Point centre, Color color)
         .moved(centre);
 }
 
-/// A board with three copies of `item`, which stands on the origin, each painted differently.
+// A board with three copies of `item`, which stands on the origin, each painted differently.
 Art shelf(Point centre, Art (*item)(Color), size_t firstColor)
 {
     Art art = mirrored(shape("M48 8h10v24q-10-6-10-24z", timber.darker(0.1))) + box({-78, 0, 156, 11}, timber, 5);

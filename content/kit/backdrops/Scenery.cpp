@@ -10,8 +10,8 @@ namespace {
 
 constexpr Color bark = rgb(0xb08561);
 
-/// For art that is drawn 100 units in size, with its foot on the origin.
-Art planted(Art const& art, Point foot, double size)
+// For art that is drawn 100 units in size, with its foot on the origin.
+Art planted(const Art& art, Point foot, double size)
 {
     return art.scaled(size / 100).moved(foot);
 }
@@ -41,7 +41,7 @@ Art hills(Wave wave, Paint paint)
     return fill(path.lineTo({at.x, canvas.bottom()}).close(), std::move(paint));
 }
 
-std::vector<Point> scatter(Rect const& area, int count)
+std::vector<Point> scatter(const Rect& area, int count)
 {
     constexpr double goldenRatio = 0.6180339887;
     std::vector<Point> places;
@@ -51,7 +51,7 @@ std::vector<Point> scatter(Rect const& area, int count)
     return places;
 }
 
-Art stamped(Path const& mark, std::vector<Point> const& places, Paint paint)
+Art stamped(const Path& mark, const std::vector<Point>& places, Paint paint)
 {
     Path all;
     for (Point place : places)
@@ -59,7 +59,7 @@ Art stamped(Path const& mark, std::vector<Point> const& places, Paint paint)
     return fill(all, std::move(paint));
 }
 
-Art wallpaper(Path const& mark, Rect const& area, double spacing, Paint paint)
+Art wallpaper(const Path& mark, const Rect& area, double spacing, Paint paint)
 {
     // A layer for each row, so that cutting the backdrop to size leaves most of them as they are.
     Art rows;
@@ -74,7 +74,7 @@ Art wallpaper(Path const& mark, Rect const& area, double spacing, Paint paint)
     return rows;
 }
 
-Art stripes(Rect const& area, double width, Paint paint)
+Art stripes(const Rect& area, double width, Paint paint)
 {
     Path all;
     for (double x = area.left(); x + width <= area.right(); x += 2 * width)
@@ -82,7 +82,7 @@ Art stripes(Rect const& area, double width, Paint paint)
     return fill(all, std::move(paint));
 }
 
-Art tiles(Rect const& area, Size tile, Color joint)
+Art tiles(const Rect& area, Size tile, Color joint)
 {
     constexpr double jointWidth = 3;
     Path joints;
@@ -125,7 +125,7 @@ Art glow(Point centre, double radius, Color color)
     });
 }
 
-Art stars(Rect const& area, int count)
+Art stars(const Rect& area, int count)
 {
     Color light = rgb(0xfff4c9);
     return stamped(circle(2.2), scatter(area, count), light.withAlpha(0.55))

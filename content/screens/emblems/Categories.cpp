@@ -14,7 +14,7 @@ Art sticker(std::string_view iconName, double side, Point centre, double degrees
 
 Art puzzlePieces()
 {
-    Art const piece = put("puzzle-piece", 140);
+    const Art piece = put("puzzle-piece", 140);
     return withRim(withMainColor(piece, palette::coral).moved({0, -58}), 6)
         + withRim(withMainColor(piece, palette::sky).turned(-20).moved({-62, 52}), 6)
         + withRim(withMainColor(piece, palette::sun).turned(25).moved({68, 50}), 6);

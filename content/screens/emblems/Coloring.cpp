@@ -9,9 +9,9 @@ namespace {
 
 using namespace marks;
 
-Art halfColored(Art const& picture)
+Art halfColored(const Art& picture)
 {
-    Path const done = polygon({{-140, -140}, {25, -140}, {-15, 140}, {-140, 140}});
+    const Path done = polygon({{-140, -140}, {25, -140}, {-15, 140}, {-140, 140}});
     return lineArt(picture, 4) + clipped(picture, done);
 }
 
@@ -22,10 +22,10 @@ Art coloringPages()
 
 Art colorByNumber()
 {
-    auto const petals = ring(5, {0, -30}, {60, 60});
+    const auto petals = ring(5, {0, -30}, {60, 60});
     Art art;
     for (std::size_t petal = 0; petal < petals.size(); ++petal) {
-        bool const painted = petal > 1;
+        const bool painted = petal > 1;
         art += outlined(circle(petals[petal], 38), painted ? palette::coral : palette::white, palette::ink, 4);
         if (!painted)
             art += lettering("1", 28).moved(petals[petal] * 1.06);
@@ -37,7 +37,7 @@ Art colorByNumber()
 
 Art flags()
 {
-    std::array const colors{palette::leaf, palette::white, palette::orange};
+    const std::array colors{palette::leaf, palette::white, palette::orange};
     Art art;
     for (int stripe = 0; stripe < 3; ++stripe)
         art += outlined(rect(Rect{-95 + stripe * 66, -95, 66, 130}), colors[stripe], palette::ink, 4);
@@ -52,7 +52,7 @@ Art pixelArt()
     Art art;
     for (int down = 0; down < std::ssize(rows); ++down) {
         for (int across = 0; across < std::ssize(rows[down]); ++across) {
-            if (char const mark = rows[down][across]; mark != ' ') {
+            if (const char mark = rows[down][across]; mark != ' ') {
                 art += outlined(rect(Rect{across * cell, down * cell, cell, cell}),
                     mark == '#' ? palette::coral : palette::white, palette::coral.darker(0.3), 3);
             }
@@ -64,7 +64,7 @@ Art pixelArt()
 Art tapToColor()
 {
     Art art = halfColored(put("automobile", 230, {0, -45}));
-    auto const pots = row(4, {0, 68}, 60);
+    const auto pots = row(4, {0, 68}, 60);
     for (std::size_t pot = 0; pot < pots.size(); ++pot)
         art += outlined(circle(pots[pot], 25), palette::rainbow[pot + 2], palette::white, 4);
     return art + finger({45, -25});
@@ -76,7 +76,7 @@ Art splash(Point centre, double radius, Color color)
     Path puddle = circle(centre, radius * 0.52);
     double angle = 0;
     for (double reach : reaches) {
-        Point const drop = centre + polar(radius * reach, angle);
+        const Point drop = centre + polar(radius * reach, angle);
         puddle = unite(unite(puddle, thicken(segment(centre, drop), radius * 0.2)), circle(drop, radius * reach * 0.2));
         angle += 360.0 / reaches.size();
     }

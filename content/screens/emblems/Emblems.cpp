@@ -6,7 +6,7 @@ namespace content {
 
 Art listEmblem(int list, Size box)
 {
-    for (auto const& emblems : {cookingEmblems(), puzzleEmblems(), professionEmblems(), motorSkillEmblems(),
+    for (const auto& emblems : {cookingEmblems(), puzzleEmblems(), professionEmblems(), motorSkillEmblems(),
              coloringEmblems(), sortingEmblems(), cleaningEmblems(), funEmblems()}) {
         if (auto emblem = emblems.find(list); emblem != emblems.end())
             return emblem->second().fitted(box);

@@ -11,10 +11,10 @@ namespace content {
 
 // Both are centred on the origin and fitted into `box`.
 Art categoryEmblem(Category, Size box);
-/// Throws std::runtime_error for a list that has none.
+// Throws std::runtime_error for a list that has none.
 Art listEmblem(int list, Size box);
 
-/// By list number. Each is drawn about 240 across, around the origin.
+// By list number. Each is drawn about 240 across, around the origin.
 using Emblems = std::map<int, Art (*)()>;
 
 Emblems cookingEmblems();

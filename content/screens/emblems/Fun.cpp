@@ -13,7 +13,7 @@ Art piano()
     constexpr int keyWidth = 38;
     Art art = fill(roundedRect(Rect{-126, -32, 252, 150}, 20), palette::ink);
     for (int key = 0; key < std::ssize(palette::rainbow); ++key) {
-        Rect const shape{-112 + key * keyWidth, -14, keyWidth - 4, 120};
+        const Rect shape{-112 + key * keyWidth, -14, keyWidth - 4, 120};
         art += fill(roundedRect(shape, 8), palette::white)
             + fill(circle(shape.at(0.5, 0.83), 11), palette::rainbow[key]);
     }

@@ -18,14 +18,14 @@ Art square(Point centre, double side, Color inside, Color edge)
 
 Art arrow(Point from, Point through, Point to, Color color)
 {
-    Path const way = smoothCurve({from, through, to});
-    Path const head = regularPolygon(3, 17, 5).turned(90 + headingAlong(way, 0.97)).moved(to);
+    const Path way = smoothCurve({from, through, to});
+    const Path head = regularPolygon(3, 17, 5).turned(90 + headingAlong(way, 0.97)).moved(to);
     return line(dashed(stretch(way, 0, 0.85), 1, 14), color, 8) + fill(head, color);
 }
 
 Art finger(Point tip)
 {
-    Art const hand = withRim(icon("backhand-index-pointing-up", 84), 4);
+    const Art hand = withRim(icon("backhand-index-pointing-up", 84), 4);
     return hand.moved({8, 42}).turned(-22).moved(tip);
 }
 
@@ -46,7 +46,7 @@ Art numberDot(int number, Point centre, double radius, Color color)
 
 Art tub(Point centre, Color color)
 {
-    Art const body = fill(roundedPolygon({{-46, -30}, {46, -30}, {36, 38}, {-36, 38}}, 14), color);
+    const Art body = fill(roundedPolygon({{-46, -30}, {46, -30}, {36, 38}, {-36, 38}}, 14), color);
     return (body + fill(roundedRect(Rect{-50, -38, 100, 20}, 10), color.darker(0.14))).moved(centre);
 }
 

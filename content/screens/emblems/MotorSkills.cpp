@@ -10,10 +10,10 @@ using namespace marks;
 
 Art popIt()
 {
-    std::array const colors{palette::coral, palette::sun, palette::sky};
+    const std::array colors{palette::coral, palette::sun, palette::sky};
     Art art;
     for (int stripe = 0; stripe < 3; ++stripe) {
-        double const y = (stripe - 1) * 70;
+        const double y = (stripe - 1) * 70;
         art += fill(rect(Rect::around({0, y}, {220, 71})), colors[stripe]);
         for (Point place : row(3, {0, y}, 68)) {
             art += outlined(circle(place, 24), colors[stripe].lighter(0.3), colors[stripe].darker(0.15), 4);
@@ -25,7 +25,7 @@ Art popIt()
 
 Art dotToDot()
 {
-    std::vector<Point> const corners{{-80, 95}, {-80, -15}, {0, -100}, {80, -15}, {80, 95}};
+    const std::vector<Point> corners{{-80, 95}, {-80, -15}, {0, -100}, {80, -15}, {80, 95}};
     Art art = put("house", 170, {0, 8}).faded(0.3)
         + line(polyline({corners[0], corners[1], corners[2], corners[3]}), palette::coral, 10);
     for (int dot = 0; dot < std::ssize(corners); ++dot)
@@ -35,7 +35,7 @@ Art dotToDot()
 
 Art joinTheDots()
 {
-    Path const outline = heart(210);
+    const Path outline = heart(210);
     Art art = fill(outline, palette::pink.lighter(0.5)) + line(stretch(outline, 0, 0.625), palette::coral, 11);
     for (Point dot : evenlySpaced(outline, 8))
         art += outlined(circle(dot, 13), palette::violet, palette::white, 4);
@@ -44,7 +44,7 @@ Art joinTheDots()
 
 Art traceTheShape()
 {
-    Path const outline = star(115, 5, 0.55, 14);
+    const Path outline = star(115, 5, 0.55, 14);
     return line(outline, palette::white, 30) + line(dashed(outline, 8, 14), palette::grey, 5)
         + line(stretch(outline, 0, 0.42), palette::leaf, 22)
         + put("crayon", 90, pointAlong(outline, 0.42) + Point{38, -38});
@@ -52,8 +52,8 @@ Art traceTheShape()
 
 Art mazes()
 {
-    Path const way = polyline({{-75, -75}, {-75, 0}, {0, 0}, {0, -75}, {75, -75}, {75, 75}});
-    Path const deadEnd = polyline({{0, 0}, {0, 75}, {-75, 75}});
+    const Path way = polyline({{-75, -75}, {-75, 0}, {0, 0}, {0, -75}, {75, -75}, {75, 75}});
+    const Path deadEnd = polyline({{0, 0}, {0, 75}, {-75, 75}});
     return fill(roundedRect(Size{230, 230}, 32), palette::leaf) + line(way, palette::cream, 46)
         + line(deadEnd, palette::cream, 46) + line(dashed(way, 1, 17), palette::orange, 8)
         + withRim(put("mouse-face", 74, {-75, -78}), 4) + withRim(put("cheese-wedge", 66, {75, 78}), 4);
@@ -68,14 +68,14 @@ Art drawALine()
 
 Art balloonsAndBubbles()
 {
-    Art const balloon = put("balloon", 190);
+    const Art balloon = put("balloon", 190);
     return withMainColor(balloon, palette::sun).turned(-14).moved({-48, 5}) + balloon.turned(10).moved({38, -15})
         + bubble({88, 72}, 32) + bubble({-92, 88}, 22) + bubble({35, 108}, 15);
 }
 
 Art peekaboo()
 {
-    Path const aboveGround = unite(rect(Rect{-120, -140, 240, 190}), ellipse({0, 50}, {190, 60}));
+    const Path aboveGround = unite(rect(Rect{-120, -140, 240, 190}), ellipse({0, 50}, {190, 60}));
     return fill(ellipse({0, 60}, {250, 104}), palette::leaf)
         + fill(ellipse({0, 50}, {190, 60}), palette::brown.darker(0.4))
         + clipped(put("hamster", 165, {0, 10}), aboveGround) + sparkle({-92, -68}, 24) + sparkle({95, -78}, 19);
@@ -83,7 +83,7 @@ Art peekaboo()
 
 Art catchMe()
 {
-    Path const flight = smoothCurve({{-115, 95}, {-95, 35}, {-45, 45}, {-60, 80}, {-75, 20}, {-25, -15}});
+    const Path flight = smoothCurve({{-115, 95}, {-95, 35}, {-45, 45}, {-60, 80}, {-75, 20}, {-25, -15}});
     return line(dashed(flight, 1, 14), palette::violet, 7) + put("butterfly", 150, {40, -50}, 15) + finger({55, 25});
 }
 

@@ -17,28 +17,28 @@ Art poster(std::string_view iconName, Color ground)
     return fill(roundedRect(board, 18), ground) + put(iconName, 180);
 }
 
-Art edged(CutPiece const& piece)
+Art edged(const CutPiece& piece)
 {
     return piece.art + line(piece.outline, palette::white, 5);
 }
 
 Art jigsaw()
 {
-    auto const pieces = cutJigsaw(poster("lion", palette::sky.lighter(0.3)), board, 2, 2, 1, 18);
+    const auto pieces = cutJigsaw(poster("lion", palette::sky.lighter(0.3)), board, 2, 2, 1, 18);
     return fill(pieces[1].outline, palette::ink.withAlpha(0.15)) + edged(pieces[0]) + edged(pieces[2])
         + edged(pieces[3]) + edged(pieces[1]).turned(10).moved({22, -40});
 }
 
 Art shadowMatch()
 {
-    Art const elephant = put("elephant", 150);
+    const Art elephant = put("elephant", 150);
     return silhouette(elephant, palette::ink.withAlpha(0.55)).moved({48, -58}) + withRim(elephant, 6).moved({-48, 58})
         + arrow({-95, -20}, {-85, -62}, {-50, -80});
 }
 
 Art memoryCards()
 {
-    auto const places = grid(4, 2, {}, {116, 116});
+    const auto places = grid(4, 2, {}, {116, 116});
     Art art;
     for (Point place : {places[1], places[2]})
         art += square(place, 102, palette::coral, palette::coral) + lettering("?", 54, palette::white).moved(place);
@@ -49,7 +49,7 @@ Art memoryCards()
 
 Art oddOneOut()
 {
-    auto const places = grid(4, 2, {}, {120, 120});
+    const auto places = grid(4, 2, {}, {120, 120});
     Art art = outlined(circle(places[3], 62), palette::white, palette::leaf, 8) + put("tropical-fish", 90, places[3]);
     for (Point place : {places[0], places[1], places[2]})
         art += put("red-apple", 92, place);
@@ -58,7 +58,7 @@ Art oddOneOut()
 
 Art findThePicture()
 {
-    Point const lens{-20, -20};
+    const Point lens{-20, -20};
     return put("strawberry", 56, {98, -80}) + put("blossom", 56, {-85, 98})
         + line(segment({45, 45}, {100, 100}), palette::violet, 28)
         + outlined(circle(lens, 82), palette::white, palette::violet, 16) + put("lady-beetle", 108, lens);
@@ -74,7 +74,7 @@ Art counting()
 {
     Art art;
     for (int count = 1; count <= 3; ++count) {
-        double const x = (count - 2) * 84;
+        const double x = (count - 2) * 84;
         art += numberDot(count, {x, 92}, 33, palette::rainbow[count + 2]);
         for (int berry = 0; berry < count; ++berry)
             art += put("strawberry", 62, {x, 22 - berry * 62});
@@ -90,13 +90,13 @@ Art pairs()
 
 Art twoHalves()
 {
-    auto const halves = cutHalves(put("butterfly", 210), Halves::LeftAndRight, CutEdge::Zigzag);
+    const auto halves = cutHalves(put("butterfly", 210), Halves::LeftAndRight, CutEdge::Zigzag);
     return withRim(halves[0].art, 5).moved({-18, 12}) + withRim(halves[1].art, 5).moved({18, -12});
 }
 
 Art spotTheDifference()
 {
-    auto const panel
+    const auto panel
         = outlined(roundedRect(Size{118, 200}, 16), palette::white, palette::sky, 5) + put("house", 96, {0, 40});
     return (panel + put("sun", 56, {0, -52})).moved({-66, 0})
         + (panel + put("crescent-moon", 46, {0, -52}) + line(circle({0, -52}, 38), palette::coral, 7)).moved({66, 0});
@@ -104,16 +104,16 @@ Art spotTheDifference()
 
 Art turnTheTiles()
 {
-    auto const tiles = cutGrid(poster("fox", palette::leaf.lighter(0.4)), board, 2, 2, 14);
-    Art const turned = edged(tiles[1]).moved(-tiles[1].cell.centre()).turned(35).moved({66, -66});
+    const auto tiles = cutGrid(poster("fox", palette::leaf.lighter(0.4)), board, 2, 2, 14);
+    const Art turned = edged(tiles[1]).moved(-tiles[1].cell.centre()).turned(35).moved({66, -66});
     return edged(tiles[0]) + edged(tiles[2]) + edged(tiles[3]) + turned + arrow({-30, -122}, {-2, -140}, {28, -140});
 }
 
 Art colorGrid()
 {
-    std::array const shapes{circle(24), star(30, 5, 0.52, 4), heart(52)};
-    std::array const colors{palette::coral, palette::sun, palette::sky};
-    auto const places = grid(9, 3, {}, {78, 78});
+    const std::array shapes{circle(24), star(30, 5, 0.52, 4), heart(52)};
+    const std::array colors{palette::coral, palette::sun, palette::sky};
+    const auto places = grid(9, 3, {}, {78, 78});
     Art art;
     for (std::size_t cell = 0; cell < places.size(); ++cell) {
         art += square(places[cell], 70, palette::white, palette::violet.lighter(0.5));
@@ -129,7 +129,7 @@ Art slidingTiles(std::string_view iconName, Color color, int across)
     auto tiles = cutGrid(poster(iconName, color.lighter(0.6)), board, across, across, 8);
     tiles.pop_back();
     Art art = fill(roundedRect(board.grown(12), 22), color);
-    for (auto const& tile : tiles)
+    for (const auto& tile : tiles)
         art += edged(tile);
     return art;
 }

@@ -22,8 +22,8 @@ Art sortByKind()
 
 Art sortByShape()
 {
-    Color const hole = palette::brown.darker(0.35);
-    Path const triangle = regularPolygon(3, 38, 7);
+    const Color hole = palette::brown.darker(0.35);
+    const Path triangle = regularPolygon(3, 38, 7);
     return fill(roundedRect(Rect{-122, 5, 244, 110}, 22), palette::wood) + fill(circle({-76, 60}, 29), palette::coral)
         + fill(triangle.moved({0, 69}), hole) + fill(roundedRect(Rect::around({76, 60}, {54, 54}), 8), hole)
         + withRim(fill(triangle.scaled(1.4).turned(-10).moved({-35, -55}), palette::leaf), 5)

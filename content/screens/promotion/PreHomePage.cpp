@@ -17,21 +17,21 @@ namespace content {
 namespace {
 
 constexpr double bandTop = -270;
-/// On a phone the app moves the panel here; resting here anyway, it looks the same on a tablet.
+// On a phone the app moves the panel here; resting here anyway, it looks the same on a tablet.
 constexpr Point panelPlace{-0.6 * widestStage, 0};
-/// Of a grid that does not scroll. It centres three icons of a quarter of the stage's height.
+// Of a grid that does not scroll. It centres three icons of a quarter of the stage's height.
 constexpr Point gridPlace{-328, -232};
-/// The app scrolls the grid in a window of 40% to 45% of this, which then reaches the bottom of the stage.
+// The app scrolls the grid in a window of 40% to 45% of this, which then reaches the bottom of the stage.
 constexpr double areaHeight = 1560;
 
 Clip panel()
 {
-    Rect const band{-widestStage / 2, bandTop, widestStage, stageHeight / 2 - bandTop};
-    Art const art = clipped(backdrop(Backdrop::Meadow, screenBackdropWidth), rect(band))
+    const Rect band{-widestStage / 2, bandTop, widestStage, stageHeight / 2 - bandTop};
+    const Art art = clipped(backdrop(Backdrop::Meadow, screenBackdropWidth), rect(band))
         + sketch::box(band, palette::white.withAlpha(0.3))
         + sketch::box({band.x, band.y - 5, band.width, 9}, palette::white);
     // The app places the grid inside the area at the panel's own position.
-    Point const areaPlace = gridPlace - panelPlace * 2;
+    const Point areaPlace = gridPlace - panelPlace * 2;
 
     Clip area;
     area.add(fill(rect(Rect{panelPlace.x, 0, 1, areaHeight}), palette::clear)).untouchable();
@@ -42,7 +42,7 @@ Clip panel()
     return panel;
 }
 
-/// They keep to the right, where no grid comes.
+// They keep to the right, where no grid comes.
 void addFamily(Clip& page)
 {
     constexpr std::array family{SiblingApp::Bimble, SiblingApp::Rumblepaw, SiblingApp::Glimmerhorn};
@@ -61,7 +61,7 @@ Clip page()
     page.add("MoreAppsBG", panel()).at(panelPlace);
     addFamily(page);
     // A child who cannot read knows this button from the games.
-    Button const close = pressable(roundButton(Glyph::Next, palette::leaf, 130));
+    const Button close = pressable(roundButton(Glyph::Next, palette::leaf, 130));
     page.add("btn", looping(close, motion::bounce(12).delayed(36))).at(402, 0);
     return page.mask(rect(Size{widestStage, stageHeight}));
 }

@@ -20,11 +20,11 @@ using namespace promo;
 namespace {
 
 struct Film {
-    char const* movie;
+    const char* movie;
     SiblingApp app;
     Backdrop backdrop;
-    char const* slogan;
-    std::array<char const*, 4> playthings;
+    const char* slogan;
+    std::array<const char*, 4> playthings;
 };
 
 constexpr std::array films{
@@ -58,11 +58,11 @@ Motion entrance()
     return hopping;
 }
 
-void addPlaythings(Clip& story, Film const& film)
+void addPlaythings(Clip& story, const Film& film)
 {
     for (std::size_t index = 0; index < playthingPlaces.size(); ++index) {
-        int const start = firstThrow + static_cast<int>(index) * framesPerThrow;
-        Point const hands = feet + Point{0, -120} - playthingPlaces[index];
+        const int start = firstThrow + static_cast<int>(index) * framesPerThrow;
+        const Point hands = feet + Point{0, -120} - playthingPlaces[index];
         story.add(withRim(icon(film.playthings[index], 150)))
             .at(playthingPlaces[index])
             .from(start)
@@ -70,16 +70,16 @@ void addPlaythings(Clip& story, Film const& film)
     }
 }
 
-void addTitle(Clip& story, Film const& film)
+void addTitle(Clip& story, const Film& film)
 {
-    Art const name = withRim(lettering(nameOf(film.app), 84, colorOf(film.app)), 14);
-    Art const slogan = withRim(lettering(film.slogan, 38), 10);
+    const Art name = withRim(lettering(nameOf(film.app), 84, colorOf(film.app)), 14);
+    const Art slogan = withRim(lettering(film.slogan, 38), 10);
     story.add(name).at(0, -206).from(titleFrame).play(motion::popIn(12), titleFrame);
     story.add(slogan).at(0, -108).from(titleFrame + 12).play(motion::popIn(), titleFrame + 12);
     story.add(starBurst(420, 20)).at(0, -200).during(titleFrame, titleFrame + 19);
 }
 
-Clip story(Film const& film)
+Clip story(const Film& film)
 {
     Clip story;
     story.add(backdrop(film.backdrop, screenBackdropWidth));
@@ -95,7 +95,7 @@ Clip story(Film const& film)
     return story.mask(rect(Size{widestStage, stageHeight})).lasts(lastFrame).solid();
 }
 
-/// Its origin is its top-right corner. The app makes it small, so it takes touches well to its left too.
+// Its origin is its top-right corner. The app makes it small, so it takes touches well to its left too.
 Button closeButton()
 {
     return pressable(fill(rect(Rect{-170, 0, 170, 100}), palette::clear)
@@ -106,7 +106,7 @@ Button closeButton()
 
 void addPromoFilms(Jobs& jobs)
 {
-    for (auto const& film : films) {
+    for (const auto& film : films) {
         jobs.add("Popups/PopupsSWFs/" + std::string(film.movie) + ".movie", "", [film] {
             Clip root;
             root.add("clip", story(film));

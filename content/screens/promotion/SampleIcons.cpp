@@ -5,11 +5,11 @@
 
 namespace content {
 
-void writeSampleIcons(std::string const& folder)
+void writeSampleIcons(const std::string& folder)
 {
     constexpr double side = 256;
     for (int index = 0; index < siblingAppCount; ++index) {
-        auto const app = static_cast<SiblingApp>(index);
+        const auto app = static_cast<SiblingApp>(index);
         writePng(appIcon(app, side), folder + "/" + std::string(nameOf(app)) + ".png");
     }
 }

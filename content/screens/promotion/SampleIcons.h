@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// A PNG file for each sibling app, such as "Bimble.png": the icons of the sample promotion host.
-void writeSampleIcons(std::string const& folder);
+// A PNG file for each sibling app, such as "Bimble.png": the icons of the sample promotion host.
+void writeSampleIcons(const std::string& folder);
 
 }

@@ -24,12 +24,12 @@ enum class SiblingApp {
 inline constexpr int siblingAppCount = 10;
 
 std::string_view nameOf(SiblingApp);
-/// Of its icon's ground, and dark enough for white text.
+// Of its icon's ground, and dark enough for white text.
 Color colorOf(SiblingApp);
 
-/// Standing on the origin; about 220 wide and up to 290 high.
+// Standing on the origin; about 220 wide and up to 290 high.
 Art mascot(SiblingApp);
-/// A rounded square of exactly that side, centred on the origin.
+// A rounded square of exactly that side, centred on the origin.
 Art appIcon(SiblingApp, double side);
 
 }

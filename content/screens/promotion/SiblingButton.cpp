@@ -13,14 +13,14 @@ namespace content {
 
 namespace {
 
-/// The app scales this box to as much as half the stage's height; the badge takes only its lower part.
+// The app scales this box to as much as half the stage's height; the badge takes only its lower part.
 constexpr Rect measuredBox{-60, -160, 120, 320};
 constexpr Point badgePlace{0, 64};
 constexpr double iconSide = 108;
 
 Art badge()
 {
-    Art const name = withRim(lettering(nameOf(SiblingApp::Bimble), 21, colorOf(SiblingApp::Bimble).darker()), 6);
+    const Art name = withRim(lettering(nameOf(SiblingApp::Bimble), 21, colorOf(SiblingApp::Bimble).darker()), 6);
     return withRim(appIcon(SiblingApp::Bimble, iconSide), 6) + name.moved({0, iconSide / 2 + 6});
 }
 

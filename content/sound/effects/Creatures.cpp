@@ -71,7 +71,7 @@ Sound oink()
 
 Sound croak()
 {
-    auto const syllable = [](double seconds, Curve const& pitch, char const* vowels) {
+    const auto syllable = [](double seconds, const Curve& pitch, const char* vowels) {
         return call({.seconds = seconds, .pitch = pitch, .vowels = vowels, .flutter = {36, 1}, .roughness = 0.3});
     };
     return sequence({syllable(0.2, {150, 190}, "oe"), syllable(0.12, {210, 260}, "ei")}, 0.04).repeated(2, 0.55);
@@ -99,7 +99,7 @@ Sound buzz()
 
 Sound crow()
 {
-    auto const syllable = [](double seconds, Curve const& pitch, char const* vowels) {
+    const auto syllable = [](double seconds, const Curve& pitch, const char* vowels) {
         return call({.seconds = seconds, .pitch = pitch, .vowels = vowels, .throat = 1.7, .roughness = 0.18});
     };
     return sequence({syllable(0.14, {480, 540}, "oa"), syllable(0.11, {560, 600}, "a"), syllable(0.2, {640, 700}, "uo"),
@@ -109,8 +109,8 @@ Sound crow()
 
 Sound cluck()
 {
-    Sound const peck = call({.seconds = 0.08, .pitch = {400, 310}, .vowels = "oa", .throat = 1.4, .roughness = 0.3});
-    Sound const squawk
+    const Sound peck = call({.seconds = 0.08, .pitch = {400, 310}, .vowels = "oa", .throat = 1.4, .roughness = 0.3});
+    const Sound squawk
         = call({.seconds = 0.3, .pitch = {420, 700, 680, 600}, .vowels = "oaa", .throat = 1.5, .roughness = 0.25});
     return sequence({peck.repeated(3, 0.17), squawk}, 0.08);
 }
@@ -131,7 +131,7 @@ Sound neigh()
 
 Sound hoot()
 {
-    auto const syllable = [](double seconds) {
+    const auto syllable = [](double seconds) {
         return tone(
             {.seconds = seconds, .pitch = {370, 410, 395, 350}, .level = {0.1, 1, 0.8, 0}, .harmonics = {1, 0.1}});
     };
@@ -156,13 +156,13 @@ Sound elephantTrumpet()
 
 Sound monkeyChatter()
 {
-    Sound const low = call({.seconds = 0.16, .pitch = {330, 450}, .vowels = "u", .throat = 1.4, .breath = 0.15});
-    Sound const high
+    const Sound low = call({.seconds = 0.16, .pitch = {330, 450}, .vowels = "u", .throat = 1.4, .breath = 0.15});
+    const Sound high
         = call({.seconds = 0.17, .pitch = {620, 880, 720}, .vowels = "a", .throat = 1.5, .roughness = 0.2});
     return sequence({low.repeated(2, 0.22), high.repeated(3, 0.21)}, 0.06);
 }
 
-Sound laugh(double hertz, std::string const& vowel)
+Sound laugh(double hertz, const std::string& vowel)
 {
     std::vector<Sound> syllables;
     for (double step : {1.0, 1.18, 1.1, 1.0, 0.9}) {
@@ -212,8 +212,8 @@ Sound uhOh()
 
 Sound chew()
 {
-    Sound const crumb = noise({.seconds = 0.04, .centre = {1700}, .sharpness = 1.5, .decay = 0.012});
-    Sound const hum = call({.seconds = 0.17, .pitch = {260, 220}, .vowels = "oam", .throat = 1.25});
+    const Sound crumb = noise({.seconds = 0.04, .centre = {1700}, .sharpness = 1.5, .decay = 0.012});
+    const Sound hum = call({.seconds = 0.17, .pitch = {260, 220}, .vowels = "oam", .throat = 1.25});
     return mix({scatter(crumb, {.count = 5, .seconds = 0.09}), hum.gain(0.5).after(0.04)}).repeated(3, 0.27);
 }
 

@@ -2,7 +2,7 @@
 
 #include "sound/Sound.h"
 
-/// Stylised calls of animals and people.
+// Stylised calls of animals and people.
 namespace content::effects {
 
 Sound moo();
@@ -21,7 +21,7 @@ Sound hoot();
 Sound chirp(double hertz);
 Sound elephantTrumpet();
 Sound monkeyChatter();
-Sound laugh(double hertz, std::string const& vowel);
+Sound laugh(double hertz, const std::string& vowel);
 Sound giggle();
 Sound yay(double hertz);
 Sound wooHoo(double hertz);

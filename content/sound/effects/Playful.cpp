@@ -71,7 +71,7 @@ Sound sparkle()
     return phrase(Instrument::Glockenspiel, "G5 C6 E6 D6 G6 E6 A6 C7:3", 0.05).within(1.2);
 }
 
-Sound chime(std::string const& notes)
+Sound chime(const std::string& notes)
 {
     return mix({phrase(Instrument::Celesta, notes, 0.07), phrase(Instrument::Glockenspiel, notes, 0.07).gain(0.5)})
         .within(1.1);

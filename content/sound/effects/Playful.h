@@ -2,7 +2,7 @@
 
 #include "sound/Sound.h"
 
-/// Pops, boings and chimes: the sounds of no real thing.
+// Pops, boings and chimes: the sounds of no real thing.
 namespace content::effects {
 
 Sound click(double hertz);
@@ -15,7 +15,7 @@ Sound boing(double hertz);
 Sound slideWhistle(double fromHertz, double toHertz, double seconds);
 Sound whoosh();
 Sound sparkle();
-Sound chime(std::string const& notes);
+Sound chime(const std::string& notes);
 Sound magic();
 Sound partyHorn();
 

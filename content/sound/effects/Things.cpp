@@ -15,19 +15,19 @@ Sound knock(double hertz)
 
 Sound crack()
 {
-    Sound const snap = noise({.seconds = 0.05, .centre = {2300}, .sharpness = 2, .decay = 0.01});
+    const Sound snap = noise({.seconds = 0.05, .centre = {2300}, .sharpness = 2, .decay = 0.01});
     return mix({scatter(snap, {.count = 7, .seconds = 0.2, .pitchSpread = 1.5}), click(620).gain(0.5)});
 }
 
 Sound rustle(double seconds)
 {
-    Sound const leaf = noise({.seconds = 0.07, .centre = {3000}, .level = {0.3, 1, 0.3, 0}});
+    const Sound leaf = noise({.seconds = 0.07, .centre = {3000}, .level = {0.3, 1, 0.3, 0}});
     return scatter(leaf, {.count = static_cast<int>(seconds * 36), .seconds = seconds, .pitchSpread = 1.7});
 }
 
 Sound rub(double hertz)
 {
-    Sound const stroke = noise({.seconds = 0.24,
+    const Sound stroke = noise({.seconds = 0.24,
         .centre = {hertz * 0.8, hertz * 1.2, hertz},
         .sharpness = 1.4,
         .level = {0.1, 1, 0.7, 0},
@@ -85,7 +85,7 @@ Sound slosh()
 
 Sound hairDryer()
 {
-    Curve const level{0.5, 1, 1, 1, 1, 1, 1, 0.5};
+    const Curve level{0.5, 1, 1, 1, 1, 1, 1, 0.5};
     return mix({
         noise({.seconds = 1.5, .centre = {1300}, .sharpness = 0.6, .level = level}),
         tone({.seconds = 1.5, .pitch = {310}, .level = level, .harmonics = {1, 0.5, 0.3, 0.4}}).gain(0.18),
@@ -94,15 +94,15 @@ Sound hairDryer()
 
 Sound carHorn()
 {
-    auto const reed = [](double hertz) {
+    const auto reed = [](double hertz) {
         return tone({.seconds = 0.19, .pitch = {hertz}, .harmonics = {1, 0.8, 0.7, 0.45, 0.3, 0.2, 0.1}});
     };
     return mix({reed(392), reed(494)}).repeated(2, 0.27);
 }
 
-Sound engine(Curve const& firingsPerSecond, double seconds)
+Sound engine(const Curve& firingsPerSecond, double seconds)
 {
-    Curve const level{0.3, 0.9, 1, 1, 0.6, 0};
+    const Curve level{0.3, 0.9, 1, 1, 0.6, 0};
     return mix({
         call({.seconds = seconds,
             .pitch = firingsPerSecond,
@@ -117,7 +117,7 @@ Sound engine(Curve const& firingsPerSecond, double seconds)
 
 Sound siren()
 {
-    auto const note = [](double hertz) {
+    const auto note = [](double hertz) {
         return tone({.seconds = 0.36, .pitch = {hertz}, .harmonics = {1, 0.2, 0.35, 0.1, 0.12}});
     };
     return sequence({note(784), note(587), note(784), note(587)});
@@ -125,8 +125,8 @@ Sound siren()
 
 Sound trainWhistle()
 {
-    auto const toot = [](double seconds) {
-        Curve const level{0.3, 1, 1, 0.9, 0};
+    const auto toot = [](double seconds) {
+        const Curve level{0.3, 1, 1, 0.9, 0};
         std::vector<Sound> pipes{noise({.seconds = seconds, .centre = {1600}, .level = level}).gain(0.6)};
         for (double hertz : {523.0, 622.0, 784.0}) {
             pipes.push_back(tone({.seconds = seconds,

@@ -2,7 +2,7 @@
 
 #include "sound/Synth.h"
 
-/// Water, tools, vehicles and whatever else can be knocked, rubbed or poured.
+// Water, tools, vehicles and whatever else can be knocked, rubbed or poured.
 namespace content::effects {
 
 Sound knock(double hertz);
@@ -17,7 +17,7 @@ Sound shower(double seconds);
 Sound slosh();
 Sound hairDryer();
 Sound carHorn();
-Sound engine(Curve const& firingsPerSecond, double seconds);
+Sound engine(const Curve& firingsPerSecond, double seconds);
 Sound siren();
 Sound trainWhistle();
 Sound applause(double seconds);

@@ -22,7 +22,7 @@ Encoder makeEncoder()
 
     // Setting up an encoder fills tables that all encoders share.
     static std::mutex setup;
-    std::scoped_lock const lock(setup);
+    const std::scoped_lock lock(setup);
 
     Encoder encoder(lame_init(), lame_close);
     lame_set_num_channels(encoder.get(), 1);
@@ -45,7 +45,7 @@ ScratchFile::ScratchFile()
         throw std::runtime_error("cannot make a temporary file");
 }
 
-ScratchFile::ScratchFile(std::string const& bytes)
+ScratchFile::ScratchFile(const std::string& bytes)
     : ScratchFile()
 {
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_file) != bytes.size() || std::fflush(m_file) != 0)
@@ -75,15 +75,15 @@ Samples ScratchFile::decode() const
     return resampled(samples, static_cast<double>(sampleRate) / file.samplerate());
 }
 
-std::string encodeMp3(Samples const& samples)
+std::string encodeMp3(const Samples& samples)
 {
     constexpr size_t flushRoom = 7200;
-    Encoder const encoder = makeEncoder();
+    const Encoder encoder = makeEncoder();
     std::vector<unsigned char> bytes(samples.size() * 5 / 4 + 2 * flushRoom);
 
-    int const body = lame_encode_buffer_ieee_float(
+    const int body = lame_encode_buffer_ieee_float(
         encoder.get(), samples.data(), samples.data(), samples.size(), bytes.data(), bytes.size());
-    int const tail = body < 0 ? body : lame_encode_flush(encoder.get(), bytes.data() + body, flushRoom);
+    const int tail = body < 0 ? body : lame_encode_flush(encoder.get(), bytes.data() + body, flushRoom);
     if (tail < 0)
         throw std::runtime_error("cannot encode an MP3");
     // The first frame was left empty for the header, which is only known now.
@@ -91,7 +91,7 @@ std::string encodeMp3(Samples const& samples)
     return {bytes.begin(), bytes.begin() + body + tail};
 }
 
-Samples decodeMp3(std::string const& bytes)
+Samples decodeMp3(const std::string& bytes)
 {
     return ScratchFile(bytes).decode();
 }

@@ -7,12 +7,12 @@
 namespace content {
 
 template<typename Value>
-void describeInto(std::ostream& text, Value const& value)
+void describeInto(std::ostream& text, const Value& value)
 {
     text << value << ',';
 }
 
-inline void describeInto(std::ostream& text, std::vector<double> const& values)
+inline void describeInto(std::ostream& text, const std::vector<double>& values)
 {
     text << '[';
     for (double value : values)
@@ -20,9 +20,9 @@ inline void describeInto(std::ostream& text, std::vector<double> const& values)
     text << ']';
 }
 
-/// Writes a step of a sound's making as a call, such as "gain(0.5,)".
+// Writes a step of a sound's making as a call, such as "gain(0.5,)".
 template<typename... Values>
-std::string describe(char const* name, Values const&... values)
+std::string describe(const char* name, const Values&... values)
 {
     std::ostringstream text;
     text << name << '(';

@@ -54,7 +54,7 @@ void limit(Samples& samples)
     std::vector<float> gains(samples.size());
     float gain = 1;
     for (size_t index = 0; index < samples.size(); ++index) {
-        float const allowed = limitedPeak / std::max<double>(std::abs(samples[index]), limitedPeak);
+        const float allowed = limitedPeak / std::max<double>(std::abs(samples[index]), limitedPeak);
         gains[index] = gain = std::min(allowed, gain + releasePerSample);
     }
     for (size_t index = samples.size(); index-- > 0;) {
@@ -69,7 +69,7 @@ void level(Samples& samples, double target)
     constexpr int mostRounds = 8;
     constexpr double nearEnough = 0.2;
     for (int round = 0; round < mostRounds; ++round) {
-        double const shortfall = target - loudnessOf(samples);
+        const double shortfall = target - loudnessOf(samples);
         if (round > 0 && shortfall < nearEnough)
             return;
         amplify(samples, fromDecibels(shortfall));
@@ -93,15 +93,15 @@ void master(Samples& samples, SoundKind kind)
     level(samples, targetLoudness(kind));
 }
 
-bool startsLate(Samples const& samples)
+bool startsLate(const Samples& samples)
 {
-    auto const leadIn = std::span(samples).first(std::min(samples.size(), sampleCount(longestLeadInSeconds)));
+    const auto leadIn = std::span(samples).first(std::min(samples.size(), sampleCount(longestLeadInSeconds)));
     return peakOf(Samples(leadIn.begin(), leadIn.end())) < silentPeak;
 }
 
 }
 
-double loudnessOf(Samples const& samples)
+double loudnessOf(const Samples& samples)
 {
     constexpr size_t blocksPerWindow = 4;
     constexpr size_t blockLength = sampleRate / 10 / blocksPerWindow;
@@ -119,22 +119,22 @@ double loudnessOf(Samples const& samples)
             windows[index] += windows[next];
     }
 
-    double const threshold = std::ranges::max(windows) * gate;
+    const double threshold = std::ranges::max(windows) * gate;
     std::erase_if(windows, [=](double energy) { return energy < threshold; });
-    double const energy = std::accumulate(windows.begin(), windows.end(), 0.0) / windows.size();
+    const double energy = std::accumulate(windows.begin(), windows.end(), 0.0) / windows.size();
     return 10 * std::log10(energy / (blockLength * blocksPerWindow));
 }
 
-std::optional<std::string> findFault(Samples const& samples, SoundKind kind)
+std::optional<std::string> findFault(const Samples& samples, SoundKind kind)
 {
-    bool const silent = peakOf(samples) < silentPeak;
+    const bool silent = peakOf(samples) < silentPeak;
     if (kind == SoundKind::Blank)
         return silent ? std::nullopt : std::optional("it is not blank");
     if (silent)
         return "it is silent";
     if (peakOf(samples) > clippedPeak)
         return "it is clipped";
-    if (double const excess = loudnessOf(samples) - targetLoudness(kind); std::abs(excess) > loudnessTolerance)
+    if (const double excess = loudnessOf(samples) - targetLoudness(kind); std::abs(excess) > loudnessTolerance)
         return "its loudness is off by " + std::to_string(excess) + " dB";
     if (startsLate(samples))
         return "it starts with silence";
@@ -145,15 +145,15 @@ std::optional<std::string> findFault(Samples const& samples, SoundKind kind)
     return std::nullopt;
 }
 
-std::string produceMp3(Sound const& sound, SoundKind kind)
+std::string produceMp3(const Sound& sound, SoundKind kind)
 {
     Samples samples = sound.render();
     if (kind != SoundKind::Blank && peakOf(samples) > 0)
         master(samples, kind);
 
     std::string bytes = encodeMp3(samples);
-    Samples const heard = decodeMp3(bytes);
-    if (auto const fault = findFault(heard, kind))
+    const Samples heard = decodeMp3(bytes);
+    if (const auto fault = findFault(heard, kind))
         throw std::runtime_error(*fault);
     if (heard.size() != samples.size())
         throw std::runtime_error("its MP3 does not keep its length");

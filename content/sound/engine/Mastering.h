@@ -7,13 +7,13 @@
 
 namespace content {
 
-/// Decibels below full scale: the mean power of the louder tenths of a second, weighted roughly as the ear hears.
-double loudnessOf(Samples const&);
+// Decibels below full scale: the mean power of the louder tenths of a second, weighted roughly as the ear hears.
+double loudnessOf(const Samples&);
 
-/// The finished MP3: trimmed, levelled for its kind, and checked as a player would decode it. Throws on a fault.
-std::string produceMp3(Sound const&, SoundKind);
+// The finished MP3: trimmed, levelled for its kind, and checked as a player would decode it. Throws on a fault.
+std::string produceMp3(const Sound&, SoundKind);
 
-/// What is wrong with a finished sound of this kind, if anything.
-std::optional<std::string> findFault(Samples const&, SoundKind);
+// What is wrong with a finished sound of this kind, if anything.
+std::optional<std::string> findFault(const Samples&, SoundKind);
 
 }

@@ -13,7 +13,7 @@ namespace content {
 
 namespace {
 
-constexpr char const* soundfontPath = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
+constexpr const char* soundfontPath = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3";
 constexpr int channel = 0;
 constexpr int drumBank = 128;
 constexpr int reverbController = 91;
@@ -36,9 +36,9 @@ public:
         fluid_settings_setnum(m_settings.get(), "synth.reverb.damp", 0.4);
         createSynth();
 
-        int const font = fluid_synth_sfload(m_synth.get(), soundfontPath, 0);
-        bool const drums = instrument == Instrument::DrumKit;
-        int const program = drums ? 0 : static_cast<int>(instrument);
+        const int font = fluid_synth_sfload(m_synth.get(), soundfontPath, 0);
+        const bool drums = instrument == Instrument::DrumKit;
+        const int program = drums ? 0 : static_cast<int>(instrument);
         if (font == FLUID_FAILED
             || fluid_synth_program_select(m_synth.get(), channel, font, drums ? drumBank : 0, program) != FLUID_OK)
             throw std::runtime_error(std::string("cannot load an instrument from ") + soundfontPath);
@@ -62,7 +62,7 @@ private:
     {
         // The first synthesiser fills tables that all of them share.
         static std::mutex setup;
-        std::scoped_lock const lock(setup);
+        const std::scoped_lock lock(setup);
         m_synth.reset(new_fluid_synth(m_settings.get()));
     }
 
@@ -76,15 +76,15 @@ struct KeyEvent {
     int velocity;
     int key;
 
-    auto operator<=>(KeyEvent const&) const = default;
+    auto operator<=>(const KeyEvent&) const = default;
 };
 
 }
 
-Samples perform(Instrument instrument, std::vector<Note> const& notes, double stepSeconds)
+Samples perform(Instrument instrument, const std::vector<Note>& notes, double stepSeconds)
 {
     std::vector<KeyEvent> events;
-    for (auto const& note : notes) {
+    for (const auto& note : notes) {
         events.push_back({sampleCount(note.start * stepSeconds), note.velocity, note.key});
         events.push_back({sampleCount((note.start + note.length * heldShare) * stepSeconds), 0, note.key});
     }
@@ -92,7 +92,7 @@ Samples perform(Instrument instrument, std::vector<Note> const& notes, double st
 
     Player player(instrument);
     Samples recording;
-    for (auto const& event : events) {
+    for (const auto& event : events) {
         player.recordUntil(recording, event.position);
         player.press(event.key, event.velocity);
     }

@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// Plays the notes on the soundfont, with their release and a little room.
-Samples perform(Instrument, std::vector<Note> const&, double stepSeconds);
+// Plays the notes on the soundfont, with their release and a little room.
+Samples perform(Instrument, const std::vector<Note>&, double stepSeconds);
 
 }

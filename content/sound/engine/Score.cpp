@@ -9,7 +9,7 @@ namespace {
 
 constexpr int octave = 12;
 
-std::vector<std::string> split(std::string const& text, char separator)
+std::vector<std::string> split(const std::string& text, char separator)
 {
     std::vector<std::string> words;
     std::istringstream stream(text);
@@ -25,26 +25,26 @@ struct PitchName {
     std::string suffix;
 };
 
-PitchName parsePitchName(std::string const& word)
+PitchName parsePitchName(const std::string& word)
 {
-    size_t const letter = std::string_view("C D EF G A B").find(word.front());
+    const size_t letter = std::string_view("C D EF G A B").find(word.front());
     if (letter == std::string_view::npos)
         throw std::runtime_error("not a note: " + word);
-    int const accidental = word[1] == '#' ? 1 : word[1] == 'b' ? -1 : 0;
+    const int accidental = word[1] == '#' ? 1 : word[1] == 'b' ? -1 : 0;
     return {static_cast<int>(letter) + accidental, word.substr(accidental == 0 ? 1 : 2)};
 }
 
-int parseKey(std::string const& word)
+int parseKey(const std::string& word)
 {
-    auto const [semitones, digit] = parsePitchName(word);
+    const auto [semitones, digit] = parsePitchName(word);
     if (digit.size() != 1 || !std::isdigit(digit[0]))
         throw std::runtime_error("a note needs its octave: " + word);
     return (std::stoi(digit) + 1) * octave + semitones;
 }
 
-Chord parseChord(std::string const& word)
+Chord parseChord(const std::string& word)
 {
-    auto const [root, quality] = parsePitchName(word);
+    const auto [root, quality] = parsePitchName(word);
     if (!quality.empty() && quality != "m" && quality != "7")
         throw std::runtime_error("not a chord: " + word);
     Chord chord{0, quality == "m" ? 3 : 4, 7};
@@ -55,12 +55,12 @@ Chord parseChord(std::string const& word)
     return chord;
 }
 
-void appendNotes(Line& line, std::string const& text)
+void appendNotes(Line& line, const std::string& text)
 {
-    for (auto const& word : split(text, ' ')) {
-        size_t const colon = word.find(':');
-        double const length = colon == std::string::npos ? 1 : std::stod(word.substr(colon + 1));
-        for (auto const& name : split(word.substr(0, colon), '+')) {
+    for (const auto& word : split(text, ' ')) {
+        const size_t colon = word.find(':');
+        const double length = colon == std::string::npos ? 1 : std::stod(word.substr(colon + 1));
+        for (const auto& name : split(word.substr(0, colon), '+')) {
             if (name != "r")
                 line.notes.push_back({.key = parseKey(name), .start = line.steps, .length = length});
         }
@@ -70,18 +70,18 @@ void appendNotes(Line& line, std::string const& text)
 
 }
 
-Line parseNotes(std::string const& text)
+Line parseNotes(const std::string& text)
 {
     Line line;
     appendNotes(line, text);
     return line;
 }
 
-Line parseBars(std::string const& text, int stepsPerBar)
+Line parseBars(const std::string& text, int stepsPerBar)
 {
     Line line;
-    for (auto const& bar : split(text, '|')) {
-        double const end = line.steps + stepsPerBar;
+    for (const auto& bar : split(text, '|')) {
+        const double end = line.steps + stepsPerBar;
         appendNotes(line, bar);
         if (line.steps != end)
             throw std::runtime_error("the bar \"" + bar + "\" is not " + std::to_string(stepsPerBar) + " steps long");
@@ -89,11 +89,11 @@ Line parseBars(std::string const& text, int stepsPerBar)
     return line;
 }
 
-std::vector<Chord> parseChords(std::string const& text)
+std::vector<Chord> parseChords(const std::string& text)
 {
     std::vector<Chord> chords;
-    for (auto const& bar : split(text, ' ')) {
-        auto const halves = split(bar, '/');
+    for (const auto& bar : split(text, ' ')) {
+        const auto halves = split(bar, '/');
         chords.push_back(parseChord(halves.front()));
         chords.push_back(parseChord(halves.back()));
     }

@@ -16,14 +16,14 @@ struct Line {
     double steps = 0;
 };
 
-Line parseNotes(std::string const& text);
-/// As `parseNotes`, for bars divided by | that must each fill `stepsPerBar`.
-Line parseBars(std::string const& text, int stepsPerBar);
+Line parseNotes(const std::string& text);
+// As `parseNotes`, for bars divided by | that must each fill `stepsPerBar`.
+Line parseBars(const std::string& text, int stepsPerBar);
 
-/// Pitch classes (C is 0): the root, the third, the fifth, and the seventh when there is one.
+// Pitch classes (C is 0): the root, the third, the fifth, and the seventh when there is one.
 using Chord = std::vector<int>;
 
-/// Two chords for every bar, one for each half.
-std::vector<Chord> parseChords(std::string const& text);
+// Two chords for every bar, one for each half.
+std::vector<Chord> parseChords(const std::string& text);
 
 }

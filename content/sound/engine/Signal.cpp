@@ -24,7 +24,7 @@ size_t sampleCount(double seconds)
     return std::lround(seconds * sampleRate);
 }
 
-double secondsOf(Samples const& samples)
+double secondsOf(const Samples& samples)
 {
     return static_cast<double>(samples.size()) / sampleRate;
 }
@@ -34,7 +34,7 @@ double fromDecibels(double decibels)
     return std::pow(10, decibels / 20);
 }
 
-double peakOf(Samples const& samples)
+double peakOf(const Samples& samples)
 {
     float peak = 0;
     for (float sample : samples)
@@ -50,11 +50,11 @@ void amplify(Samples& samples, double factor)
 
 void scaleToFullPeak(Samples& samples)
 {
-    if (double const peak = peakOf(samples); peak > 0)
+    if (const double peak = peakOf(samples); peak > 0)
         amplify(samples, 1 / peak);
 }
 
-void addInto(Samples& target, Samples const& source, size_t offset)
+void addInto(Samples& target, const Samples& source, size_t offset)
 {
     target.resize(std::max(target.size(), offset + source.size()));
     for (size_t index = 0; index < source.size(); ++index)
@@ -74,13 +74,13 @@ void fadeOut(Samples& samples, double seconds)
 void trim(Samples& samples)
 {
     constexpr double floorDecibels = -46;
-    double const floor = peakOf(samples) * fromDecibels(floorDecibels);
-    auto const audible = [=](float sample) { return std::abs(sample) > floor; };
+    const double floor = peakOf(samples) * fromDecibels(floorDecibels);
+    const auto audible = [=](float sample) { return std::abs(sample) > floor; };
     samples.erase(std::find_if(samples.rbegin(), samples.rend(), audible).base(), samples.end());
     samples.erase(samples.begin(), std::ranges::find_if(samples, audible));
 }
 
-Samples resampled(Samples const& samples, double stretch)
+Samples resampled(const Samples& samples, double stretch)
 {
     Samples result(std::lround(samples.size() * stretch) + 1);
     SRC_DATA data{
@@ -90,7 +90,7 @@ Samples resampled(Samples const& samples, double stretch)
         .output_frames = static_cast<long>(result.size()),
         .src_ratio = stretch,
     };
-    if (int const error = src_simple(&data, SRC_SINC_MEDIUM_QUALITY, 1))
+    if (const int error = src_simple(&data, SRC_SINC_MEDIUM_QUALITY, 1))
         throw std::runtime_error(std::string("cannot resample: ") + src_strerror(error));
     result.resize(data.output_frames_gen);
     return result;
@@ -109,10 +109,10 @@ void Filter::tuneTo(double hertz)
 
 Filter::Output Filter::process(double input)
 {
-    double const feedback = m_damping + m_coefficient;
-    double const high = (input - feedback * m_bandState - m_lowState) / (1 + m_coefficient * feedback);
-    double const band = m_coefficient * high + m_bandState;
-    double const low = m_coefficient * band + m_lowState;
+    const double feedback = m_damping + m_coefficient;
+    const double high = (input - feedback * m_bandState - m_lowState) / (1 + m_coefficient * feedback);
+    const double band = m_coefficient * high + m_bandState;
+    const double low = m_coefficient * band + m_lowState;
     m_bandState = m_coefficient * high + band;
     m_lowState = m_coefficient * band + low;
     return {.low = low, .band = band * m_damping, .high = high};
@@ -135,12 +135,12 @@ void highPass(Samples& samples, double hertz)
 void emphasise(Samples& samples, double hertz, double decibels)
 {
     Filter filter(hertz);
-    double const extra = fromDecibels(decibels) - 1;
+    const double extra = fromDecibels(decibels) - 1;
     for (float& sample : samples)
         sample += extra * filter.process(sample).band;
 }
 
-Jitter::Jitter(std::string const& seed)
+Jitter::Jitter(const std::string& seed)
 {
     std::seed_seq sequence(seed.begin(), seed.end());
     m_generator.seed(sequence);

@@ -10,22 +10,22 @@ namespace content {
 constexpr double fullTurn = 2 * std::numbers::pi;
 
 size_t sampleCount(double seconds);
-double secondsOf(Samples const&);
+double secondsOf(const Samples&);
 double fromDecibels(double decibels);
-double peakOf(Samples const&);
+double peakOf(const Samples&);
 
 void amplify(Samples&, double factor);
 void scaleToFullPeak(Samples&);
-/// Grows `target` as far as is needed.
-void addInto(Samples& target, Samples const& source, size_t offset);
+// Grows `target` as far as is needed.
+void addInto(Samples& target, const Samples& source, size_t offset);
 void fadeIn(Samples&, double seconds);
 void fadeOut(Samples&, double seconds);
-/// Drops the near-silence at both ends.
+// Drops the near-silence at both ends.
 void trim(Samples&);
-/// `stretch` times as many samples.
-Samples resampled(Samples const&, double stretch);
+// `stretch` times as many samples.
+Samples resampled(const Samples&, double stretch);
 
-/// A two-pole state-variable filter, which stays stable while its frequency sweeps.
+// A two-pole state-variable filter, which stays stable while its frequency sweeps.
 class Filter {
 public:
     struct Output {
@@ -48,13 +48,13 @@ private:
 
 void lowPass(Samples&, double hertz);
 void highPass(Samples&, double hertz);
-/// Raises (or, below zero, lowers) a broad band around `hertz`.
+// Raises (or, below zero, lowers) a broad band around `hertz`.
 void emphasise(Samples&, double hertz, double decibels);
 
-/// Random numbers from -1 to 1 that depend only on the seed text, on any platform.
+// Random numbers from -1 to 1 that depend only on the seed text, on any platform.
 class Jitter {
 public:
-    explicit Jitter(std::string const& seed);
+    explicit Jitter(const std::string& seed);
 
     double next();
 

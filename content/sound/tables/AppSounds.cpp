@@ -9,7 +9,7 @@ namespace {
 
 void addButtonSounds(SoundTable& table)
 {
-    std::string const plain = "CommonSounds/Plinkwood_UI_Sound/";
+    const std::string plain = "CommonSounds/Plinkwood_UI_Sound/";
     table.effect(plain + "age selection.mp3", phrase(Marimba, "G5").within(0.35));
     table.effect(plain + "back button.mp3", phrase(Marimba, "G5 C5", 0.07).within(0.4));
     table.effect(plain + "corner selection.mp3", phrase(Kalimba, "E5 A5", 0.06).within(0.45));
@@ -17,7 +17,7 @@ void addButtonSounds(SoundTable& table)
     table.effect(plain + "sub selection button.mp3", phrase(Marimba, "C5 G5", 0.06).within(0.4));
     table.effect(plain + "train page play button.mp3", phrase(Marimba, "C5 E5 G5", 0.05).within(0.45));
 
-    std::string const bubbly = plain + "Plinkwood - UI/";
+    const std::string bubbly = plain + "Plinkwood - UI/";
     table.effect(bubbly + "Balloon Pop Shine 2.mp3", mix({balloonPop(), chime("E6 G6 C7:2").gain(0.5).after(0.05)}));
     table.effect(bubbly + "Bubble Click Select.mp3", mix({click(900).gain(0.6), bubble(560).after(0.04)}));
     table.effect(bubbly + "Bubble Pop Click 2.mp3", mix({pop(380), click(1100).gain(0.5).after(0.06)}));

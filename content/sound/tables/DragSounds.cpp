@@ -160,7 +160,7 @@ void addEffects(SoundTable& table)
     table.effect("CommonSounds/CashMachine/payOut.mp3",
         mix({click(700).repeated(12, 0.07).gain(0.5), rustle(0.8), chime("E6 G6 C7:3").after(0.9)}));
 
-    std::string const mixing = "CommonSounds/MysticalMixing/MysticalMixing_";
+    const std::string mixing = "CommonSounds/MysticalMixing/MysticalMixing_";
     table.effect(mixing + "Water Flow Pour.mp3", pour(1.5));
     table.effect(mixing + "Bubble Popv1 Rise.mp3",
         sequence({bubble(300), bubble(380), bubble(470), bubble(580), bubble(720), pop(700)}));

@@ -7,13 +7,13 @@ using enum Instrument;
 
 namespace {
 
-Sound finale(Instrument lead, std::string const& melody, std::string const& chords)
+Sound finale(Instrument lead, const std::string& melody, const std::string& chords)
 {
     constexpr double step = 0.1;
     return mix({phrase(lead, melody, step), phrase(Harp, chords, step).gain(0.6)}).within(1.5);
 }
 
-Sound fanfare(Instrument lead, std::string const& melody, std::string const& chords)
+Sound fanfare(Instrument lead, const std::string& melody, const std::string& chords)
 {
     constexpr double step = 0.125;
     return mix({
@@ -28,7 +28,7 @@ Sound fanfare(Instrument lead, std::string const& melody, std::string const& cho
 // What the catalogue's entries choose from.
 void addFeedbackSounds(SoundTable& table)
 {
-    std::string const folder = "CommonSounds/Feedback/";
+    const std::string folder = "CommonSounds/Feedback/";
     table.effect(folder + "right1.mp3", phrase(Xylophone, "C5 E5 G5 C6:2", 0.065).within(0.7));
     table.effect(folder + "right2.mp3", chime("G5 C6:4").within(0.8));
     table.effect(folder + "right3.mp3", mix({pop(420).gain(0.6), phrase(Kalimba, "E5 G5 C6+E6:3", 0.08)}).within(0.8));
@@ -51,7 +51,7 @@ void addFeedbackSounds(SoundTable& table)
 
 void addNumberWords(SoundTable& table)
 {
-    for (std::string const word :
+    for (const std::string word :
         {"One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Eleven"})
         table.voice("CommonSounds/zz_Games/" + word + ".mp3", spoken("en", word + '.'));
 }
@@ -73,7 +73,7 @@ void addEffectSounds(SoundTable& table)
     table.effect("CommonSounds/Sfx/SfxBeep3.mp3",
         tone({.seconds = 0.16, .pitch = {784}, .level = {1, 0.8, 0}, .harmonics = {1, 0.15}}));
 
-    std::string const cleaning = "CommonSounds/Brushing&Cleaning/";
+    const std::string cleaning = "CommonSounds/Brushing&Cleaning/";
     table.effect(cleaning + "Short Cute Puppy Bark- Edited.mp3", bark(560));
     table.effect(cleaning + "Water shower.mp3", shower(2));
 }

@@ -11,10 +11,10 @@ using enum Instrument;
 namespace {
 
 struct Narration {
-    char const* language;
-    char const* file;
-    /// One for each shot of the film.
-    std::array<char const*, intro::shotCount> lines;
+    const char* language;
+    const char* file;
+    // One for each shot of the film.
+    std::array<const char*, intro::shotCount> lines;
 };
 
 constexpr Narration narrations[]{
@@ -64,7 +64,7 @@ constexpr Narration narrations[]{
             "Maglaro at matuto tayo!"}},
 };
 
-/// A bar to each shot.
+// A bar to each shot.
 Sound introMusic()
 {
     constexpr double step = intro::secondsPerShot / 12;
@@ -85,7 +85,7 @@ Sound introMusic()
 void addNarrations(SoundTable& table)
 {
     constexpr double lineDelay = 0.35;
-    for (auto const& [language, file, lines] : narrations) {
+    for (const auto& [language, file, lines] : narrations) {
         std::vector parts{introMusic().gain(0.2)};
         for (int shot = 0; shot < intro::shotCount; ++shot)
             parts.push_back(
@@ -96,7 +96,7 @@ void addNarrations(SoundTable& table)
 
 void addQuestionnaireVoices(SoundTable& table)
 {
-    auto const say = [&](std::string const& file, std::string const& line) {
+    const auto say = [&](const std::string& file, const std::string& line) {
         table.voice("CloudCustomOnBoardingVO/" + file + ".mp3", spoken("en", line));
     };
     say("Welcome to Vornhelm Plinkwood", "Welcome to Plink wood!");
@@ -105,7 +105,7 @@ void addQuestionnaireVoices(SoundTable& table)
     say("With whom are we playing today", "With whom are we playing today?");
     say("Analyzing your Answers", "Analyzing your answers.");
 
-    for (std::string const child : {"girl", "boy"}) {
+    for (const std::string child : {"girl", "boy"}) {
         say("What is [" + child + "] Age", "How old is your " + child + "?");
         say("What would you like [" + child + "] to learn", "What would you like your " + child + " to practice?");
         say("Which games will [" + child + "] enjoy playing", "Which games will your " + child + " enjoy?");
@@ -114,7 +114,7 @@ void addQuestionnaireVoices(SoundTable& table)
         say("option_" + child, "A " + child + ".");
     }
 
-    for (std::string const word :
+    for (const std::string word :
         {"Sorting", "Matching", "Tracing", "Counting", "Coloring", "Cooking", "Puzzles", "Cleaning", "Creativity"})
         say("option_" + word, word + ".");
     say("option_0to2", "Up to two years.");
@@ -129,17 +129,17 @@ void addQuestionnaireVoices(SoundTable& table)
 // The gate reads out its instruction. Indonesian has no voice, and both kinds of English share one.
 void addGateVoices(SoundTable& table)
 {
-    std::map<std::string, std::string> const respelled{
+    const std::map<std::string, std::string> respelled{
         {"zh", "qing3 shu1 ru4 nin2 de5 chu1 sheng1 nian2 fen4"},
         {"jp", "うまれたとしを、せいれきで、にゅうりょくしてください"},
         {"th", "prột xày pi cợt khỏng khun"},
         {"fl", "Ilagay ang taon nang iyong kapanganakan"},
         {"ro", "Introduceți anul nașterii dumneavoastră"},
     };
-    for (auto const& [language, key, text] : readTexts()) {
+    for (const auto& [language, key, text] : readTexts()) {
         if (key != "parentalEnterAgeTxt" || language == "id" || language == "en-gb")
             continue;
-        auto const spelling = respelled.find(language);
+        const auto spelling = respelled.find(language);
         table.voice("ParentalGate_VO/VO_" + (language == "en-us" ? "en" : language) + ".mp3",
             spoken(language, spelling == respelled.end() ? text : spelling->second));
     }

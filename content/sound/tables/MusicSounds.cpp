@@ -226,7 +226,7 @@ void addMusicSounds(SoundTable& table)
 {
     table.music("Instrumental/tumblekit main bg new.mp3", menuTheme());
 
-    std::string const folder = "CommonSounds/y_activities/";
+    const std::string folder = "CommonSounds/y_activities/";
     table.music(folder + "Activities Tune 1.mp3", frereJacques());
     table.music(folder + "Activities Tune 2.mp3", ducklingParade());
     table.music(folder + "Activities Tune 3.mp3", lavendersBlue());

@@ -12,7 +12,7 @@ void addPaintSounds(SoundTable& table)
     table.effect("CommonSounds/GiftBox/Tap sound.mp3", knock(520));
     table.loop("CommonSounds/Sfx/SfxSwipeDryLeaves2.mp3", rustle(0.6));
 
-    std::string const cleaning = "CommonSounds/Brushing&Cleaning/";
+    const std::string cleaning = "CommonSounds/Brushing&Cleaning/";
     table.loop(cleaning + "Bubble blast.mp3", mix({bubbling(16, 0.8), rub(2600).repeated(2, 0.44).gain(0.3)}));
     table.loop(cleaning + "Hair Dryer.mp3", hairDryer());
     table.effect(cleaning + "Aeroplane sound.mp3", engine({70, 105, 135, 140, 115, 95}, 2.4));

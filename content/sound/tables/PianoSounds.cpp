@@ -6,13 +6,13 @@ using namespace effects;
 
 namespace {
 
-std::string const folder = "CommonSounds/PianoGame/";
+const std::string folder = "CommonSounds/PianoGame/";
 
 // The keys "key1" to "key10" climb the scale of C from middle C.
 void addKeys(SoundTable& table)
 {
     int number = 0;
-    for (char const* note : {"C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5", "D5", "E5"}) {
+    for (const char* note : {"C4", "D4", "E4", "F4", "G4", "A4", "B4", "C5", "D5", "E5"}) {
         table.effect(folder + "Music/newkeys/key" + std::to_string(++number) + ".mp3",
             phrase(Instrument::Piano, note, 1.2).within(1.3));
     }
@@ -20,10 +20,10 @@ void addKeys(SoundTable& table)
 
 void addSceneSounds(SoundTable& table)
 {
-    Sound const starPop = mix({pop(480), chime("C6 G6:2").gain(0.6)});
-    Sound const curtain = mix({whoosh(), puff().after(0.3)});
-    Sound const ho = call({.seconds = 0.26, .pitch = {150, 140, 110}, .vowels = "oou", .throat = 0.95, .breath = 0.15});
-    std::pair<char const*, Sound> const sounds[]{
+    const Sound starPop = mix({pop(480), chime("C6 G6:2").gain(0.6)});
+    const Sound curtain = mix({whoosh(), puff().after(0.3)});
+    const Sound ho = call({.seconds = 0.26, .pitch = {150, 140, 110}, .vowels = "oou", .throat = 0.95, .breath = 0.15});
+    const std::pair<const char*, Sound> sounds[]{
         {"popstar", starPop},
         {"frame1sounds/BubbleBurst1", bubble(620)},
         {"frame1sounds/Giggle", mix({laugh(380, "i"), bubbling(5, 0.5).gain(0.4)})},
@@ -54,7 +54,7 @@ void addSceneSounds(SoundTable& table)
         {"frame6sounds/hohoho", sequence({ho.pitched(1.08), ho, ho.pitched(0.9)}, 0.08)},
         {"frame6sounds/SfxObjectDrop11", mix({knock(300), plop(260).gain(0.6)})},
     };
-    for (auto const& [name, sound] : sounds)
+    for (const auto& [name, sound] : sounds)
         table.add(folder + name + ".mp3", SoundKind::TurnedDownEffect, sound);
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 Sound twinkleTwinkle()
 {
-    std::string const verse = "C5:2 C5:2 G5:2 G5:2 | A5:2 A5:2 G5:4 | F5:2 F5:2 E5:2 E5:2 | D5:2 D5:2 C5:4";
-    std::string const middle = "G5:2 G5:2 F5:2 F5:2 | E5:2 E5:2 D5:4 |";
+    const std::string verse = "C5:2 C5:2 G5:2 G5:2 | A5:2 A5:2 G5:4 | F5:2 F5:2 E5:2 E5:2 | D5:2 D5:2 C5:4";
+    const std::string middle = "G5:2 G5:2 F5:2 F5:2 | E5:2 E5:2 D5:4 |";
     return tune({
         .groove = Groove::Stroll,
         .beatsPerMinute = 100,
@@ -55,7 +55,7 @@ Sound humptyDumpty()
 
 Sound oldMacDonald()
 {
-    std::string const refrain = "C5:2 C5:2 C5:2 G4:2 | A4:2 A4:2 G4:4 | E5:2 E5:2 D5:2 D5:2 | C5:6 G4:2";
+    const std::string refrain = "C5:2 C5:2 C5:2 G4:2 | A4:2 A4:2 G4:4 | E5:2 E5:2 D5:2 D5:2 | C5:6 G4:2";
     return tune({
         .groove = Groove::March,
         .beatsPerMinute = 138,
@@ -70,7 +70,7 @@ Sound oldMacDonald()
 
 Sound jingleBells()
 {
-    std::string const start = "E5:2 E5:2 E5:4 | E5:2 E5:2 E5:4 | E5:2 G5:2 C5:3 D5 | E5:8 |"
+    const std::string start = "E5:2 E5:2 E5:4 | E5:2 E5:2 E5:4 | E5:2 G5:2 C5:3 D5 | E5:8 |"
                               "F5:2 F5:2 F5:3 F5 | F5:2 E5:2 E5:2 E5 E5 |";
     return tune({
         .groove = Groove::March,
@@ -88,7 +88,7 @@ Sound jingleBells()
 void addPianoTunes(SoundTable& table)
 {
     int scene = 2;
-    for (auto const& music : {twinkleTwinkle(), busRide(), humptyDumpty(), oldMacDonald(), jingleBells()}) {
+    for (const auto& music : {twinkleTwinkle(), busRide(), humptyDumpty(), oldMacDonald(), jingleBells()}) {
         table.add("CommonSounds/PianoGame/BackgroundMusic/newmusic/music" + std::to_string(scene++) + ".mp3",
             SoundKind::TurnedDownMusic, music);
     }

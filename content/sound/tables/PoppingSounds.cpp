@@ -6,7 +6,7 @@ using namespace effects;
 
 void addPoppingSounds(SoundTable& table)
 {
-    Wording const popTheBalloons{.en = "Tap the balloons. Pop them all!",
+    const Wording popTheBalloons{.en = "Tap the balloons. Pop them all!",
         .es = "Toca los globos. ¡Explótalos todos!",
         .pt = "Toque nos balões. Estoure todos!",
         .fr = "Touche les ballons. Éclate-les tous !"};

@@ -7,7 +7,7 @@ using namespace effects;
 namespace {
 
 struct Praise {
-    char const* file;
+    const char* file;
     Wording wording;
     double cheerHertz; // of the wordless cheer that stands in for languages without a voice
 };
@@ -22,7 +22,7 @@ Sound cheer(double hertz)
 
 void addPraiseSounds(SoundTable& table)
 {
-    Praise const praises[]{
+    const Praise praises[]{
         {"Excellent", {"Excellent!", "¡Excelente!", "Excelente!", "Excellent !"}, 330},
         {"Awesome", {"Awesome!", "¡Genial!", "Que legal!", "Génial !"}, 350},
         {"Amazing", {"Amazing!", "¡Increíble!", "Incrível!", "Incroyable !"}, 370},
@@ -31,7 +31,7 @@ void addPraiseSounds(SoundTable& table)
         {"Great_work", {"Great work!", "¡Buen trabajo!", "Bom trabalho!", "Bien joué !"}, 415},
         {"Marvelous", {"Marvelous!", "¡Maravilloso!", "Maravilhoso!", "Merveilleux !"}, 294},
     };
-    for (auto const& [file, wording, cheerHertz] : praises)
+    for (const auto& [file, wording, cheerHertz] : praises)
         table.praise(file, wording, cheer(cheerHertz));
 }
 

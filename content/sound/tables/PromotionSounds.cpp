@@ -9,7 +9,7 @@ using namespace promo;
 namespace {
 
 // The menu music plays on under a film, so it has no tune of its own.
-Sound soundtrack(std::string const& language, std::string const& title)
+Sound soundtrack(const std::string& language, const std::string& title)
 {
     std::vector<Sound> parts{
         boing(220).within(0.4).repeated(hops, secondsAt(framesPerHop)).gain(0.4),
@@ -28,7 +28,7 @@ Sound soundtrack(std::string const& language, std::string const& title)
 
 void addPromotionSounds(SoundTable& table)
 {
-    auto const film = [&](std::string const& movie, std::string const& title, std::string const& language = "en") {
+    const auto film = [&](const std::string& movie, const std::string& title, const std::string& language = "en") {
         table.voice("Popups/PopupsSWFs/" + movie + ".mp3", soundtrack(language, title));
     };
     film("VornhelmVideo", "Vorn helm! Little adventures!");

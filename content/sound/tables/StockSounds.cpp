@@ -7,7 +7,7 @@ using enum Instrument;
 
 namespace {
 
-using Stock = std::vector<std::pair<char const*, Sound>>;
+using Stock = std::vector<std::pair<const char*, Sound>>;
 
 Stock everydayStock()
 {
@@ -94,8 +94,8 @@ Stock animalStock()
 // For any recipe to use: a frame labelled "PS_Stock/cow" plays "CommonSounds/Stock/cow.mp3".
 void addStockSounds(SoundTable& table)
 {
-    for (auto const& stock : {everydayStock(), vehicleStock(), instrumentStock(), animalStock()}) {
-        for (auto const& [name, sound] : stock)
+    for (const auto& stock : {everydayStock(), vehicleStock(), instrumentStock(), animalStock()}) {
+        for (const auto& [name, sound] : stock)
             table.effect(std::string("CommonSounds/Stock/") + name + ".mp3", sound);
     }
 }

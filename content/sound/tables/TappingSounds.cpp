@@ -21,13 +21,13 @@ void addEffects(SoundTable& table)
 
 void addPerformers(SoundTable& table)
 {
-    auto const add = [&](std::string const& name, Sound const& sound) {
+    const auto add = [&](const std::string& name, const Sound& sound) {
         table.effect("CommonSounds/TapToPlay/Music/" + name + ".mp3", sound);
     };
-    auto const stock
-        = [&](std::string const& name) { return table.rows().at("CommonSounds/Stock/" + name + ".mp3").sound; };
+    const auto stock
+        = [&](const std::string& name) { return table.rows().at("CommonSounds/Stock/" + name + ".mp3").sound; };
 
-    for (auto const* name : {"drum", "trumpet", "xylophone", "guitar", "bell", "piano", "violin", "flute", "cow", "pig",
+    for (const auto* name : {"drum", "trumpet", "xylophone", "guitar", "bell", "piano", "violin", "flute", "cow", "pig",
              "sheep", "dog", "cat", "mouse", "frog", "elephant", "monkey", "lion", "bear"})
         add(name, stock(name));
     add("banjo", phrase(Instrument::Banjo, "G3 B3 D4 G4 D4 B3 G3+D4+G4:4", 0.11).within(1.3));
@@ -45,7 +45,7 @@ void addPerformers(SoundTable& table)
 
 void addInstructions(SoundTable& table)
 {
-    std::pair<char const*, Wording> const instructions[]{
+    const std::pair<const char*, Wording> instructions[]{
         {"crack_egg",
             {"Tap the egg. Who is inside?", "Toca el huevo. ¿Quién está dentro?", "Toque no ovo. Quem está aí dentro?",
                 "Touche l'œuf. Qui est dedans ?"}},
@@ -99,7 +99,7 @@ void addInstructions(SoundTable& table)
             {"Keep tapping to bake a cake.", "Sigue tocando para hacer un pastel.", "Vá tocando para fazer um bolo.",
                 "Touche encore et encore pour faire un gâteau."}},
     };
-    for (auto const& [name, wording] : instructions)
+    for (const auto& [name, wording] : instructions)
         table.instruction(name, wording);
 }
 

@@ -64,7 +64,7 @@ void addDrawingSounds(SoundTable& table)
             .pt = "Ligue os que combinam.",
             .fr = "Relie les images qui vont ensemble."});
 
-    std::string const folder = "CommonSounds/Tracing/";
+    const std::string folder = "CommonSounds/Tracing/";
     table.effect(folder + "step.mp3", bubble(620).within(0.12));
     table.effect(folder + "lift.mp3", click(700));
     table.effect(folder + "drawing.mp3", phrase(Instrument::Kalimba, "C5 E5 G5 A5 G5 E5", 0.11).within(0.75));

@@ -25,7 +25,7 @@ struct Train {
     Names species;
 };
 
-/// The frames on which the class waits, by the number of animals on board. The last is the finale's.
+// The frames on which the class waits, by the number of animals on board. The last is the finale's.
 constexpr std::array checkpoints{2, 22, 43, 62, 131};
 constexpr int finaleFrame = checkpoints.back();
 constexpr double railLevel = 140;
@@ -34,9 +34,9 @@ constexpr double leaderLength = 204;
 constexpr Point trayCentre{0, 264};
 constexpr double trayStep = 160;
 
-std::vector<Train> const& trains()
+const std::vector<Train>& trains()
 {
-    static std::vector<Train> const all{
+    static const std::vector<Train> all{
         {locomotive, red, wagon, Backdrop::Fair, {"bear", "rabbit"}},
         {motherDuck, rgb(0xffd84a), boat, Backdrop::Pond, {"frog", "cat", "hippo"}},
         {caterpillarHead, leaf, caterpillarCar, Backdrop::Fair, {"mouse", "pig", "fox"}},
@@ -52,7 +52,7 @@ Art rails()
         + box({left, railLevel - 2, widestStage, 10}, ink.lighter(0.4));
 }
 
-/// Where the parts of a train stand, and how large they are.
+// Where the parts of a train stand, and how large they are.
 struct Formation {
     explicit Formation(int cars)
         : length(leaderLength + 20 + cars * carLength)
@@ -60,10 +60,10 @@ struct Formation {
     {
     }
 
-    /// The leader is number 0.
+    // The leader is number 0.
     Point placeOf(int number) const
     {
-        double const along = number == 0 ? 120 : leaderLength + 20 + (number - 0.5) * carLength;
+        const double along = number == 0 ? 120 : leaderLength + 20 + (number - 0.5) * carLength;
         return {(along - length / 2) * zoom, railLevel - trackLevel * zoom};
     }
     Child& add(Clip& clip, int number, Symbol part, std::string name = {}) const
@@ -75,14 +75,14 @@ struct Formation {
     double zoom;
 };
 
-Seat carOf(Train const& train, Rider const& rider, int number)
+Seat carOf(const Train& train, const Rider& rider, int number)
 {
     auto seat = train.car(rider.color);
     seat.front += numberBadge(number, rider.color.darker(0.15), 25).moved({0, 4});
     return seat;
 }
 
-Clip roundTrip(Train const& train, std::vector<Rider> const& riders, Formation const& formation)
+Clip roundTrip(const Train& train, const std::vector<Rider>& riders, const Formation& formation)
 {
     constexpr Point offStage{1400, 0};
     Clip convoy;
@@ -96,25 +96,25 @@ Clip roundTrip(Train const& train, std::vector<Rider> const& riders, Formation c
     return clip.stopAtEnd();
 }
 
-void addCar(Scene& scene, Formation const& formation, Rider const& rider, Seat const& seat, int number)
+void addCar(Scene& scene, const Formation& formation, const Rider& rider, const Seat& seat, int number)
 {
-    int const turn = checkpoints[number - 1];
+    const int turn = checkpoints[number - 1];
     formation.add(scene, number, rider.awaitedIn(seat)).during(1, turn);
     formation.add(scene, number, rider.landingIn(seat)).during(turn + 1, finaleFrame - 1);
     formation.add(scene, number, box({-70, -150, 140, 190}, clear), fmt::format("hitMC_{}", number));
     // The class never shows the hand, so the scene itself says whose turn it is.
-    auto const pointer = withRim(arrow(70, rider.color), 6).turned(90).moved({0, -215});
+    const auto pointer = withRim(arrow(70, rider.color), 6).turned(90).moved({0, -215});
     formation.add(scene, number, looping(pointer, motion::bob(16, 20))).on(turn);
 }
 
 Game makeGame(Level& level)
 {
-    auto const train = level.cycle(trains());
-    auto const riders = ridersOf(train.species);
-    int const count = static_cast<int>(riders.size());
-    Formation const formation(count);
-    auto const homes = row(count, trayCentre, trayStep);
-    auto const homeOf = level.random.derangement(count);
+    const auto train = level.cycle(trains());
+    const auto riders = ridersOf(train.species);
+    const int count = static_cast<int>(riders.size());
+    const Formation formation(count);
+    const auto homes = row(count, trayCentre, trayStep);
+    const auto homeOf = level.random.derangement(count);
 
     Scene scene;
     if (train.car != boat)
@@ -122,13 +122,13 @@ Game makeGame(Level& level)
     scene.add(tray({count * trayStep + 24, 156})).at(trayCentre).during(1, finaleFrame - 1);
     Clip animals;
     for (int number = count; number > 0; --number) {
-        auto const& rider = riders[number - 1];
-        auto const home = homes[homeOf[number - 1]];
+        const auto& rider = riders[number - 1];
+        const auto home = homes[homeOf[number - 1]];
         addCar(scene, formation, rider, carOf(train, rider, number), number);
         scene.add(looping(fill(roundedRect({148, 144}, 26), rider.color.lighter(0.35)), motion::blink(0.25)))
             .at(home)
             .on(checkpoints[number - 1]);
-        auto const badge = numberBadge(number, rider.color.darker(0.15), 22).moved({-46, 42});
+        const auto badge = numberBadge(number, rider.color.darker(0.15), 22).moved({-46, 42});
         animals.add(fmt::format("Animal_{}", number), padded(withRim(rider.art().fitted(130), 4) + badge))
             .at(home)
             .touchTarget();

@@ -11,9 +11,9 @@ Scene Attraction::scene(Random& random) const
 {
     constexpr Point panelCentre{396, -60};
     constexpr double mostPanelHeight = 540;
-    int const count = static_cast<int>(spots.size());
-    double const step = std::min(156.0, mostPanelHeight / count);
-    auto const homes = random.shuffled(column(count, {}, step));
+    const int count = static_cast<int>(spots.size());
+    const double step = std::min(156.0, mostPanelHeight / count);
+    const auto homes = random.shuffled(column(count, {}, step));
 
     Scene scene;
     Clip sidePanel;
@@ -21,10 +21,10 @@ Scene Attraction::scene(Random& random) const
     sidePanel.add(card({148, count * step + 24}, palette::cream, color));
     std::vector<Point> middles;
     for (int index = 0; index < count; ++index) {
-        auto const& spot = spots[index];
+        const auto& spot = spots[index];
         middles.push_back(
             scene.add(fmt::format("Target_{}", index + 1), spot.target).at(spot.place).on(1).bounds().centre());
-        auto const waiting = padded(spot.piece.fitted({116, step - 12}));
+        const auto waiting = padded(spot.piece.fitted({116, step - 12}));
         sidePanel.add(fmt::format("obj_{}", index + 1), looks({waiting, held(spot.piece.centred(), 1)}))
             .at(homes[index])
             .touchTarget();

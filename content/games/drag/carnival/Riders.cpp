@@ -12,11 +12,11 @@ namespace {
 
 Art bowTie(Color color)
 {
-    auto const wing = outlined(roundedPolygon({{0, 0}, {84, -44}, {84, 44}}, 16), color, palette::white, 7);
+    const auto wing = outlined(roundedPolygon({{0, 0}, {84, -44}, {84, 44}}, 16), color, palette::white, 7);
     return (mirrored(wing) + disc({}, 20, color.darker(0.15))).moved(Pet::neck + Point{0, 18});
 }
 
-Clip seated(Symbol rider, Seat const& seat)
+Clip seated(Symbol rider, const Seat& seat)
 {
     Clip clip;
     clip.add(seat.back);
@@ -41,14 +41,14 @@ Clip Rider::waiting() const
     return clip.solid();
 }
 
-Clip Rider::awaitedIn(Seat const& seat) const
+Clip Rider::awaitedIn(const Seat& seat) const
 {
-    auto const whole = art();
-    auto const edge = line(dashed(outerOutline(whole), 9, 9), color.darker(0.25), 4);
+    const auto whole = art();
+    const auto edge = line(dashed(outerOutline(whole), 9, 9), color.darker(0.25), 4);
     return seated(tinted(whole, color.lighter(0.55), 0.74) + edge, seat);
 }
 
-Clip Rider::landingIn(Seat const& seat) const
+Clip Rider::landingIn(const Seat& seat) const
 {
     constexpr int landingFrames = 18;
     Clip rider;
@@ -59,30 +59,30 @@ Clip Rider::landingIn(Seat const& seat) const
     return clip;
 }
 
-Clip Rider::cheeringIn(Seat const& seat) const
+Clip Rider::cheeringIn(const Seat& seat) const
 {
     return seated(looping(art(Mood::Happy), motion::bounce(18, 10 + color.red() % 3 * 2)), seat);
 }
 
-Art Rider::sittingIn(Seat const& seat) const
+Art Rider::sittingIn(const Seat& seat) const
 {
     return seat.back + art(Mood::Happy) + seat.front;
 }
 
-std::vector<Rider> ridersOf(std::vector<std::string> const& species, double scale)
+std::vector<Rider> ridersOf(const std::vector<std::string>& species, double scale)
 {
     using namespace palette;
     // A child would put the green frog on the green seat, whatever its tie says.
-    std::map<std::string, Color> const ownColors{{"frog", leaf}, {"pig", pink}, {"hippo", violet}, {"bimble", violet},
+    const std::map<std::string, Color> ownColors{{"frog", leaf}, {"pig", pink}, {"hippo", violet}, {"bimble", violet},
         {"elephant", sky}, {"lion", sun}, {"tiger", sun}, {"fox", coral}};
     std::vector spare{coral, sky, sun, violet, leaf, pink};
-    for (auto const& name : species) {
+    for (const auto& name : species) {
         if (ownColors.contains(name))
             std::erase(spare, ownColors.at(name));
     }
     std::vector<Rider> riders;
     size_t handedOut = 0;
-    for (auto const& name : species)
+    for (const auto& name : species)
         riders.push_back({name, ownColors.contains(name) ? ownColors.at(name) : spare.at(handedOut++), scale});
     return riders;
 }
@@ -102,7 +102,7 @@ Game dragGame(std::string className, std::string instruction, Backdrop backdrop,
     };
 }
 
-Clip shadowTarget(Art const& thing, Color shadow)
+Clip shadowTarget(const Art& thing, Color shadow)
 {
     Clip found = playingOnce(thing, motion::bounce(26, 10));
     found.add(starBurst(thing.height() * 0.7));

@@ -6,7 +6,7 @@
 
 namespace content::fair {
 
-/// An animal at the fair. Its bow tie has the colour of its seat. The origin is where it sits.
+// An animal at the fair. Its bow tie has the colour of its seat. The origin is where it sits.
 struct Rider {
     static constexpr double usualScale = 0.36;
 
@@ -15,24 +15,24 @@ struct Rider {
     double scale = usualScale;
 
     Art art(Mood = Mood::Calm) const;
-    /// Blinks and wags its tail.
+    // Blinks and wags its tail.
     Clip waiting() const;
 
-    /// With a dashed ghost of the rider, which shows whose seat it is.
-    Clip awaitedIn(Seat const&) const;
-    /// Drops into the seat amid stars, and then enjoys it.
-    Clip landingIn(Seat const&) const;
-    Clip cheeringIn(Seat const&) const;
-    Art sittingIn(Seat const&) const;
+    // With a dashed ghost of the rider, which shows whose seat it is.
+    Clip awaitedIn(const Seat&) const;
+    // Drops into the seat amid stars, and then enjoys it.
+    Clip landingIn(const Seat&) const;
+    Clip cheeringIn(const Seat&) const;
+    Art sittingIn(const Seat&) const;
 };
 
-/// Up to six, each of another colour.
-std::vector<Rider> ridersOf(std::vector<std::string> const& species, double scale = Rider::usualScale);
+// Up to six, each of another colour.
+std::vector<Rider> ridersOf(const std::vector<std::string>& species, double scale = Rider::usualScale);
 
-/// The part of a carnival drag game that is the same in all: its sounds and its hand.
+// The part of a carnival drag game that is the same in all: its sounds and its hand.
 Game dragGame(std::string className, std::string instruction, Backdrop, std::vector<std::string> cast);
 
-/// A thing that is missing: its shadow on frame 1, and on frame 2 itself, with a little jump.
-Clip shadowTarget(Art const&, Color shadow);
+// A thing that is missing: its shadow on frame 1, and on frame 2 itself, with a little jump.
+Clip shadowTarget(const Art&, Color shadow);
 
 }

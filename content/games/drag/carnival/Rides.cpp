@@ -23,7 +23,7 @@ enum class Half { Rear, Front };
 
 struct Ride {
     Seat (*seat)(Color);
-    /// Of the seats' origins.
+    // Of the seats' origins.
     double height;
     Course course;
     Color color;
@@ -38,7 +38,7 @@ constexpr double eaves = -190;
 constexpr double floorLevel = 205;
 constexpr int lapFrames = 84;
 
-Seat onPole(Art const& mount)
+Seat onPole(const Art& mount)
 {
     return {stroke("M0-270v420", sun.darker(0.08), 9) + mount, {}};
 }
@@ -53,9 +53,9 @@ Seat foalOnPole(Color color)
     return onPole(pony(color).scaled(0.82));
 }
 
-std::vector<Ride> const& rides()
+const std::vector<Ride>& rides()
 {
-    static std::vector<Ride> const all{
+    static const std::vector<Ride> all{
         {teacup, 140, Course::Round, orange, Backdrop::Garden, {"rabbit", "frog"}},
         {ponyOnPole, 60, Course::Round, coral, Backdrop::Fair, {"lion", "panda", "pig"}},
         {bumperCar, 160, Course::ToAndFro, sky, Backdrop::Fair, {"monkey", "elephant", "fox", "cow"}},
@@ -64,9 +64,9 @@ std::vector<Ride> const& rides()
     return all;
 }
 
-Art pavilion(Ride const& ride)
+Art pavilion(const Ride& ride)
 {
-    auto const color = ride.color;
+    const auto color = ride.color;
     return layered({
         box({-reach, eaves, 2 * reach, floorLevel - eaves - 20},
             linearGradient({0, eaves}, color.lighter(0.45), {0, 120}, color.lighter(0.75))),
@@ -87,33 +87,33 @@ Art roof(Color color)
         + box({-376, eaves - 30, 752, 24}, color.darker(0.18), 12);
 }
 
-/// Leftwards along the front and back again behind; it is seen in one of the two halves only. The riders all start in
-/// front, and spread out during the first lap until each is `share` of a lap ahead.
+// Leftwards along the front and back again behind; it is seen in one of the two halves only. The riders all start in
+// front, and spread out during the first lap until each is `share` of a lap ahead.
 Motion circling(Point start, double share, Half half)
 {
     constexpr int laps = 4;
     constexpr double turn = reach - 80;
     constexpr double fullCircle = 2 * std::numbers::pi;
-    double const first = std::acos(start.x / turn);
+    const double first = std::acos(start.x / turn);
     return lap(laps * lapFrames, [&](double time) {
-        double const done = time * laps;
-        double const angle = std::lerp(first, share * fullCircle, std::min(1.0, 2 * done)) + done * fullCircle;
-        double const depth = std::sin(angle);
-        double const hop = 10 * std::sin(4 * done * fullCircle);
+        const double done = time * laps;
+        const double angle = std::lerp(first, share * fullCircle, std::min(1.0, 2 * done)) + done * fullCircle;
+        const double depth = std::sin(angle);
+        const double hop = 10 * std::sin(4 * done * fullCircle);
         return Pose{.at = {turn * std::cos(angle), start.y + hop + std::min(depth, 0.0) * 56},
             .scaleX = half == Half::Rear ? -1 : 1.0,
             .alpha = (depth < 0) == (half == Half::Rear) ? 1 : 0.0};
     });
 }
 
-Clip running(Ride const& ride, std::vector<Rider> const& riders, std::vector<Point> const& places)
+Clip running(const Ride& ride, const std::vector<Rider>& riders, const std::vector<Point>& places)
 {
     Clip finale;
-    int const count = static_cast<int>(riders.size());
-    for (auto const half : {Half::Rear, Half::Front}) {
+    const int count = static_cast<int>(riders.size());
+    for (const auto half : {Half::Rear, Half::Front}) {
         for (int index = 0; index < count; ++index) {
-            auto const rider = riders[index].cheeringIn(ride.seat(riders[index].color));
-            bool const isSetBack = index % 2 == 0;
+            const auto rider = riders[index].cheeringIn(ride.seat(riders[index].color));
+            const bool isSetBack = index % 2 == 0;
             if (ride.course == Course::Round)
                 finale.add(rider).at(middle, 0).play(circling(places[index], 1 - (index + 1.0) / count, half));
             else if (isSetBack == (half == Half::Rear))
@@ -127,9 +127,9 @@ Clip running(Ride const& ride, std::vector<Rider> const& riders, std::vector<Poi
 
 Game makeGame(Level& level)
 {
-    auto const ride = level.cycle(rides());
-    auto const riders = ridersOf(ride.species, ride.riderScale);
-    int const count = static_cast<int>(riders.size());
+    const auto ride = level.cycle(rides());
+    const auto riders = ridersOf(ride.species, ride.riderScale);
+    const int count = static_cast<int>(riders.size());
     auto places = row(count, {0, ride.height}, std::min(290.0, 640.0 / count));
     // Cars that are to bump need room, so every second one is set back.
     for (int index = 0; ride.course == Course::ToAndFro && index < count; ++index)
@@ -140,14 +140,14 @@ Game makeGame(Level& level)
     attraction.front.add(roof(ride.color)).at(middle, 0);
     attraction.front.add(fairyLights(row(15, {middle, eaves - 18}, 50)));
     for (int index = 0; index < count; ++index) {
-        auto const& rider = riders[index];
-        auto const seat = ride.seat(rider.color);
+        const auto& rider = riders[index];
+        const auto seat = ride.seat(rider.color);
         attraction.spots.push_back(
             {rider.art(), looks({rider.awaitedIn(seat), rider.landingIn(seat)}), places[index] + Point{middle, 0}});
     }
 
     auto game = dragGame("DragDrop_Carnival", "take_a_ride", ride.backdrop, ride.species);
-    auto const& first = riders.front();
+    const auto& first = riders.front();
     // Without the ends of a pole.
     game.tile = clipped(first.sittingIn(ride.seat(first.color)), rect({-150, -195, 300, 305}));
     game.setScene(attraction.scene(level.random));

@@ -12,7 +12,7 @@ namespace {
 
 Art wheel(double x, double radius)
 {
-    Point const hub{x, trackLevel - radius};
+    const Point hub{x, trackLevel - radius};
     return disc(hub, radius, ink.lighter(0.15)) + disc(hub, radius * 0.62, cream) + disc(hub, radius * 0.26, sun);
 }
 
@@ -35,8 +35,8 @@ Art ripples()
 
 Art pony(Color color)
 {
-    auto const coat = rgb(0xfffaf4);
-    auto const shade = rgb(0xe9dcd6);
+    const auto coat = rgb(0xfffaf4);
+    const auto shade = rgb(0xe9dcd6);
     return layered({
         stroke("M54 16q34-6 26 44", color, 17),
         stroke("M-30 50l-12 24l10 18M30 50l4 22l-6 20", shade, 15),
@@ -56,7 +56,7 @@ Art pony(Color color)
 
 Seat teacup(Color color)
 {
-    auto const front = layered({
+    const auto front = layered({
         oval({0, 56}, {230, 36}, color.darker(0.12)),
         oval({0, 51}, {230, 32}, color.lighter(0.55)),
         stroke("M80-22q40-8 34 20t-50 26", color.darker(0.1), 13),
@@ -70,9 +70,9 @@ Seat teacup(Color color)
 
 Seat bumperCar(Color color)
 {
-    auto const back = stroke("M62-20v-150", grey, 5) + sparkle(16, sun).moved({62, -172})
+    const auto back = stroke("M62-20v-150", grey, 5) + sparkle(16, sun).moved({62, -172})
         + box({18, -76, 46, 70}, color.darker(0.25), 20);
-    auto const front = layered({
+    const auto front = layered({
         stroke("M-52-36l10-20M-52-62l20 10", ink.lighter(0.2), 7),
         shape("M-82 26q-4-62 40-66q14 0 22 12h44q12-22 32-22q26 4 26 76z", color),
         disc({-68, -4}, 9, cream),
@@ -85,33 +85,33 @@ Seat bumperCar(Color color)
 
 Seat cabin(Color color)
 {
-    auto const back = layered({
+    const auto back = layered({
         box({-62, -130, 124, 110}, white.withAlpha(0.82), 8),
         mirrored(stroke("M62-128v100", color.darker(0.15), 6)),
         shape("M-72-122q10-30 72-32q62 2 72 32z", color),
         disc(cabinHook, 9, sun),
     });
-    auto const front = shape("M-68-32h136q0 48-44 48h-48q-44 0-44-48z", color)
+    const auto front = shape("M-68-32h136q0 48-44 48h-48q-44 0-44-48z", color)
         + box({-72, -37, 144, 12}, color.darker(0.15), 6) + plumpStar(13, white).moved({0, -5});
     return {back, front};
 }
 
 Seat wagon(Color color)
 {
-    auto const body = box({-74, -38, 148, 72}, color, 14) + box({-80, -44, 160, 16}, color.darker(0.15), 8);
+    const auto body = box({-74, -38, 148, 72}, color, 14) + box({-80, -44, 160, 16}, color.darker(0.15), 8);
     return {coupling(), body + mirrored(wheel(48, 21))};
 }
 
 Seat caterpillarCar(Color color)
 {
-    auto const body = shape("M-66-44q66 22 132 0q24 18 18 46q-8 40-84 40t-84-40q-6-28 18-46z", color)
+    const auto body = shape("M-66-44q66 22 132 0q24 18 18 46q-8 40-84 40t-84-40q-6-28 18-46z", color)
         + mirrored(disc({56, -8}, 9, color.lighter(0.5)));
     return {coupling() + oval({0, -42}, {134, 30}, color.darker(0.25)), mirrored(wheel(44, 16)) + body};
 }
 
 Seat boat(Color color)
 {
-    auto const hull
+    const auto hull
         = shape("M-82-40q82 18 164 0q-2 94-56 94h-52q-54 0-56-94z", color) + stroke("M-80-39q80 18 160 0", white, 10);
     return {stroke("M-108-4q18 16 36 0", cream, 5) + oval({0, -40}, {160, 24}, color.darker(0.25)), hull + ripples()};
 }
@@ -136,8 +136,8 @@ Art locomotive(Color color)
 
 Art caterpillarHead(Color color)
 {
-    auto const feeler = stroke("M26-100q4-44 30-58", color.darker(0.25), 8) + disc({56, -158}, 14, coral);
-    auto const face = mirrored(disc({32, -54}, 21, white) + oval({56, -14}, {28, 20}, coral.withAlpha(0.5)))
+    const auto feeler = stroke("M26-100q4-44 30-58", color.darker(0.25), 8) + disc({56, -158}, 14, coral);
+    const auto face = mirrored(disc({32, -54}, 21, white) + oval({56, -14}, {28, 20}, coral.withAlpha(0.5)))
         + eye({-36, -52}, 11) + eye({28, -52}, 11) + shape("M-28-12h56q-2 32-28 32t-28-32z", ink)
         + oval({0, 12}, {26, 14}, coral);
     return (mirrored(feeler + wheel(46, 16)) + disc({0, -36}, 84, color) + face.moved({-6, 0})).moved({16, 0});

@@ -4,7 +4,7 @@
 
 namespace content::fair {
 
-/// Room for one rider, who sits on the origin between `back` and `front`. Those that travel face left.
+// Room for one rider, who sits on the origin between `back` and `front`. Those that travel face left.
 struct Seat {
     Art back;
     Art front;
@@ -13,7 +13,7 @@ struct Seat {
 Art pony(Color);
 Seat teacup(Color);
 Seat bumperCar(Color);
-/// It hangs from `cabinHook`.
+// It hangs from `cabinHook`.
 Seat cabin(Color);
 inline constexpr Point cabinHook{0, -150};
 

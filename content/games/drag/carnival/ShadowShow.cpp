@@ -22,12 +22,12 @@ struct Show {
     Names company;
 };
 
-/// Some of the company on stage. The frames are the scene's.
+// Some of the company on stage. The frames are the scene's.
 struct Act {
     int firstPlayer;
     int players;
     int firstFrame;
-    /// Where the class waits for the child.
+    // Where the class waits for the child.
     int stopFrame;
     int lastFrame;
 };
@@ -41,9 +41,9 @@ constexpr Point trayCentre{0, 262};
 constexpr double trayStep = 176;
 constexpr Color shadow{0xf04f4668};
 
-std::vector<Show> const& shows()
+const std::vector<Show>& shows()
 {
-    static std::vector<Show> const all{
+    static const std::vector<Show> all{
         {palette::red, Backdrop::Savanna, {"elephant", "giraffe", "monkey", "kangaroo", "crocodile"}},
         {palette::sky, Backdrop::Sea, {"octopus", "dolphin", "crab", "whale", "starfish"}},
         {palette::leaf, Backdrop::Stage, {"drum", "guitar", "trumpet", "saxophone", "maracas"}},
@@ -52,7 +52,7 @@ std::vector<Show> const& shows()
     return all;
 }
 
-/// The left half, closed, with its outer edge on x = 0.
+// The left half, closed, with its outer edge on x = 0.
 Art curtain(Color color)
 {
     constexpr int folds = 6;
@@ -66,40 +66,40 @@ Art curtain(Color color)
 void addCurtains(Scene& scene, Color color)
 {
     constexpr Pose drawn{.scaleX = 0.1};
-    auto const opens = Motion().to(curtainFrames, drawn);
-    auto const closes = Motion(drawn).to(curtainFrames, {});
-    for (auto const& [edge, art] :
+    const auto opens = Motion().to(curtainFrames, drawn);
+    const auto closes = Motion(drawn).to(curtainFrames, {});
+    for (const auto& [edge, art] :
         {std::pair{opening.left(), curtain(color)}, {opening.right(), curtain(color).flipped()}}) {
         auto& half = scene.add(art).at(edge, 0).play(opens, 12);
-        for (auto const& act : acts)
+        for (const auto& act : acts)
             half.play(closes, act.lastFrame - curtainFrames).play(opens, act.lastFrame + 4);
     }
 }
 
-/// Each with the middle of its picture.
-std::vector<std::pair<Art, Point>> lineUp(Names const& names)
+// Each with the middle of its picture.
+std::vector<std::pair<Art, Point>> lineUp(const Names& names)
 {
-    int const count = static_cast<int>(names.size());
-    double const step = std::min(320.0, 680.0 / count);
+    const int count = static_cast<int>(names.size());
+    const double step = std::min(320.0, 680.0 / count);
     std::vector<std::pair<Art, Point>> players;
-    for (auto const foot : row(count, {0, feetLine}, step)) {
-        auto const art = picture(names[players.size()], step * 0.88);
+    for (const auto foot : row(count, {0, feetLine}, step)) {
+        const auto art = picture(names[players.size()], step * 0.88);
         players.emplace_back(art, foot - Point{0, art.height() / 2});
     }
     return players;
 }
 
-/// Adds the act's shadows, and gives its panel.
-Clip addAct(Scene& scene, Show const& show, Act const& act, Random& random)
+// Adds the act's shadows, and gives its panel.
+Clip addAct(Scene& scene, const Show& show, const Act& act, Random& random)
 {
-    auto const first = show.company.begin() + act.firstPlayer;
-    auto const homes = row(act.players, {}, trayStep);
-    auto const homeOf = random.derangement(act.players);
+    const auto first = show.company.begin() + act.firstPlayer;
+    const auto homes = row(act.players, {}, trayStep);
+    const auto homeOf = random.derangement(act.players);
     Clip shelf;
     shelf.add(tray({act.players * trayStep + 24, 156}));
     int index = 0;
-    for (auto const& [art, place] : lineUp({first, first + act.players})) {
-        int const key = act.firstPlayer + index + 1;
+    for (const auto& [art, place] : lineUp({first, first + act.players})) {
+        const int key = act.firstPlayer + index + 1;
         scene.add(fmt::format("Target_{}", key), shadowTarget(art, shadow))
             .at(place)
             .during(act.firstFrame, act.lastFrame)
@@ -112,12 +112,12 @@ Clip addAct(Scene& scene, Show const& show, Act const& act, Random& random)
     return shelf;
 }
 
-/// The second act's two stand at the back, in the gaps between the first act's three.
-void addCurtainCall(Scene& scene, Show const& show)
+// The second act's two stand at the back, in the gaps between the first act's three.
+void addCurtainCall(Scene& scene, const Show& show)
 {
     constexpr std::array<Point, 5> feet{{{-244, feetLine}, {0, feetLine}, {244, feetLine}, {-122, -4}, {122, -4}}};
     for (int index = feet.size() - 1; index >= 0; --index) {
-        auto const art = withRim(picture(show.company[index], 176), 4).standingOn({});
+        const auto art = withRim(picture(show.company[index], 176), 4).standingOn({});
         scene.add(cheering(art, index)).at(feet[index]).during(acts.back().lastFrame + 1, finalFrame);
     }
 }
@@ -125,22 +125,22 @@ void addCurtainCall(Scene& scene, Show const& show)
 Game makeGame(Level& level)
 {
     constexpr Point belowStage{0, 200};
-    auto const show = level.cycle(shows());
-    Booth const booth{opening, show.color};
+    const auto show = level.cycle(shows());
+    const Booth booth{opening, show.color};
 
     Scene scene;
     scene.add(mirrored(balloonBunch({520, 300})));
     scene.add(clipped(backdrop(show.scenery).scaled(0.6).moved(opening.centre()), rect(opening)));
     std::vector<Clip> panels;
-    for (auto const& act : acts)
+    for (const auto& act : acts)
         panels.push_back(addAct(scene, show, act, level.random));
     addCurtainCall(scene, show);
     addCurtains(scene, show.color);
     scene.add(booth.frame());
     scene.add(festivities()).from(acts.back().lastFrame + curtainFrames).untouchable();
     for (size_t index = 0; index < acts.size(); ++index) {
-        auto const& act = acts[index];
-        int const arrival = act.stopFrame - 16;
+        const auto& act = acts[index];
+        const int arrival = act.stopFrame - 16;
         scene.add("panel", panels[index])
             .at(trayCentre)
             .during(arrival, act.lastFrame)
@@ -150,7 +150,7 @@ Game makeGame(Level& level)
     scene.hand(trayCentre + panels.front().child("obj_1").rest().at, scene.child("Target_1").rest().at);
 
     auto game = dragGame("DragDrop_CarnivalShadowMatching", "shadow_show", Backdrop::Fair, show.company);
-    auto const lead = picture(show.company.front());
+    const auto lead = picture(show.company.front());
     game.tile = booth.tile({lead, silhouette(lead, shadow)});
     game.setScene(scene);
     return game;

@@ -16,9 +16,9 @@ struct Stall {
     Names wares;
 };
 
-std::vector<Stall> const& stalls()
+const std::vector<Stall>& stalls()
 {
-    static std::vector<Stall> const all{
+    static const std::vector<Stall> all{
         {palette::pink, "polar-bear", {"ice-cream", "lollipop", "popcorn"}},
         {palette::orange, "dog", {"teddy-bear", "drum", "rubber-duck", "trophy", "toy-boat"}},
     };
@@ -30,22 +30,22 @@ Game makeGame(Level& level)
     constexpr double wareSide = 160;
     constexpr double step = 212;
     constexpr int onShelf = 3;
-    auto const stall = level.cycle(stalls());
-    Booth const booth{Rect::around({Attraction::middle, -30}, {660, 430}), stall.color};
-    Point const shelf{Attraction::middle, -40};
-    Point const counter{Attraction::middle, booth.opening.bottom()};
+    const auto stall = level.cycle(stalls());
+    const Booth booth{Rect::around({Attraction::middle, -30}, {660, 430}), stall.color};
+    const Point shelf{Attraction::middle, -40};
+    const Point counter{Attraction::middle, booth.opening.bottom()};
     auto feet = row(onShelf, shelf, step);
-    for (auto const foot : row(2, counter, 2 * step))
+    for (const auto foot : row(2, counter, 2 * step))
         feet.push_back(foot);
 
     Attraction attraction{.front = booth.frame(), .color = stall.color};
-    Rider const keeper{stall.keeper, palette::sky, 0.48};
+    const Rider keeper{stall.keeper, palette::sky, 0.48};
     attraction.back.add(booth.wall() + booth.shelf(shelf.y));
     attraction.back.add(keeper.waiting()).at(counter + Point{0, 30});
     std::vector<Art> wares;
-    for (auto const& name : stall.wares) {
-        auto const ware = picture(name, wareSide);
-        auto const place = feet[wares.size()] - Point{0, ware.height() / 2};
+    for (const auto& name : stall.wares) {
+        const auto ware = picture(name, wareSide);
+        const auto place = feet[wares.size()] - Point{0, ware.height() / 2};
         attraction.spots.push_back({ware, shadowTarget(ware, palette::ink.withAlpha(0.45)), place});
         attraction.finale.add(looping(ware, motion::cheer(22))).at(place);
         wares.push_back(ware);

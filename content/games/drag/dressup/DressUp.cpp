@@ -16,8 +16,8 @@ using kid::Worn;
 constexpr std::array panelColors{palette::sky, palette::leaf, palette::violet, palette::coral, palette::orange};
 constexpr double carnivalSetPlace = 0.55;
 
-/// Each frame after the first is a short laugh, for one more garment.
-Clip laughingHead(kid::Kid const& child, int garments)
+// Each frame after the first is a short laugh, for one more garment.
+Clip laughingHead(const kid::Kid& child, int garments)
 {
     constexpr int laughFrames = 20;
     Clip laugh;
@@ -28,12 +28,12 @@ Clip laughingHead(kid::Kid const& child, int garments)
     return looks(faces);
 }
 
-/// The first `offered` garments are to be put on; the others are worn from the start.
-std::vector<Dressing::Layer> layersOf(kid::Kid const& child, kid::Outfit const& outfit, int offered)
+// The first `offered` garments are to be put on; the others are worn from the start.
+std::vector<Dressing::Layer> layersOf(const kid::Kid& child, const kid::Outfit& outfit, int offered)
 {
     std::vector<Dressing::Layer> layers;
-    auto const addGarments = [&](std::initializer_list<Worn> places) {
-        for (auto const place : places) {
+    const auto addGarments = [&](std::initializer_list<Worn> places) {
+        for (const auto place : places) {
             for (int index = 0; index < std::ssize(outfit); ++index) {
                 if (outfit[index].worn == place)
                     layers.push_back({outfit[index].whole(), index < offered ? index + 1 : 0});
@@ -49,7 +49,7 @@ std::vector<Dressing::Layer> layersOf(kid::Kid const& child, kid::Outfit const& 
     return layers;
 }
 
-Dressing dressingFor(kid::Kid const& child, kid::Role const& role, int offered, Color panelColor)
+Dressing dressingFor(const kid::Kid& child, const kid::Role& role, int offered, Color panelColor)
 {
     Dressing dressing{
         .layers = layersOf(child, role.outfit, offered),
@@ -62,7 +62,7 @@ Dressing dressingFor(kid::Kid const& child, kid::Role const& role, int offered, 
     return dressing;
 }
 
-Game gameOf(Scene const& scene, kid::Kid const& child, kid::Role const& role, int offered, std::string instruction)
+Game gameOf(const Scene& scene, const kid::Kid& child, const kid::Role& role, int offered, std::string instruction)
 {
     Game game{
         .className = "Dressup_Act",
@@ -78,28 +78,28 @@ Game gameOf(Scene const& scene, kid::Kid const& child, kid::Role const& role, in
 
 Game makeWorkGame(Level& level)
 {
-    auto const role = level.cycle(kid::trades());
-    auto const child = kid::number(level.index + 1);
-    int const offered = std::min(level.ramp(3, 6), static_cast<int>(role.outfit.size()));
+    const auto role = level.cycle(kid::trades());
+    const auto child = kid::number(level.index + 1);
+    const int offered = std::min(level.ramp(3, 6), static_cast<int>(role.outfit.size()));
     Scene scene;
     scene.add(pavementIn(role.place));
     addDressingRoom(scene, dressingFor(child, role, offered, level.cycle(panelColors)));
     return gameOf(scene, child, role, offered, "dress_for_work");
 }
 
-/// The first game has four costumes, one to a frame, which the class shows in turn. The second has the fifth.
+// The first game has four costumes, one to a frame, which the class shows in turn. The second has the fifth.
 Game makeCarnivalGame(Level& level)
 {
     constexpr int costumesInTurn = 4;
-    bool const takesTurns = level.index == 0;
-    int const first = takesTurns ? 0 : costumesInTurn;
-    auto const& firstRole = kid::fancyDress().at(first);
-    int const offered = static_cast<int>(firstRole.outfit.size());
-    auto const childFor = [](int costume) { return kid::number(2 + costume * 7); };
+    const bool takesTurns = level.index == 0;
+    const int first = takesTurns ? 0 : costumesInTurn;
+    const auto& firstRole = kid::fancyDress().at(first);
+    const int offered = static_cast<int>(firstRole.outfit.size());
+    const auto childFor = [](int costume) { return kid::number(2 + costume * 7); };
 
     Scene scene;
     for (int frame = 1; frame <= (takesTurns ? costumesInTurn : 1); ++frame) {
-        int const costume = first + frame - 1;
+        const int costume = first + frame - 1;
         auto dressing = dressingFor(childFor(costume), kid::fancyDress().at(costume), offered, panelColors.at(costume));
         dressing.setPlace = carnivalSetPlace;
         addDressingRoom(scene, dressing, frame);

@@ -14,27 +14,27 @@ using namespace sketch;
 namespace {
 
 constexpr Rect panelBox{250, -330, 228, 660};
-/// The open part of the wardrobe, which ends above the Next button.
+// The open part of the wardrobe, which ends above the Next button.
 constexpr Rect shelvesBox{272, -262, 184, 462};
-/// On a wide stage the panel moves up to here, which is on screen from the narrowest such stage on.
+// On a wide stage the panel moves up to here, which is on screen from the narrowest such stage on.
 constexpr double wideRightEdge = 500;
 constexpr Size offerSize{164, 132};
 constexpr Point dreamPlace{-335, -130};
 
-int shelvesFor(Dressing const& dressing)
+int shelvesFor(const Dressing& dressing)
 {
     return dressing.offered.size() == 4 ? 2 : 3;
 }
 
-/// The class measures it, so it fills its box exactly, from the origin.
+// The class measures it, so it fills its box exactly, from the origin.
 Art wardrobe(Color color, int shelves)
 {
-    Rect const carcass{panelBox.x + 8, panelBox.y + 40, panelBox.width - 16, shelvesBox.height + 48};
-    double const step = shelvesBox.height / shelves;
-    auto const cornice = shape("M-108 60 V34 Q-60 34 -44 18 Q0 -16 44 18 Q60 34 108 34 V60z", color)
+    const Rect carcass{panelBox.x + 8, panelBox.y + 40, panelBox.width - 16, shelvesBox.height + 48};
+    const double step = shelvesBox.height / shelves;
+    const auto cornice = shape("M-108 60 V34 Q-60 34 -44 18 Q0 -16 44 18 Q60 34 108 34 V60z", color)
         + box({-114, 42, 228, 20}, color.darker(0.14), 10) + fill(heart(24).moved({0, 24}), palette::cream);
     // The Next button has room between them.
-    auto const legs = mirrored(stroke("M84 -120 q18 30 6 64 q-6 24 8 44", color.darker(0.2), 18));
+    const auto legs = mirrored(stroke("M84 -120 q18 30 6 64 q-6 24 8 44", color.darker(0.2), 18));
     return layered(
         {
             fill(rect(panelBox), palette::clear),
@@ -55,23 +55,23 @@ Art podium(Color color)
         .moved(dressingSpot);
 }
 
-/// Small things are shown larger than they are worn, but not so much that they seem to shrink when picked up.
-Clip offer(Art const& garment)
+// Small things are shown larger than they are worn, but not so much that they seem to shrink when picked up.
+Clip offer(const Art& garment)
 {
     constexpr double mostGrowth = 1.35;
-    auto const worn = garment.centred();
-    auto const fitted = worn.fitted(offerSize);
-    auto const waiting = fitted.width() > worn.width() * mostGrowth ? worn.scaled(mostGrowth) : fitted;
+    const auto worn = garment.centred();
+    const auto fitted = worn.fitted(offerSize);
+    const auto waiting = fitted.width() > worn.width() * mostGrowth ? worn.scaled(mostGrowth) : fitted;
     return looks({fill(rect(offerSize), palette::clear) + withRim(waiting, 4), held(worn, 1.05)});
 }
 
-void addSets(Scene& scene, Dressing const& dressing, int frame)
+void addSets(Scene& scene, const Dressing& dressing, int frame)
 {
-    int const count = static_cast<int>(dressing.offered.size());
-    int const perSet = shelvesFor(dressing);
-    auto const place = panelBox.at(dressing.setPlace, dressing.setPlace);
+    const int count = static_cast<int>(dressing.offered.size());
+    const int perSet = shelvesFor(dressing);
+    const auto place = panelBox.at(dressing.setPlace, dressing.setPlace);
     for (int first = 0; first < count; first += perSet) {
-        auto const homes = column(perSet, shelvesBox.centre() - place, shelvesBox.height / perSet);
+        const auto homes = column(perSet, shelvesBox.centre() - place, shelvesBox.height / perSet);
         Clip set;
         for (int index = first; index < std::min(count, first + perSet); ++index)
             set.add(fmt::format("obj{}", index + 1), offer(dressing.offered[index]))
@@ -84,12 +84,12 @@ void addSets(Scene& scene, Dressing const& dressing, int frame)
     }
 }
 
-/// The hint's hand goes half a copy's size on from its origin, which must therefore be its top left corner.
-void addCopy(Clip& container, Dressing::Layer const& layer)
+// The hint's hand goes half a copy's size on from its origin, which must therefore be its top left corner.
+void addCopy(Clip& container, const Dressing::Layer& layer)
 {
     constexpr int frames = 16;
-    auto const box = layer.look.bounds();
-    Point const middle{box.width / 2, box.height / 2};
+    const auto box = layer.look.bounds();
+    const Point middle{box.width / 2, box.height / 2};
     Clip centred;
     centred.add(layer.look).at(-box.centre());
 
@@ -100,11 +100,11 @@ void addCopy(Clip& container, Dressing::Layer const& layer)
     container.add(fmt::format("obj{}Copy", layer.number), copy).at(box.at(0, 0)).hidden();
 }
 
-Clip container(Dressing const& dressing)
+Clip container(const Dressing& dressing)
 {
     Clip clip;
     clip.add(groundShadow(260));
-    for (auto const& layer : dressing.layers) {
+    for (const auto& layer : dressing.layers) {
         if (layer.number > 0)
             addCopy(clip, layer);
         else
@@ -113,10 +113,10 @@ Clip container(Dressing const& dressing)
     return clip;
 }
 
-Clip finale(Dressing const& dressing)
+Clip finale(const Dressing& dressing)
 {
-    auto const dream = dressing.dream.fitted(Size{250, 310}).standingOn({});
-    Point const beside{dreamPlace.x, dressingSpot.y - 44};
+    const auto dream = dressing.dream.fitted(Size{250, 310}).standingOn({});
+    const Point beside{dreamPlace.x, dressingSpot.y - 44};
     Clip clip;
     clip.add(groundShadow(260).moved(dressingSpot) + groundShadow(dream.width()).moved(beside));
     clip.add(idling(dream)).at(beside).play(motion::popIn());
@@ -128,9 +128,9 @@ Clip finale(Dressing const& dressing)
 
 }
 
-void addDressingRoom(Scene& scene, Dressing const& dressing, int frame)
+void addDressingRoom(Scene& scene, const Dressing& dressing, int frame)
 {
-    auto const dream = thoughtBubble({230, 190}, {150, 96}) + dressing.dream.fitted({150, 120});
+    const auto dream = thoughtBubble({230, 190}, {150, 96}) + dressing.dream.fitted({150, 120});
     scene.add(podium(dressing.panelColor)).on(frame);
     scene.add("other", idling(dream)).at(dreamPlace).on(frame).untouchable();
     scene.add("back_panel", wardrobe(dressing.panelColor, shelvesFor(dressing))).at(panelBox.at(0, 0)).on(frame);

@@ -13,17 +13,17 @@ namespace {
 
 using namespace sketch;
 
-/// A child's hat or glasses, with the point between the eyes moved onto the puppy's.
-Art onPuppysHead(kid::Garment const& garment, double growth, double lift)
+// A child's hat or glasses, with the point between the eyes moved onto the puppy's.
+Art onPuppysHead(const kid::Garment& garment, double growth, double lift)
 {
     return garment.art.moved(-kid::headCentre).scaled(growth).moved({0, Pet::rightEye.y - lift});
 }
 
 Art sweater()
 {
-    auto const knit = svgPath("M-80 -204 Q0 -172 80 -204 C100 -160 108 -110 102 -66 H-102 "
+    const auto knit = svgPath("M-80 -204 Q0 -172 80 -204 C100 -160 108 -110 102 -66 H-102 "
                               "C-108 -110 -100 -160 -80 -204 z");
-    auto const pattern = repeated(box({-120, -150, 240, 14}, palette::white), 2, {0, 34});
+    const auto pattern = repeated(box({-120, -150, 240, 14}, palette::white), 2, {0, 34});
     return fill(knit, palette::sky) + clipped(pattern, knit) + box({-104, -76, 208, 20}, palette::sky.darker(0.15), 9)
         + stroke("M-76 -202 Q0 -168 76 -202", palette::sky.darker(0.15), 18);
 }
@@ -43,8 +43,8 @@ Art bowTie()
 
 Game makeGame(Level&)
 {
-    auto const pet = puppy();
-    std::vector const clothes{sweater(), booties(), bowTie(), onPuppysHead(kid::glasses(palette::violet), 1.36, 11),
+    const auto pet = puppy();
+    const std::vector clothes{sweater(), booties(), bowTie(), onPuppysHead(kid::glasses(palette::violet), 1.36, 11),
         onPuppysHead(kid::cap(palette::leaf, picture("bone")), 1.1, 22)};
 
     Dressing dressing{

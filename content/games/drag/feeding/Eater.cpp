@@ -18,8 +18,8 @@ constexpr int chewFrames = 6;
 
 Art openMouth(double height)
 {
-    auto const opening = ellipse({0, height / 2 - 12}, {60 + height * 0.55, height});
-    auto const inside = oval({0, height - 18}, {68, height * 0.55}, palette::coral)
+    const auto opening = ellipse({0, height / 2 - 12}, {60 + height * 0.55, height});
+    const auto inside = oval({0, height - 18}, {68, height * 0.55}, palette::coral)
         + mirrored(box({2, -16, 19, 22}, palette::white, 6));
     return fill(opening, rgb(0x7a2842)) + clipped(inside, opening) + line(opening, palette::ink, 5);
 }
@@ -35,9 +35,9 @@ Art bibOf(Color color)
         + fill(heart(34).moved({0, -152}), palette::white);
 }
 
-Clip crumbsOf(Art const& food)
+Clip crumbsOf(const Art& food)
 {
-    auto const color = colorsOf(food).front();
+    const auto color = colorsOf(food).front();
     return burst(120, {fill(circle(8), color), fill(circle(6), color.lighter())}, 8, 12);
 }
 
@@ -60,7 +60,7 @@ Point Eater::mouth() const
     return m_pet.mouth + Point{0, 24};
 }
 
-Art Eater::headWith(Mood mood, Art const& mouth) const
+Art Eater::headWith(Mood mood, const Art& mouth) const
 {
     return m_pet.mouthless(mood) + mouth.moved(m_pet.mouth) + m_pet.nose;
 }
@@ -80,25 +80,25 @@ Clip Eater::headless() const
 
 Clip Eater::hungry() const
 {
-    auto const ajar = headWith(Mood::Calm, openMouth(40));
-    std::pair<Art, int> const faces[] = {
+    const auto ajar = headWith(Mood::Calm, openMouth(40));
+    const std::pair<Art, int> faces[] = {
         {m_pet.face(), 14}, {ajar, 2}, {gaping(), 30}, {ajar, 2}, {m_pet.face(), 24}, {m_pet.face(Mood::Blinking), 3}};
     auto clip = headless();
     int frame = 1;
-    for (auto const& [face, frames] : faces) {
+    for (const auto& [face, frames] : faces) {
         clip.add(face).during(frame, frame + frames - 1);
         frame += frames;
     }
     return clip;
 }
 
-Clip Eater::mouthful(Art const& food) const
+Clip Eater::mouthful(const Art& food) const
 {
     constexpr int bite = 1 + biteOffset;
     constexpr int swallow = bite + chewCount * chewFrames;
-    auto const chewing
+    const auto chewing
         = flipbook({headWith(Mood::Happy, fullMouth()), headWith(Mood::Happy, openMouth(30))}, chewFrames / 2);
-    auto const intoMouth = Motion({.at = {70, 20}}).to(4, {.scale = 0.8}, Ease::Out).to(3, {.scale = 0.35}, Ease::In);
+    const auto intoMouth = Motion({.at = {70, 20}}).to(4, {.scale = 0.8}, Ease::Out).to(3, {.scale = 0.35}, Ease::In);
 
     auto clip = headless();
     clip.add(gaping()).during(1, bite - 1);
@@ -114,13 +114,13 @@ Clip Eater::fed() const
 {
     Clip clip;
     clip.add(m_pet.joyful());
-    for (auto const& [feet, scale] : {std::pair{Point{250, 44}, 0.42}, {{400, 48}, 0.3}}) {
+    for (const auto& [feet, scale] : {std::pair{Point{250, 44}, 0.42}, {{400, 48}, 0.3}}) {
         clip.add(groundShadow(340 * scale)).at(feet);
         clip.add(m_pet.joyful()).at(feet).scaled(scale);
     }
     clip.add(twinkling({440, 460}, 8)).at(0, -270);
     int delay = 0;
-    for (Point const place : {Point{-180, -380}, {180, -400}, {-170, -220}, {190, -240}}) {
+    for (const Point place : {Point{-180, -380}, {180, -400}, {-170, -220}, {190, -240}}) {
         clip.add(risingHeart(delay)).at(place);
         delay += 3;
     }

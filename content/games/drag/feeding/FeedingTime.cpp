@@ -15,20 +15,20 @@ namespace content {
 
 namespace {
 
-/// More of its favourite; one of each thing that it likes; or whatever it asks for.
+// More of its favourite; one of each thing that it likes; or whatever it asks for.
 enum class Meal { Favourite, Mixed, Asked };
 constexpr std::array meals{Meal::Favourite, Meal::Mixed, Meal::Asked};
 
 struct Diner {
     std::string name;
     Backdrop home;
-    /// The stock sound of its thanks.
+    // The stock sound of its thanks.
     std::string call;
-    /// The favourite first. One is enough for an animal that gets no other kind of meal.
+    // The favourite first. One is enough for an animal that gets no other kind of meal.
     Names likes;
 };
 
-/// Their number is no multiple of three, so that an animal that comes again has another kind of meal.
+// Their number is no multiple of three, so that an animal that comes again has another kind of meal.
 std::vector<Diner> diners()
 {
     using enum Backdrop;
@@ -56,7 +56,7 @@ std::vector<Diner> diners()
     };
 }
 
-/// Nothing that anybody could take for food.
+// Nothing that anybody could take for food.
 constexpr std::array notFood{
     "socks", "soccer-ball", "boot", "key", "alarm-clock", "car", "cap", "drum", "umbrella", "paintbrush"};
 
@@ -64,20 +64,20 @@ constexpr double mouthfulSide = 112;
 constexpr double eaterScale = 1.08;
 constexpr Point bubbleCentre{36, -140};
 
-Clip onShelf(std::string const& name, double side)
+Clip onShelf(const std::string& name, double side)
 {
-    auto const art = picture(name, side);
+    const auto art = picture(name, side);
     return looks(
         {fill(rect({side, side}), palette::clear) + withRim(art, 4).standingOn({0, side / 2}), held(art, 1.15)});
 }
 
-/// The eater's timeline: it waits on the frame before each mouthful.
-Clip timelineOf(Eater const& eater, Names const& foods, Meal meal, bool marksBites)
+// The eater's timeline: it waits on the frame before each mouthful.
+Clip timelineOf(const Eater& eater, const Names& foods, Meal meal, bool marksBites)
 {
     Clip clip;
     int frame = 1;
     for (int index = 0; index < (meal == Meal::Favourite ? 1 : std::ssize(foods)); ++index) {
-        int const first = frame + 1;
+        const int first = frame + 1;
         clip.add(eater.hungry()).on(frame);
         if (meal == Meal::Asked)
             clip.label(frame, "idle");
@@ -92,11 +92,11 @@ Clip timelineOf(Eater const& eater, Names const& foods, Meal meal, bool marksBit
     return clip.stopAt(1);
 }
 
-void addRequests(Scene& scene, Names const& foods)
+void addRequests(Scene& scene, const Names& foods)
 {
-    auto const bubble = speechBubble({180, 170}, {-124, 92});
+    const auto bubble = speechBubble({180, 170}, {-124, 92});
     std::vector<Symbol> requests;
-    for (auto const& food : foods) {
+    for (const auto& food : foods) {
         Clip request;
         request.add(bubble);
         request.add(looping(picture(food, 124), motion::pulse(1.1, 24)));
@@ -106,36 +106,36 @@ void addRequests(Scene& scene, Names const& foods)
     scene.add("box", looks(requests)).at(bubbleCentre).untouchable();
 }
 
-/// Gives the place of the first food.
-Point addFoods(Scene& scene, Larder const& larder, Names const& foods, Names const& refused, Random& random)
+// Gives the place of the first food.
+Point addFoods(Scene& scene, const Larder& larder, const Names& foods, const Names& refused, Random& random)
 {
-    auto const places = random.shuffled(larder.places());
+    const auto places = random.shuffled(larder.places());
     auto place = places.begin();
-    auto const add = [&](std::string const& childName, std::string const& name) {
+    const auto add = [&](const std::string& childName, const std::string& name) {
         scene.add(childName, onShelf(name, larder.foodSide())).at(*place++).touchTarget().apartFrom("_target");
     };
     for (int index = 0; index < std::ssize(foods); ++index)
         add(fmt::format("obj{}", index + 1), foods[index]);
-    for (auto const& name : refused)
+    for (const auto& name : refused)
         add("objwrong", name);
     return places.front();
 }
 
 Game makeGame(Level& level)
 {
-    auto const diner = level.cycle(diners());
-    auto const meal = level.cycle(meals);
-    auto const color = palette::rainbow[level.index * 5 % palette::rainbow.size()];
-    Eater const eater(pet(diner.name), color);
+    const auto diner = level.cycle(diners());
+    const auto meal = level.cycle(meals);
+    const auto color = palette::rainbow[level.index * 5 % palette::rainbow.size()];
+    const Eater eater(pet(diner.name), color);
 
-    int const count = level.ramp(2, 5);
+    const int count = level.ramp(2, 5);
     Names foods;
     for (int index = 0; index < count; ++index)
         foods.push_back(diner.likes.at(meal == Meal::Favourite ? 0 : index));
-    auto const refused = level.random.sample(notFood, std::min(level.ramp(0, 3), Larder::mostThings - count));
-    bool const marksBites = meal == Meal::Mixed || (meal == Meal::Favourite && level.index % 2 == 1);
-    Point const feet{meal == Meal::Asked ? -260 : -180, Larder::footLine};
-    Larder const larder{count + static_cast<int>(refused.size())};
+    const auto refused = level.random.sample(notFood, std::min(level.ramp(0, 3), Larder::mostThings - count));
+    const bool marksBites = meal == Meal::Mixed || (meal == Meal::Favourite && level.index % 2 == 1);
+    const Point feet{meal == Meal::Asked ? -260 : -180, Larder::footLine};
+    const Larder larder{count + static_cast<int>(refused.size())};
 
     Scene scene;
     scene.add(larder.art(diner.home, color) + groundShadow(380).moved(feet));
@@ -144,7 +144,7 @@ Game makeGame(Level& level)
         addRequests(scene, foods);
     if (meal == Meal::Mixed)
         scene.mark("multiObj");
-    auto const firstFood = addFoods(scene, larder, foods, {refused.begin(), refused.end()}, level.random);
+    const auto firstFood = addFoods(scene, larder, foods, {refused.begin(), refused.end()}, level.random);
     scene.add("_targetDone", eater.fed()).at(feet).scaled(eaterScale).hidden().untouchable();
     scene.hand(firstFood, feet + eater.mouth() * eaterScale);
 

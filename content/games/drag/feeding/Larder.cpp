@@ -35,8 +35,8 @@ Art awning(Color color)
     constexpr double width = 48;
     Art art;
     bool isColored = false;
-    for (auto const middle : row(stripes, {}, width)) {
-        auto const stripe = rect({middle.x - width / 2, -50, width, 42}).add(circle({middle.x, -8}, width / 2));
+    for (const auto middle : row(stripes, {}, width)) {
+        const auto stripe = rect({middle.x - width / 2, -50, width, 42}).add(circle({middle.x, -8}, width / 2));
         art += fill(stripe, (isColored = !isColored) ? color : palette::white);
     }
     return art + box({-174, -62, 348, 16}, color.darker(0.15), 8);
@@ -44,8 +44,8 @@ Art awning(Color color)
 
 Art barrow(double top, Color color)
 {
-    auto const timber = palette::wood.darker(0.12);
-    auto const wheel = disc({}, 44, color.darker(0.15)) + disc({}, 32, palette::cream)
+    const auto timber = palette::wood.darker(0.12);
+    const auto wheel = disc({}, 44, color.darker(0.15)) + disc({}, 32, palette::cream)
         + stroke("M-32 0 H32 M-16 -28 L16 28 M16 -28 L-16 28", color, 6) + disc({}, 10, color.darker(0.15));
     return layered({
         box(opening(top), color.lighter(0.8)),
@@ -61,10 +61,10 @@ Art hollowTree(double top)
 {
     constexpr Color bark = rgb(0xa9744c);
     constexpr Color leaves = rgb(0x4cb866);
-    auto const roots
+    const auto roots
         = shape("M-168 0 Q-168 70 -214 100 H-110 L-84 88 L-60 104 H50 L80 88 L106 100 H214 Q168 70 168 0z", bark)
         + stroke("M-96 34 q4 20 -8 36 M10 40 v34 M104 32 q-2 22 10 38", bark.darker(0.15), 7);
-    auto const crown = mirrored(disc({150, -50}, 66, leaves.darker(0.1)) + disc({70, -76}, 76, leaves))
+    const auto crown = mirrored(disc({150, -50}, 66, leaves.darker(0.1)) + disc({70, -76}, 76, leaves))
         + oval({0, -50}, {190, 104}, leaves)
         + repeated(stroke("M-104 -70 q14 16 28 0", leaves.lighter(0.35), 6), 3, {90, 0});
     return box({-168, top - 30, 336, 32 - top}, bark) + roots + box(opening(top), rgb(0xd9ae88), 20)
@@ -73,7 +73,7 @@ Art hollowTree(double top)
 
 Art fridge(double top, Color color)
 {
-    auto const enamel = color.lighter(0.3);
+    const auto enamel = color.lighter(0.3);
     return layered({
         mirrored(box({100, ground - 20, 36, 20}, palette::grey.darker(), 6)),
         box({-168, top - 22, 336, ground + 12 - top}, enamel, 36),
@@ -87,7 +87,7 @@ Art fridge(double top, Color color)
 Art iceCave(double top)
 {
     constexpr Color ice = rgb(0x8fd0f2);
-    auto const icicles = repeated(shape("M-138 -4 h26 l-13 30z M-108 -4 h20 l-10 18z", palette::white), 5, {56, 0});
+    const auto icicles = repeated(shape("M-138 -4 h26 l-13 30z M-108 -4 h20 l-10 18z", palette::white), 5, {56, 0});
     return box({-170, top - 30, 340, ground + 30 - top}, ice, 26) + box(opening(top), rgb(0xe0f4ff), 16)
         + stroke("M-160 56 H160 M-60 18 V56 M60 18 V56 M0 56 V92 M-116 56 V92 M116 56 V92", ice.lighter(0.5), 5)
         + (box({-182, -52, 364, 54}, palette::white, 27) + icicles).moved({0, top});
@@ -102,19 +102,19 @@ double Larder::foodSide() const
 
 std::vector<Point> Larder::places() const
 {
-    double const step = foodSide() + headroom;
-    Point const centre = lowestShelf - Point{0, foodSide() / 2 + (shelvesFor(things) - 1) * step / 2};
+    const double step = foodSide() + headroom;
+    const Point centre = lowestShelf - Point{0, foodSide() / 2 + (shelvesFor(things) - 1) * step / 2};
     return grid(things, things <= 2 ? 1 : 2, centre, {146, step});
 }
 
 Art Larder::art(Backdrop place, Color color) const
 {
     using enum Backdrop;
-    double const step = foodSide() + headroom;
-    double const top = -shelvesFor(things) * step - 6;
-    auto const furnished = [&](Art const& body, Color planks) {
-        auto const plank = box({-halfWidth - 10, 0, 2 * halfWidth + 20, 14}, planks, 7);
-        auto const whole
+    const double step = foodSide() + headroom;
+    const double top = -shelvesFor(things) * step - 6;
+    const auto furnished = [&](const Art& body, Color planks) {
+        const auto plank = box({-halfWidth - 10, 0, 2 * halfWidth + 20, 14}, planks, 7);
+        const auto whole
             = groundShadow(380).moved({0, ground}) + body + repeated(plank, shelvesFor(things), {0, -step});
         return whole.moved(lowestShelf);
     };

@@ -32,10 +32,10 @@ constexpr std::array trayModels{
 constexpr std::array panelModels{
     bridge, kennel, sailboat, lighthouse, bus, barn, tractor, treehouse, fireEngine, castle, digger, crane};
 
-Art groundOf(Model const& model, Point site)
+Art groundOf(const Model& model, Point site)
 {
     Art whole;
-    for (auto const& part : model.parts)
+    for (const auto& part : model.parts)
         whole += part;
     if (model.scenery.isEmpty())
         return groundShadow(whole.width() * 0.9).moved(site);
@@ -47,10 +47,10 @@ Onlooker foreman(Point site, int variant)
     return onlooker(Occasion::Building, {onlookerX, site.y + 16}, variant, 0.6);
 }
 
-Game gameOf(Model const& model, std::string className, Scene const& scene)
+Game gameOf(const Model& model, std::string className, const Scene& scene)
 {
     Art tile;
-    for (auto const& part : model.parts)
+    for (const auto& part : model.parts)
         tile += &part == &model.parts.back() ? withRim(part).turned(4).moved({10, -26}) : part;
     Game game{
         .className = std::move(className),
@@ -66,13 +66,13 @@ Game gameOf(Model const& model, std::string className, Scene const& scene)
     return game;
 }
 
-/// The finished model fades into its outlines, while the first part rides along with the hand's first move.
-Clip intro(std::vector<Art> const& parts, Tray const& tray, std::vector<Point> const& homes)
+// The finished model fades into its outlines, while the first part rides along with the hand's first move.
+Clip intro(const std::vector<Art>& parts, const Tray& tray, const std::vector<Point>& homes)
 {
     constexpr int handMoveFrames = 47;
     Art outlines;
     Art finished;
-    for (auto const& part : parts) {
+    for (const auto& part : parts) {
         outlines += ghostOf(part);
         finished += part;
     }
@@ -82,18 +82,18 @@ Clip intro(std::vector<Art> const& parts, Tray const& tray, std::vector<Point> c
     for (int index = 1; index < tray.count; ++index)
         clip.add(tray.waiting(parts[index])).at(homes[index]).play(motion::popIn(), 3 * index);
 
-    auto const& first = parts.front();
-    double const shrunk = std::min(1.0, first.fitted(tray.room()).width() / first.width());
+    const auto& first = parts.front();
+    const double shrunk = std::min(1.0, first.fitted(tray.room()).width() / first.width());
     clip.add(withRim(first.centred(), 3))
         .at(homes.front())
         .play(Motion({.scale = shrunk}).to(handMoveFrames, {.at = first.bounds().centre() - homes.front()}));
     return clip;
 }
 
-Clip finale(Model const& model, Onlooker const& foreman)
+Clip finale(const Model& model, const Onlooker& foreman)
 {
     Clip built;
-    for (auto const& part : model.parts) {
+    for (const auto& part : model.parts) {
         if (model.lastPartTurns && &part == &model.parts.back())
             built.add(looping(part.centred(), motion::spin(72))).at(part.bounds().centre());
         else
@@ -109,12 +109,12 @@ Clip finale(Model const& model, Onlooker const& foreman)
 
 Game fromTray(Level& level)
 {
-    auto const model = level.cycle(trayModels)(level.cycle(paintBox));
-    Tray const tray{static_cast<int>(model.parts.size())};
-    auto const homes = model.isStacked ? tray.homes() : level.random.shuffled(tray.homes());
-    auto const helper = foreman(siteAboveTray, level.index);
+    const auto model = level.cycle(trayModels)(level.cycle(paintBox));
+    const Tray tray{static_cast<int>(model.parts.size())};
+    const auto homes = model.isStacked ? tray.homes() : level.random.shuffled(tray.homes());
+    const auto helper = foreman(siteAboveTray, level.index);
     std::vector<Art> parts;
-    for (auto const& part : model.parts)
+    for (const auto& part : model.parts)
         parts.push_back(part.moved(siteAboveTray));
 
     Scene scene;
@@ -128,9 +128,9 @@ Game fromTray(Level& level)
         scene.mark("logo");
     // Each outline lies above the parts before it, so that a wall does not hide the place of its door.
     for (int number = 1; number <= tray.count; ++number) {
-        auto const& part = parts[number - 1];
-        auto const grip = Tray::gripOn(part);
-        auto const turn = model.isStacked ? turnBadge(number).moved(part.bounds().centre()) : Art();
+        const auto& part = parts[number - 1];
+        const auto grip = Tray::gripOn(part);
+        const auto turn = model.isStacked ? turnBadge(number).moved(part.bounds().centre()) : Art();
         scene.add(pieceName(number, "Target"), (ghostOf(part) + turn).moved(-grip)).at(grip);
         addPiece(scene, number, homes[number - 1], tray.pieceFor(part));
     }
@@ -142,16 +142,16 @@ Game fromTray(Level& level)
 
 Game fromPanel(Level& level)
 {
-    auto const model = level.cycle(panelModels)(paintBox[(level.index + 2) % std::size(paintBox)]);
-    bool const hasSidePanel = level.index % 2 == 1;
-    Point const site = hasSidePanel ? siteBesidePanel : siteAboveTray;
+    const auto model = level.cycle(panelModels)(paintBox[(level.index + 2) % std::size(paintBox)]);
+    const bool hasSidePanel = level.index % 2 == 1;
+    const Point site = hasSidePanel ? siteBesidePanel : siteAboveTray;
 
     Assembly assembly{
         .panelPlace = hasSidePanel ? PanelPlace::Side : PanelPlace::Bottom,
         .scenery = groundOf(model, site),
         .onlooker = foreman(site, level.index + level.count + 1),
     };
-    int const count = static_cast<int>(model.parts.size());
+    const int count = static_cast<int>(model.parts.size());
     for (int index = 0; index < count; ++index) {
         if (index % 2 == 0 || index == count - 1)
             assembly.sets.emplace_back();

@@ -15,7 +15,7 @@ namespace {
 constexpr Color metal = rgb(0xa9b4cc);
 constexpr Color glass = rgb(0xd8f2ff);
 
-Art spots(int count, Point centre, double step, Art const& spot)
+Art spots(int count, Point centre, double step, const Art& spot)
 {
     return repeated(spot, count, {step, 0}).centred(centre);
 }
@@ -24,8 +24,8 @@ Art spots(int count, Point centre, double step, Art const& spot)
 
 Seat armchair(Color color)
 {
-    auto const dark = color.darker(0.16);
-    auto const buttons = spots(3, {0, -380}, 96, disc({}, 11, dark)) + spots(2, {0, -290}, 96, disc({}, 11, dark));
+    const auto dark = color.darker(0.16);
+    const auto buttons = spots(3, {0, -380}, 96, disc({}, 11, dark)) + spots(2, {0, -290}, 96, disc({}, 11, dark));
     return {layered({
                 mirrored(shape("M130 -40 h50 l-8 40 h-30 z", brown)),
                 shape("M-186 -100 V-380 q0 -110 186 -110 t186 110 V-100 z", color) + buttons,
@@ -36,7 +36,7 @@ Seat armchair(Color color)
 
 Seat bed(Color color)
 {
-    auto const post = [](double height) {
+    const auto post = [](double height) {
         return mirrored(box({192, -height, 32, height}, wood.darker(0.16), 10) + disc({208, -height}, 28, wood));
     };
     return {layered({
@@ -54,7 +54,7 @@ Seat bed(Color color)
 
 Seat bathtub(Color color)
 {
-    auto const foam = outlined(circle(40), white, sky.lighter(0.6), 5);
+    const auto foam = outlined(circle(40), white, sky.lighter(0.6), 5);
     return {layered({
                 stroke("M-206 -190 V-500 q0 -60 76 -44", metal, 18) + shape("M-156 -506 a44 44 0 0 1 78 -40 z", metal),
                 spots(5, {0, -222}, 78, foam) + soapBubble(30).moved({190, -330}) + soapBubble(20).moved({214, -400}),
@@ -71,7 +71,7 @@ Seat bathtub(Color color)
 
 Seat boat(Color color)
 {
-    auto const lifeRing = line(circle(34), white, 20) + line(dashed(circle(34), 8, 45.4), red, 20);
+    const auto lifeRing = line(circle(34), white, 20) + line(dashed(circle(34), 8, 45.4), red, 20);
     return {
         layered({
             stroke("M176 -150 V-560", brown, 14) + shape("M180 -560 l56 24 l-56 24 z", color),
@@ -113,7 +113,7 @@ Seat wagon(Color color)
 
 Seat sleigh(Color color)
 {
-    auto const body = svgPath("M-200 -220 q60 -10 70 40 q10 40 70 40 h110 q70 0 80 -90 q10 -80 90 -70 q10 240 -110 240 "
+    const auto body = svgPath("M-200 -220 q60 -10 70 40 q10 40 70 40 h110 q70 0 80 -90 q10 -80 90 -70 q10 240 -110 240 "
                               "h-220 q-90 0 -90 -160 z");
     return {box({-150, -190, 330, 90}, color.darker(0.35), 30) + box({60, -330, 120, 200}, color.darker(0.35), 50),
         stroke("M-230 -70 q-6 60 70 60 h380 M-90 -10 v-50 M110 -10 v-50", brown, 18) + outlined(body, color, cream, 14)
@@ -135,7 +135,7 @@ Seat teacup(Color color)
 
 Seat saucer(Color color)
 {
-    auto const dome = svgPath("M-190 -160 v-170 a190 200 0 0 1 380 0 v170 z");
+    const auto dome = svgPath("M-190 -160 v-170 a190 200 0 0 1 380 0 v170 z");
     return {mirrored(stroke("M90 -80 l50 70 h24", metal, 18)) + fill(dome, glass.withAlpha(0.55)),
         layered({
             line(dome, white, 9) + stroke("M-156 -350 q8 -90 76 -128", white, 12),
@@ -156,7 +156,7 @@ Seat swing(Color color)
 
 Seat circusDrum(Color color)
 {
-    auto const hoop = box({-204, -26, 408, 26}, color.darker(0.22), 13);
+    const auto hoop = box({-204, -26, 408, 26}, color.darker(0.22), 13);
     return {layered({
                 line(circle({0, -350}, 214), color.lighter(0.3), 24)
                     + line(dashed(circle({0, -350}, 214), 1, 55), white, 14),

@@ -4,13 +4,13 @@
 
 namespace content::furniture {
 
-/// Something for a pet to sit in, in the pet's units. It stands on the origin and is at most `width` wide.
+// Something for a pet to sit in, in the pet's units. It stands on the origin and is at most `width` wide.
 struct Seat {
     static constexpr double width = 480;
 
     Art back;
     Art front;
-    /// How far above the ground the pet sits, between the two.
+    // How far above the ground the pet sits, between the two.
     double height;
 };
 

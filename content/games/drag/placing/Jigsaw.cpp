@@ -17,15 +17,15 @@ using namespace placing;
 
 namespace {
 
-/// The hero fills the middle. The others keep the corners from being blank.
+// The hero fills the middle. The others keep the corners from being blank.
 struct Subject {
     Backdrop place;
-    char const* hero;
-    char const* lowLeft;
-    char const* lowRight;
-    char const* high;
-    /// A stock sound for the finished picture.
-    char const* sound = nullptr;
+    const char* hero;
+    const char* lowLeft;
+    const char* lowRight;
+    const char* high;
+    // A stock sound for the finished picture.
+    const char* sound = nullptr;
 };
 
 using enum Backdrop;
@@ -75,17 +75,17 @@ struct Cut {
 
 constexpr Cut cuts[]{{2, 1}, {3, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 2}, {3, 2}, {3, 3}, {3, 3}};
 constexpr std::array cloths{WoodTable, SkyDots, SunStripes, VioletDots, LeafStripes};
-/// Dark enough for the shape of every piece to stand out.
+// Dark enough for the shape of every piece to stand out.
 constexpr std::array felts{rgb(0x2f8f83), rgb(0x3f6fc4), rgb(0x7556c9), rgb(0xc94f7c)};
 constexpr double cornerRadius = 24;
 constexpr Rect frame = Rect::around({-242, -8}, {432, 446});
 constexpr Rect mat{4, -245, 470, 474};
 constexpr double knobShare = 0.26;
 constexpr double heldScale = 0.9;
-/// The games whose pieces must go in the order of their numbers.
+// The games whose pieces must go in the order of their numbers.
 constexpr std::array orderedGames{13, 19, 25};
 
-Postcard paint(Subject const& subject)
+Postcard paint(const Subject& subject)
 {
     Postcard card(frame.size(), subject.place, picture(subject.hero, pictureSide, Facing::Left),
         {.lowLeft = subject.lowLeft, .lowRight = subject.lowRight, .highRight = subject.high});
@@ -93,42 +93,42 @@ Postcard paint(Subject const& subject)
     return card;
 }
 
-/// The largest scale at which the pieces keep off each other and on the mat. It is one for all, so that they still look
-/// as if they fit together.
-double waitingScale(std::vector<CutPiece> const& pieces, std::vector<Point> const& homes)
+// The largest scale at which the pieces keep off each other and on the mat. It is one for all, so that they still look
+// as if they fit together.
+double waitingScale(const std::vector<CutPiece>& pieces, const std::vector<Point>& homes)
 {
     constexpr double gap = 14;
-    auto const sizeOf = [&](std::size_t index) { return pieces[index].outline.bounds().size(); };
+    const auto sizeOf = [&](std::size_t index) { return pieces[index].outline.bounds().size(); };
     double scale = 1;
     for (std::size_t one = 0; one < pieces.size(); ++one) {
-        Point const offCentre = homes[one] - mat.centre();
+        const Point offCentre = homes[one] - mat.centre();
         scale = std::min({scale, (mat.width - 2 * std::abs(offCentre.x) - gap) / sizeOf(one).width,
             (mat.height - 2 * std::abs(offCentre.y) - 2 * gap) / sizeOf(one).height});
         for (std::size_t other = 0; other < one; ++other) {
-            Point const apart = homes[one] - homes[other];
-            double const across = (std::abs(apart.x) - gap) / (sizeOf(one).width + sizeOf(other).width);
-            double const down = (std::abs(apart.y) - gap) / (sizeOf(one).height + sizeOf(other).height);
+            const Point apart = homes[one] - homes[other];
+            const double across = (std::abs(apart.x) - gap) / (sizeOf(one).width + sizeOf(other).width);
+            const double down = (std::abs(apart.y) - gap) / (sizeOf(one).height + sizeOf(other).height);
             scale = std::min(scale, 2 * std::max(across, down));
         }
     }
     return scale;
 }
 
-/// Of many deals, the one that lets the pieces be largest. No piece lies where it would in the picture, and none
-/// touches its slot when it grows in the hand.
-std::vector<Point> dealHomes(std::vector<CutPiece> const& pieces, Cut cut, Random& random)
+// Of many deals, the one that lets the pieces be largest. No piece lies where it would in the picture, and none
+// touches its slot when it grows in the hand.
+std::vector<Point> dealHomes(const std::vector<CutPiece>& pieces, Cut cut, Random& random)
 {
     constexpr int deals = 400;
-    auto const spots = grid(cut.columns * cut.rows, cut.columns, mat.centre(),
+    const auto spots = grid(cut.columns * cut.rows, cut.columns, mat.centre(),
         {(mat.width - 10) / cut.columns, (mat.height - 16) / cut.rows});
-    auto const isClear = [](CutPiece const& piece, Point home) {
-        auto const slot = piece.outline.bounds().grown(8);
+    const auto isClear = [](const CutPiece& piece, Point home) {
+        const auto slot = piece.outline.bounds().grown(8);
         return !Rect::around(home, slot.size() * heldScale).intersects(slot);
     };
     std::vector<Point> best;
     for (int deal = 0; deal < deals; ++deal) {
         std::vector<Point> homes;
-        for (int const spot : random.derangement(static_cast<int>(spots.size())))
+        for (const int spot : random.derangement(static_cast<int>(spots.size())))
             homes.push_back(spots[spot]);
         if (std::ranges::equal(pieces, homes, isClear)
             && (best.empty() || waitingScale(pieces, homes) > waitingScale(pieces, best)))
@@ -139,31 +139,31 @@ std::vector<Point> dealHomes(std::vector<CutPiece> const& pieces, Cut cut, Rando
     return best;
 }
 
-/// As thick as cardboard, and with the middle of its box on the origin.
-Art loosePiece(CutPiece const& cut, double scale, double edgeWidth)
+// As thick as cardboard, and with the middle of its box on the origin.
+Art loosePiece(const CutPiece& cut, double scale, double edgeWidth)
 {
-    Point const middle = cut.outline.bounds().centre();
-    auto const outline = cut.outline.moved(-middle).scaled(scale);
+    const Point middle = cut.outline.bounds().centre();
+    const auto outline = cut.outline.moved(-middle).scaled(scale);
     return fill(outline.moved({0, 8}), palette::ink.withAlpha(0.45)) + line(outline, palette::white, edgeWidth)
         + cut.art.moved(-middle).scaled(scale);
 }
 
-Clip pieceFor(CutPiece const& cut, double scale, Art const& badge)
+Clip pieceFor(const CutPiece& cut, double scale, const Art& badge)
 {
-    auto const onMat = badge.moved((cut.cell.centre() - cut.outline.bounds().centre()) * scale - Point{22, 22});
-    auto const inHand = badge.isEmpty() ? loosePiece(cut, heldScale, 12) : loosePiece(cut, scale, 16) + onMat;
+    const auto onMat = badge.moved((cut.cell.centre() - cut.outline.bounds().centre()) * scale - Point{22, 22});
+    const auto inHand = badge.isEmpty() ? loosePiece(cut, heldScale, 12) : loosePiece(cut, scale, 16) + onMat;
     return looks({padded(loosePiece(cut, scale, 7)) + onMat, inHand});
 }
 
-Clip slotFor(CutPiece const& cut, Art const& badge)
+Clip slotFor(const CutPiece& cut, const Art& badge)
 {
-    auto const empty
+    const auto empty
         = tinted(cut.art, palette::cream, 0.66) + line(cut.outline, rgb(0xa98c62), 4) + badge.moved(cut.cell.centre());
     return looks({empty, cut.art + line(cut.outline, palette::ink.withAlpha(0.3), 2.5)});
 }
 
-/// The picture comes to life, and moves to the middle of the stage.
-Clip finale(Postcard const& painting, Art const& border)
+// The picture comes to life, and moves to the middle of the stage.
+Clip finale(const Postcard& painting, const Art& border)
 {
     Clip framed;
     framed.add(border.moved(-frame.centre()) + painting.setting);
@@ -174,11 +174,11 @@ Clip finale(Postcard const& painting, Art const& border)
     return finaleOf(clip.stopAtEnd());
 }
 
-Art tileOf(std::vector<CutPiece> const& pieces)
+Art tileOf(const std::vector<CutPiece>& pieces)
 {
     Art tile;
-    for (auto const& cut : pieces) {
-        Point const lift = &cut == &pieces.back() ? Point{64, 20} : Point{};
+    for (const auto& cut : pieces) {
+        const Point lift = &cut == &pieces.back() ? Point{64, 20} : Point{};
         tile += (cut.art + line(cut.outline, palette::white, 6)).moved(lift);
     }
     return tile;
@@ -186,19 +186,19 @@ Art tileOf(std::vector<CutPiece> const& pieces)
 
 Game makeGame(Level& level)
 {
-    auto const subject = level.cycle(subjects);
-    auto const cut = cuts[level.ramp(0, std::ssize(cuts) - 1)];
-    int const count = cut.columns * cut.rows;
-    bool const isInOrder = std::ranges::count(orderedGames, level.index) > 0;
-    auto const painting = paint(subject);
-    auto const whole = painting.whole().moved(frame.centre());
-    auto const pieces = cutJigsaw(whole, frame, cut.columns, cut.rows, level.index, cornerRadius, knobShare);
-    auto const homes = dealHomes(pieces, cut, level.random);
-    double const scale = waitingScale(pieces, homes);
-    auto const badgeOf = [&](int number) { return isInOrder ? turnBadge(number) : Art(); };
+    const auto subject = level.cycle(subjects);
+    const auto cut = cuts[level.ramp(0, std::ssize(cuts) - 1)];
+    const int count = cut.columns * cut.rows;
+    const bool isInOrder = std::ranges::count(orderedGames, level.index) > 0;
+    const auto painting = paint(subject);
+    const auto whole = painting.whole().moved(frame.centre());
+    const auto pieces = cutJigsaw(whole, frame, cut.columns, cut.rows, level.index, cornerRadius, knobShare);
+    const auto homes = dealHomes(pieces, cut, level.random);
+    const double scale = waitingScale(pieces, homes);
+    const auto badgeOf = [&](int number) { return isInOrder ? turnBadge(number) : Art(); };
 
     Scene scene;
-    auto const border = raised(roundedRect(frame.grown(14), cornerRadius + 12), level.cycle(palette::rainbow));
+    const auto border = raised(roundedRect(frame.grown(14), cornerRadius + 12), level.cycle(palette::rainbow));
     scene.add("other", border + raised(roundedRect(mat, 36), level.cycle(felts)));
     if (isInOrder)
         scene.mark("logo");

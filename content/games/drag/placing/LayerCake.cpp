@@ -25,33 +25,33 @@ constexpr std::array decorations{"strawberry", "blueberries", "star", "cherries"
     "blossom", "cookie", "watermelon"};
 constexpr std::array places{Backdrop::Party, Backdrop::Kitchen, Backdrop::Garden, Backdrop::Shop, Backdrop::Playroom};
 
-/// From the bottom up.
+// From the bottom up.
 std::vector<Rect> tiersOf(int count)
 {
-    double const height = std::array{200, 142, 108}[count - 1];
+    const double height = std::array{200, 142, 108}[count - 1];
     std::vector<Rect> tiers;
     for (int index = 0; index < count; ++index) {
-        double const width = 400 + 20 * count - 116 * index;
+        const double width = 400 + 20 * count - 116 * index;
         tiers.push_back({standTop.x - width / 2, standTop.y - height * (index + 1), width, height});
     }
     return tiers;
 }
 
-Art sponge(Rect const& tier, Color color)
+Art sponge(const Rect& tier, Color color)
 {
     Art crumbs;
-    for (auto const place :
+    for (const auto place :
         {Point{0.14, 0.4}, Point{0.36, 0.24}, Point{0.6, 0.44}, Point{0.84, 0.3}, Point{0.26, 0.88}, Point{0.72, 0.87}})
         crumbs += oval(tier.at(place.x, place.y), {13, 8}, color.darker(0.12));
     return box(tier, color, 18) + crumbs
         + box({tier.x, tier.at(0, 0.62).y, tier.width, tier.height * 0.13}, palette::cream);
 }
 
-Art icing(Rect const& tier, Color color)
+Art icing(const Rect& tier, Color color)
 {
-    double const depth = tier.height * 0.24;
-    int const drips = static_cast<int>(tier.width / 100) * 2 + 1;
-    double const step = (tier.width + 12) / drips;
+    const double depth = tier.height * 0.24;
+    const int drips = static_cast<int>(tier.width / 100) * 2 + 1;
+    const double step = (tier.width + 12) / drips;
     auto coat = roundedRect({tier.x - 6, tier.y - 6, tier.width + 12, depth + 6}, 16);
     for (int drip = 0; drip < drips; drip += 2)
         coat.add(
@@ -62,7 +62,7 @@ Art icing(Rect const& tier, Color color)
 
 Art pipingBag(Color color)
 {
-    auto const bag = shape("M-14 50 H14 L7 80 H-7z", palette::grey)
+    const auto bag = shape("M-14 50 H14 L7 80 H-7z", palette::grey)
         + shape("M-24 -104 H24 L8 -76 H-8z", color.lighter(0.5))
         + shape("M-15 54 Q-62 -20 -50 -52 Q-40 -78 0 -80 Q40 -78 50 -52 Q62 -20 15 54z", color)
         + stroke("M-32 -48 Q-34 -22 -18 10", color.lighter(0.55), 9) + stroke("M-12 -80 H12", palette::white, 9)
@@ -70,26 +70,26 @@ Art pipingBag(Color color)
     return bag.turned(38);
 }
 
-Art garland(Rect const& tier, std::string_view name)
+Art garland(const Rect& tier, std::string_view name)
 {
-    double const side = std::min(tier.height * 0.5, 84.0);
+    const double side = std::min(tier.height * 0.5, 84.0);
     Art art;
-    for (auto const place : row(3, tier.at(0.5, 0.72), std::min(tier.width / 3.2, side * 1.7)))
+    for (const auto place : row(3, tier.at(0.5, 0.72), std::min(tier.width / 3.2, side * 1.7)))
         art += withRim(picture(name, side), 3).moved(place);
     return art;
 }
 
-std::vector<Point> candleFeet(Rect const& topTier, int count)
+std::vector<Point> candleFeet(const Rect& topTier, int count)
 {
     return row(count, topTier.at(0.5, 0), std::min(70.0, topTier.width / (count + 0.6)));
 }
 
-Art candles(std::vector<Point> const& feet)
+Art candles(const std::vector<Point>& feet)
 {
     Art art;
     std::size_t index = 0;
-    for (auto const foot : feet) {
-        auto const candle = box({-13, -84, 26, 84}, palette::rainbow[index++ * 5 % palette::rainbow.size()], 6)
+    for (const auto foot : feet) {
+        const auto candle = box({-13, -84, 26, 84}, palette::rainbow[index++ * 5 % palette::rainbow.size()], 6)
             + repeated(stroke("M-10 -62 L10 -72", palette::white, 5), 3, {0, 24})
             + stroke("M0 -84 V-94", palette::ink, 4);
         art += candle.moved(foot);
@@ -97,12 +97,12 @@ Art candles(std::vector<Point> const& feet)
     return art;
 }
 
-Art flames(std::vector<Point> const& feet)
+Art flames(const std::vector<Point>& feet)
 {
-    auto const flame = shape("M0 -46 Q30 -4 0 2 Q-30 -4 0 -46z", palette::orange)
+    const auto flame = shape("M0 -46 Q30 -4 0 2 Q-30 -4 0 -46z", palette::orange)
         + shape("M0 -26 Q15 -3 0 0 Q-15 -3 0 -26z", palette::sun);
     Art art;
-    for (auto const foot : feet)
+    for (const auto foot : feet)
         art += flame.moved(foot + Point{0, -92});
     return art;
 }
@@ -117,9 +117,9 @@ Art cakeStand(Color color)
 
 Game makeGame(Level& level)
 {
-    auto const tiers = tiersOf(std::min(3, 1 + (level.index + 3) / 5));
-    auto const feet = candleFeet(tiers.back(), 2 + level.index % 4);
-    int const count = static_cast<int>(tiers.size());
+    const auto tiers = tiersOf(std::min(3, 1 + (level.index + 3) / 5));
+    const auto feet = candleFeet(tiers.back(), 2 + level.index % 4);
+    const int count = static_cast<int>(tiers.size());
 
     Assembly assembly{
         .panelPlace = level.index == gameWithFullPanel ? PanelPlace::FullSide : PanelPlace::Side,
@@ -130,10 +130,10 @@ Game makeGame(Level& level)
     std::vector<SetPart> garlands;
     Names cast{std::to_string(feet.size()) + " candles"};
     for (int index = 0; index < count; ++index) {
-        auto const& tier = tiers[index];
+        const auto& tier = tiers[index];
         cast.push_back(decorations[(level.index * 3 + index) % decorations.size()]);
-        auto const dough = sponges[(level.index + index) % sponges.size()];
-        auto const cream = icings[(level.index + index) % icings.size()];
+        const auto dough = sponges[(level.index + index) % sponges.size()];
+        const auto cream = icings[(level.index + index) % icings.size()];
         assembly.sets.push_back({{sponge(tier, dough), index + 1, sponge({0, 0, 210, 150 - 14 * index}, dough)}});
         coats.push_back({icing(tier, cream), index + 1, pipingBag(cream)});
         garlands.push_back({garland(tier, cast.back()), index + 1, picture(cast.back(), 140)});

@@ -26,7 +26,7 @@ constexpr std::array placeEndings{"Target", "Target_1", "Target_2"};
 
 struct Course {
     Dish (*make)(int round);
-    /// They take turns as the dish comes round again.
+    // They take turns as the dish comes round again.
     std::array<Backdrop, 3> places;
 };
 
@@ -39,45 +39,45 @@ constexpr std::array patterns{
     Table::Pattern::Checks, Table::Pattern::Dots, Table::Pattern::Stripes, Table::Pattern::Dots};
 constexpr std::array cloths{palette::coral, palette::sky, palette::orange, palette::violet, palette::leaf};
 
-/// A dish that lies flat is foreshortened like the table.
-Dish sizedForTable(Dish const& dish)
+// A dish that lies flat is foreshortened like the table.
+Dish sizedForTable(const Dish& dish)
 {
     constexpr double widest = 650;
     constexpr double foreshortening = 0.84;
-    double const scale = std::min(1.0, widest / dish.under.width());
+    const double scale = std::min(1.0, widest / dish.under.width());
     return dish.scaled(scale, dish.seen == Dish::Seen::FromAbove ? scale * foreshortening : scale);
 }
 
-/// As near to the table's front edge as it can be.
-Point centreOf(Dish const& dish)
+// As near to the table's front edge as it can be.
+Point centreOf(const Dish& dish)
 {
     return tableEdge - Point{0, dish.under.bounds().bottom() + 18};
 }
 
-/// What the chef stands on to reach the table.
+// What the chef stands on to reach the table.
 Art stool()
 {
-    auto const legs = mirrored(stroke("M66 10 L80 118", palette::wood.darker(0.15), 20))
+    const auto legs = mirrored(stroke("M66 10 L80 118", palette::wood.darker(0.15), 20))
         + stroke("M-72 76 H72", palette::wood.darker(0.15), 12);
     return groundShadow(210).moved({0, 126}) + legs + raised(ellipse({204, 46}), palette::wood);
 }
 
-/// A fork and a spoon, either side of a dish that leaves room for them.
-Art cutleryBeside(Dish const& dish)
+// A fork and a spoon, either side of a dish that leaves room for them.
+Art cutleryBeside(const Dish& dish)
 {
     constexpr Color metal = rgb(0xaeb4cf);
     if (dish.seen == Dish::Seen::FromTheSide || dish.under.width() > 500)
         return {};
-    auto const handle = stroke("M0 -30 V20", metal, 12) + stroke("M0 24 V96", palette::brown.lighter(0.15), 22);
-    auto const fork = stroke("M-19 -100 v44 a19 19 0 0 0 38 0 v-44 M0 -100 V-30", metal, 10) + handle;
-    auto const spoon = oval({0, -66}, {56, 76}, metal) + oval({-7, -72}, {18, 34}, metal.lighter(0.55)) + handle;
+    const auto handle = stroke("M0 -30 V20", metal, 12) + stroke("M0 24 V96", palette::brown.lighter(0.15), 22);
+    const auto fork = stroke("M-19 -100 v44 a19 19 0 0 0 38 0 v-44 M0 -100 V-30", metal, 10) + handle;
+    const auto spoon = oval({0, -66}, {56, 76}, metal) + oval({-7, -72}, {18, 34}, metal.lighter(0.55)) + handle;
     return fork.turned(7).moved({-300, 30}) + spoon.turned(-7).moved({300, 30});
 }
 
-void addPlaces(Scene& scene, Dish const& dish)
+void addPlaces(Scene& scene, const Dish& dish)
 {
     int number = 0;
-    for (auto const& ingredient : dish.ingredients) {
+    for (const auto& ingredient : dish.ingredients) {
         ++number;
         auto empty = ghostOf(ingredient.art);
         if (dish.way == Dish::Way::InOrder)
@@ -90,23 +90,23 @@ void addPlaces(Scene& scene, Dish const& dish)
     }
 }
 
-Art bowlOf(Art const& ingredient)
+Art bowlOf(const Art& ingredient)
 {
-    auto const cup = bowl({168, 70}, rgb(0xb9b1dc)).moved({0, 28});
-    auto const one = ingredient.fitted(72);
+    const auto cup = bowl({168, 70}, rgb(0xb9b1dc)).moved({0, 28});
+    const auto one = ingredient.fitted(72);
     return cup.back + one.moved({0, -30}) + one.turned(-14).moved({-40, -8}) + one.turned(14).moved({40, -8})
         + cup.front;
 }
 
-void addIngredient(Scene& scene, Dish const& dish, int number, Tray const& tray, Point home)
+void addIngredient(Scene& scene, const Dish& dish, int number, const Tray& tray, Point home)
 {
-    auto const& ingredient = dish.ingredients[number - 1];
-    auto const& art = ingredient.portion.isEmpty() ? ingredient.art : ingredient.portion;
+    const auto& ingredient = dish.ingredients[number - 1];
+    const auto& art = ingredient.portion.isEmpty() ? ingredient.art : ingredient.portion;
     switch (dish.way) {
     case Dish::Way::FromBowls: {
         // Small enough to reach one place without touching the next.
         constexpr double largestPortion = 120;
-        auto const portion = art.width() > largestPortion ? art.fitted(largestPortion) : art;
+        const auto portion = art.width() > largestPortion ? art.fitted(largestPortion) : art;
         addPiece(scene, number, home, still(padded(bowlOf(portion))));
         auto& proxy = scene.add(pieceName(number, "Drag"), looks({portion, held(portion, 1)})).at(home).hidden();
         for (std::size_t index = 0; index < ingredient.places.size(); ++index)
@@ -122,7 +122,7 @@ void addIngredient(Scene& scene, Dish const& dish, int number, Tray const& tray,
     }
 }
 
-/// A lamp hangs over the table: red while the order is being made, and green when it is ready.
+// A lamp hangs over the table: red while the order is being made, and green when it is ready.
 void addOrderLights(Scene& scene)
 {
     constexpr Point lamp{400, -170};
@@ -133,7 +133,7 @@ void addOrderLights(Scene& scene)
     scene.label(1, "lights");
 }
 
-Clip finale(Dish const& dish, Table const& table, Onlooker const& chef, Clip const& guests)
+Clip finale(const Dish& dish, const Table& table, const Onlooker& chef, const Clip& guests)
 {
     Clip clip;
     // The game leaves the bowls where they are, so the cloth now hangs in front of them.
@@ -150,16 +150,16 @@ Clip finale(Dish const& dish, Table const& table, Onlooker const& chef, Clip con
 
 Game makeGame(Level& level)
 {
-    auto const course = level.cycle(menu);
-    auto const place = course.places[level.lap(menu) % course.places.size()];
-    auto const recipe = course.make(level.ramp(0, lastRound));
-    auto const dish = sizedForTable(recipe);
-    double const depth = dish.seen == Dish::Seen::FromAbove ? dish.under.height() + 44 : 150;
-    Table const table{depth, level.cycle(cloths), level.cycle(patterns)};
-    auto const chef = onlooker(Occasion::Cooking, chefFeet, level.index, chefScale);
-    Tray const tray{static_cast<int>(dish.ingredients.size())};
-    auto const homes = level.random.shuffled(tray.homes());
-    bool const isInOrder = dish.way == Dish::Way::InOrder;
+    const auto course = level.cycle(menu);
+    const auto place = course.places[level.lap(menu) % course.places.size()];
+    const auto recipe = course.make(level.ramp(0, lastRound));
+    const auto dish = sizedForTable(recipe);
+    const double depth = dish.seen == Dish::Seen::FromAbove ? dish.under.height() + 44 : 150;
+    const Table table{depth, level.cycle(cloths), level.cycle(patterns)};
+    const auto chef = onlooker(Occasion::Cooking, chefFeet, level.index, chefScale);
+    const Tray tray{static_cast<int>(dish.ingredients.size())};
+    const auto homes = level.random.shuffled(tray.homes());
+    const bool isInOrder = dish.way == Dish::Way::InOrder;
 
     Scene scene;
     scene.add("bg", table.top().moved(tableEdge) + (cutleryBeside(dish) + dish.under).moved(centreOf(dish)));
@@ -188,7 +188,7 @@ Game makeGame(Level& level)
         .tile = recipe.under + recipe.food() + recipe.over,
         .cast = {dish.instruction},
     };
-    for (auto const& ingredient : dish.ingredients) {
+    for (const auto& ingredient : dish.ingredients) {
         game.n += static_cast<int>(ingredient.places.size());
         game.cast.push_back(ingredient.name);
     }

@@ -17,7 +17,7 @@ kid::Outfit outfitFor(Occasion occasion, int variant)
 {
     if (occasion != Occasion::Birthday)
         return kid::outfitOf(occasion == Occasion::Building ? "builder" : "cook");
-    auto const color = [&](int step) { return palette::rainbow[(variant + step) % palette::rainbow.size()]; };
+    const auto color = [&](int step) { return palette::rainbow[(variant + step) % palette::rainbow.size()]; };
     return {kid::pointedHat(color(0), palette::white), kid::stripedShirt(palette::white, color(0)),
         variant % 2 == 0 ? kid::tutu(color(3)) : kid::shorts(color(3)), kid::shoes(color(5))};
 }
@@ -32,7 +32,7 @@ Art hatFor(Occasion occasion)
 
 Onlooker onlooker(Occasion occasion, Point feet, int variant, double scale)
 {
-    int const turn = variant / 2 + 4 * static_cast<int>(occasion);
+    const int turn = variant / 2 + 4 * static_cast<int>(occasion);
     if (variant % 2 == 0)
         return Onlooker::ofChild(turn, outfitFor(occasion, turn), scale).at(feet);
     return Onlooker::ofPet(species[turn % species.size()], scale, hatFor(occasion)).at(feet);

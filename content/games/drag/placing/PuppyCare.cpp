@@ -23,21 +23,21 @@ constexpr double puppyScale = 0.82;
 
 enum class Use { Worn, Beside };
 
-/// It lies where it belongs, in the puppy's own units.
+// It lies where it belongs, in the puppy's own units.
 struct Need {
     Art art;
     Use use = Use::Beside;
 };
 
 struct Care {
-    char const* name;
+    const char* name;
     Backdrop place;
     Art furniture;
     std::vector<Need> needs;
     Mood mood = Mood::Calm;
-    /// With its eyes closed it sleeps.
+    // With its eyes closed it sleeps.
     Mood moodAtEnd = Mood::Happy;
-    /// Each need must then fit the tray at its full size.
+    // Each need must then fit the tray at its full size.
     bool isInOrder = false;
 };
 
@@ -46,14 +46,14 @@ Need beside(std::string_view name, double side, double x)
     return {picture(name, side, x < 0 ? Facing::Right : Facing::Left).standingOn({x, 0})};
 }
 
-Need worn(Art const& art, Point place)
+Need worn(const Art& art, Point place)
 {
     return {art.moved(place), Use::Worn};
 }
 
-Need dish(Color color, Art const& contents, double x)
+Need dish(Color color, const Art& contents, double x)
 {
-    auto const body = fill(roundedPolygon({{-92, -80}, {92, -80}, {118, 0}, {-118, 0}}, 18), color)
+    const auto body = fill(roundedPolygon({{-92, -80}, {92, -80}, {118, 0}, {-118, 0}}, 18), color)
         + box({-100, -90, 200, 22}, color.lighter(0.3), 11) + picture("bone", 56).turned(45).moved({0, -33});
     return {(contents + body).moved({x, 0})};
 }
@@ -69,7 +69,7 @@ Art mat(Color color)
     return oval({0, -10}, {980, 76}, color.lighter(0.55)) + oval({0, -10}, {900, 54}, color.lighter(0.72));
 }
 
-/// It stands behind the puppy.
+// It stands behind the puppy.
 Art kennel()
 {
     constexpr Color boards = rgb(0xffd98a);
@@ -90,7 +90,7 @@ Art bed()
 
 Art parasol()
 {
-    auto const shade = shape("M-250 0 Q-210 -130 0 -130 Q210 -130 250 0z", palette::coral)
+    const auto shade = shape("M-250 0 Q-210 -130 0 -130 Q210 -130 250 0z", palette::coral)
         + shape("M-150 0 Q-120 -130 0 -130 Q120 -130 150 0z", palette::white)
         + shape("M-52 0 Q-44 -130 0 -130 Q44 -130 52 0z", palette::coral);
     return (stroke("M0 0 V470", palette::cream, 14) + shade).turned(-12).moved({160, -470});
@@ -98,8 +98,8 @@ Art parasol()
 
 Art vetsTable()
 {
-    auto const sign = disc({}, 66, palette::white) + stroke("M-34 0 H34 M0 -34 V34", palette::leaf, 26);
-    auto const lamp = stroke("M480 -30 V-400 Q480 -540 220 -510", palette::grey, 14)
+    const auto sign = disc({}, 66, palette::white) + stroke("M-34 0 H34 M0 -34 V34", palette::leaf, 26);
+    const auto lamp = stroke("M480 -30 V-400 Q480 -540 220 -510", palette::grey, 14)
         + (fill(wedge({}, 66, 180, 360), palette::sky) + fill(wedge({}, 28, 0, 180), palette::sun))
               .turned(40)
               .moved({184, -470});
@@ -114,10 +114,10 @@ Art bone()
 
 Art blanket()
 {
-    auto const cloth = svgPath("M-92 -186 Q0 -150 92 -186 Q150 -130 196 -10 Q150 22 100 4 Q50 30 0 10 Q-50 30 -100 4 "
+    const auto cloth = svgPath("M-92 -186 Q0 -150 92 -186 Q150 -130 196 -10 Q150 22 100 4 Q50 30 0 10 Q-50 30 -100 4 "
                                "Q-150 22 -196 -10 Q-150 -130 -92 -186z");
     Art stars;
-    for (auto const place : {Point{-120, -40}, Point{-58, -104}, Point{0, -40}, Point{58, -104}, Point{120, -40}})
+    for (const auto place : {Point{-120, -40}, Point{-58, -104}, Point{0, -40}, Point{58, -104}, Point{120, -40}})
         stars += plumpStar(19).moved(place);
     return fill(cloth, palette::violet) + stars + stroke("M-90 -180 Q0 -144 90 -180", palette::violet.lighter(0.5), 24);
 }
@@ -182,12 +182,12 @@ std::vector<Care> allCares()
     };
 }
 
-Art onStage(Art const& art)
+Art onStage(const Art& art)
 {
     return art.scaled(puppyScale).moved(puppyFeet);
 }
 
-Game gameOf(std::string const& name, Backdrop place, int count, Scene const& scene, Art tile)
+Game gameOf(const std::string& name, Backdrop place, int count, const Scene& scene, Art tile)
 {
     Game game{
         .className = "DragDrop_PetCare",
@@ -203,12 +203,12 @@ Game gameOf(std::string const& name, Backdrop place, int count, Scene const& sce
     return game;
 }
 
-Clip asleep(Art const& worn)
+Clip asleep(const Art& worn)
 {
     Clip clip;
     clip.add(looping(puppy().art(Mood::Blinking) + worn, motion::bob(4, 40)));
-    auto const snore = Motion({.alpha = 0}).to(5, {.at = {10, -14}}).to(25, {.at = {70, -110}, .alpha = 0});
-    for (int const turn : {0, 1, 2})
+    const auto snore = Motion({.alpha = 0}).to(5, {.at = {10, -14}}).to(25, {.at = {70, -110}, .alpha = 0});
+    for (const int turn : {0, 1, 2})
         clip.add(looping(withRim(stroke("M-18 -18 H18 L-18 18 H18", palette::violet, 10), 4), snore.delayed(turn * 7)))
             .at(170 + turn * 30, -370);
     return clip;
@@ -216,13 +216,13 @@ Clip asleep(Art const& worn)
 
 Game careGame(Level& level)
 {
-    auto const care = level.cycle(allCares());
-    Tray const tray{static_cast<int>(care.needs.size())};
-    auto const homes = care.isInOrder ? tray.homes() : level.random.shuffled(tray.homes());
+    const auto care = level.cycle(allCares());
+    const Tray tray{static_cast<int>(care.needs.size())};
+    const auto homes = care.isInOrder ? tray.homes() : level.random.shuffled(tray.homes());
 
     Art allWorn;
     Art allBeside;
-    for (auto const& need : care.needs)
+    for (const auto& need : care.needs)
         (need.use == Use::Worn ? allWorn : allBeside) += need.art;
 
     Scene scene;
@@ -235,9 +235,9 @@ Game careGame(Level& level)
         scene.mark("logo");
 
     for (int number = 1; number <= tray.count; ++number) {
-        auto const art = onStage(care.needs[number - 1].art);
-        auto const grip = Tray::gripOn(art);
-        auto const turn = care.isInOrder ? turnBadge(number).moved(art.bounds().at(0.5, 0.45)) : Art();
+        const auto art = onStage(care.needs[number - 1].art);
+        const auto grip = Tray::gripOn(art);
+        const auto turn = care.isInOrder ? turnBadge(number).moved(art.bounds().at(0.5, 0.45)) : Art();
         scene.add(pieceName(number, "Target"), looks({(ghostOf(art) + turn).moved(-grip), risingHearts()})).at(grip);
     }
     for (int number = 1; number <= tray.count; ++number)
@@ -245,7 +245,7 @@ Game careGame(Level& level)
 
     Clip cheers;
     cheers.add(onStage(allBeside));
-    bool const sleeps = care.moodAtEnd == Mood::Blinking;
+    const bool sleeps = care.moodAtEnd == Mood::Blinking;
     cheers.add(sleeps ? asleep(allWorn) : puppy().joyful(allWorn)).at(puppyFeet).scaled(puppyScale);
     if (!sleeps)
         cheers.add(audience({-160, 160}, care.place, level.index));
@@ -253,7 +253,7 @@ Game careGame(Level& level)
     scene.hand(homes.front(), onStage(care.needs.front().art).bounds().centre());
 
     auto tile = puppy().art(care.moodAtEnd) + allWorn;
-    if (auto const first = std::ranges::find(care.needs, Use::Beside, &Need::use); first != care.needs.end())
+    if (const auto first = std::ranges::find(care.needs, Use::Beside, &Need::use); first != care.needs.end())
         tile += first->art.standingOn({-220, 0});
     auto game = gameOf(care.name, care.place, tray.count, scene, tile);
     if (care.isInOrder)
@@ -263,18 +263,18 @@ Game careGame(Level& level)
 
 Game shadowGame(Level& level)
 {
-    std::vector<Art> const pets{puppy().art(Mood::Happy).fitted(290), picture("cat", 200), picture("rabbit", 160),
+    const std::vector<Art> pets{puppy().art(Mood::Happy).fitted(290), picture("cat", 200), picture("rabbit", 160),
         picture("parrot", 170), picture("turtle", 140)};
     constexpr double feetLine = 140;
     constexpr std::array across{0, -222, 205, 378, -396};
-    Tray const tray{static_cast<int>(pets.size())};
-    auto const homes = level.random.shuffled(tray.homes());
+    const Tray tray{static_cast<int>(pets.size())};
+    const auto homes = level.random.shuffled(tray.homes());
 
     Scene scene;
     Clip cheers;
     scene.add("other", tray.art());
     for (int index = 0; index < tray.count; ++index) {
-        Point const place{across[index], feetLine - pets[index].height() / 2};
+        const Point place{across[index], feetLine - pets[index].height() / 2};
         scene.add(shadowUnder(pets[index].moved(place)));
         scene
             .add(pieceName(index + 1, "Target"),

@@ -9,32 +9,32 @@ namespace content::placing {
 
 enum class PanelPlace {
     Bottom,
-    Side,     ///< Ends above the Next button.
-    FullSide, ///< Only for a game in which the app moves Next aside.
+    Side,     // Ends above the Next button.
+    FullSide, // Only for a game in which the app moves Next aside.
 };
 
 struct SetPart {
-    /// It lies where it belongs in the scene.
+    // It lies where it belongs in the scene.
     Art art;
-    /// From 1, lowest first. Parts of different sets may share a target, which then shows one empty place at a time.
+    // From 1, lowest first. Parts of different sets may share a target, which then shows one empty place at a time.
     int target;
-    /// What stands for it in the panel and in the hand, if not the part itself.
+    // What stands for it in the panel and in the hand, if not the part itself.
     Art token;
 };
 
 struct Assembly {
-    /// Up to three parts in each. The first part has target 1, and the last set has a single part.
+    // Up to three parts in each. The first part has target 1, and the last set has a single part.
     std::vector<std::vector<SetPart>> sets;
     PanelPlace panelPlace;
     Art scenery;
     Onlooker onlooker;
-    /// Joins the scene with the last part.
+    // Joins the scene with the last part.
     Clip life;
 
     int partCount() const;
     Art whole() const;
 };
 
-Scene sceneOf(Assembly const&);
+Scene sceneOf(const Assembly&);
 
 }

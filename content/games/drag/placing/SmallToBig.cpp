@@ -23,11 +23,11 @@ using namespace furniture;
 namespace {
 
 struct Story {
-    char const* species;
+    const char* species;
     Backdrop place;
-    /// One of the two.
+    // One of the two.
     Seat (*seat)(Color);
-    char const* present;
+    const char* present;
 };
 
 using enum Backdrop;
@@ -41,21 +41,21 @@ constexpr Story stories[]{{"bear", Playroom, armchair}, {"mouse", Kitchen, {}, "
     {"fox", Snow, sleigh}, {"cow", Party, armchair}, {"koala", Bedroom, {}, "teddy-bear"}, {"frog", Night, saucer},
     {"elephant", Stage, circusDrum}, {"puppy", Meadow, {}, "beach-ball"}};
 
-/// What every member of the family is made of, in a pet's units and standing on the origin.
+// What every member of the family is made of, in a pet's units and standing on the origin.
 struct Parts {
-    /// What is dragged.
+    // What is dragged.
     Art piece;
-    /// The place that waits for it, which stays to the end.
+    // The place that waits for it, which stays to the end.
     Clip waiting;
-    /// Where the piece comes to lie, and what is then laid over the place.
+    // Where the piece comes to lie, and what is then laid over the place.
     Rect goal;
     Clip arrived;
 };
 
-/// The row of places.
+// The row of places.
 struct Row {
     double footLine;
-    /// Of a place at scale 1.
+    // Of a place at scale 1.
     double width;
 };
 
@@ -64,13 +64,13 @@ constexpr Row presentRow{158, 350};
 constexpr double presentScale = 0.72;
 constexpr double waitingLine = 346;
 constexpr double tallestPiece = 226;
-/// The row of pieces ends at the Next button.
+// The row of pieces ends at the Next button.
 constexpr double waitingEnd = 338;
 
-Parts seatFor(Pet const& animal, Story const& story, Color color)
+Parts seatFor(const Pet& animal, const Story& story, Color color)
 {
-    auto const seat = story.seat(color);
-    Point const paws{0, -seat.height};
+    const auto seat = story.seat(color);
+    const Point paws{0, -seat.height};
     Parts parts{.piece = animal.art(), .goal = animal.art().bounds().moved(paws)};
     if (story.seat != boat)
         parts.waiting.add(groundShadow(Seat::width));
@@ -83,10 +83,10 @@ Parts seatFor(Pet const& animal, Story const& story, Color color)
     return parts;
 }
 
-Parts presentFor(Pet const& animal, std::string const& name)
+Parts presentFor(const Pet& animal, const std::string& name)
 {
-    bool const isHat = name.ends_with("hat") || name == "crown";
-    auto const present = picture(name, 230).standingOn(isHat ? Pet::crown + Point{0, 56} : Point{0, 4});
+    const bool isHat = name.ends_with("hat") || name == "crown";
+    const auto present = picture(name, 230).standingOn(isHat ? Pet::crown + Point{0, 56} : Point{0, 4});
     Parts parts{.piece = present, .goal = present.bounds()};
     parts.waiting.add(groundShadow(360));
     parts.waiting.add(animal.idle());
@@ -97,28 +97,28 @@ Parts presentFor(Pet const& animal, std::string const& name)
 }
 
 struct Member {
-    /// Its place in the row, from 1.
+    // Its place in the row, from 1.
     int number;
     double scale;
     Parts parts;
     Point foot;
     Point home;
 
-    /// As it waits, centred on the origin.
+    // As it waits, centred on the origin.
     Art piece() const { return parts.piece.centred().scaled(scale); }
 };
 
-/// Each is the same factor larger than the one before, which is how the eye compares sizes.
+// Each is the same factor larger than the one before, which is how the eye compares sizes.
 std::vector<double> scalesFor(int count, double largest)
 {
-    double const factor = 0.56 + 0.045 * count;
+    const double factor = 0.56 + 0.045 * count;
     std::vector<double> scales;
     for (int rank = count - 1; rank >= 0; --rank)
         scales.push_back(largest * std::pow(factor, rank));
     return scales;
 }
 
-/// The middles of things of these widths, side by side around x = 0.
+// The middles of things of these widths, side by side around x = 0.
 std::vector<double> sideBySide(std::vector<double> widths, double gap)
 {
     double end = 0;
@@ -129,37 +129,37 @@ std::vector<double> sideBySide(std::vector<double> widths, double gap)
     return widths;
 }
 
-void lineUp(std::vector<Member>& family, Row const& places, double gap, double shift)
+void lineUp(std::vector<Member>& family, const Row& places, double gap, double shift)
 {
     std::vector<double> widths;
-    for (auto const& member : family)
+    for (const auto& member : family)
         widths.push_back(places.width * member.scale);
     auto member = family.begin();
-    for (double const middle : sideBySide(widths, gap))
+    for (const double middle : sideBySide(widths, gap))
         member++->foot = {middle + shift, places.footLine};
 }
 
-/// In front of the row, and neither in its order nor in the opposite one.
+// In front of the row, and neither in its order nor in the opposite one.
 void mingle(std::vector<Member>& family, Random& random)
 {
-    int const count = static_cast<int>(family.size());
+    const int count = static_cast<int>(family.size());
     auto order = random.derangement(count);
     while (std::ranges::is_sorted(order, std::greater{}))
         order = random.derangement(count);
     std::vector<double> widths;
-    for (int const index : order)
+    for (const int index : order)
         widths.push_back(std::max(family[index].piece().width(), fingerSize));
 
-    auto const middles = sideBySide(widths, 120 - 22 * count);
-    double const shift = std::min(0.0, waitingEnd - middles.back() - widths.back() / 2);
+    const auto middles = sideBySide(widths, 120 - 22 * count);
+    const double shift = std::min(0.0, waitingEnd - middles.back() - widths.back() / 2);
     for (int turn = 0; turn < count; ++turn) {
         auto& member = family[order[turn]];
         member.home = {middles[turn] + shift, waitingLine - std::max(member.piece().height(), 92.0) / 2};
     }
 }
 
-/// What the row and the pieces need underfoot, where the backdrop does not have it.
-Clip groundFor(Story const& story, std::vector<Member> const& family)
+// What the row and the pieces need underfoot, where the backdrop does not have it.
+Clip groundFor(const Story& story, const std::vector<Member>& family)
 {
     using namespace sketch;
     Clip ground;
@@ -178,8 +178,8 @@ Clip groundFor(Story const& story, std::vector<Member> const& family)
     return ground;
 }
 
-/// Hops in its turn, so that a wave runs along the pieces. The app holds it on its last frame but one.
-Clip waitingPiece(Member const& member, Art const& badge)
+// Hops in its turn, so that a wave runs along the pieces. The app holds it on its last frame but one.
+Clip waitingPiece(const Member& member, const Art& badge)
 {
     Clip figure;
     figure.add(withRim(member.parts.piece.centred(), 10)).scaled(member.scale);
@@ -190,8 +190,8 @@ Clip waitingPiece(Member const& member, Art const& badge)
     return clip.lasts(clip.frames() + 2).solid();
 }
 
-/// The app holds it on its second frame, so that it starts to move as it is shown.
-Clip arrival(Member const& member)
+// The app holds it on its second frame, so that it starts to move as it is shown.
+Clip arrival(const Member& member)
 {
     Clip clip;
     clip.add(fill(rect(member.parts.arrived.bounds()), palette::clear)).scaled(member.scale);
@@ -199,14 +199,14 @@ Clip arrival(Member const& member)
     return clip.lasts(3);
 }
 
-/// A heart lights up over each in turn, from the first to the last.
-Clip finale(std::vector<Member> const& family)
+// A heart lights up over each in turn, from the first to the last.
+Clip finale(const std::vector<Member>& family)
 {
-    auto const love = outlined(heart(110), palette::coral, palette::white, 12);
+    const auto love = outlined(heart(110), palette::coral, palette::white, 12);
     Clip clip;
-    for (auto const& member : family) {
-        int const start = 6 * member.number;
-        double const top = member.parts.arrived.bounds().united(member.parts.waiting.bounds()).top();
+    for (const auto& member : family) {
+        const int start = 6 * member.number;
+        const double top = member.parts.arrived.bounds().united(member.parts.waiting.bounds()).top();
         clip.add(idling(love, member.number))
             .at(member.foot + Point{0, top - 76} * member.scale)
             .scaled(member.scale)
@@ -216,12 +216,12 @@ Clip finale(std::vector<Member> const& family)
     return finaleOf(clip.stopAtEnd());
 }
 
-Scene sceneOf(Story const& story, std::vector<Member> const& family, bool isInOrder)
+Scene sceneOf(const Story& story, const std::vector<Member>& family, bool isInOrder)
 {
     Scene scene;
     scene.add(groundFor(story, family));
     Art badges;
-    for (auto const& member : family) {
+    for (const auto& member : family) {
         scene.add(member.parts.waiting).at(member.foot).scaled(member.scale);
         scene.add(pieceName(member.number, "target"), arrival(member)).at(member.foot).hidden();
         badges += turnBadge(member.number).moved(member.foot + Point{0, -8});
@@ -230,41 +230,41 @@ Scene sceneOf(Story const& story, std::vector<Member> const& family, bool isInOr
         scene.mark("logo");
         scene.add(badges);
     }
-    for (auto const& member : family) {
-        auto const badge = isInOrder ? turnBadge(member.number, 18) : Art();
+    for (const auto& member : family) {
+        const auto badge = isInOrder ? turnBadge(member.number, 18) : Art();
         addPiece(scene, member.number, member.home, waitingPiece(member, badge), "target");
     }
     addFinale(scene, finale(family));
-    auto const& first = family.front();
+    const auto& first = family.front();
     scene.hand(first.home, first.foot + first.parts.goal.centre() * first.scale);
     return scene;
 }
 
-Art tileOf(Parts const& parts, bool rises)
+Art tileOf(const Parts& parts, bool rises)
 {
-    auto const big = (snapshot(parts.waiting) + snapshot(parts.arrived)).fitted(120);
+    const auto big = (snapshot(parts.waiting) + snapshot(parts.arrived)).fitted(120);
     return big.standingOn({}) + big.scaled(0.55).standingOn({big.width() * (rises ? -0.7 : 0.7), 0});
 }
 
 Game makeGame(Level& level)
 {
-    auto const story = level.cycle(stories);
-    int const count = level.ramp(3, 5);
-    bool const rises = level.index % 5 != 3;
-    bool const isInOrder = level.index % 4 == 3 && level.index > 3;
-    auto const& places = story.seat ? seatRow : presentRow;
-    auto const animal = pet(story.species);
+    const auto story = level.cycle(stories);
+    const int count = level.ramp(3, 5);
+    const bool rises = level.index % 5 != 3;
+    const bool isInOrder = level.index % 4 == 3 && level.index > 3;
+    const auto& places = story.seat ? seatRow : presentRow;
+    const auto animal = pet(story.species);
 
     auto scales = scalesFor(count, story.seat ? tallestPiece / animal.art().height() : presentScale);
     if (!rises)
         std::ranges::reverse(scales);
     std::vector<Member> family;
     for (int index = 0; index < count; ++index) {
-        auto const color = palette::rainbow[(level.index + index) % palette::rainbow.size()];
+        const auto color = palette::rainbow[(level.index + index) % palette::rainbow.size()];
         family.push_back(
             {index + 1, scales[index], story.seat ? seatFor(animal, story, color) : presentFor(animal, story.present)});
     }
-    bool const isTrain = story.seat == wagon;
+    const bool isTrain = story.seat == wagon;
     lineUp(family, places, isTrain ? 0 : 160 - 29 * count, isTrain ? 112 : 0);
     mingle(family, level.random);
 

@@ -13,12 +13,12 @@ namespace {
 
 constexpr double halfWidth = 420;
 constexpr double height = 152;
-/// By how much each side draws in for every unit of depth.
+// By how much each side draws in for every unit of depth.
 constexpr double taper = 0.16;
 constexpr int bandCount = 15;
 constexpr double bandWidth = 2 * halfWidth / bandCount;
 
-/// Where a point of the front edge comes to lie when it is pushed back.
+// Where a point of the front edge comes to lie when it is pushed back.
 Point pushedBack(double x, double depth)
 {
     return {x * (1 - taper * depth / halfWidth), -depth};
@@ -28,7 +28,7 @@ Path stripesAway(double depth)
 {
     Path stripes;
     for (int band = 1; band < bandCount; band += 2) {
-        double const left = band * bandWidth - halfWidth;
+        const double left = band * bandWidth - halfWidth;
         stripes.add(
             polygon({pushedBack(left, depth), pushedBack(left + bandWidth, depth), {left + bandWidth, 0}, {left, 0}}));
     }
@@ -50,7 +50,7 @@ Path dots(double depth)
     Path all;
     int count = 8;
     for (double back = 30; back < depth - 16; back += 58) {
-        for (auto const place : row(count, {}, 100))
+        for (const auto place : row(count, {}, 100))
             all.add(ellipse(pushedBack(place.x, back), {28, 18}));
         count = count == 8 ? 7 : 8;
     }
@@ -61,10 +61,10 @@ Path dots(double depth)
 
 Art Table::top() const
 {
-    auto const outline = roundedPolygon({pushedBack(-halfWidth, depth), pushedBack(halfWidth, depth), {halfWidth, 0},
+    const auto outline = roundedPolygon({pushedBack(-halfWidth, depth), pushedBack(halfWidth, depth), {halfWidth, 0},
                                             {halfWidth, 40}, {-halfWidth, 40}, {-halfWidth, 0}},
         18);
-    auto const dye = color.withAlpha(0.2);
+    const auto dye = color.withAlpha(0.2);
     auto art = groundShadow(2.2 * halfWidth).scaled(1, 0.3).moved({0, height - 4}) + fill(outline, color.lighter(0.88));
     art += pattern == Pattern::Dots ? fill(dots(depth), color.lighter(0.55)) : fill(stripesAway(depth), dye);
     if (pattern == Pattern::Checks)
@@ -74,8 +74,8 @@ Art Table::top() const
 
 Art Table::skirt() const
 {
-    auto const cloth = color.lighter(0.3);
-    auto const flap = fill(wedge({bandWidth / 2 - halfWidth, 14}, bandWidth / 2, 0, 180), palette::white);
+    const auto cloth = color.lighter(0.3);
+    const auto flap = fill(wedge({bandWidth / 2 - halfWidth, 14}, bandWidth / 2, 0, 180), palette::white);
     return box({-halfWidth, 0, 2 * halfWidth, height}, cloth, 10)
         + repeated(
             box({bandWidth - halfWidth, 0, bandWidth, height}, cloth.darker(0.06)), bandCount / 2, {2 * bandWidth, 0})

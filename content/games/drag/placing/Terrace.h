@@ -6,12 +6,12 @@
 
 namespace content::placing {
 
-/// Things on the upper level have their feet at this y.
+// Things on the upper level have their feet at this y.
 inline constexpr double terraceLine = -62;
 
-/// What suits the place: a shelf on the wall, a hill, a dune or a snowdrift. Empty where things float.
+// What suits the place: a shelf on the wall, a hill, a dune or a snowdrift. Empty where things float.
 Art terraceIn(Backdrop);
-/// A road on arches, across the whole stage.
+// A road on arches, across the whole stage.
 Art viaduct();
 
 }

@@ -17,7 +17,7 @@ namespace content {
 
 namespace {
 
-/// Of the upper cards, just under the Back button.
+// Of the upper cards, just under the Back button.
 constexpr double lineHeight = -246;
 constexpr int starFrames = 22;
 constexpr std::array themes{"farm", "fruit", "sea", "toys", "savanna", "vehicles", "sweets", "garden", "clothes",
@@ -26,14 +26,14 @@ constexpr std::array themes{"farm", "fruit", "sea", "toys", "savanna", "vehicles
 constexpr std::array hiders{
     "rabbit", "monkey", "cat", "bear", "fox", "mouse", "panda", "puppy", "pig", "koala", "frog"};
 
-/// Half of a thin thing shows next to nothing.
-bool isPlump(Art const& art)
+// Half of a thin thing shows next to nothing.
+bool isPlump(const Art& art)
 {
     return art.width() > art.height() * 0.55 && area(coverage(art)) > 0.3 * pictureSide * pictureSide;
 }
 
-/// No two are of the same main colour, since half a picture has little else to go by.
-Names unlikeThings(Theme const& setting, int count, Random& random)
+// No two are of the same main colour, since half a picture has little else to go by.
+Names unlikeThings(const Theme& setting, int count, Random& random)
 {
     constexpr int bestKnown = 8;
     constexpr double leastDifference = 0.13;
@@ -41,10 +41,10 @@ Names unlikeThings(Theme const& setting, int count, Random& random)
     std::vector<Color> colors;
     auto candidates = setting.things;
     std::ranges::copy(random.shuffled(Names(candidates.begin(), candidates.begin() + bestKnown)), candidates.begin());
-    for (auto const& name : candidates) {
-        auto const art = picture(name);
-        auto const color = colorsOf(art).front();
-        auto const isAlike = [&](Color other) { return difference(color, other) < leastDifference; };
+    for (const auto& name : candidates) {
+        const auto art = picture(name);
+        const auto color = colorsOf(art).front();
+        const auto isAlike = [&](Color other) { return difference(color, other) < leastDifference; };
         if (!isPlump(art) || std::ranges::any_of(colors, isAlike))
             continue;
         chosen.push_back(name);
@@ -55,41 +55,41 @@ Names unlikeThings(Theme const& setting, int count, Random& random)
     throw std::runtime_error("too many of the pictures look alike");
 }
 
-Art cardboard(Art const& art, Path const& outline, Color edge)
+Art cardboard(const Art& art, const Path& outline, Color edge)
 {
     return fill(outline.moved({0, 9}), palette::ink.withAlpha(0.22)) + art + line(outline, edge.darker(0.14), 6);
 }
 
-/// All three lie as in the whole card, whose middle is the origin.
+// All three lie as in the whole card, whose middle is the origin.
 struct Card {
     Art whole;
     Art first;
     Art second;
-    /// The first half without its knob, and the second without the strip that has the socket.
+    // The first half without its knob, and the second without the strip that has the socket.
     Rect firstRoom;
     Rect secondRoom;
-    /// Where the origin of each half is in the scene.
+    // Where the origin of each half is in the scene.
     Point firstPlace;
     Point secondPlace;
 };
 
-Card cutCard(std::string const& name, Size size, Halves halves, Color edge)
+Card cutCard(const std::string& name, Size size, Halves halves, Color edge)
 {
     constexpr double radius = 24;
-    auto const frame = Rect::around({}, size);
-    auto const outline = roundedRect(frame, radius);
-    auto const face = fill(outline, palette::cream.lighter(0.5)) + picture(name).fittedInto(frame.grown(-14));
-    int const columns = halves == Halves::LeftAndRight ? 2 : 1;
+    const auto frame = Rect::around({}, size);
+    const auto outline = roundedRect(frame, radius);
+    const auto face = fill(outline, palette::cream.lighter(0.5)) + picture(name).fittedInto(frame.grown(-14));
+    const int columns = halves == Halves::LeftAndRight ? 2 : 1;
     constexpr unsigned knobOnFirstHalf = 1;
-    auto const cuts = cutJigsaw(face, frame, columns, 3 - columns, knobOnFirstHalf, radius);
-    auto const knob = cuts[0].outline.bounds().intersected(cuts[1].cell);
-    auto const beyondKnob
+    const auto cuts = cutJigsaw(face, frame, columns, 3 - columns, knobOnFirstHalf, radius);
+    const auto knob = cuts[0].outline.bounds().intersected(cuts[1].cell);
+    const auto beyondKnob
         = cuts[1].cell.moved(halves == Halves::LeftAndRight ? Point{knob.width, 0} : Point{0, knob.height});
     return {cardboard(face, outline, edge), cardboard(cuts[0].art, cuts[0].outline, edge),
         cardboard(cuts[1].art, cuts[1].outline, edge), cuts[0].cell, cuts[1].cell.intersected(beyondKnob)};
 }
 
-/// Its burst is made on frame 2, so that it starts anew with every match.
+// Its burst is made on frame 2, so that it starts anew with every match.
 Clip star()
 {
     Clip clip;
@@ -98,21 +98,21 @@ Clip star()
     return clip.lasts(starFrames);
 }
 
-/// Cards need dry ground to stand on, away from the road.
-Backdrop groundFor(Theme const& setting)
+// Cards need dry ground to stand on, away from the road.
+Backdrop groundFor(const Theme& setting)
 {
-    static std::map<std::string, Backdrop> const instead{{"fruit", Backdrop::Garden}, {"sea", Backdrop::Beach},
+    static const std::map<std::string, Backdrop> instead{{"fruit", Backdrop::Garden}, {"sea", Backdrop::Beach},
         {"space", Backdrop::Night}, {"sports", Backdrop::Fair}, {"pond", Backdrop::Forest}, {"sky", Backdrop::Meadow},
         {"vehicles", Backdrop::BuildingSite}};
     return instead.contains(setting.name) ? instead.at(setting.name) : setting.backdrop;
 }
 
-/// Between two poles, each `reach` from the middle.
+// Between two poles, each `reach` from the middle.
 Art clothesLine(double reach)
 {
     using namespace sketch;
     constexpr double y = lineHeight - 6;
-    auto const pole = groundShadow(80).moved({reach, 150}) + box({reach - 9, y - 24, 18, 174 - y}, palette::wood, 8)
+    const auto pole = groundShadow(80).moved({reach, 150}) + box({reach - 9, y - 24, 18, 174 - y}, palette::wood, 8)
         + disc({reach, y - 28}, 17, palette::coral);
     return line(segment({-reach, y}, {reach, y}), palette::brown, 6) + mirrored(pole);
 }
@@ -122,21 +122,21 @@ Art peg(Color color)
     return sketch::box({-9, -24, 18, 48}, color, 6) + sketch::stroke("M0 2 v20 M-8 -6 h16", color.darker(0.3), 3);
 }
 
-/// A snapshot of the whole picture, small enough to hide under the half whose `room` it is.
-Art keepsake(Art const& thing, Rect const& room, Color edge)
+// A snapshot of the whole picture, small enough to hide under the half whose `room` it is.
+Art keepsake(const Art& thing, const Rect& room, Color edge)
 {
-    double const side = std::min(room.width, room.height) - 6;
-    Size const size{side, std::min(side * 1.15, room.height - 14)};
+    const double side = std::min(room.width, room.height) - 6;
+    const Size size{side, std::min(side * 1.15, room.height - 14)};
     return (card(size, edge.lighter(0.8)) + thing.fitted(side * 0.86))
         .moved(room.at(0.5, 0) + Point{0, size.height / 2 + 2});
 }
 
-/// Small enough to hide behind the half whose `room` it is, but for its ears when it hops.
-Clip hider(Pet const& animal, Rect const& room)
+// Small enough to hide behind the half whose `room` it is, but for its ears when it hops.
+Clip hider(const Pet& animal, const Rect& room)
 {
-    auto const size = animal.art().bounds();
-    double const scale = std::min(room.width / size.width, room.height / size.height);
-    Point const feet = room.at(0.5, 1) - Point{size.centre().x * scale, 4};
+    const auto size = animal.art().bounds();
+    const double scale = std::min(room.width / size.width, room.height / size.height);
+    const Point feet = room.at(0.5, 1) - Point{size.centre().x * scale, 4};
     Clip clip;
     clip.add(groundShadow(room.width)).at(room.at(0.5, 1) + Point{0, 4});
     clip.add(animal.joyful()).at(feet).scaled(scale);
@@ -144,12 +144,12 @@ Clip hider(Pet const& animal, Rect const& room)
 }
 
 struct Layout {
-    /// Between neighbours in a row, and between the rows.
+    // Between neighbours in a row, and between the rows.
     Size step;
     Size card;
 };
 
-/// Up to three pairs are narrow enough to reach down beside the Next button.
+// Up to three pairs are narrow enough to reach down beside the Next button.
 Layout layoutFor(int count, Halves halves)
 {
     if (halves == Halves::TopAndBottom)
@@ -161,14 +161,14 @@ Layout layoutFor(int count, Halves halves)
 
 Game makeGame(Level& level)
 {
-    auto const setting = theme(level.cycle(themes));
-    int const count = level.ramp(2, 5);
-    auto const names = unlikeThings(setting, count, level.random);
-    auto const halves = level.index % 3 == 2 && count < 4 ? Halves::TopAndBottom : Halves::LeftAndRight;
-    auto const [step, size] = layoutFor(count, halves);
-    auto const edge = level.cycle(palette::rainbow);
-    auto const hooks = row(count, {0, lineHeight}, step.width);
-    auto const lowerOf = level.random.derangement(count);
+    const auto setting = theme(level.cycle(themes));
+    const int count = level.ramp(2, 5);
+    const auto names = unlikeThings(setting, count, level.random);
+    const auto halves = level.index % 3 == 2 && count < 4 ? Halves::TopAndBottom : Halves::LeftAndRight;
+    const auto [step, size] = layoutFor(count, halves);
+    const auto edge = level.cycle(palette::rainbow);
+    const auto hooks = row(count, {0, lineHeight}, step.width);
+    const auto lowerOf = level.random.derangement(count);
 
     std::vector<Card> cards;
     Clip behind;
@@ -179,7 +179,7 @@ Game makeGame(Level& level)
         card.firstPlace = hooks[index] - Point{card.first.bounds().centre().x, card.firstRoom.top()};
         card.secondPlace = hooks[lowerOf[index]] + Point{0, step.height} - card.second.bounds().at(0.5, 0);
         behind.add(keepsake(picture(names[index]), card.firstRoom, edge)).at(card.firstPlace);
-        auto const animal = pet(hiders[(level.index + index * 3) % hiders.size()]);
+        const auto animal = pet(hiders[(level.index + index * 3) % hiders.size()]);
         behind.add(hider(animal, card.secondRoom)).at(card.secondPlace);
         pegs += peg(palette::rainbow[(level.index + index + 2) % palette::rainbow.size()])
                     .moved(card.firstPlace + card.firstRoom.at(0.5, 0) - Point{0, 8});
@@ -188,9 +188,9 @@ Game makeGame(Level& level)
     Clip all;
     all.add("alphaMc", behind);
     for (int index = 0; index < count; ++index) {
-        auto const& card = cards[index];
-        auto const growing = playingOnce(card.whole, Motion().to(20, {.scale = 1.55}, Ease::Back));
-        auto const target = fmt::format("target{}", index + 1);
+        const auto& card = cards[index];
+        const auto growing = playingOnce(card.whole, Motion().to(20, {.scale = 1.55}, Ease::Back));
+        const auto target = fmt::format("target{}", index + 1);
         all.add(target, looks({card.second, growing, Art()})).at(card.secondPlace).touchTarget();
         all.add(fmt::format("obj{}", index + 1), card.first).at(card.firstPlace).touchTarget().apartFrom(target);
     }

@@ -17,7 +17,7 @@ using namespace sketch;
 constexpr Size surface = Pot::surface;
 constexpr Color water = rgb(0xa9e1fb);
 constexpr int stirFrames = 24;
-/// The class sets the surprise on this frame of the finished potion, and ends the game 28 frames later.
+// The class sets the surprise on this frame of the finished potion, and ends the game 28 frames later.
 constexpr int surpriseFrame = 55;
 constexpr int readyFrames = surpriseFrame + 30;
 constexpr Point scientistFeet = Point{-340, 166} - cauldronMouth;
@@ -27,8 +27,8 @@ Clip bubbling(Color color, int count, double height)
 {
     Clip clip;
     int index = 0;
-    for (auto const place : row(count, {}, 230.0 / count)) {
-        auto const rise = Motion({.alpha = 0})
+    for (const auto place : row(count, {}, 230.0 / count)) {
+        const auto rise = Motion({.alpha = 0})
                               .to(3, {.at = {0, -10}})
                               .to(16 + index * 7 % 13, {.at = {0, -height}, .alpha = 0}, Ease::In);
         clip.add(looping(soapBubble(11 + index * 5 % 12, color), rise.delayed(index * 5 % 9)))
@@ -38,8 +38,8 @@ Clip bubbling(Color color, int count, double height)
     return clip;
 }
 
-/// It shows after the first ingredient.
-Clip firstBrew(Potion const& potion)
+// It shows after the first ingredient.
+Clip firstBrew(const Potion& potion)
 {
     Clip clip;
     clip.add(oval({0, 5}, surface, potion.brew));
@@ -48,16 +48,16 @@ Clip firstBrew(Potion const& potion)
     return clip;
 }
 
-/// An outline that asks for the spoon.
+// An outline that asks for the spoon.
 Clip spoonHint()
 {
-    auto const spoon = woodenSpoon().turned(24);
-    auto const ghost = silhouette(spoon, palette::wood.withAlpha(0.6))
+    const auto spoon = woodenSpoon().turned(24);
+    const auto ghost = silhouette(spoon, palette::wood.withAlpha(0.6))
         + line(dashed(outerOutline(spoon), 12, 12), palette::ink.withAlpha(0.6), 4);
     return looping(ghost, motion::blink(0.35, 36));
 }
 
-/// Round as seen from above; the caller flattens it.
+// Round as seen from above; the caller flattens it.
 Art spiral(Color brew)
 {
     auto art = fill(circle(surface.width / 2), brew);
@@ -70,7 +70,7 @@ Art spiral(Color brew)
     return art;
 }
 
-/// Still on its first frame, and whirling from the second on.
+// Still on its first frame, and whirling from the second on.
 Clip swirl(Color brew)
 {
     Clip whirl;
@@ -84,11 +84,11 @@ Child& flattened(Child& child)
     return child.at(0, 5).scaled(1, surface.height / surface.width);
 }
 
-/// The whole cauldron is its handle, since a finger that stirs does not keep to the spoon.
+// The whole cauldron is its handle, since a finger that stirs does not keep to the spoon.
 Clip stirringSpoon()
 {
-    auto const poseAt = [](int frame) {
-        auto const round = polar(1, 360.0 * frame / stirFrames);
+    const auto poseAt = [](int frame) {
+        const auto round = polar(1, 360.0 * frame / stirFrames);
         return Pose{.at = {round.x * 88, round.y * 16}, .turn = round.x * 16};
     };
     Motion stir(poseAt(0));
@@ -103,7 +103,7 @@ Clip stirringSpoon()
     return clip.solid();
 }
 
-/// Says where to put the finger.
+// Says where to put the finger.
 Clip halo()
 {
     return looping(line(ellipse({376, 134}), palette::white, 9), motion::blink(0.15, 24));
@@ -113,17 +113,17 @@ Art foam(Color color)
 {
     Art art;
     int index = 0;
-    for (auto const place : grid(9, 5, {0, -26}, {58, -44})) {
+    for (const auto place : grid(9, 5, {0, -26}, {58, -44})) {
         art += disc(place, 40 + index * 7 % 12, color.lighter(0.3 + index % 3 * 0.22));
         ++index;
     }
     return art;
 }
 
-Clip surprises(std::vector<Art> const& pictures)
+Clip surprises(const std::vector<Art>& pictures)
 {
     std::vector<Symbol> hopping;
-    for (auto const& picture : pictures)
+    for (const auto& picture : pictures)
         hopping.emplace_back(looping(withRim(picture.fitted(270), 8), motion::cheer(18)));
     return looks(hopping);
 }
@@ -139,11 +139,11 @@ Child& addScientist(Clip& clip, Symbol figure)
     return clip.add(std::move(figure)).at(scientistFeet).scaled(scientistScale).untouchable();
 }
 
-Clip ready(Potion const& potion)
+Clip ready(const Potion& potion)
 {
-    auto const child = kid::number(potion.scientist);
-    auto const rumble = motion::shake(6, 8).repeated(5);
-    auto const swell = Motion({.scale = 0.3})
+    const auto child = kid::number(potion.scientist);
+    const auto rumble = motion::shake(6, 8).repeated(5);
+    const auto swell = Motion({.scale = 0.3})
                            .to(surpriseFrame - 8, {.at = {0, -20}})
                            .to(6, {.at = {0, -70}, .scale = 1.4})
                            .to(8, {.at = {0, -90}, .scale = 1.7, .alpha = 0}, Ease::Out);
@@ -171,18 +171,18 @@ Clip ready(Potion const& potion)
 
 Art woodenSpoon()
 {
-    auto const outline = unite(ellipse({66, 88}), roundedRect({-11, -196, 22, 170}, 11));
+    const auto outline = unite(ellipse({66, 88}), roundedRect({-11, -196, 22, 170}, 11));
     return outlined(outline, palette::wood, palette::wood.darker(0.25), 4)
         + oval({0, 2}, {42, 62}, palette::wood.darker(0.12)) + box({-13, -198, 26, 62}, palette::coral, 13);
 }
 
-Art cauldronPicture(Potion const& potion)
+Art cauldronPicture(const Potion& potion)
 {
     return potion.pot.back(potion.brew) + withRim(potion.surprises.front().fitted(250), 8).moved({0, -84})
         + potion.pot.front(potion.brew);
 }
 
-Clip brewing(Potion const& potion)
+Clip brewing(const Potion& potion)
 {
     Clip clip;
     clip.add(groundShadow(200)).at(scientistFeet);

@@ -18,7 +18,7 @@ using namespace sketch;
 
 struct Experiment {
     Backdrop place;
-    /// What the jars hold.
+    // What the jars hold.
     Names bits;
     Names surprises;
 };
@@ -48,7 +48,7 @@ std::vector<Experiment> experiments()
     };
 }
 
-/// In the order in which they join the shelf.
+// In the order in which they join the shelf.
 constexpr std::array ingredientNumbers{1, 2, 5, 4, 3};
 constexpr Size vesselSize{108, 124};
 constexpr double shelfLine = 322;
@@ -58,68 +58,68 @@ constexpr int barFrames = 36;
 struct Ingredient {
     int number;
     Color color;
-    /// Empty for a bottle of liquid.
+    // Empty for a bottle of liquid.
     Art bit;
     Point home;
 };
 
-/// The frame of the pouring at which the class plays its sound.
+// The frame of the pouring at which the class plays its sound.
 int pourFrame(int game, int ingredient)
 {
-    bool const isSlowGame = game == 1 || game == 4;
+    const bool isSlowGame = game == 1 || game == 4;
     return isSlowGame && (ingredient == 1 || ingredient == 4) ? 22 : 11;
 }
 
 // Vessels are centred on the origin and open at the top.
 
-Art glassware(Path const& glass, Art const& contents)
+Art glassware(const Path& glass, const Art& contents)
 {
     return fill(glass, rgb(0xf2fbff)) + clipped(contents, glass) + line(glass, rgb(0x8fa8c8), 5);
 }
 
-Art bottle(Ingredient const& ingredient)
+Art bottle(const Ingredient& ingredient)
 {
-    auto const neck = rect({-15, -56, 30, 50});
-    std::array const bodies{
+    const auto neck = rect({-15, -56, 30, 50});
+    const std::array bodies{
         circle({0, 14}, 45), roundedPolygon({{0, -54}, {58, 59}, {-58, 59}}, 16), heart(100).moved({0, 14})};
-    auto const liquid = box({-60, -36, 120, 100}, ingredient.color) + disc({-14, 26}, 7, palette::white.withAlpha(0.6))
+    const auto liquid = box({-60, -36, 120, 100}, ingredient.color) + disc({-14, 26}, 7, palette::white.withAlpha(0.6))
         + disc({12, 14}, 5, palette::white.withAlpha(0.6)) + disc({8, 40}, 4, palette::white.withAlpha(0.6));
     return glassware(unite(neck, bodies.at((ingredient.number - 1) / 2)), liquid)
         + box({-23, -62, 46, 14}, ingredient.color.darker(0.15), 7);
 }
 
-Art jarOf(Ingredient const& ingredient)
+Art jarOf(const Ingredient& ingredient)
 {
     Art heap;
-    for (Point const place : {Point{0, -14}, {-20, 30}, {21, 28}})
+    for (const Point place : {Point{0, -14}, {-20, 30}, {21, 28}})
         heap += ingredient.bit.turned(place.x).moved(place);
     return glassware(roundedRect({-46, -50, 92, 109}, 22), heap) + box({-42, -62, 84, 16}, ingredient.color, 8);
 }
 
-Art vesselOf(Ingredient const& ingredient)
+Art vesselOf(const Ingredient& ingredient)
 {
     return ingredient.bit.isEmpty() ? bottle(ingredient) : jarOf(ingredient);
 }
 
-/// It starts and ends at the ingredient's home, which is its origin.
-Clip pouring(Ingredient const& ingredient, int firstDrop)
+// It starts and ends at the ingredient's home, which is its origin.
+Clip pouring(const Ingredient& ingredient, int firstDrop)
 {
     constexpr int flowFrames = 20;
     constexpr int fallFrames = 7;
     constexpr double fall = 128;
     constexpr double tilt = -118;
-    Point const splash = cauldronMouth - ingredient.home;
-    Point const spout = splash - Point{0, fall};
-    Pose const tipped{.at = spout - polar(vesselSize.height / 2 * 1.2, tilt - 90), .scale = 1.2, .turn = tilt};
-    Pose const upright{.at = tipped.at, .scale = 1.2};
+    const Point splash = cauldronMouth - ingredient.home;
+    const Point spout = splash - Point{0, fall};
+    const Pose tipped{.at = spout - polar(vesselSize.height / 2 * 1.2, tilt - 90), .scale = 1.2, .turn = tilt};
+    const Pose upright{.at = tipped.at, .scale = 1.2};
 
     Clip clip;
-    int const landing = firstDrop + fallFrames;
+    const int landing = firstDrop + fallFrames;
     clip.add(fill(ellipse({230, 54}), ingredient.color))
         .at(splash + Point{0, 5})
         .from(landing)
         .play(Motion({.scale = 0.1}).to(flowFrames, {}, Ease::Out).to(6, {.alpha = 0}), landing);
-    auto const drop = ingredient.bit.isEmpty() ? oval({}, {24, 46}, ingredient.color) : ingredient.bit;
+    const auto drop = ingredient.bit.isEmpty() ? oval({}, {24, 46}, ingredient.color) : ingredient.bit;
     for (int start = firstDrop; start < firstDrop + flowFrames - 3; start += ingredient.bit.isEmpty() ? 1 : 4)
         clip.add(drop)
             .at(spout + Point{0, 14})
@@ -138,13 +138,13 @@ Clip pouring(Ingredient const& ingredient, int firstDrop)
     return clip;
 }
 
-void addIngredients(Scene& scene, std::vector<Ingredient> const& ingredients, int game)
+void addIngredients(Scene& scene, const std::vector<Ingredient>& ingredients, int game)
 {
     int place = 0;
-    for (auto const& ingredient : ingredients)
+    for (const auto& ingredient : ingredients)
         scene.add(fmt::format("p{}", ++place), oval({}, {104, 22}, ingredient.color.lighter(0.45)))
             .at(ingredient.home.x, shelfLine);
-    for (auto const& ingredient : ingredients) {
+    for (const auto& ingredient : ingredients) {
         Clip clip;
         clip.add(padded(vesselOf(ingredient), vesselSize.width)).on(1);
         clip.add(fmt::format("obj{0}{0}", ingredient.number), pouring(ingredient, pourFrame(game, ingredient.number)))
@@ -156,10 +156,10 @@ void addIngredients(Scene& scene, std::vector<Ingredient> const& ingredients, in
     }
 }
 
-/// The tray and the stand on which the spoon hangs, which slide away together.
+// The tray and the stand on which the spoon hangs, which slide away together.
 Art baseOf(Color color)
 {
-    auto const stand = groundShadow(150).moved({44, 72})
+    const auto stand = groundShadow(150).moved({44, 72})
         + stroke("M78 60 V-206 q0 -26 -26 -26 q-20 0 -20 22 v20", palette::grey.darker(0.15), 10)
         + box({-8, 50, 116, 24}, color, 12);
     return tray({690, 150}).moved({0, 266}) + stand.moved(spoonHome);
@@ -168,7 +168,7 @@ Art baseOf(Color color)
 void addSpoon(Scene& scene)
 {
     // The class stops the scene's own children, so what is to keep moving lies one clip deeper.
-    auto const spoon = still(looping(padded(withRim(woodenSpoon().turned(10), 5), 130), motion::wiggle(3).wait(40)));
+    const auto spoon = still(looping(padded(withRim(woodenSpoon().turned(10), 5), 130), motion::wiggle(3).wait(40)));
     scene.add("spoon", spoon).at(spoonHome).touchTarget().apartFrom("mixture");
 }
 
@@ -187,17 +187,17 @@ Clip progressBar(Color color)
     return bar;
 }
 
-std::vector<Ingredient> ingredientsFor(Level& level, Experiment const& experiment)
+std::vector<Ingredient> ingredientsFor(Level& level, const Experiment& experiment)
 {
-    int const count = level.ramp(4, 5);
-    auto const colors = level.random.sample(palette::rainbow, count);
-    auto const homes = row(count, {0, shelfLine - vesselSize.height / 2}, count == 5 ? 136 : 160);
-    auto const homeOf = level.random.derangement(count);
+    const int count = level.ramp(4, 5);
+    const auto colors = level.random.sample(palette::rainbow, count);
+    const auto homes = row(count, {0, shelfLine - vesselSize.height / 2}, count == 5 ? 136 : 160);
+    const auto homeOf = level.random.derangement(count);
     std::vector<Ingredient> ingredients;
     for (int index = 0; index < count; ++index) {
         // Ingredients 2 and 3 are jars: the class has the sound of running water only for the others.
-        int const number = ingredientNumbers[index];
-        auto const bit = number == 2 || number == 3 ? picture(experiment.bits.at(number - 2), 48) : Art();
+        const int number = ingredientNumbers[index];
+        const auto bit = number == 2 || number == 3 ? picture(experiment.bits.at(number - 2), 48) : Art();
         ingredients.push_back({number, colors[index], bit, homes[homeOf[index]]});
     }
     return ingredients;
@@ -205,16 +205,16 @@ std::vector<Ingredient> ingredientsFor(Level& level, Experiment const& experimen
 
 Game makeGame(Level& level)
 {
-    int const number = level.index + 1;
-    auto const experiment = level.cycle(experiments());
-    auto const ingredients = ingredientsFor(level, experiment);
+    const int number = level.index + 1;
+    const auto experiment = level.cycle(experiments());
+    const auto ingredients = ingredientsFor(level, experiment);
     constexpr std::array paints{palette::violet, rgb(0x35b4a8), palette::coral, rgb(0x5577d9), palette::orange};
     constexpr std::array brews{rgb(0x7ee05a), palette::pink, palette::sky, palette::sun, rgb(0xb48cff)};
     using enum Pot::Shape;
-    Pot const pot{
+    const Pot pot{
         level.cycle(std::array{Cauldron, Flask, Tub, Beaker}), level.cycle(paints), picture(experiment.bits.front())};
     Potion potion{.pot = pot, .brew = level.cycle(brews), .scientist = level.index};
-    for (auto const& name : experiment.surprises)
+    for (const auto& name : experiment.surprises)
         potion.surprises.push_back(picture(name));
 
     Scene scene;

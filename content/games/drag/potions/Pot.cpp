@@ -24,8 +24,8 @@ Art cauldron(Color color)
 
 Art tub(Color hoops)
 {
-    auto const staves = svgPath("M-170 16 Q-184 110 -146 204 Q0 250 146 204 Q184 110 170 16 Q0 88 -170 16z");
-    auto const joints = mirrored(
+    const auto staves = svgPath("M-170 16 Q-184 110 -146 204 Q0 250 146 204 Q184 110 170 16 Q0 88 -170 16z");
+    const auto joints = mirrored(
         stroke("M36 50 V230 M104 40 Q110 130 92 222 M150 24 Q160 120 130 214", palette::wood.darker(0.16), 5));
     return fill(staves, palette::wood)
         + clipped(joints + stroke("M-190 62 Q0 128 190 62 M-180 164 Q0 226 180 164", hoops, 18), staves);
@@ -33,8 +33,8 @@ Art tub(Color hoops)
 
 Art glass(std::string_view outline, Color liquid)
 {
-    auto const walls = svgPath(outline);
-    auto const shine = palette::white.withAlpha(0.6);
+    const auto walls = svgPath(outline);
+    const auto shine = palette::white.withAlpha(0.6);
     return layered({
         fill(walls, rgb(0xf2fbff)),
         fill(grow(walls, -12), liquid),
@@ -45,7 +45,7 @@ Art glass(std::string_view outline, Color liquid)
     });
 }
 
-Art bodyOf(Pot const& pot, Color liquid)
+Art bodyOf(const Pot& pot, Color liquid)
 {
     switch (pot.shape) {
     case Pot::Shape::Cauldron:
@@ -72,7 +72,7 @@ Art Pot::back(Color liquid) const
 Art Pot::front(Color liquid) const
 {
     constexpr Point label{0, 138};
-    auto const lip = intersect(subtract(ellipse(outerRim), ellipse(innerRim)), rect({-200, 0, 400, 100}));
+    const auto lip = intersect(subtract(ellipse(outerRim), ellipse(innerRim)), rect({-200, 0, 400, 100}));
     return bodyOf(*this, liquid) + outlined(circle(label, 48), palette::cream, color.darker(0.12), 6)
         + emblem.fitted(62).moved(label) + fill(lip, color.lighter(0.25));
 }

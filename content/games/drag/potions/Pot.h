@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// What a potion is brewed in. It is drawn about the middle of the liquid's surface.
+// What a potion is brewed in. It is drawn about the middle of the liquid's surface.
 struct Pot {
     enum class Shape { Cauldron, Beaker, Tub, Flask };
 
@@ -15,7 +15,7 @@ struct Pot {
     Art emblem;
 
     Art back(Color liquid) const;
-    /// The liquid shows through those that are made of glass.
+    // The liquid shows through those that are made of glass.
     Art front(Color liquid) const;
 };
 

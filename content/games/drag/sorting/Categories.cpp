@@ -14,16 +14,16 @@ namespace {
 constexpr int leastOnSign = 2;
 constexpr int mostOnSign = 3;
 
-std::vector<std::string> examplesOf(Category const& kind, double signWidth)
+std::vector<std::string> examplesOf(const Category& kind, double signWidth)
 {
     return {kind.things.begin(), kind.things.begin() + (signWidth > 300 ? mostOnSign : leastOnSign)};
 }
 
 }
 
-Category const& category(std::string const& name)
+const Category& category(const std::string& name)
 {
-    static std::map<std::string, Category> const all{
+    static const std::map<std::string, Category> all{
         {"fruit",
             {basket, wood, "monkey", "",
                 {"apple", "banana", "grapes", "strawberry", "pear", "orange", "cherries", "watermelon", "pineapple"}}},
@@ -82,32 +82,32 @@ Category const& category(std::string const& name)
     return all.at(name);
 }
 
-Items itemsOf(Category const& kind, int count, Random& random)
+Items itemsOf(const Category& kind, int count, Random& random)
 {
-    auto const skipped = std::min<std::ptrdiff_t>(leastOnSign, std::ssize(kind.things) - count);
+    const auto skipped = std::min<std::ptrdiff_t>(leastOnSign, std::ssize(kind.things) - count);
     return itemsNamed(random.sample(std::vector(kind.things.begin() + skipped, kind.things.end()), count));
 }
 
-Container signedVessel(Category const& kind, Size size)
+Container signedVessel(const Category& kind, Size size)
 {
     auto vessel = kind.vessel(size, kind.color);
-    auto const box
+    const auto box
         = Rect::around(vessel.face.at(0.5, 0.47), {size.width * 0.74, std::min(136.0, vessel.face.height * 0.92)});
     vessel.front += sign(examplesOf(kind, box.width), box);
     return vessel;
 }
 
-void addCollectors(Sorting& sorting, std::vector<std::string> const& names, int each, Random& random)
+void addCollectors(Sorting& sorting, const std::vector<std::string>& names, int each, Random& random)
 {
-    int const count = static_cast<int>(names.size());
+    const int count = static_cast<int>(names.size());
     // The vessels are low, so that the collectors can see over what is put in.
-    Size const size{vesselSize(count, sorting.waiting).width, 200};
-    double const scale = count == 2 ? 0.74 : 0.68;
-    Point const seat = Point{0, -166} - Pet::neck * scale;
+    const Size size{vesselSize(count, sorting.waiting).width, 200};
+    const double scale = count == 2 ? 0.74 : 0.68;
+    const Point seat = Point{0, -166} - Pet::neck * scale;
     auto name = names.begin();
-    for (auto const foot : feetInRow(count, sorting.waiting.footLine + 16)) {
-        auto const& kind = category(*name++);
-        auto const items = sorting.filling == Filling::Frames
+    for (const auto foot : feetInRow(count, sorting.waiting.footLine + 16)) {
+        const auto& kind = category(*name++);
+        const auto items = sorting.filling == Filling::Frames
             ? Items(each, itemNamed(kind.things[random.below(leastOnSign)]))
             : itemsOf(kind, each, random);
         auto group = inVessel(signedVessel(kind, size), foot, items, 126);

@@ -4,12 +4,12 @@
 
 namespace content::homes {
 
-Art block(Rect const& box, Paint paint, double radius)
+Art block(const Rect& box, Paint paint, double radius)
 {
     return fill(roundedRect(box, radius), paint);
 }
 
-Art standing(char const* name, double side, Point foot)
+Art standing(const char* name, double side, Point foot)
 {
     return picture(name, side).standingOn(foot);
 }

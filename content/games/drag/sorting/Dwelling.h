@@ -6,13 +6,13 @@
 
 namespace content::homes {
 
-/// Where something lives or is kept. It stands on the origin, and is at most 300 wide and high.
+// Where something lives or is kept. It stands on the origin, and is at most 300 wide and high.
 struct Dwelling {
     Art back;
     Art front;
-    /// Whoever comes home stands in this box, between `back` and `front`.
+    // Whoever comes home stands in this box, between `back` and `front`.
     Rect seat;
-    /// Any one of these is at home here, and in no other dwelling of the same neighbourhood.
+    // Any one of these is at home here, and in no other dwelling of the same neighbourhood.
     std::vector<std::string> residents;
 };
 
@@ -24,9 +24,9 @@ inline constexpr Color straw = rgb(0xf5cf6b);
 inline constexpr Color enamel = rgb(0xf4f7fd);
 inline constexpr Color metal = rgb(0xa9b4cc);
 
-/// A box with slightly rounded corners.
-Art block(Rect const&, Paint, double radius = 8);
-/// A picture of the vocabulary.
-Art standing(char const* name, double side, Point foot);
+// A box with slightly rounded corners.
+Art block(const Rect&, Paint, double radius = 8);
+// A picture of the vocabulary.
+Art standing(const char* name, double side, Point foot);
 
 }

@@ -12,30 +12,30 @@ constexpr double gableHeight = 84;
 
 Path gabledWall(Size size)
 {
-    double const half = size.width / 2;
+    const double half = size.width / 2;
     return polygon(
         {{-half, -40}, {-half, -size.height}, {0, -size.height - gableHeight}, {half, -size.height}, {half, -40}});
 }
 
 Path eaves(Size size)
 {
-    double const half = size.width / 2 + 20;
+    const double half = size.width / 2 + 20;
     return polyline({{-half, 4 - size.height}, {0, -size.height - gableHeight}, {half, 4 - size.height}});
 }
 
 Art floorOf(Size size, Color color)
 {
-    double const half = size.width / 2;
+    const double half = size.width / 2;
     return fill(roundedPolygon({{-half - 6, -56}, {half + 6, -56}, {half + 44, 30}, {-half - 44, 30}}, 16), color);
 }
 
-/// Evenly spaced lines from the floor up to the roof.
+// Evenly spaced lines from the floor up to the roof.
 Path uprights(Size size, int bays)
 {
     Path lines;
     for (int index = 0; index <= bays; ++index) {
-        double const across = 2.0 * index / bays - 1;
-        double const x = across * size.width / 2;
+        const double across = 2.0 * index / bays - 1;
+        const double x = across * size.width / 2;
         lines.add(segment({x, -52}, {x, -size.height - gableHeight * (1 - std::abs(across))}));
     }
     return lines;
@@ -45,7 +45,7 @@ Path uprights(Size size, int bays)
 
 Art stable(Size size, Color paint)
 {
-    auto const boards = rgb(0xcb9768);
+    const auto boards = rgb(0xcb9768);
     constexpr Color straw = rgb(0xfbe596);
     return layered({
         fill(gabledWall(size), boards),
@@ -67,7 +67,7 @@ Point onRoof(Size size, double across)
 Art greenhouse(Size size)
 {
     constexpr Color panes = rgb(0xc5efe6);
-    auto const glint = stroke("M0 0 l40 -40 M14 16 l18 -18", palette::white.withAlpha(0.8), 7);
+    const auto glint = stroke("M0 0 l40 -40 M14 16 l18 -18", palette::white.withAlpha(0.8), 7);
     return layered({
         fill(gabledWall(size), panes.withAlpha(0.93)),
         repeated(glint.moved({30 - size.width / 2, 80 - size.height}), 3, {size.width / 3, 0}),

@@ -8,7 +8,7 @@ namespace content {
 
 Art stable(Size, Color);
 Art greenhouse(Size);
-/// Where a bird can stand on either: `across` runs from -1 at the left eave to 1 at the right.
+// Where a bird can stand on either: `across` runs from -1 at the left eave to 1 at the right.
 Point onRoof(Size, double across);
 
 }

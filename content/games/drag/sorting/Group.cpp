@@ -17,7 +17,7 @@ using namespace sketch;
 
 namespace {
 
-/// Every other seat is raised. Those come first, so that they are drawn behind their neighbours.
+// Every other seat is raised. Those come first, so that they are drawn behind their neighbours.
 std::vector<Point> staggered(std::vector<Point> seats, double rise)
 {
     for (size_t index = 1; index < seats.size(); index += 2)
@@ -50,12 +50,12 @@ Art laughingFace(double width)
 
 }
 
-Item itemNamed(std::string const& name)
+Item itemNamed(const std::string& name)
 {
     return {name, isInVocabulary(name) ? picture(name) : litter(name).fitted(pictureSide), {}};
 }
 
-Items itemsNamed(std::vector<std::string> const& names)
+Items itemsNamed(const std::vector<std::string>& names)
 {
     Items items;
     std::ranges::transform(names, std::back_inserter(items), itemNamed);
@@ -65,7 +65,7 @@ Items itemsNamed(std::vector<std::string> const& names)
 Art Group::full() const
 {
     Art art = shadow + snapshot(host.waiting) + back;
-    for (auto const& item : items)
+    for (const auto& item : items)
         art += item.seated;
     return art + snapshot(livelyFront());
 }
@@ -73,7 +73,7 @@ Art Group::full() const
 Art Group::paddedBack() const
 {
     Art art = fill(rect(full().bounds()), palette::clear) + shadow + back;
-    for (auto const& item : items)
+    for (const auto& item : items)
         art += showsShadows ? awaiting(item.seated) : Art();
     return art;
 }
@@ -91,7 +91,7 @@ Clip Group::rejoicing() const
     Clip body;
     body.add(back);
     int variant = 0;
-    for (auto const& item : items)
+    for (const auto& item : items)
         body.add(gladItem(item, variant++));
     body.add(face ? front + laughingFace(face->width).moved(face->centre()) : front);
 
@@ -102,31 +102,31 @@ Clip Group::rejoicing() const
     return clip;
 }
 
-Group inVessel(Container const& vessel, Point foot, Items items, double largestItem)
+Group inVessel(const Container& vessel, Point foot, Items items, double largestItem)
 {
     constexpr double lean = 20;
     constexpr int mostInRow = 4;
-    int const count = static_cast<int>(items.size());
-    auto const body = vessel.front.bounds();
-    double const side = std::min({largestItem, body.width * 0.54, body.width * 1.3 / std::min(count, mostInRow)});
-    double const step = std::min(side, (body.width * 0.92 - side) / std::max(count - 1, 1));
+    const int count = static_cast<int>(items.size());
+    const auto body = vessel.front.bounds();
+    const double side = std::min({largestItem, body.width * 0.54, body.width * 1.3 / std::min(count, mostInRow)});
+    const double step = std::min(side, (body.width * 0.92 - side) / std::max(count - 1, 1));
 
-    Point const middle = between(vessel.mouth, vessel.face.at(0.5, 0));
+    const Point middle = between(vessel.mouth, vessel.face.at(0.5, 0));
     auto item = items.begin();
-    for (auto const seat : staggered(row(count, middle, step), count > mostInRow ? side * 0.26 : 0)) {
-        auto const art = item->look.fitted(side).turned(lean * seat.x / body.width);
+    for (const auto seat : staggered(row(count, middle, step), count > mostInRow ? side * 0.26 : 0)) {
+        const auto art = item->look.fitted(side).turned(lean * seat.x / body.width);
         (item++)->seated = withRim(art, 4).moved(seat - Point{0, art.height() * 0.36});
     }
     return {foot - Point{0, body.bottom()}, vessel.back, vessel.front, items, shadowUnder(vessel.front)};
 }
 
-Art sign(std::vector<std::string> const& names, Rect const& box)
+Art sign(const std::vector<std::string>& names, const Rect& box)
 {
-    int const count = static_cast<int>(names.size());
-    double const step = (box.width - 14) / count;
+    const int count = static_cast<int>(names.size());
+    const double step = (box.width - 14) / count;
     Art art = raised(roundedRect(box, std::min(22.0, box.height * 0.3)), palette::cream);
     auto name = names.begin();
-    for (auto const place : row(count, box.centre(), step))
+    for (const auto place : row(count, box.centre(), step))
         art += itemNamed(*name++).look.fitted(Size{step - 6, box.height - 16}).moved(place);
     return art;
 }
@@ -134,9 +134,9 @@ Art sign(std::vector<std::string> const& names, Rect const& box)
 Clip smilingFace(double width, int variant)
 {
     constexpr int blinkFrames = 4;
-    int const awake = 64 + variant * 17 % 45;
-    double const scale = width / 100;
-    auto const open = mirrored(
+    const int awake = 64 + variant * 17 % 45;
+    const double scale = width / 100;
+    const auto open = mirrored(
         disc({25, -9}, 14, palette::white) + disc({24, -8}, 8.5, palette::ink) + disc({27, -12}, 3, palette::white));
 
     Clip face;
@@ -146,13 +146,13 @@ Clip smilingFace(double width, int variant)
     return face.lasts(awake + blinkFrames).solid();
 }
 
-Art awaiting(Art const& art)
+Art awaiting(const Art& art)
 {
-    auto const outline = coverage(art);
+    const auto outline = coverage(art);
     return fill(outline, palette::white) + fill(grow(outline, -3), rgb(0xaaa2c6));
 }
 
-Clip gladItem(Item const& item, int variant)
+Clip gladItem(const Item& item, int variant)
 {
     return looping(item.seated, motion::bounce(20, 10).repeated(2).wait(20 + variant % 4 * 5));
 }

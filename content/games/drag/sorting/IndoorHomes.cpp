@@ -12,9 +12,9 @@ using namespace sketch;
 
 namespace {
 
-Dwelling keptWith(Container const& vessel, Art const& company, Names residents)
+Dwelling keptWith(const Container& vessel, const Art& company, Names residents)
 {
-    auto const placed = vessel.moved({0, -vessel.whole().bounds().bottom()});
+    const auto placed = vessel.moved({0, -vessel.whole().bounds().bottom()});
     return {placed.back + company.standingOn(placed.mouth + Point{-46, 36}), placed.front,
         Rect::around(placed.mouth + Point{42, -30}, {130, 130}), std::move(residents)};
 }
@@ -34,7 +34,7 @@ Dwelling bed()
 
 Dwelling bookshelf()
 {
-    auto const books = block({0, -84, 24, 84}, coral, 3) + block({26, -72, 20, 72}, sun, 3)
+    const auto books = block({0, -84, 24, 84}, coral, 3) + block({26, -72, 20, 72}, sun, 3)
         + block({48, -88, 26, 88}, sky, 3) + block({76, -76, 20, 76}, leaf, 3);
     return {layered({
                 block({-125, -280, 250, 280}, wood),
@@ -46,7 +46,7 @@ Dwelling bookshelf()
 
 Dwelling wardrobe()
 {
-    auto const hanger = stroke("M0 -252 v18 l-36 20 h72 l-36 -20", white, 5);
+    const auto hanger = stroke("M0 -252 v18 l-36 20 h72 l-36 -20", white, 5);
     return {layered({
                 block({-122, -290, 244, 280}, violet.lighter(0.2), 14) + mirrored(block({80, -14, 26, 14}, gloom, 4)),
                 block({-108, -274, 216, 190}, gloom) + stroke("M-105 -252 h210", metal, 7),
@@ -59,8 +59,8 @@ Dwelling wardrobe()
 
 Dwelling fishBowl()
 {
-    auto const glass = intersect(circle({0, -115}, 135), rect({-140, -222, 280, 222}));
-    auto const below = [&](double y) { return intersect(grow(glass, -5), rect({-140, y, 280, -y})); };
+    const auto glass = intersect(circle({0, -115}, 135), rect({-140, -222, 280, 222}));
+    const auto below = [&](double y) { return intersect(grow(glass, -5), rect({-140, y, 280, -y})); };
     return {fill(glass, enamel) + fill(below(-188), water.lighter(0.25)) + fill(below(-34), straw)
             + standing("coral", 66, {-70, -28}) + disc({-66, -150}, 9, white) + disc({-80, -124}, 6, white),
         line(glass, white, 7) + block({-96, -234, 192, 18}, white, 9), {-44, -172, 132, 120},
@@ -77,7 +77,7 @@ Dwelling vase()
 
 Dwelling bathtub()
 {
-    auto const foam = repeated(disc({-104, -128}, 26, white) + disc({-70, -122}, 20, water.lighter(0.5)), 4, {62, 0});
+    const auto foam = repeated(disc({-104, -128}, 26, white) + disc({-70, -122}, 20, water.lighter(0.5)), 4, {62, 0});
     return {
         stroke("M-124 -120 V-240 q0 -30 44 -24", metal, 11) + shape("M-96 -244 a26 26 0 0 1 46 -24 z", metal) + foam,
         mirrored(block({70, -24, 28, 24}, sun)) + shape("M-136 -112 h272 q0 98 -76 98 h-120 q-76 0 -76 -98 z", sky)
@@ -118,14 +118,14 @@ Dwelling fruitBowl()
 
 Dwelling pencilPot()
 {
-    auto const pencils
+    const auto pencils
         = picture("pen", 130).turned(-55).moved({-16, 0}) + picture("pencil", 130).turned(-45).moved({22, 0});
     return keptWith(bin({220, 150}, sun), pencils, {"crayon", "paintbrush"});
 }
 
 Dwelling toothMug()
 {
-    auto const mug = bin({236, 170}, leaf).labelled(picture("tooth"));
+    const auto mug = bin({236, 170}, leaf).labelled(picture("tooth"));
     return keptWith(mug, picture("toothpaste", 120).turned(-55), {"toothbrush"});
 }
 
@@ -156,13 +156,13 @@ Dwelling toilet()
 
 Dwelling cookieJar()
 {
-    auto const glass = jar({200, 240}).moved({0, -120});
+    const auto glass = jar({200, 240}).moved({0, -120});
     return {glass.back + mirrored(standing("cookie", 84, {44, -10})), glass.front, {-52, -186, 104, 104}, {"cookie"}};
 }
 
 Dwelling catBasket()
 {
-    auto const weave = repeated(stroke("M-100 -62 l6 44", wood.darker(0.2), 6), 3, {36, 0});
+    const auto weave = repeated(stroke("M-100 -62 l6 44", wood.darker(0.2), 6), 3, {36, 0});
     return {oval({0, -104}, {270, 130}, wood.darker(0.14)) + oval({0, -92}, {226, 84}, pink.lighter(0.3)),
         layered({
             shape("M-135 -104 q135 56 270 0 q0 104 -60 104 h-150 q-60 0 -60 -104 z", wood) + mirrored(weave),

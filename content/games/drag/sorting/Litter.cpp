@@ -50,10 +50,10 @@ Art paperBag()
         + shape("M17 -42 l9 7 l8 -7 l4 88 l-10 -14 l-9 14 z", wood.darker(0.18));
 }
 
-/// Empty, with a gleam down its left side.
-Art glassware(Path const& outline, Color tint)
+// Empty, with a gleam down its left side.
+Art glassware(const Path& outline, Color tint)
 {
-    auto const bounds = outline.bounds();
+    const auto bounds = outline.bounds();
     return outlined(outline, tint.lighter(0.75), tint, 4)
         + line(segment(bounds.at(0.22, 0.52), bounds.at(0.24, 0.82)), white, 6);
 }
@@ -75,7 +75,7 @@ Art tumbler()
     return glassware(svgPath("M-34 -40 h68 l-8 84 h-52 z"), sky) + outlined(ellipse({0, -40}, {68, 16}), white, sky, 4);
 }
 
-Art jarOf(char const* flavour, Color lid)
+Art jarOf(const char* flavour, Color lid)
 {
     return glassware(roundedRect(Rect{-38, -34, 76, 82}, 18), sky) + box({-34, -48, 68, 17}, lid, 6)
         + picture(flavour, 42).moved({7, 9});
@@ -139,9 +139,9 @@ Art melonRind()
 
 }
 
-Art litter(std::string const& name)
+Art litter(const std::string& name)
 {
-    static std::map<std::string, Art> const drawings{
+    static const std::map<std::string, Art> drawings{
         {"newspaper", newspaper()},
         {"sheet", sheet()},
         {"paper-plane", paperPlane()},
@@ -165,12 +165,12 @@ Art litter(std::string const& name)
 
 Container wheelieBin(Size size, Color color)
 {
-    auto const all = Rect::around({}, size);
-    Rect const collar{all.x, all.y + 22, all.width, 30};
-    Rect const lid{all.x + 14, all.y - all.height * 0.3, all.width - 28, all.height * 0.3 + 10};
-    auto const body
+    const auto all = Rect::around({}, size);
+    const Rect collar{all.x, all.y + 22, all.width, 30};
+    const Rect lid{all.x + 14, all.y - all.height * 0.3, all.width - 28, all.height * 0.3 + 10};
+    const auto body
         = roundedPolygon({collar.at(0.03, 0.5), collar.at(0.97, 0.5), all.at(0.9, 0.96), all.at(0.1, 0.96)}, 20);
-    Point const axle = all.at(0.86, 1) - Point{0, 28};
+    const Point axle = all.at(0.86, 1) - Point{0, 28};
     return {
         box(Rect::around(lid.at(0.5, 0), {90, 30}), color.darker(0.2), 12)
             + outlined(roundedRect(lid, 26), color.darker(0.15), color, 12)

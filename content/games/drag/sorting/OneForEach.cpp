@@ -23,14 +23,14 @@ enum class Task { Feed, Plant, Hatch };
 struct Round {
     Task task;
     Backdrop backdrop;
-    /// What the child gives.
-    char const* gift;
-    /// The pets who eat it, or the pictures that come of it; they take turns along the row.
+    // What the child gives.
+    const char* gift;
+    // The pets who eat it, or the pictures that come of it; they take turns along the row.
     Names takers;
-    char const* sound;
+    const char* sound;
 };
 
-std::vector<Round> const rounds{
+const std::vector<Round> rounds{
     {Task::Feed, Backdrop::Meadow, "carrot", {"rabbit"}, "chew"},
     {Task::Plant, Backdrop::Farm, "seedling", {"sunflower"}, "slide_up"},
     {Task::Feed, Backdrop::Garden, "corn", {"pig"}, "pig"},
@@ -49,13 +49,13 @@ std::vector<Round> const rounds{
 
 // Each place is drawn 200 wide and stands on the origin. It is free on frame 1 and filled on frame 2.
 
-Clip hungryAnimal(Pet const& animal, Art const& meal, int index)
+Clip hungryAnimal(const Pet& animal, const Art& meal, int index)
 {
     constexpr Point wish{26, -322};
-    auto const dish = bowl({112, 48}, palette::rainbow[index * 4 % palette::rainbow.size()]).moved({0, -24});
+    const auto dish = bowl({112, 48}, palette::rainbow[index * 4 % palette::rainbow.size()]).moved({0, -24});
     constexpr Point paws{0, -22};
     constexpr double scale = 0.5;
-    auto const hearts
+    const auto hearts
         = fill(heart(46).moved({-26, 6}), palette::coral) + fill(heart(30).moved({24, -14}), palette::pink);
 
     Clip clip;
@@ -70,10 +70,10 @@ Clip hungryAnimal(Pet const& animal, Art const& meal, int index)
     return clip;
 }
 
-/// `gift` waits a moment, and gives way to what comes of it. Both stand on the origin.
-Clip turningInto(Art const& gift, Motion const& waiting, Art const& outcome)
+// `gift` waits a moment, and gives way to what comes of it. Both stand on the origin.
+Clip turningInto(const Art& gift, const Motion& waiting, const Art& outcome)
 {
-    int const change = waiting.frames();
+    const int change = waiting.frames();
     Clip clip;
     clip.add(gift).during(1, change).play(waiting);
     clip.add(looping(outcome, motion::bounce(12, 10).wait(24)))
@@ -82,13 +82,13 @@ Clip turningInto(Art const& gift, Motion const& waiting, Art const& outcome)
     return clip.stopAtEnd();
 }
 
-Clip gardenBed(Art const& crop, Art const& seedling)
+Clip gardenBed(const Art& crop, const Art& seedling)
 {
     constexpr Point soil{0, -66};
-    auto const bed = crate({190, 84}).moved({0, -42});
-    auto const young = seedling.fitted(104).standingOn({});
-    auto const leaves = mirrored(shape("M0 0 q10 -56 84 -52 q-14 52 -84 52 z", palette::leaf.darker(0.15)));
-    auto const grown = leaves + withRim(crop.fitted(Size{160, 200}), 3).standingOn({0, -8});
+    const auto bed = crate({190, 84}).moved({0, -42});
+    const auto young = seedling.fitted(104).standingOn({});
+    const auto leaves = mirrored(shape("M0 0 q10 -56 84 -52 q-14 52 -84 52 z", palette::leaf.darker(0.15)));
+    const auto grown = leaves + withRim(crop.fitted(Size{160, 200}), 3).standingOn({0, -8});
 
     Clip clip;
     clip.add(shadowUnder(bed.front) + bed.back);
@@ -99,12 +99,12 @@ Clip gardenBed(Art const& crop, Art const& seedling)
     return clip;
 }
 
-Clip strawNest(Art const& hatchling, Art const& egg)
+Clip strawNest(const Art& hatchling, const Art& egg)
 {
     constexpr Point hollow{0, -44};
     constexpr Color straw = rgb(0xf0c060);
-    auto const laid = egg.fitted(118).standingOn({});
-    auto const wall = shape("M-96 -72 q96 34 192 0 q-4 72 -96 72 t-96 -72 z", straw)
+    const auto laid = egg.fitted(118).standingOn({});
+    const auto wall = shape("M-96 -72 q96 34 192 0 q-4 72 -96 72 t-96 -72 z", straw)
         + stroke("M-98 -70 q98 34 196 0 M-78 -42 q50 20 104 10 M-20 -14 q50 4 92 -26", straw.darker(0.22), 6);
 
     Clip clip;
@@ -115,20 +115,20 @@ Clip strawNest(Art const& hatchling, Art const& egg)
     return clip;
 }
 
-Clip placeOf(Round const& round, int index)
+Clip placeOf(const Round& round, int index)
 {
-    auto const& taker = round.takers[index % round.takers.size()];
-    auto const gift = picture(round.gift);
+    const auto& taker = round.takers[index % round.takers.size()];
+    const auto gift = picture(round.gift);
     auto clip = round.task == Task::Feed ? hungryAnimal(pet(taker), gift, index)
         : round.task == Task::Plant      ? gardenBed(picture(taker), gift)
                                          : strawNest(picture(taker), gift);
     return clip.stopAt(2).solid();
 }
 
-/// The row stands in it. A rooster keeps watch over the nests.
+// The row stands in it. A rooster keeps watch over the nests.
 Clip shelter(Task task, double width, Color paint)
 {
-    Size const size{width, task == Task::Hatch ? 290.0 : task == Task::Plant ? 350.0 : 370.0};
+    const Size size{width, task == Task::Hatch ? 290.0 : task == Task::Plant ? 350.0 : 370.0};
     Clip clip;
     clip.add(task == Task::Plant ? greenhouse(size) : stable(size, paint));
     if (task == Task::Hatch)
@@ -137,7 +137,7 @@ Clip shelter(Task task, double width, Color paint)
     return clip;
 }
 
-/// Points down at the origin.
+// Points down at the origin.
 Clip bobbingArrow()
 {
     return looping(withRim(arrow(70, palette::coral).turned(90), 5).standingOn({}), motion::bob(16, 20));
@@ -147,28 +147,28 @@ Game makeGame(Level& level)
 {
     constexpr std::array instructions{"one_meal_each", "one_seedling_each", "one_egg_each"};
     constexpr std::array paints{palette::red, palette::sky, palette::leaf, palette::coral};
-    auto const& round = level.cycle(rounds);
-    int const count = level.ramp(2, 5);
+    const auto& round = level.cycle(rounds);
+    const int count = level.ramp(2, 5);
     // In some early games the last place has been served already, which shows what to do.
-    int const shown = count + (level.index % 4 == 1 && count < 4);
-    double const step = std::min(380.0, 930.0 / shown);
-    double const scale = std::min(step / 212, round.task == Task::Feed ? 1.22 : 1.6);
+    const int shown = count + (level.index % 4 == 1 && count < 4);
+    const double step = std::min(380.0, 930.0 / shown);
+    const double scale = std::min(step / 212, round.task == Task::Feed ? 1.22 : 1.6);
 
     // The later games have one thing too many: a gift to spare, or something that nobody wants.
-    bool const hasExtra = level.index >= 4;
-    bool const hasSpare = hasExtra && level.index % 3 == 0;
-    Items const gifts(count + hasSpare, itemNamed(round.gift));
+    const bool hasExtra = level.index >= 4;
+    const bool hasSpare = hasExtra && level.index % 3 == 0;
+    const Items gifts(count + hasSpare, itemNamed(round.gift));
     Items strangers;
     if (hasExtra && !hasSpare)
         strangers.push_back(itemNamed(level.random.pick(Names{"boot", "soccer-ball", "teddy-bear", "umbrella"})));
-    auto const waiting = onGround(count + hasExtra);
+    const auto waiting = onGround(count + hasExtra);
 
     Scene scene;
     scene.add(shelter(round.task, std::min(930.0, step * shown + 40), level.cycle(paints)))
         .at(0, waiting.footLine)
         .untouchable();
     Names places;
-    auto const feet = row(shown, {0, waiting.footLine}, step);
+    const auto feet = row(shown, {0, waiting.footLine}, step);
     for (int index = 0; index < shown; ++index) {
         auto place = placeOf(round, index);
         places.push_back(fmt::format("container_{}", index + 1));
@@ -177,8 +177,8 @@ Game makeGame(Level& level)
     if (round.task != Task::Feed)
         scene.add("feedArrow", bobbingArrow()).at(feet.front() - Point{0, 186 * scale}).untouchable();
 
-    auto const& first = round.takers.front();
-    auto const hero = (round.task == Task::Feed ? pet(first).art() : picture(first)).fitted(100);
+    const auto& first = round.takers.front();
+    const auto hero = (round.task == Task::Feed ? pet(first).art() : picture(first)).fitted(100);
     Game game{
         .className = "OneToOne_Act",
         .n = count,

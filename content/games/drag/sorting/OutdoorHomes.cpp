@@ -13,7 +13,7 @@ namespace {
 
 constexpr Rect parkingPlace{-90, -146, 180, 152};
 
-Art planks(Path const& wall, Color color)
+Art planks(const Path& wall, Color color)
 {
     return fill(wall, color) + clipped(repeated(block({-150, -280, 300, 4}, color.darker(0.12), 0), 8, {0, 35}), wall);
 }
@@ -39,7 +39,7 @@ Art crown()
     });
 }
 
-/// Its trunk is on the left, and a bough reaches out at that height.
+// Its trunk is on the left, and a bough reaches out at that height.
 Art treeWithBough(double height)
 {
     return layered({
@@ -50,9 +50,9 @@ Art treeWithBough(double height)
     });
 }
 
-Art depot(Color wall, Color roof, Art const& emblem)
+Art depot(Color wall, Color roof, const Art& emblem)
 {
-    auto const window = outlined(roundedRect(Rect{62, -232, 56, 44}, 6), water, white, 6);
+    const auto window = outlined(roundedRect(Rect{62, -232, 56, 44}, 6), water, white, 6);
     return layered({
         block({-138, -250, 276, 250}, wall) + block({-138, -34, 276, 34}, wall.darker(0.14), 0),
         block({-148, -272, 296, 28}, roof, 12) + mirrored(window),
@@ -67,7 +67,7 @@ Art depot(Color wall, Color roof, Art const& emblem)
 
 Dwelling kennel()
 {
-    auto const dish = shape("M-34 0 l8 -30 h52 l8 30 z", sky) + oval({0, -30}, {52, 14}, brown);
+    const auto dish = shape("M-34 0 l8 -30 h52 l8 30 z", sky) + oval({0, -30}, {52, 14}, brown);
     return {gabled(wood, coral) + outlined(svgPath("M-76 -4 V-95 a76 76 0 0 1 152 0 V-4"), gloom, cream, 9)
             + picture("bone", 62).turned(45).moved({0, -212}),
         dish.moved({114, 8}), {-80, -160, 160, 166}, {"dog"}};
@@ -75,7 +75,7 @@ Dwelling kennel()
 
 Dwelling barn()
 {
-    auto const door = outlined(rect({90, -150, 36, 147}), red, white, 6) + stroke("M90 -150 l36 74 l-36 73", white, 5);
+    const auto door = outlined(rect({90, -150, 36, 147}), red, white, 6) + stroke("M90 -150 l36 74 l-36 73", white, 5);
     return {layered({
                 shape("M-135 0 V-170 L-90 -250 L0 -285 L90 -250 L135 -170 V0 z", red.darker(0.08)),
                 stroke("M-141 -165 L-93 -252 L0 -289 L93 -252 L141 -165", white, 16),
@@ -88,9 +88,9 @@ Dwelling barn()
 
 Dwelling coop()
 {
-    auto const hut = gabled(sun, sky) + shape("M-70 -10 V-100 a70 70 0 0 1 140 0 V-10 z", gloom)
+    const auto hut = gabled(sun, sky) + shape("M-70 -10 V-100 a70 70 0 0 1 140 0 V-10 z", gloom)
         + disc({0, -214}, 42, cream) + picture("rooster", 64).moved({0, -214});
-    auto const eggs = standing("egg", 50, {-104, -6}) + standing("egg", 46, {-72, -6});
+    const auto eggs = standing("egg", 50, {-104, -6}) + standing("egg", 46, {-72, -6});
     return {mirrored(block({76, -60, 20, 60}, brown)) + hut.scaled(0.88).moved({0, -42})
             + block({-126, -54, 252, 16}, brown) + shape("M-30 -44 h84 l40 44 h-84 z", wood),
         eggs + oval({-88, -8}, {104, 30}, straw), {-66, -190, 140, 144}, {"rooster", "chick"}};
@@ -98,7 +98,7 @@ Dwelling coop()
 
 Dwelling nest()
 {
-    auto const twigs = shape("M-52 -102 h170 q-10 58 -85 58 t-85 -58 z", wood)
+    const auto twigs = shape("M-52 -102 h170 q-10 58 -85 58 t-85 -58 z", wood)
         + stroke("M-56 -100 q89 14 178 0 M-38 -82 q60 16 110 4 M10 -62 q40 4 84 -14", brown, 6);
     return {treeWithBough(46) + oval({70, -108}, {34, 46}, water) + oval({98, -104}, {30, 40}, water.lighter(0.4)),
         twigs, {-56, -210, 130, 130}, {"dove"}};
@@ -106,7 +106,7 @@ Dwelling nest()
 
 Dwelling hive()
 {
-    auto const coil = [](double y, double width) {
+    const auto coil = [](double y, double width) {
         return outlined(roundedRect(Rect::around({0, y}, {width, 48}), 24), sun, orange, 4);
     };
     return {layered({
@@ -120,9 +120,9 @@ Dwelling hive()
 
 Dwelling pond()
 {
-    auto const reed = stroke("M0 0 V-130", leaf.darker(0.15), 6) + block({-9, -140, 18, 52}, brown, 9)
+    const auto reed = stroke("M0 0 V-130", leaf.darker(0.15), 6) + block({-9, -140, 18, 52}, brown, 9)
         + shape("M0 0 q4 -60 34 -90 q-14 44 -20 90 z", leaf.darker(0.08));
-    auto const shore = blob({{-146, -56}, {-80, -112}, {30, -106}, {128, -100}, {140, -42}, {50, -4}, {-90, -10}});
+    const auto shore = blob({{-146, -56}, {-80, -112}, {30, -106}, {128, -100}, {140, -42}, {50, -4}, {-90, -10}});
     return {
         layered({
             reed.moved({-108, -90}) + reed.scaled(0.8).moved({-78, -102})
@@ -156,7 +156,7 @@ Dwelling burrow()
 
 Dwelling cave()
 {
-    auto const rock = roundedPolygon({{-152, 0}, {-126, -160}, {-50, -256}, {66, -244}, {134, -140}, {152, 0}}, 26);
+    const auto rock = roundedPolygon({{-152, 0}, {-126, -160}, {-50, -256}, {66, -244}, {134, -140}, {152, 0}}, 26);
     return {layered({
                 fill(rock, grey) + clipped(shape("M66 -250 l-10 100 l50 150 h60 v-250 z", grey.darker(0.12)), rock),
                 stroke("M-104 -150 l26 -10 l12 -34", grey.darker(0.22), 5) + shrub({-10, -240}),
@@ -191,13 +191,13 @@ Dwelling fireStation()
 
 Dwelling hospital()
 {
-    auto const cross = block({-12, -36, 24, 72}, red, 4) + block({-36, -12, 72, 24}, red, 4);
+    const auto cross = block({-12, -36, 24, 72}, red, 4) + block({-36, -12, 72, 24}, red, 4);
     return {depot(enamel, coral, cross), mirrored(shrub({120, 4})), parkingPlace, {"ambulance"}};
 }
 
 Dwelling hangar()
 {
-    auto const ribs = mirrored(stroke("M118 -130 l20 -10 M84 -180 l16 -22", violet.darker(0.2), 5));
+    const auto ribs = mirrored(stroke("M118 -130 l20 -10 M84 -180 l16 -22", violet.darker(0.2), 5));
     return {layered({
                 stroke("M112 -150 V-290", metal, 7) + shape("M112 -292 l-64 14 v12 l64 12 z", orange),
                 shape("M-148 0 V-80 a148 160 0 0 1 296 0 V0 z", violet.lighter(0.2)) + ribs,
@@ -210,7 +210,7 @@ Dwelling hangar()
 Dwelling railway()
 {
     constexpr auto portal = "M-92 -22 V-108 a92 92 0 0 1 184 0 V-22";
-    auto const signal = stroke("M0 0 V-120", ink, 7) + block({-17, -176, 34, 64}, ink, 14) + disc({0, -159}, 10, red)
+    const auto signal = stroke("M0 0 V-120", ink, 7) + block({-17, -176, 34, 64}, ink, 14) + disc({0, -159}, 10, red)
         + disc({0, -130}, 10, leaf);
     return {layered({
                 standing("fir-tree", 86, {-64, -214}) + standing("fir-tree", 62, {70, -220}),
@@ -236,7 +236,7 @@ Dwelling postbox()
 
 Dwelling goal()
 {
-    auto const net = repeated(stroke("M-105 -190 V-14", white, 3), 7, {35, 0})
+    const auto net = repeated(stroke("M-105 -190 V-14", white, 3), 7, {35, 0})
         + repeated(stroke("M-135 -158 h270", white, 3), 5, {0, 35});
     return {block({-135, -190, 270, 180}, leaf.darker(0.25).withAlpha(0.6)) + net
             + stroke("M-138 -6 V-194 h276 V-6", coral, 15),

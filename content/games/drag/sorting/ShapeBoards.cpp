@@ -14,18 +14,18 @@ using namespace palette;
 
 namespace {
 
-Art shadowBelow(Rect const& wall, double drop)
+Art shadowBelow(const Rect& wall, double drop)
 {
     return groundShadow(wall.width * 1.08).moved(wall.at(0.5, 1) + Point{0, drop});
 }
 
-/// Animals look over the top of `front`, with their chins on these points.
-Clip peeping(std::string const& species, std::vector<Point> const& chins, Art const& front, Art const& hat = {})
+// Animals look over the top of `front`, with their chins on these points.
+Clip peeping(const std::string& species, const std::vector<Point>& chins, const Art& front, const Art& hat = {})
 {
     constexpr double scale = 0.46;
-    Symbol const animal = pet(species).idle();
+    const Symbol animal = pet(species).idle();
     Clip clip;
-    for (auto const chin : chins) {
+    for (const auto chin : chins) {
         clip.add(animal).at(chin - Pet::neck * scale).scaled(scale);
         clip.add(hat).at(chin - Pet::neck * scale).scaled(scale);
     }
@@ -33,9 +33,9 @@ Clip peeping(std::string const& species, std::vector<Point> const& chins, Art co
     return clip;
 }
 
-Clip toyBox(Rect const& wall, Color color)
+Clip toyBox(const Rect& wall, Color color)
 {
-    Point const lidEnd = wall.at(1, 0) - Point{70, 32};
+    const Point lidEnd = wall.at(1, 0) - Point{70, 32};
     return peeping("puppy", {wall.at(0, 0) + Point{80, -44}},
         layered({
             shadowBelow(wall, 26),
@@ -47,12 +47,12 @@ Clip toyBox(Rect const& wall, Color color)
         }));
 }
 
-Clip house(Rect const& wall, Color color)
+Clip house(const Rect& wall, Color color)
 {
-    Point const ridge{wall.width * 0.3, wall.top() - 140};
-    Point const eave{wall.right() + 46, wall.top() + 6};
-    Point const window{0, wall.top() - 84};
-    auto const tiles
+    const Point ridge{wall.width * 0.3, wall.top() - 140};
+    const Point eave{wall.right() + 46, wall.top() + 6};
+    const Point window{0, wall.top() - 84};
+    const auto tiles
         = repeated(stroke("M0 0 q22 26 44 0", coral.lighter(0.3), 5), static_cast<int>(ridge.x / 22), {44, 0});
 
     Clip clip;
@@ -69,9 +69,9 @@ Clip house(Rect const& wall, Color color)
     return clip;
 }
 
-Clip bus(Rect const& wall, Color color)
+Clip bus(const Rect& wall, Color color)
 {
-    Point const axle{wall.width * 0.33, wall.bottom() + 22};
+    const Point axle{wall.width * 0.33, wall.bottom() + 22};
     return peeping("panda", row(3, wall.at(0.5, 0) - Point{0, 52}, wall.width * 0.3),
         layered({
             shadowBelow(wall, 62),
@@ -85,11 +85,11 @@ Clip bus(Rect const& wall, Color color)
         }));
 }
 
-Clip submarine(Rect const& wall, Color color)
+Clip submarine(const Rect& wall, Color color)
 {
-    Point const stern = wall.at(1, 0.5) + Point{38, 0};
-    Point const hatch = wall.at(0.5, 0) - Point{0, 30};
-    auto const dome = svgPath("M-92 0 v-50 a92 92 0 0 1 184 0 v50 z").moved(hatch);
+    const Point stern = wall.at(1, 0.5) + Point{38, 0};
+    const Point hatch = wall.at(0.5, 0) - Point{0, 30};
+    const auto dome = svgPath("M-92 0 v-50 a92 92 0 0 1 184 0 v50 z").moved(hatch);
     return peeping("frog", {hatch - Point{0, 6}},
         layered({
             (stroke("M0 0 v-100 h-40", grey, 20) + oval({-48, -100}, {18, 34}, coral)).moved(hatch + Point{-170, 30}),
@@ -101,11 +101,11 @@ Clip submarine(Rect const& wall, Color color)
         }));
 }
 
-Clip dough(Rect const& wall, Color color)
+Clip dough(const Rect& wall, Color color)
 {
-    auto const edge = wall.grown(14);
-    auto const board = wall.grown(40);
-    auto const pastry
+    const auto edge = wall.grown(14);
+    const auto board = wall.grown(40);
+    const auto pastry
         = blob({edge.at(0.02, 0.1), edge.at(0.25, 0), edge.at(0.5, 0.04), edge.at(0.75, -0.01), edge.at(0.98, 0.1),
             edge.at(0.98, 0.88), edge.at(0.75, 0.98), edge.at(0.5, 0.95), edge.at(0.25, 0.99), edge.at(0.02, 0.88)});
     return peeping("pig", {board.at(0.3, 0)},
@@ -119,15 +119,15 @@ Clip dough(Rect const& wall, Color color)
         wornAsHat("chef-hat"));
 }
 
-Clip castle(Rect const& wall, Color color)
+Clip castle(const Rect& wall, Color color)
 {
     constexpr double merlonStep = 70;
     Art merlons;
-    for (auto const place : row(static_cast<int>(wall.width / merlonStep) - 1, wall.at(0.5, 0), merlonStep))
+    for (const auto place : row(static_cast<int>(wall.width / merlonStep) - 1, wall.at(0.5, 0), merlonStep))
         merlons += box(Rect::around(place, {42, 64}), color, 7);
 
-    Point const top{wall.right() + 22, wall.top() - 36};
-    auto const tower = layered({
+    const Point top{wall.right() + 22, wall.top() - 36};
+    const auto tower = layered({
         box({top.x - 34, top.y, 68, wall.height + 54}, color.darker(0.12), 8),
         repeated(shape("M-11 60 v-22 a11 11 0 0 1 22 0 v22 z", sun).moved(top), 2, {0, 90}),
         stroke("M0 -80 v-36", brown, 5).moved(top) + shape("M0 -118 l-36 12 l36 12 z", sun).moved(top),
@@ -141,9 +141,9 @@ Clip castle(Rect const& wall, Color color)
 
 }
 
-std::vector<ShapeBoard> const& shapeBoards()
+const std::vector<ShapeBoard>& shapeBoards()
 {
-    static std::vector<ShapeBoard> const boards{
+    static const std::vector<ShapeBoard> boards{
         {Backdrop::Playroom, wood, toyBox},
         {Backdrop::Meadow, rgb(0xffe6b8), house},
         {Backdrop::Sea, rgb(0xffd75e), submarine},

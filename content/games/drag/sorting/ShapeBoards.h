@@ -5,15 +5,15 @@
 
 namespace content {
 
-/// Something with a row of shaped holes in it.
+// Something with a row of shaped holes in it.
 struct ShapeBoard {
     Backdrop backdrop;
-    /// Of the wall that the holes are cut into.
+    // Of the wall that the holes are cut into.
     Color color;
-    /// Draws it around that wall, which is centred on x = 0, with an animal who looks on.
-    Clip (*draw)(Rect const& wall, Color);
+    // Draws it around that wall, which is centred on x = 0, with an animal who looks on.
+    Clip (*draw)(const Rect& wall, Color);
 };
 
-std::vector<ShapeBoard> const& shapeBoards();
+const std::vector<ShapeBoard>& shapeBoards();
 
 }

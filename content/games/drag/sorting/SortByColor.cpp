@@ -19,9 +19,9 @@ using enum Hue;
 
 Container wagon(Size size, Color color)
 {
-    double const radius = size.height * 0.15;
+    const double radius = size.height * 0.15;
     auto cart = crate({size.width, size.height - radius}, color).moved({0, -radius / 2});
-    Point const axle{size.width * 0.33, size.height / 2 - radius};
+    const Point axle{size.width * 0.33, size.height / 2 - radius};
     cart.front += sketch::mirrored(toyWheel(radius, color).moved(axle));
     return cart;
 }
@@ -32,11 +32,11 @@ struct Setting {
 };
 
 struct Subject {
-    char const* name;
+    const char* name;
     Setting setting;
 };
 
-std::vector<Subject> const subjects{
+const std::vector<Subject> subjects{
     {"fish", {Backdrop::Beach, bucket}},
     {"car", {Backdrop::Playroom, box}},
     {"t-shirt", {Backdrop::Bedroom, basket}},
@@ -61,7 +61,7 @@ std::vector<Subject> const subjects{
     {"blossom", {Backdrop::Meadow, basket}},
 };
 
-std::vector<Setting> const settings{
+const std::vector<Setting> settings{
     {Backdrop::Meadow, basket},
     {Backdrop::Fair, wagon},
     {Backdrop::Shop, crate},
@@ -71,8 +71,8 @@ std::vector<Setting> const settings{
     {Backdrop::Workshop, bin},
 };
 
-/// Only pictures whose colour nobody would argue about.
-std::map<Hue, Names> const thingsOfHue{
+// Only pictures whose colour nobody would argue about.
+const std::map<Hue, Names> thingsOfHue{
     {Red, {"apple", "strawberry", "cherries", "tomato", "ladybug", "crab", "heart", "balloon", "car", "teapot"}},
     {Yellow, {"banana", "lemon", "chick", "rubber-duck", "star", "cheese", "bell", "cup", "moon"}},
     {Green, {"broccoli", "turtle", "cucumber", "clover", "dinosaur", "t-shirt", "peas", "caterpillar", "lettuce"}},
@@ -88,7 +88,7 @@ bool areEasilyConfused(Hue one, Hue other)
     return std::ranges::count(pairs, std::pair{std::min(one, other), std::max(one, other)});
 }
 
-/// The first games keep to the four colours that children learn first.
+// The first games keep to the four colours that children learn first.
 std::vector<Hue> huesOf(Level& level, int count)
 {
     std::vector<Hue> known{Red, Yellow, Green, Blue};
@@ -96,7 +96,7 @@ std::vector<Hue> huesOf(Level& level, int count)
         known.insert(known.end(), {Orange, Purple, Pink});
 
     std::vector<Hue> hues;
-    for (auto const hue : level.random.shuffled(known)) {
+    for (const auto hue : level.random.shuffled(known)) {
         if (std::ranges::none_of(hues, [&](Hue other) { return areEasilyConfused(hue, other); }))
             hues.push_back(hue);
     }
@@ -104,19 +104,19 @@ std::vector<Hue> huesOf(Level& level, int count)
     return hues;
 }
 
-Items painted(std::string const& name, Hue hue, int count)
+Items painted(const std::string& name, Hue hue, int count)
 {
-    auto const role = fmt::format("{}:{}", static_cast<int>(hue), name);
+    const auto role = fmt::format("{}:{}", static_cast<int>(hue), name);
     return Items(count, {role, withMainColor(picture(name), colorOf(hue)), {}});
 }
 
-/// They are tied to a container as soon as it has taken something.
-Clip balloonsOn(Container const& vessel, Color color)
+// They are tied to a container as soon as it has taken something.
+Clip balloonsOn(const Container& vessel, Color color)
 {
-    auto const body = vessel.front.bounds();
-    auto const tied = balloon(color, 80).standingOn({});
+    const auto body = vessel.front.bounds();
+    const auto tied = balloon(color, 80).standingOn({});
     Clip clip;
-    for (int const side : {-1, 1})
+    for (const int side : {-1, 1})
         clip.add(idling(tied, 2 + side)).at(body.width * 0.36 * side, body.top() - 20 + 10 * side);
     return clip;
 }
@@ -124,10 +124,10 @@ Clip balloonsOn(Container const& vessel, Color color)
 Game makeGame(Level& level)
 {
     constexpr std::array<Amount, 6> amounts{{{2, 2}, {2, 3}, {3, 2}, {3, 2}, {2, 4}, {4, 2}}};
-    auto const [count, each] = amounts[level.ramp(0, amounts.size() - 1)];
-    bool const isOneThing = level.index % 2 == 0;
-    auto const& subject = subjects[level.index / 2 % subjects.size()];
-    auto const& setting = isOneThing ? subject.setting : settings[level.index / 2 % settings.size()];
+    const auto [count, each] = amounts[level.ramp(0, amounts.size() - 1)];
+    const bool isOneThing = level.index % 2 == 0;
+    const auto& subject = subjects[level.index / 2 % subjects.size()];
+    const auto& setting = isOneThing ? subject.setting : settings[level.index / 2 % settings.size()];
 
     Sorting sorting{
         .filling = isOneThing ? Filling::Frames : Filling::Copies,
@@ -135,14 +135,14 @@ Game makeGame(Level& level)
         .backdrop = setting.backdrop,
         .waiting = isOneThing || count * each > mostOnGround ? inBubbles(count * each) : onGround(count * each),
     };
-    auto const feet = feetInRow(count, sorting.waiting.footLine);
+    const auto feet = feetInRow(count, sorting.waiting.footLine);
     int index = 0;
-    for (auto const hue : huesOf(level, count)) {
-        auto const items = isOneThing ? painted(subject.name, hue, each)
+    for (const auto hue : huesOf(level, count)) {
+        const auto items = isOneThing ? painted(subject.name, hue, each)
                                       : itemsNamed(level.random.sample(thingsOfHue.at(hue), each));
-        auto const vessel = setting.vessel(vesselSize(count, sorting.waiting), colorOf(hue));
+        const auto vessel = setting.vessel(vesselSize(count, sorting.waiting), colorOf(hue));
         auto group = inVessel(vessel, feet[index++], items);
-        double const faceWidth = std::min(vessel.face.width * 0.92, 170.0);
+        const double faceWidth = std::min(vessel.face.width * 0.92, 170.0);
         group.face = Rect::around(vessel.face.at(0.5, 0.45), {faceWidth, faceWidth});
         if (sorting.waiting.on == Waiting::On::Ground)
             group.host.pleased = balloonsOn(vessel, colorOf(hue));

@@ -8,11 +8,11 @@ namespace {
 
 struct Market {
     Backdrop backdrop;
-    /// A game with two collectors leaves the last one out.
+    // A game with two collectors leaves the last one out.
     std::vector<std::string> categories;
 };
 
-std::vector<Market> const markets{
+const std::vector<Market> markets{
     {Backdrop::Shop, {"fruit", "vegetables", "sweets"}},
     {Backdrop::Playroom, {"toys", "clothes", "fruit"}},
     {Backdrop::Garden, {"flowers", "vegetables", "tools"}},
@@ -27,12 +27,12 @@ std::vector<Market> const markets{
 };
 
 constexpr std::array<Amount, 5> amounts{{{2, 2}, {2, 2}, {2, 3}, {3, 2}, {3, 2}}};
-/// In these the items of a kind are all the same, and are shown on the sign.
+// In these the items of a kind are all the same, and are shown on the sign.
 constexpr int easyGames = 3;
 
 Game makeGame(Level& level)
 {
-    auto const [count, each] = amounts[level.ramp(0, amounts.size() - 1)];
+    const auto [count, each] = amounts[level.ramp(0, amounts.size() - 1)];
     auto market = level.cycle(markets);
     market.categories.resize(count);
 

@@ -16,27 +16,27 @@ using sketch::box;
 
 struct Land {
     Backdrop backdrop;
-    /// These are there from the start.
+    // These are there from the start.
     Names natives;
     Names passengers;
 };
 
-Land const farm{Backdrop::Farm, {"cow", "pig"}, {"rooster", "horse", "sheep", "goat", "chick", "dog"}};
-Land const sea{Backdrop::Sea, {"fish", "octopus"},
+const Land farm{Backdrop::Farm, {"cow", "pig"}, {"rooster", "horse", "sheep", "goat", "chick", "dog"}};
+const Land sea{Backdrop::Sea, {"fish", "octopus"},
     {"whale", "crab", "dolphin", "starfish", "tropical-fish", "jellyfish", "shark"}};
-Land const wild{Backdrop::Savanna, {"giraffe", "zebra"}, {"elephant", "hippo", "rhino", "leopard", "monkey"}};
-Land const birds{Backdrop::Sky, {"dove", "dove"}, {"parrot", "owl", "crow"}};
-Land const bugs{Backdrop::Garden, {"caterpillar", "ant"}, {"ladybug", "snail", "beetle", "grasshopper", "worm"}};
-Land const road{Backdrop::Town, {"car", "bus"}, {"bicycle", "truck", "taxi", "fire-engine", "police-car", "ambulance"}};
-Land const air{Backdrop::Sky, {"airplane", "hot-air-balloon"}, {"kite", "helicopter", "small-airplane", "parachute"}};
-Land const water{Backdrop::Pond, {"sailboat", "canoe"}, {"ship", "speedboat", "toy-boat", "submarine"}};
-Land const winter{Backdrop::Snow, {"snowman", "sled"}, {"gloves", "penguin", "scarf", "ice-skate", "ski"}};
-Land const summer{
+const Land wild{Backdrop::Savanna, {"giraffe", "zebra"}, {"elephant", "hippo", "rhino", "leopard", "monkey"}};
+const Land birds{Backdrop::Sky, {"dove", "dove"}, {"parrot", "owl", "crow"}};
+const Land bugs{Backdrop::Garden, {"caterpillar", "ant"}, {"ladybug", "snail", "beetle", "grasshopper", "worm"}};
+const Land road{Backdrop::Town, {"car", "bus"}, {"bicycle", "truck", "taxi", "fire-engine", "police-car", "ambulance"}};
+const Land air{Backdrop::Sky, {"airplane", "hot-air-balloon"}, {"kite", "helicopter", "small-airplane", "parachute"}};
+const Land water{Backdrop::Pond, {"sailboat", "canoe"}, {"ship", "speedboat", "toy-boat", "submarine"}};
+const Land winter{Backdrop::Snow, {"snowman", "sled"}, {"gloves", "penguin", "scarf", "ice-skate", "ski"}};
+const Land summer{
     Backdrop::Beach, {"sandcastle", "parasol"}, {"beach-ball", "sun-hat", "swimsuit", "flip-flop", "crab"}};
-Land const space{Backdrop::Space, {"planet", "star"}, {"moon", "rocket", "flying-saucer", "satellite", "comet"}};
+const Land space{Backdrop::Space, {"planet", "star"}, {"moon", "rocket", "flying-saucer", "satellite", "comet"}};
 
-/// A game with two lands leaves the last one out.
-std::vector<std::vector<Land>> const journeys{{farm, sea, road}, {road, air, water}, {wild, sea, birds},
+// A game with two lands leaves the last one out.
+const std::vector<std::vector<Land>> journeys{{farm, sea, road}, {road, air, water}, {wild, sea, birds},
     {winter, summer, space}, {birds, bugs, sea}, {water, road, space}, {farm, wild, sea}, {space, sea, bugs}};
 
 constexpr std::array<Amount, 5> amounts{{{2, 2}, {2, 2}, {2, 3}, {3, 2}, {3, 2}}};
@@ -45,10 +45,10 @@ constexpr std::array drivers{"bear", "panda", "fox", "cat", "koala"};
 constexpr double top = -stageHeight / 2;
 constexpr double embankmentTop = 204;
 constexpr double railLine = 346;
-/// Of a backdrop's landmarks, such as the barn, from its middle.
+// Of a backdrop's landmarks, such as the barn, from its middle.
 constexpr double landmarkDistance = 570;
 
-/// The backdrop above the embankment, with a landmark at `landmark`. It goes on leftwards as its own mirror image.
+// The backdrop above the embankment, with a landmark at `landmark`. It goes on leftwards as its own mirror image.
 Art viewOf(Backdrop place, double left, double right, double landmark)
 {
     constexpr double scale = (embankmentTop - top) / backdropHeight;
@@ -58,16 +58,16 @@ Art viewOf(Backdrop place, double left, double right, double landmark)
         rect({left, top, right - left, embankmentTop - top}));
 }
 
-/// The outer plots go on to the ends of the widest stage.
-Rect reachOf(Rect const& plot)
+// The outer plots go on to the ends of the widest stage.
+Rect reachOf(const Rect& plot)
 {
     constexpr double beyond = (widestStage - narrowestStage) / 2;
-    double const middle = plot.centre().x;
+    const double middle = plot.centre().x;
     return plot.united(plot.moved({middle < 0 ? -beyond : middle > 0 ? beyond : 0, 0}));
 }
 
-/// The lands on the right are mirror images, so that their landmarks are on the outer side too.
-Art landscapeOf(Backdrop place, Rect const& plot)
+// The lands on the right are mirror images, so that their landmarks are on the outer side too.
+Art landscapeOf(Backdrop place, const Rect& plot)
 {
     if (plot.centre().x > 0)
         return landscapeOf(place, plot.moved({-2 * plot.centre().x, 0})).flipped();
@@ -76,18 +76,18 @@ Art landscapeOf(Backdrop place, Rect const& plot)
 
 Art embankment()
 {
-    Rect const bank{-widestStage / 2, embankmentTop, widestStage, -top - embankmentTop};
+    const Rect bank{-widestStage / 2, embankmentTop, widestStage, -top - embankmentTop};
     return box(bank, rgb(0xf7e6bd)) + box({bank.x, bank.y - 4, bank.width, 10}, palette::white) + rails(railLine);
 }
 
-Clip train(Waiting const& waiting, Level const& level)
+Clip train(const Waiting& waiting, const Level& level)
 {
-    double const length = waiting.places[1].x - waiting.places[0].x;
+    const double length = waiting.places[1].x - waiting.places[0].x;
     Art wagons;
     int index = level.index;
-    for (auto const place : waiting.places) {
-        auto const color = palette::rainbow[++index % palette::rainbow.size()];
-        auto const wagon = box({-length / 2 - 4, -24, 16, 6}, palette::ink)
+    for (const auto place : waiting.places) {
+        const auto color = palette::rainbow[++index % palette::rainbow.size()];
+        const auto wagon = box({-length / 2 - 4, -24, 16, 6}, palette::ink)
             + box({5 - length / 2, -34, length - 10, 22}, color, 8)
             + sketch::mirrored(toyWheel(13, color).moved({length * 0.26, -13}));
         wagons += wagon.moved({place.x, railLine});
@@ -100,28 +100,28 @@ Clip train(Waiting const& waiting, Level const& level)
     return clip;
 }
 
-Host nativesOf(Land const& land, double width)
+Host nativesOf(const Land& land, double width)
 {
-    bool const floats = !hasGround(land.backdrop);
+    const bool floats = !hasGround(land.backdrop);
     Host natives;
     int index = 0;
-    for (auto const feet : row(2, {0, floats ? -70 : land.backdrop == Backdrop::Town ? 124 : 84}, width * 0.42)) {
-        auto const native = picture(land.natives[index], 116, index == 0 ? Facing::Right : Facing::Left);
-        auto const art = standingIn(land.backdrop, native, feet - Point{0, floats ? 40 * index : 0});
+    for (const auto feet : row(2, {0, floats ? -70 : land.backdrop == Backdrop::Town ? 124 : 84}, width * 0.42)) {
+        const auto native = picture(land.natives[index], 116, index == 0 ? Facing::Right : Facing::Left);
+        const auto art = standingIn(land.backdrop, native, feet - Point{0, floats ? 40 * index : 0});
         natives.waiting.add(floats ? idling(art, index) : looping(art, motion::bounce(12).delayed(40 + 23 * index)));
         natives.rejoicing.add(looping(art, motion::bounce(30).wait(2 + 3 * index++)));
     }
     return natives;
 }
 
-Group groupIn(Land const& land, Rect const& plot, Items items)
+Group groupIn(const Land& land, const Rect& plot, Items items)
 {
-    int const count = static_cast<int>(items.size());
-    double const step = std::min(210.0, (plot.width - 16) / count);
+    const int count = static_cast<int>(items.size());
+    const double step = std::min(210.0, (plot.width - 16) / count);
     // A land takes its passengers wherever it is seen, also beyond the narrowest stage.
     Art ground = fill(rect(reachOf(plot).moved(-plot.centre())), palette::clear);
     auto item = items.begin();
-    for (auto const feet : row(count, {0, hasGround(land.backdrop) ? 232 : 180}, step)) {
+    for (const auto feet : row(count, {0, hasGround(land.backdrop) ? 232 : 180}, step)) {
         item->seated = standingIn(land.backdrop, item->look.fitted(std::min(step - 8, 176.0)), feet);
         if (land.backdrop == Backdrop::Sky)
             ground += silhouette(picture("cloud", step * 0.9).scaled(1, 0.6), palette::white).moved(feet);
@@ -130,13 +130,13 @@ Group groupIn(Land const& land, Rect const& plot, Items items)
     return {.place = plot.centre(), .back = ground, .items = items, .host = nativesOf(land, plot.width)};
 }
 
-Art tileOf(std::vector<Land> const& lands, std::vector<Group> const& groups)
+Art tileOf(const std::vector<Land>& lands, const std::vector<Group>& groups)
 {
     constexpr Size size{160, 190};
     Art tile;
-    for (int const index : {0, 1}) {
-        auto const ground = colorsOf(scenery(lands[index].backdrop, size)).front();
-        auto const shown = card(size, ground) + groups[index].items[0].look.fitted(124);
+    for (const int index : {0, 1}) {
+        const auto ground = colorsOf(scenery(lands[index].backdrop, size)).front();
+        const auto shown = card(size, ground) + groups[index].items[0].look.fitted(124);
         tile += shown.turned(index * 14 - 7).moved({index * 150, 0});
     }
     return tile;
@@ -144,7 +144,7 @@ Art tileOf(std::vector<Land> const& lands, std::vector<Group> const& groups)
 
 Game makeGame(Level& level)
 {
-    auto const [count, each] = amounts[level.ramp(0, amounts.size() - 1)];
+    const auto [count, each] = amounts[level.ramp(0, amounts.size() - 1)];
     auto lands = level.cycle(journeys);
     lands.resize(count);
     lands = level.random.shuffled(lands);
@@ -156,13 +156,13 @@ Game makeGame(Level& level)
         .backdrop = std::nullopt,
         .waiting = onWagons(count * each),
     };
-    double const width = narrowestStage / count;
+    const double width = narrowestStage / count;
     Art landscape;
     Art borders;
     auto land = lands.begin();
-    for (auto const middle : row(count, {0, -70}, width)) {
-        auto const plot = Rect::around(middle, {width, 480});
-        auto const names = sorting.filling == Filling::Frames ? Names(each, land->natives.front())
+    for (const auto middle : row(count, {0, -70}, width)) {
+        const auto plot = Rect::around(middle, {width, 480});
+        const auto names = sorting.filling == Filling::Frames ? Names(each, land->natives.front())
                                                               : level.random.sample(land->passengers, each);
         landscape += landscapeOf(land->backdrop, plot);
         if (land != lands.begin())

@@ -17,8 +17,8 @@ using enum Form;
 
 constexpr double wallBottom = 110;
 
-/// Only pictures whose outline is the plain shape, the same way up.
-std::map<Form, Names> const thingsOfForm{
+// Only pictures whose outline is the plain shape, the same way up.
+const std::map<Form, Names> thingsOfForm{
     {Circle, {"cookie", "beach-ball", "soccer-ball", "doughnut", "earth", "basketball", "tennis-ball"}},
     {Square, {"block", "window", "painting"}},
     {Triangle, {"party-hat", "traffic-cone", "stacking-rings"}},
@@ -28,7 +28,7 @@ std::map<Form, Names> const thingsOfForm{
     {Oval, {"egg"}},
 };
 
-/// Ovals and rectangles, which are close to circles and squares, come only in the larger games.
+// Ovals and rectangles, which are close to circles and squares, come only in the larger games.
 std::vector<Form> formsOf(Level& level, int count)
 {
     std::vector<Form> known{Circle, Square, Triangle, Star, Heart};
@@ -41,15 +41,15 @@ std::vector<Form> formsOf(Level& level, int count)
 
 Item smilingShape(Form form, Color color)
 {
-    auto const outline = pathOf(form, pictureSide);
-    auto const middle = innerPoint(outline);
-    auto const face = snapshot(smilingFace(std::min(middle.clearance * 1.6, 112.0)));
-    Point const place = form == Rectangle ? Point{} : Point{0, middle.point.y};
-    auto const art = fill(outline, color.darker(0.15)) + fill(grow(outline, -8), color) + face.moved(place);
+    const auto outline = pathOf(form, pictureSide);
+    const auto middle = innerPoint(outline);
+    const auto face = snapshot(smilingFace(std::min(middle.clearance * 1.6, 112.0)));
+    const Point place = form == Rectangle ? Point{} : Point{0, middle.point.y};
+    const auto art = fill(outline, color.darker(0.15)) + fill(grow(outline, -8), color) + face.moved(place);
     return {fmt::format("{}:{:x}", static_cast<int>(form), color.rgb()), art, {}};
 }
 
-/// Few things are hearts or stars, so those come in all colours.
+// Few things are hearts or stars, so those come in all colours.
 Item thingOf(Form form, Color color, Random& random)
 {
     auto item = itemNamed(random.pick(thingsOfForm.at(form)));
@@ -60,8 +60,8 @@ Item thingOf(Form form, Color color, Random& random)
 
 Group holeFor(Form form, Item item, Point place, double side, Color wall)
 {
-    auto const outline = pathOf(form, side);
-    auto const depth = wall.mixed(palette::ink, 0.84);
+    const auto outline = pathOf(form, side);
+    const auto depth = wall.mixed(palette::ink, 0.84);
     item.seated = item.look.fitted(side * 0.98);
     return {place,
         fill(grow(outline, 6), palette::white) + fill(outline, depth.darker(0.3))
@@ -72,13 +72,13 @@ Group holeFor(Form form, Item item, Point place, double side, Color wall)
 Game makeGame(Level& level)
 {
     constexpr std::array counts{2, 3, 3, 4, 4, 4, 5, 5};
-    int const count = counts[level.ramp(0, counts.size() - 1)];
-    bool const isPlain = level.index < level.count / 2;
-    auto const& board = level.cycle(shapeBoards());
+    const int count = counts[level.ramp(0, counts.size() - 1)];
+    const bool isPlain = level.index < level.count / 2;
+    const auto& board = level.cycle(shapeBoards());
 
-    double const side = count == 2 ? 210 : 262 - count * 26;
-    double const step = side + 26;
-    Rect const wall{-(count * step + 36) / 2, wallBottom - side - 60, count * step + 36, side + 60};
+    const double side = count == 2 ? 210 : 262 - count * 26;
+    const double step = side + 26;
+    const Rect wall{-(count * step + 36) / 2, wallBottom - side - 60, count * step + 36, side + 60};
     Sorting sorting{
         .sorter = Sorter::OneEach,
         .filling = level.index % 6 == 3 ? Filling::Copies : Filling::Frames,
@@ -87,17 +87,17 @@ Game makeGame(Level& level)
         .scenery = board.draw(wall, board.color),
         .waiting = onGround(count),
     };
-    auto const colors = level.random.shuffled(palette::rainbow);
-    auto const forms = formsOf(level, count);
-    auto const places = row(count, wall.centre(), step);
+    const auto colors = level.random.shuffled(palette::rainbow);
+    const auto forms = formsOf(level, count);
+    const auto places = row(count, wall.centre(), step);
     for (int index = 0; index < count; ++index) {
-        auto const item
+        const auto item
             = isPlain ? smilingShape(forms[index], colors[index]) : thingOf(forms[index], colors[index], level.random);
         sorting.groups.push_back(holeFor(forms[index], item, places[index], side, board.color));
     }
 
     auto game = sortingGame(sorting, level.random);
-    auto const shown = [&](int index) { return withRim(sorting.groups[index].items[0].look.fitted(100), 4); };
+    const auto shown = [&](int index) { return withRim(sorting.groups[index].items[0].look.fitted(100), 4); };
     game.tile = shown(1).turned(10).moved({84, -26}) + shown(0).turned(-10);
     return game;
 }

@@ -9,22 +9,22 @@ namespace content {
 
 namespace {
 
-/// In the order of `Sorter`.
+// In the order of `Sorter`.
 constexpr std::array classNames{"CollectObjects_Act", "CollectObjects_Act1", "CollectObjects_Act_New",
     "CollectObjectsSoring_Act", "CollectObjectsSoringWithPanel_Act"};
 
-/// Where the app puts the panel on the narrowest stage.
+// Where the app puts the panel on the narrowest stage.
 constexpr Point panelOrigin{474, 0};
 constexpr int heldFrame = 2;
 
-/// An item, by the numbers in its name.
+// An item, by the numbers in its name.
 struct Piece {
     int group;
     int number;
 
     std::string containerName() const { return fmt::format("container{}", group); }
     std::string name() const { return fmt::format("container{}t{}", group, number); }
-    bool operator==(Piece const&) const = default;
+    bool operator==(const Piece&) const = default;
 };
 
 double stepInRow(int count)
@@ -32,16 +32,16 @@ double stepInRow(int count)
     return 936.0 / count;
 }
 
-/// In the vessel's own colour. They rise from behind it and fly away.
-Clip balloonsFrom(Group const& vessel)
+// In the vessel's own colour. They rise from behind it and fly away.
+Clip balloonsFrom(const Group& vessel)
 {
     constexpr int flightFrames = 64;
-    auto const box = vessel.front.bounds();
-    auto const color = vessel.front.layers().front().paint.color;
+    const auto box = vessel.front.bounds();
+    const auto color = vessel.front.layers().front().paint.color;
     Clip clip;
     int start = 1;
-    for (double const across : {0.3, 0.7, 0.5, 0.22, 0.78}) {
-        auto const flight = Motion({.alpha = 0})
+    for (const double across : {0.3, 0.7, 0.5, 0.22, 0.78}) {
+        const auto flight = Motion({.alpha = 0})
                                 .to(4, {.at = {0, -30}}, Ease::Linear)
                                 .to(flightFrames - 4, {.at = {(across - 0.5) * box.width, -620}}, Ease::Linear);
         clip.add(balloon(color.lighter(start % 3 * 0.14), 88))
@@ -53,10 +53,10 @@ Clip balloonsFrom(Group const& vessel)
     return clip.lasts(start + flightFrames).stopAtEnd();
 }
 
-/// For a container that has taken its last item.
-Clip celebration(Group const& group)
+// For a container that has taken its last item.
+Clip celebration(const Group& group)
 {
-    auto const box = group.full().bounds();
+    const auto box = group.full().bounds();
     Clip clip;
     if (!group.shadow.isEmpty())
         clip.add(balloonsFrom(group));
@@ -65,23 +65,23 @@ Clip celebration(Group const& group)
     return clip;
 }
 
-void addFrames(Clip& container, Items const& items, std::string const& arrivalName)
+void addFrames(Clip& container, const Items& items, const std::string& arrivalName)
 {
-    int const lastFilling = static_cast<int>(items.size());
+    const int lastFilling = static_cast<int>(items.size());
     for (int frame = 2; frame <= lastFilling; ++frame) {
-        auto const& seated = items[frame - 2].seated;
+        const auto& seated = items[frame - 2].seated;
         container.add(arrivalName, playingOnce(seated, settling())).on(frame);
         if (frame < lastFilling)
             container.add(seated).during(frame + 1, lastFilling);
     }
 }
 
-/// A copy is only shown, and cannot tell when, so it twinkles and hops from the start.
-void addCopies(Clip& container, Group const& group, int groupNumber)
+// A copy is only shown, and cannot tell when, so it twinkles and hops from the start.
+void addCopies(Clip& container, const Group& group, int groupNumber)
 {
     int number = 0;
-    for (auto const& item : group.items) {
-        auto const box = item.seated.bounds();
+    for (const auto& item : group.items) {
+        const auto box = item.seated.bounds();
         Clip copy;
         copy.add(group.host.pleased);
         copy.add(gladItem(item, groupNumber + number));
@@ -90,12 +90,12 @@ void addCopies(Clip& container, Group const& group, int groupNumber)
     }
 }
 
-Clip containerOf(Sorting const& sorting, int number)
+Clip containerOf(const Sorting& sorting, int number)
 {
-    auto const& group = sorting.groups[number - 1];
-    bool const hasFrames = sorting.filling == Filling::Frames;
-    int const lastFilling = hasFrames ? static_cast<int>(group.items.size()) : 1;
-    std::string const arrivalName = sorting.sorter == Sorter::PlayingContainers ? "obj" : "";
+    const auto& group = sorting.groups[number - 1];
+    const bool hasFrames = sorting.filling == Filling::Frames;
+    const int lastFilling = hasFrames ? static_cast<int>(group.items.size()) : 1;
+    const std::string arrivalName = sorting.sorter == Sorter::PlayingContainers ? "obj" : "";
 
     Clip container;
     container.add(group.host.waiting).during(1, lastFilling);
@@ -112,23 +112,23 @@ Clip containerOf(Sorting const& sorting, int number)
     return container.stopAt(1).solid();
 }
 
-/// It hops in its turn.
-Clip playingPiece(Item const& item, Waiting const& waiting, int turn)
+// It hops in its turn.
+Clip playingPiece(const Item& item, const Waiting& waiting, int turn)
 {
     Clip clip;
     clip.add(waiting.paddedLook(item)).play(motion::bounce(14, 10).repeated(2).wait(2), 6 + turn * 5);
     return clip.solid();
 }
 
-Clip pieceOf(Sorting const& sorting, Item const& item, int turn)
+Clip pieceOf(const Sorting& sorting, const Item& item, int turn)
 {
-    auto const hasVoice = [](Group const& group) {
-        return std::ranges::any_of(group.items, [](Item const& any) { return !voiceLabel(any).empty(); });
+    const auto hasVoice = [](const Group& group) {
+        return std::ranges::any_of(group.items, [](const Item& any) { return !voiceLabel(any).empty(); });
     };
-    bool const plays = sorting.sorter == Sorter::PlayingPieces;
+    const bool plays = sorting.sorter == Sorter::PlayingPieces;
     auto clip = plays ? playingPiece(item, sorting.waiting, turn) : sorting.waiting.draggable(item, turn);
     if (std::ranges::any_of(sorting.groups, hasVoice)) {
-        auto const label = (voiceLabel(item).empty() ? plainLabel : voiceLabel(item)) + ".mp3";
+        const auto label = (voiceLabel(item).empty() ? plainLabel : voiceLabel(item)) + ".mp3";
         // A playing piece may be pressed on any frame.
         for (int frame = plays ? 1 : heldFrame; frame <= clip.frames(); ++frame)
             clip.label(frame, label);
@@ -136,8 +136,8 @@ Clip pieceOf(Sorting const& sorting, Item const& item, int turn)
     return clip;
 }
 
-/// Mixed, so that the order in which they wait does not give the answer away.
-std::vector<Piece> mixedPieces(std::vector<Group> const& groups, Random& random)
+// Mixed, so that the order in which they wait does not give the answer away.
+std::vector<Piece> mixedPieces(const std::vector<Group>& groups, Random& random)
 {
     std::vector<Piece> pieces;
     for (int group = 1; group <= std::ssize(groups); ++group) {
@@ -149,32 +149,32 @@ std::vector<Piece> mixedPieces(std::vector<Group> const& groups, Random& random)
     return pieces;
 }
 
-/// Where only a container's first piece can be dragged, its second is a glint that lies under the first and stays.
-void addGlintsBeneath(Clip& parent, std::vector<Piece> const& pieces, Waiting const& waiting)
+// Where only a container's first piece can be dragged, its second is a glint that lies under the first and stays.
+void addGlintsBeneath(Clip& parent, const std::vector<Piece>& pieces, const Waiting& waiting)
 {
     // A bare star could be taken for one more shape to sort.
-    auto const glint = waiting.on == Waiting::On::Card ? plumpStar(waiting.side * 0.36) : sparkle(waiting.side * 0.18);
+    const auto glint = waiting.on == Waiting::On::Card ? plumpStar(waiting.side * 0.36) : sparkle(waiting.side * 0.18);
     auto place = waiting.places.begin();
-    for (auto const piece : pieces) {
-        auto const lively = looping(glint, motion::wiggle(10).wait(20 + 3 * piece.group));
+    for (const auto piece : pieces) {
+        const auto lively = looping(glint, motion::wiggle(10).wait(20 + 3 * piece.group));
         parent.add(Piece{piece.group, 2}.name(), still(lively)).at(*place++);
     }
 }
 
-void addPieces(Scene& scene, Sorting const& sorting, Random& random)
+void addPieces(Scene& scene, const Sorting& sorting, Random& random)
 {
-    bool const hasPanel = sorting.sorter == Sorter::OneEachFromPanel;
+    const bool hasPanel = sorting.sorter == Sorter::OneEachFromPanel;
     Clip panel = sorting.panel;
     Clip& parent = hasPanel ? panel : scene;
-    auto const pieces = mixedPieces(sorting.groups, random);
+    const auto pieces = mixedPieces(sorting.groups, random);
     if (hasPanel || sorting.sorter == Sorter::OneEach)
         addGlintsBeneath(parent, pieces, sorting.waiting);
 
     int turn = 0;
-    for (auto const piece : pieces) {
-        auto const& group = sorting.groups[piece.group - 1];
-        Point const place = sorting.waiting.places[turn];
-        auto const clip = pieceOf(sorting, group.items[piece.number - 1], turn++);
+    for (const auto piece : pieces) {
+        const auto& group = sorting.groups[piece.group - 1];
+        const Point place = sorting.waiting.places[turn];
+        const auto clip = pieceOf(sorting, group.items[piece.number - 1], turn++);
         auto& child = parent.add(piece.name(), clip);
         child.at(place).touchTarget();
         if (!hasPanel)
@@ -193,9 +193,9 @@ void addPieces(Scene& scene, Sorting const& sorting, Random& random)
 
 }
 
-Game sortingGame(Sorting const& sorting, Random& random)
+Game sortingGame(const Sorting& sorting, Random& random)
 {
-    int const count = static_cast<int>(sorting.groups.size());
+    const int count = static_cast<int>(sorting.groups.size());
     Game game{
         .className = classNames.at(static_cast<size_t>(sorting.sorter)),
         .n = count,
@@ -210,9 +210,9 @@ Game sortingGame(Sorting const& sorting, Random& random)
     if (sorting.filling == Filling::Copies)
         scene.mark("logo");
     for (int number = 1; number <= count; ++number) {
-        auto const& group = sorting.groups[number - 1];
+        const auto& group = sorting.groups[number - 1];
         scene.add(Piece{number, 1}.containerName(), containerOf(sorting, number)).at(group.place);
-        for (auto const& item : group.items)
+        for (const auto& item : group.items)
             game.cast.push_back(item.name);
     }
     addPieces(scene, sorting, random);
@@ -220,10 +220,10 @@ Game sortingGame(Sorting const& sorting, Random& random)
     return game;
 }
 
-Size vesselSize(int count, Waiting const& waiting)
+Size vesselSize(int count, const Waiting& waiting)
 {
     // Handles and lids stand up by nearly half of the height.
-    double const width = std::min(360.0, stepInRow(count) * (count == 2 ? 0.77 : 0.84));
+    const double width = std::min(360.0, stepInRow(count) * (count == 2 ? 0.77 : 0.84));
     return {width, std::min(waiting.headroom / 1.52, width * 1.1)};
 }
 

@@ -5,15 +5,15 @@
 
 namespace content {
 
-/// How a container shows what it has taken.
+// How a container shows what it has taken.
 enum class Filling {
-    /// Frame by frame. It cannot know which item came, so its items must all look the same.
+    // Frame by frame. It cannot know which item came, so its items must all look the same.
     Frames,
-    /// By a hidden copy of each item.
+    // By a hidden copy of each item.
     Copies,
 };
 
-/// The class that plays the game.
+// The class that plays the game.
 enum class Sorter { Plain, PlayingContainers, PlayingPieces, OneEach, OneEachFromPanel };
 
 struct Amount {
@@ -21,27 +21,27 @@ struct Amount {
     int itemsEach;
 };
 
-/// A game in which items are sorted into several containers.
+// A game in which items are sorted into several containers.
 struct Sorting {
     Sorter sorter = Sorter::Plain;
     Filling filling = Filling::Frames;
     std::string instruction;
-    /// None if the scenery covers the stage.
+    // None if the scenery covers the stage.
     std::optional<Backdrop> backdrop;
-    /// Behind the containers, in the scene's units.
+    // Behind the containers, in the scene's units.
     Clip scenery;
-    /// Behind the items, in its own units, for the class that has one.
+    // Behind the items, in its own units, for the class that has one.
     Clip panel;
     std::vector<Group> groups;
-    /// In the panel's units, if there is a panel.
+    // In the panel's units, if there is a panel.
     Waiting waiting;
 };
 
-/// Its tile shows the first container, full.
-Game sortingGame(Sorting const&, Random&);
+// Its tile shows the first container, full.
+Game sortingGame(const Sorting&, Random&);
 
-/// The size of each of `count` vessels in a row, and where they stand.
-Size vesselSize(int count, Waiting const&);
+// The size of each of `count` vessels in a row, and where they stand.
+Size vesselSize(int count, const Waiting&);
 std::vector<Point> feetInRow(int count, double footLine);
 
 }

@@ -10,12 +10,12 @@ namespace {
 
 struct Chore {
     Backdrop backdrop;
-    char const* category;
-    /// Someone who has strayed among the things and is not to be packed away.
-    char const* stray = nullptr;
+    const char* category;
+    // Someone who has strayed among the things and is not to be packed away.
+    const char* stray = nullptr;
 };
 
-std::vector<Chore> const chores{
+const std::vector<Chore> chores{
     {Backdrop::Playroom, "toys"},
     {Backdrop::Meadow, "rubbish"},
     {Backdrop::Bedroom, "clothes"},
@@ -32,12 +32,12 @@ std::vector<Chore> const chores{
 
 kid::Outfit playClothes(int index)
 {
-    auto const color = [&](int step) { return palette::rainbow[(index + step) % palette::rainbow.size()]; };
+    const auto color = [&](int step) { return palette::rainbow[(index + step) % palette::rainbow.size()]; };
     return {kid::stripedShirt(color(0), palette::white), index % 2 ? kid::shorts(color(4)) : kid::dungarees(color(4)),
         kid::shoes(color(2))};
 }
 
-/// As if they had been dropped.
+// As if they had been dropped.
 void tumble(Items& items, Random& random)
 {
     for (auto& item : items)
@@ -46,10 +46,10 @@ void tumble(Items& items, Random& random)
 
 Game makeChore(Level& level)
 {
-    auto const& chore = level.cycle(chores);
-    auto const& kind = category(chore.category);
-    int const count = level.ramp(3, 6);
-    auto const strays = chore.stray ? Items{itemNamed(chore.stray)} : Items{};
+    const auto& chore = level.cycle(chores);
+    const auto& kind = category(chore.category);
+    const int count = level.ramp(3, 6);
+    const auto strays = chore.stray ? Items{itemNamed(chore.stray)} : Items{};
 
     auto group = inVessel(signedVessel(kind, {430, 280}), gatheringFoot, itemsOf(kind, count, level.random));
     tumble(group.items, level.random);
@@ -70,13 +70,13 @@ Game makeRecycling(Level& level)
 {
     constexpr std::array places{Backdrop::Meadow, Backdrop::Beach, Backdrop::Garden, Backdrop::Fair, Backdrop::Farm};
     constexpr std::array<Amount, 3> amounts{{{2, 2}, {2, 3}, {3, 2}}};
-    std::vector<std::vector<std::string>> const mixes{
+    const std::vector<std::vector<std::string>> mixes{
         {"paper", "scraps", "glass"},
         {"glass", "cans", "paper"},
         {"scraps", "glass", "cans"},
         {"cans", "paper", "scraps"},
     };
-    auto const [count, each] = amounts[level.ramp(0, amounts.size() - 1)];
+    const auto [count, each] = amounts[level.ramp(0, amounts.size() - 1)];
     auto bins = level.cycle(mixes);
     bins.resize(count);
 

@@ -15,17 +15,17 @@ using namespace bags;
 using namespace palette;
 
 struct Worker {
-    char const* name;
+    const char* name;
     Backdrop backdrop;
     Container (*bag)(Color);
     Color color;
-    /// The best known first.
+    // The best known first.
     Names tools;
-    /// Of other trades, and of no use in this one.
+    // Of other trades, and of no use in this one.
     Names strangers;
 };
 
-std::vector<Worker> const workers{
+const std::vector<Worker> workers{
     {"doctor", Backdrop::Lab, doctorsBag, coral, {"stethoscope", "bandage", "thermometer", "syringe", "first-aid-kit"},
         {"saw", "trumpet", "rake"}},
     {"builder", Backdrop::BuildingSite, toolbox, sky, {"hammer", "saw", "bricks", "wrench", "ladder"},
@@ -54,19 +54,19 @@ std::vector<Worker> const workers{
 
 Game makeGame(Level& level)
 {
-    auto const& worker = level.cycle(workers);
-    bool const isFirstVisit = level.lap(workers) == 0;
-    int const count = level.ramp(2, 4);
-    int const strangers = isFirstVisit ? 1 : 2;
-    auto const tools = isFirstVisit ? Names(worker.tools.begin(), worker.tools.begin() + count)
+    const auto& worker = level.cycle(workers);
+    const bool isFirstVisit = level.lap(workers) == 0;
+    const int count = level.ramp(2, 4);
+    const int strangers = isFirstVisit ? 1 : 2;
+    const auto tools = isFirstVisit ? Names(worker.tools.begin(), worker.tools.begin() + count)
                                     : level.random.sample(worker.tools, count);
 
     auto group
         = inVessel(worker.bag(worker.color).labelled(picture(worker.tools.front())), gatheringFoot, itemsNamed(tools));
     group.showsShadows = isFirstVisit;
-    auto const child = kid::number(level.index * 3 + level.lap(workers));
+    const auto child = kid::number(level.index * 3 + level.lap(workers));
     auto outfit = kid::outfitOf(worker.name);
-    std::erase_if(outfit, [](auto const& garment) { return garment.worn == kid::Worn::InHand; });
+    std::erase_if(outfit, [](const auto& garment) { return garment.worn == kid::Worn::InHand; });
 
     auto game = gatheringGame(
         {

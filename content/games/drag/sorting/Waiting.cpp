@@ -10,25 +10,25 @@ namespace content {
 
 namespace {
 
-/// Of the room along the bottom, which ends at the Next button.
+// Of the room along the bottom, which ends at the Next button.
 constexpr double rightEnd = 336;
 constexpr double leftEnd = -464;
 constexpr double rimWidth = 5;
 constexpr double largestSide = 144;
 constexpr int mostInMiddle = 5;
 
-/// Nearly opaque, so that any colour shows true in it.
+// Nearly opaque, so that any colour shows true in it.
 Art whiteBubble(double radius)
 {
     return outlined(circle(radius - 2), palette::white.withAlpha(0.88), palette::sky.lighter(0.55), 4)
         + line(arc({}, radius * 0.84, 200, 245), palette::sky.lighter(0.7), 5);
 }
 
-/// It is centred if it can be, and else reaches out to the left.
+// It is centred if it can be, and else reaches out to the left.
 Waiting bottomRow(Waiting::On on, int count, double room)
 {
-    double const width = std::min(count * 180.0, room);
-    double const step = width / count;
+    const double width = std::min(count * 180.0, room);
+    const double step = width / count;
     return {
         on, row(count, {std::min(0.0, rightEnd - width / 2), 273}, step), std::min(largestSide, step - 4), 152, 446};
 }
@@ -60,41 +60,41 @@ Waiting inBubbles(int count)
     constexpr double top = -276;
     constexpr double footLine = 250;
     // Many only fit in a deep zigzag. It begins low, under the Back button.
-    bool const areMany = count > 6;
-    double const side = areMany ? 140 : 156;
-    double const drop = areMany ? 80 : 32;
+    const bool areMany = count > 6;
+    const double side = areMany ? 140 : 156;
+    const double drop = areMany ? 80 : 32;
     auto places = row(count, {0, top + side / 2}, std::min(200.0, (926 - side) / (count - 1)));
     for (int index = 0; index < count; index += 2)
         places[index].y += drop;
     return {Waiting::On::Bubble, places, side, footLine, footLine - (top + drop + side) - 8};
 }
 
-Art Waiting::look(Item const& item) const
+Art Waiting::look(const Item& item) const
 {
     if (on == On::Bubble)
         return whiteBubble(side / 2) + item.look.fitted(side * 0.76);
     if (on == On::Card)
         return fill(roundedRect(Size{side, side}, 10), palette::cream) + item.look.fitted(side * 0.92);
-    auto const art = withRim(item.look.fitted(side - 2 * rimWidth), rimWidth);
+    const auto art = withRim(item.look.fitted(side - 2 * rimWidth), rimWidth);
     if (on == On::Wagon)
         return art.standingOn({0, side / 2});
     return (shadowUnder(art) + art).fitted(side);
 }
 
-Art Waiting::paddedLook(Item const& item) const
+Art Waiting::paddedLook(const Item& item) const
 {
     return fill(rect(Size{side, side}), palette::clear) + look(item);
 }
 
-Clip Waiting::draggable(Item const& item, int variant) const
+Clip Waiting::draggable(const Item& item, int variant) const
 {
-    auto const art = paddedLook(item);
+    const auto art = paddedLook(item);
     return looks({on == On::Bubble ? Symbol(idling(art, variant)) : Symbol(art), held(item.look.fitted(side * 0.92))});
 }
 
-std::string voiceLabel(Item const& item)
+std::string voiceLabel(const Item& item)
 {
-    static std::map<std::string, std::string> const otherSounds{{"car", "horn"}, {"taxi", "horn"}, {"bus", "horn"},
+    static const std::map<std::string, std::string> otherSounds{{"car", "horn"}, {"taxi", "horn"}, {"bus", "horn"},
         {"truck", "engine"}, {"tractor", "engine"}, {"fire-engine", "siren"}, {"ambulance", "siren"},
         {"police-car", "siren"}, {"train", "train_whistle"}, {"rubber-duck", "duck"}, {"fish", "bubbles"},
         {"whale", "splash"}, {"dolphin", "splash"}, {"octopus", "bubbles"}};

@@ -18,7 +18,7 @@ using namespace cleaning;
 namespace {
 
 enum class Chore { Brush, Soap, Shower, Towel, BlowDry };
-/// Whether the app goes on to the scene's second frame, or plays `real` on the first.
+// Whether the app goes on to the scene's second frame, or plays `real` on the first.
 enum class Close { InPlace, SecondFrame };
 
 struct Bath {
@@ -28,8 +28,8 @@ struct Bath {
     Close close = Close::InPlace;
 };
 
-/// The games that the app knows by name.
-std::vector<Bath> const namedBaths{
+// The games that the app knows by name.
+const std::vector<Bath> namedBaths{
     {"bimble", Chore::Soap, "Cleaning_game1_bimble", Close::SecondFrame},
     {"bimble", Chore::Shower, "Cleaning_game2_bimble"},
     {"bimble", Chore::Towel, "Cleaning_game3_bimble", Close::SecondFrame},
@@ -47,7 +47,7 @@ std::vector<Bath> const namedBaths{
     {"cow", Chore::Soap, "Cleaning_game28_cow", Close::SecondFrame},
 };
 
-std::vector<Bath> const puppyBaths{
+const std::vector<Bath> puppyBaths{
     {"puppy", Chore::Soap, "Petcare_game05_foam_game"},
     {"puppy", Chore::Shower, "Petcare_game06_water_game"},
     {"puppy", Chore::Towel, "Petcare_game07_waterdrop_game", Close::SecondFrame},
@@ -56,11 +56,11 @@ std::vector<Bath> const puppyBaths{
 
 struct Setting {
     Tool (*tool)();
-    char const* instruction;
+    const char* instruction;
     std::array<Backdrop, 2> backdrops;
 };
 
-std::map<Chore, Setting> const settings{
+const std::map<Chore, Setting> settings{
     {Chore::Brush, {scrubbingBrush, "bath_brush", {Backdrop::Garden, Backdrop::Farm}}},
     {Chore::Soap, {soap, "bath_soap", {Backdrop::Bathroom, Backdrop::Bathroom}}},
     {Chore::Shower, {shower, "bath_shower", {Backdrop::Bathroom, Backdrop::Meadow}}},
@@ -70,11 +70,11 @@ std::map<Chore, Setting> const settings{
 
 constexpr double mudRadius = 36;
 constexpr double foamRadius = 48;
-/// Foam that is nearly full looks full, so rubbing beside it must count too.
+// Foam that is nearly full looks full, so rubbing beside it must count too.
 constexpr double soapReach = 106;
 
-/// What lies on one spot and is rubbed on or off, in the pet's units.
-Clip coverAt(Point spot, int index, Chore chore, Art const& mud, Random& random)
+// What lies on one spot and is rubbed on or off, in the pet's units.
+Clip coverAt(Point spot, int index, Chore chore, const Art& mud, Random& random)
 {
     if (chore == Chore::Brush)
         return stain(mud, specks(mudRadius, random).moved(spot));
@@ -102,19 +102,19 @@ Art groundFor(Chore chore, Color color)
     }
 }
 
-/// A soaped pet is crowned with foam, and bubbles rise from its bath.
-Clip soapedCheer(Pet const& animal, std::vector<Point> const& spots, Close close)
+// A soaped pet is crowned with foam, and bubbles rise from its bath.
+Clip soapedCheer(const Pet& animal, const std::vector<Point>& spots, Close close)
 {
     Clip suds = foamAt(spots, foamRadius);
     suds.add(foamAt({{-36, -436}, {38, -438}, {0, -478}}, foamRadius));
     // In place the foam stays where it was rubbed, so the pet must keep still.
     Clip cheer = petCheer(animal, suds, close == Close::InPlace ? 0 : 30);
-    for (double const x : {-200.0, 200.0})
+    for (const double x : {-200.0, 200.0})
         cheer.add(stream(soapBubble(26), {x, -90}, {0, -300}, 60, 5)).from(2);
     return cheer;
 }
 
-void addPet(Scene& scene, Close close, Clip const& waiting, Clip cheer)
+void addPet(Scene& scene, Close close, const Clip& waiting, Clip cheer)
 {
     if (close == Close::InPlace) {
         scene.add("real", beforeAndAfter(seated(waiting), seated(cheer)));
@@ -126,26 +126,26 @@ void addPet(Scene& scene, Close close, Clip const& waiting, Clip cheer)
     scene.mark("_target1").on(2);
 }
 
-Game makeBath(Bath const& bath, int spotCount, Level& level)
+Game makeBath(const Bath& bath, int spotCount, Level& level)
 {
-    auto const animal = pet(bath.species);
-    auto const outline = outlineOf(animal);
-    auto const& setting = settings.at(bath.chore);
-    auto const spots = spotsOnPet(spotCount, level.random);
-    bool const isSoaping = bath.chore == Chore::Soap;
-    bool const isMuddy = isSoaping || bath.chore == Chore::Brush;
-    bool const isInTub = isSoaping || bath.chore == Chore::Shower;
+    const auto animal = pet(bath.species);
+    const auto outline = outlineOf(animal);
+    const auto& setting = settings.at(bath.chore);
+    const auto spots = spotsOnPet(spotCount, level.random);
+    const bool isSoaping = bath.chore == Chore::Soap;
+    const bool isMuddy = isSoaping || bath.chore == Chore::Brush;
+    const bool isInTub = isSoaping || bath.chore == Chore::Shower;
 
     std::vector<Clip> targets;
     Art mess;
-    for (int index = 0; auto const spot : spots) {
-        auto const patch = isMuddy ? splatOn(outline, spot, mudRadius, level.random)
+    for (int index = 0; const auto spot : spots) {
+        const auto patch = isMuddy ? splatOn(outline, spot, mudRadius, level.random)
                                    : (isInTub ? foam(foamRadius, index) : wetPatch(foamRadius)).moved(spot);
         targets.push_back(seated(coverAt(spot, index++, bath.chore, patch, level.random)));
         mess += patch;
     }
     // Soap covers the mud instead of taking it off.
-    auto const lastingMud = isSoaping ? mess : Art();
+    const auto lastingMud = isSoaping ? mess : Art();
 
     Scene scene;
     scene.add(toolStand(Stand::Stool, accentOf(level)) + groundFor(bath.chore, accentOf(level)));
@@ -168,8 +168,8 @@ Game makeBath(Bath const& bath, int spotCount, Level& level)
         });
 }
 
-/// Neighbours share neither pet nor chore.
-Bath bathOf(Level const& level)
+// Neighbours share neither pet nor chore.
+Bath bathOf(const Level& level)
 {
     constexpr std::array pets{"pig", "bimble", "elephant", "dog", "bear", "cat", "hippo", "rabbit", "cow", "panda"};
     constexpr std::array fluffyPets{"dog", "cat", "rabbit", "panda"};
@@ -179,8 +179,8 @@ Bath bathOf(Level const& level)
     Bath bath{pets[(level.index + level.index / gamesUntilPairsRepeat) % pets.size()], level.cycle(chores)};
     if (bath.chore == Chore::Towel && std::ranges::count(fluffyPets, bath.species))
         bath.chore = Chore::BlowDry;
-    auto const named = std::ranges::find_if(
-        namedBaths, [&](Bath const& other) { return other.species == bath.species && other.chore == bath.chore; });
+    const auto named = std::ranges::find_if(
+        namedBaths, [&](const Bath& other) { return other.species == bath.species && other.chore == bath.chore; });
     if (named != namedBaths.end())
         return *named;
     // In every second round of the pets, guests take the turns that have no name.

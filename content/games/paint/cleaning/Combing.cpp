@@ -22,14 +22,14 @@ namespace {
 enum class Coat { Tangled, Shaggy, Woolly };
 
 struct Customer {
-    char const* species;
+    const char* species;
     Coat coat;
     Color hair;
-    /// The games with a name end in a finale of their own.
+    // The games with a name end in a finale of their own.
     std::string name = {};
 };
 
-std::vector<Customer> const customers{
+const std::vector<Customer> customers{
     {"cat", Coat::Tangled, rgb(0x8f93b0)},
     {"dog", Coat::Shaggy, rgb(0xb4b4cb)},
     {"rabbit", Coat::Tangled, rgb(0xcfab8d)},
@@ -42,7 +42,7 @@ std::vector<Customer> const customers{
     {"monkey", Coat::Shaggy, rgb(0x8a5836)},
 };
 
-/// On the pet's outline, in its own units.
+// On the pet's outline, in its own units.
 constexpr std::array<Point, 6> places{
     {{104, -392}, {-112, -104}, {-104, -392}, {112, -104}, {-132, -246}, {132, -246}}};
 
@@ -54,28 +54,28 @@ Art strayHair(Color hair)
     return stroke("M36 0 c16 -12 30 -10 28 2 c-2 10 -16 6 -10 -4 q8 -12 24 -8", hair.darker(0.35), 3.5);
 }
 
-/// A matted ball of fur, with a leaf caught in it.
+// A matted ball of fur, with a leaf caught in it.
 Art tangle(Color hair, Random& random)
 {
     std::vector<Point> loops;
     for (int index = 0; index < 22; ++index)
         loops.push_back(polar(random.real(20, 54), index * 137 + index % 2 * 30));
-    auto const scribble = smoothCurve(loops);
+    const auto scribble = smoothCurve(loops);
     Art ball = fill(star(58, 13, 0.74, 5), hair);
     for (double angle = random.real(0, 60); angle < 360; angle += random.real(60, 90))
         ball += strayHair(hair).turned(angle);
-    auto const leaf = shape("M0 0 q4 -28 34 -26 q0 28 -34 26 z", palette::leaf);
+    const auto leaf = shape("M0 0 q4 -28 34 -26 q0 28 -34 26 z", palette::leaf);
     return ball + line(scribble.turned(40), hair.lighter(0.4), 3.5) + line(scribble, hair.darker(0.4), 3.5)
         + leaf.moved({14, -14}).turned(random.real(0, 360));
 }
 
-/// Overgrown locks that fan out to the right and droop.
+// Overgrown locks that fan out to the right and droop.
 Art tuft(Color hair)
 {
-    auto const lock = svgPath("M-34 -4 C-10 -34 52 -34 84 16 C50 0 20 30 -22 16 z");
+    const auto lock = svgPath("M-34 -4 C-10 -34 52 -34 84 16 C50 0 20 30 -22 16 z");
     Art locks;
-    for (int index = 0; double const angle : {58, -66, 30, -38, -6}) {
-        auto const shade = index++ < 2 ? hair.darker(0.1) : hair;
+    for (int index = 0; const double angle : {58, -66, 30, -38, -6}) {
+        const auto shade = index++ < 2 ? hair.darker(0.1) : hair;
         locks += (fill(lock, shade) + stroke("M6 -22 C36 -22 64 -12 84 16 C60 4 44 10 24 14", hair.darker(0.35), 3)
             + stroke("M4 -6 q26 -8 46 2", hair.lighter(0.3), 3.5))
                      .turned(angle);
@@ -86,25 +86,25 @@ Art tuft(Color hair)
 Art fleece(Color wool)
 {
     Path cloud = circle(50);
-    for (auto const place : ring(9, {}, {50, 46}))
+    for (const auto place : ring(9, {}, {50, 46}))
         cloud.add(circle(place, 21));
-    auto const curl = stroke("M0 0 a7 7 0 1 1 10 8 a14 14 0 1 1 6 -24", wool.darker(), 4);
+    const auto curl = stroke("M0 0 a7 7 0 1 1 10 8 a14 14 0 1 1 6 -24", wool.darker(), 4);
     return line(cloud, wool.darker(), 6) + fill(cloud, wool) + curl.moved({-26, -10})
         + curl.turned(150).moved({26, 14});
 }
 
-Art untidyHair(Customer const& customer, Point place, Random& random)
+Art untidyHair(const Customer& customer, Point place, Random& random)
 {
     if (customer.coat == Coat::Tangled)
         return tangle(customer.hair, random);
     if (customer.coat == Coat::Woolly)
         return fleece(customer.hair);
-    auto const locks = tuft(customer.hair).turned(place.y < Pet::headCentre.y ? -40 : 10);
+    const auto locks = tuft(customer.hair).turned(place.y < Pet::headCentre.y ? -40 : 10);
     return place.x < 0 ? locks.flipped() : locks;
 }
 
-/// The tool works while the pet giggles, and the hair drops off.
-Clip treatment(Clip const& laugh, Art const& hair, Point place, Tool const& tool)
+// The tool works while the pet giggles, and the hair drops off.
+Clip treatment(const Clip& laugh, const Art& hair, Point place, const Tool& tool)
 {
     Clip clip;
     clip.add(giggle(laugh)).during(2, treatedFrame - 1);
@@ -118,19 +118,19 @@ Clip treatment(Clip const& laugh, Art const& hair, Point place, Tool const& tool
     return clip.lasts(treatedFrame + 1).stopAt(1).solid();
 }
 
-/// What the pet has earned after that many steps: a bow by each ear that has been done.
+// What the pet has earned after that many steps: a bow by each ear that has been done.
 Art bowsAfter(int steps, Color color)
 {
     Art bows;
-    for (auto const place : std::span(places).first(steps)) {
+    for (const auto place : std::span(places).first(steps)) {
         if (place.y < Pet::headCentre.y)
             bows += bow(92, color).turned(place.x / 4).moved(place * 0.96);
     }
     return bows;
 }
 
-/// The pet itself, with a ring on each place in turn, and after the last its cheer.
-Clip indicator(Pet const& animal, int count, Color color, Clip const& cheer)
+// The pet itself, with a ring on each place in turn, and after the last its cheer.
+Clip indicator(const Pet& animal, int count, Color color, const Clip& cheer)
 {
     std::vector<Symbol> frames;
     for (int index = 0; index < count; ++index) {
@@ -145,21 +145,21 @@ Clip indicator(Pet const& animal, int count, Color color, Clip const& cheer)
 Game makeGame(Level& level)
 {
     constexpr std::array backdrops{Backdrop::Playroom, Backdrop::Bathroom, Backdrop::Bedroom};
-    auto const customer = level.cycle(customers);
-    auto const animal = pet(customer.species);
-    auto const tool = customer.coat == Coat::Tangled ? comb() : scissors();
-    int const count = level.ramp(3, 6);
-    auto const color = accentOf(level);
-    auto const cheer = petCheer(animal, bowsAfter(count, color) + bowTie(color));
+    const auto customer = level.cycle(customers);
+    const auto animal = pet(customer.species);
+    const auto tool = customer.coat == Coat::Tangled ? comb() : scissors();
+    const int count = level.ramp(3, 6);
+    const auto color = accentOf(level);
+    const auto cheer = petCheer(animal, bowsAfter(count, color) + bowTie(color));
 
     Scene scene;
     scene.add(salonMirror(color) + cushion(color) + toolStand(Stand::Stool, color));
     scene.add("objScreen", indicator(animal, count, color, cheer)).on(1).scaled(petScale).at(seat).untouchable();
     Art untidy;
     for (int index = 0; index < count; ++index) {
-        auto const place = places[index];
-        auto const laugh = expression(animal, Mood::Happy, bowsAfter(index, color));
-        auto const hair = untidyHair(customer, place, level.random);
+        const auto place = places[index];
+        const auto laugh = expression(animal, Mood::Happy, bowsAfter(index, color));
+        const auto hair = untidyHair(customer, place, level.random);
         scene.add(fmt::format("obj_{}", index + 1), treatment(laugh, hair, place, tool))
             .on(1)
             .scaled(petScale)

@@ -26,7 +26,7 @@ constexpr Color china = palette::white;
 Art plate(Color color)
 {
     Art art = disc({}, 240, color) + disc({}, 226, china) + disc({}, 158, color.lighter(0.75));
-    for (auto const place : ring(14, {}, {192, 192}))
+    for (const auto place : ring(14, {}, {192, 192}))
         art += disc(place, 13, color);
     return art;
 }
@@ -73,7 +73,7 @@ Art teapot(Color color)
 struct Dish {
     Art (*draw)(Color);
     Color sauce;
-    char const* leftover;
+    const char* leftover;
 };
 
 constexpr std::array<Dish, 6> dishes{{
@@ -111,7 +111,7 @@ Clip sinkFront()
     return clip;
 }
 
-Clip sparkling(Art const& dish)
+Clip sparkling(const Art& dish)
 {
     Clip figure = still(dish + face(Mood::Happy));
     figure.add(gleam(coverage(dish)));
@@ -124,16 +124,16 @@ Clip sparkling(Art const& dish)
 
 Game makeGame(Level& level)
 {
-    auto const dish = level.cycle(dishes);
-    auto const art = dish.draw(accentOf(level).lighter(0.3)).moved(dishPlace);
-    auto const outline = coverage(art);
-    auto const faceArea = rect(Rect::around(dishPlace, {160, 164}));
-    auto const underFoam = rect({-480, sinkRim - 40, 960, 200});
-    auto const spots = spotsOn(subtract(subtract(outline, faceArea), underFoam), level.ramp(8, 11), level.random);
+    const auto dish = level.cycle(dishes);
+    const auto art = dish.draw(accentOf(level).lighter(0.3)).moved(dishPlace);
+    const auto outline = coverage(art);
+    const auto faceArea = rect(Rect::around(dishPlace, {160, 164}));
+    const auto underFoam = rect({-480, sinkRim - 40, 960, 200});
+    const auto spots = spotsOn(subtract(subtract(outline, faceArea), underFoam), level.ramp(8, 11), level.random);
 
     std::vector<Clip> stains;
     Art dirt;
-    for (auto const spot : spots) {
+    for (const auto spot : spots) {
         auto patch = splatOn(outline, spot, 46, level.random, dish.sauce);
         if (stains.size() % 4 == 0)
             patch += picture(dish.leftover, 48).moved(spot);

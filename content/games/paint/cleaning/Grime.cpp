@@ -12,7 +12,7 @@ using namespace sketch;
 
 namespace {
 
-/// Steps of this angle never line up.
+// Steps of this angle never line up.
 constexpr double goldenAngle = 137.5;
 
 Path raggedBlob(double radius, int corners, Random& random)
@@ -49,8 +49,8 @@ Art splat(double radius, Random& random, Color color)
     Path body = raggedBlob(radius * 0.88, 7, random);
     for (double angle = random.real(140, 200); angle < 410; angle += random.real(70, 120))
         body.add(circle(polar(radius * 0.7, angle), radius * random.real(0.2, 0.34)));
-    double const side = random.chance() ? 1 : -1;
-    auto const runs = drip(radius * random.real(0.85, 1.15))
+    const double side = random.chance() ? 1 : -1;
+    const auto runs = drip(radius * random.real(0.85, 1.15))
                           .moved(Point{0.22 * side, 0.3} * radius)
                           .add(drip(radius * 0.62).moved(Point{-0.34 * side, 0.34} * radius));
     // A pale, dry edge sets it off from fur that is as dark as itself.
@@ -58,8 +58,8 @@ Art splat(double radius, Random& random, Color color)
     art += fill(runs, color) + fill(body, color);
     art += fill(raggedBlob(radius * 0.5, 6, random).moved(Point{0.15, 0.12} * radius), color.darker(0.16));
     Path spatter;
-    for (double const angle : {170, 260, 350}) {
-        auto const place = polar(radius * 1.14, angle + random.real(-35, 35));
+    for (const double angle : {170, 260, 350}) {
+        const auto place = polar(radius * 1.14, angle + random.real(-35, 35));
         spatter.add(circle(place, radius * random.real(0.06, 0.13)));
     }
     return art + fill(spatter, color) + line(arc({}, radius * 0.48, 205, 250), color.lighter(0.35), radius * 0.11);
@@ -68,7 +68,7 @@ Art splat(double radius, Random& random, Color color)
 Art specks(double radius, Random& random, Color color)
 {
     Path crumbs;
-    for (auto const place : ring(3, {}, Size{0.36, 0.36} * radius))
+    for (const auto place : ring(3, {}, Size{0.36, 0.36} * radius))
         crumbs.add(raggedBlob(radius * random.real(0.12, 0.26), 5, random).moved(place));
     return fill(crumbs.turned(random.real(0, 360)), color.darker(0.16));
 }
@@ -79,13 +79,13 @@ Art foam(double radius, int variant)
     constexpr Color shade = rgb(0xc6e4f8);
     Random random("foam " + std::to_string(variant % shapes));
     Path cloud = ellipse({170, 120});
-    for (auto const place : ring(13, {}, {82, 60}))
+    for (const auto place : ring(13, {}, {82, 60}))
         cloud.add(circle(place * random.real(0.85, 1.1), random.real(17, 36)));
     Art art = fill(cloud.scaled(1.04).moved({0, 6}), shade) + fill(cloud, palette::white)
         + stroke("M-62 8 a20 20 0 0 0 34 14 M-4 32 a17 17 0 0 0 30 -2 M22 -18 a15 15 0 0 0 28 4", shade, 5);
     art = art.scaled(radius / 100);
     for (int index = 0; index < 4; ++index) {
-        auto const place = polar(radius * random.real(0.65, 1.05), (index + variant % shapes * 2) * goldenAngle);
+        const auto place = polar(radius * random.real(0.65, 1.05), (index + variant % shapes * 2) * goldenAngle);
         art += bubble(place, radius * random.real(0.1, 0.23));
     }
     return art;
@@ -93,7 +93,7 @@ Art foam(double radius, int variant)
 
 Art waterDrop(double radius)
 {
-    auto const drop = outlined(
+    const auto drop = outlined(
         svgPath("M0 -26 c8 14 17 22 17 33 a17 17 0 0 1 -34 0 c0 -11 9 -19 17 -33 z"), waterColor, palette::white, 3);
     return (drop + stroke("M-9 6 q0 7 6 10", palette::white, 3.5)).scaled(radius / 25);
 }
@@ -110,7 +110,7 @@ Art wetPatch(double radius)
 
 Art puddle(Color color)
 {
-    auto const pool = svgPath("M-250 0 c-10 -40 70 -34 110 -50 c90 -20 210 -14 290 2 c60 8 130 20 104 52 "
+    const auto pool = svgPath("M-250 0 c-10 -40 70 -34 110 -50 c90 -20 210 -14 290 2 c60 8 130 20 104 52 "
                               "c-12 16 -50 14 -64 30 c-30 34 -130 22 -190 30 c-80 8 -150 -4 -170 -28 "
                               "c-20 -14 -74 -10 -80 -36 z");
     return layered({
@@ -123,11 +123,11 @@ Art puddle(Color color)
 Art autumnLeaf(double radius, int variant)
 {
     constexpr std::array colors{palette::orange, rgb(0xe2553a), palette::sun, rgb(0xc98238), rgb(0xf5a02e)};
-    auto const color = colors[variant % colors.size()];
-    auto const blade = variant % 2
+    const auto color = colors[variant % colors.size()];
+    const auto blade = variant % 2
         ? svgPath("M0 -52 l14 24 l12 -6 l-2 26 l24 -8 l-8 22 l8 8 l-48 18 l-48 -18 l8 -8 l-8 -22 l24 8 l-2 -26 l12 6 z")
         : svgPath("M0 -50 c40 26 36 72 0 88 c-36 -16 -40 -62 0 -88 z");
-    auto const veins = stroke("M0 -26 v78 M-18 2 l18 18 l18 -18", color.darker(0.3), 4);
+    const auto veins = stroke("M0 -26 v78 M-18 2 l18 18 l18 -18", color.darker(0.3), 4);
     return (outlined(blade, color, color.darker(0.15), 4) + veins).scaled(radius / 50);
 }
 
@@ -136,14 +136,14 @@ Art leafHeap(double radius)
     constexpr std::array<Point, 11> places{{{0, -46}, {-38, -24}, {40, -22}, {-72, 14}, {74, 16}, {2, -8}, {-36, 14},
         {38, 18}, {-52, 40}, {50, 42}, {0, 36}}};
     Art heap = oval({0, 20}, {170, 90}, rgb(0xa8622c));
-    for (int index = 0; auto const place : places) {
+    for (int index = 0; const auto place : places) {
         heap += autumnLeaf(36, index).turned(index * goldenAngle).moved(place);
         ++index;
     }
     return heap.scaled(radius / 100);
 }
 
-Clip stain(Art const& patch, Art const& trace)
+Clip stain(const Art& patch, const Art& trace)
 {
     // Each copy fades by itself, so together they fade late.
     constexpr int copies = 10;
@@ -154,31 +154,31 @@ Clip stain(Art const& patch, Art const& trace)
     return clip.solid();
 }
 
-Art splatOn(Path const& outline, Point spot, double radius, Random& random, Color color)
+Art splatOn(const Path& outline, Point spot, double radius, Random& random, Color color)
 {
     Art art;
-    for (auto const whole = splat(radius, random, color).moved(spot); auto const& layer : whole.layers()) {
+    for (const auto whole = splat(radius, random, color).moved(spot); const auto& layer : whole.layers()) {
         // Cutting turns a few curves into many points, so it is kept for the layers that need it.
-        bool const sticksOut = area(subtract(layer.path, outline)) > 1;
+        const bool sticksOut = area(subtract(layer.path, outline)) > 1;
         art += sticksOut ? clipped(Art({layer}), outline) : Art({layer});
     }
     return art;
 }
 
-Clip foamAt(std::vector<Point> const& spots, double radius)
+Clip foamAt(const std::vector<Point>& spots, double radius)
 {
     Clip clip;
-    for (int variant = 0; auto const spot : spots)
+    for (int variant = 0; const auto spot : spots)
         clip.add(foam(radius, variant++)).at(spot);
     return clip;
 }
 
-std::vector<Point> spotsOn(Path const& area, int count, Random& random)
+std::vector<Point> spotsOn(const Path& area, int count, Random& random)
 {
     constexpr double margin = 34;
     constexpr double step = 20;
-    auto const inside = grow(area, -margin);
-    auto const box = inside.bounds();
+    const auto inside = grow(area, -margin);
+    const auto box = inside.bounds();
     std::vector<Point> candidates;
     for (double y = box.top(); y < box.bottom(); y += step) {
         for (double x = box.left(); x < box.right(); x += step) {
@@ -189,8 +189,8 @@ std::vector<Point> spotsOn(Path const& area, int count, Random& random)
 
     // Far from the other spots is good, but so is near the middle: otherwise all would sit on the rim.
     std::vector<Point> spots{random.pick(candidates)};
-    auto const merit = [&](Point place) {
-        auto const gap = [&](Point spot) { return distance(spot, place); };
+    const auto merit = [&](Point place) {
+        const auto gap = [&](Point spot) { return distance(spot, place); };
         return gap(std::ranges::min(spots, {}, gap)) - 0.2 * gap(box.centre());
     };
     while (std::ssize(spots) < count)

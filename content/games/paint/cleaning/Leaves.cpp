@@ -20,14 +20,14 @@ using namespace sketch;
 
 namespace {
 
-/// The app ends the game at exactly this many.
+// The app ends the game at exactly this many.
 constexpr int heapCount = 9;
 constexpr Seat lawn{{30, 116}, 0.7};
 constexpr Point treeFoot{-390, 110};
 
 struct Yard {
-    char const* pet;
-    char const* find;
+    const char* pet;
+    const char* find;
     Backdrop place;
     Color foliage;
 };
@@ -45,7 +45,7 @@ Clip autumnTree(Color color)
 {
     constexpr Point crown{0, -320};
     Path foliage = ellipse(crown, {320, 190});
-    for (auto const place : ring(10, crown, {150, 76}))
+    for (const auto place : ring(10, crown, {150, 76}))
         foliage.add(circle(place, 62));
     Clip tree = still(layered({
         groundShadow(220),
@@ -54,11 +54,11 @@ Clip autumnTree(Color color)
         fill(foliage, color.darker(0.1)),
         fill(foliage.moved(-crown).scaled(0.86).moved(crown + Point{-8, -14}), color),
     }));
-    for (int index = 0; auto const place : ring(7, crown, {130, 74})) {
+    for (int index = 0; const auto place : ring(7, crown, {130, 74})) {
         tree.add(autumnLeaf(22, index)).at(place).turned(index * 70);
         ++index;
     }
-    auto const flutter = Motion().to(24, {.at = {50, 90}, .turn = 50}).to(24, {.at = {0, 180}, .turn = -30});
+    const auto flutter = Motion().to(24, {.at = {50, 90}, .turn = 50}).to(24, {.at = {0, 180}, .turn = -30});
     tree.add(looping(autumnLeaf(24, 1), Motion(flutter).to(24, {.at = {50, 260}, .turn = 40, .alpha = 0}).wait(20)))
         .at(crown + Point{150, 60});
     return tree;
@@ -69,9 +69,9 @@ Art scarf(Color color)
     return stroke("M46 -180 l16 80", color.darker(0.12), 36) + stroke("M-72 -196 q72 40 144 0", color, 34);
 }
 
-/// It rustles at the first two strokes and flies at the third, to the pet's delight. The app counts it at every frame
-/// that it spends on its last, so from there it moves on to an empty one.
-Clip flyingHeap(Point from, Point to, Clip const& delight)
+// It rustles at the first two strokes and flies at the third, to the pet's delight. The app counts it at every frame
+// that it spends on its last, so from there it moves on to an empty one.
+Clip flyingHeap(Point from, Point to, const Clip& delight)
 {
     constexpr int rustle = 7;
     constexpr int takeOff = 1 + 2 * rustle;
@@ -89,18 +89,18 @@ Clip flyingHeap(Point from, Point to, Clip const& delight)
 
 Game makeGame(Level& level)
 {
-    auto const yard = level.cycle(yards);
-    auto const animal = pet(yard.pet);
-    auto const worn = scarf(accentOf(level));
-    auto const hamper = basket({190, 130}).moved({-240, 56});
-    auto const find = picture(yard.find, 78);
+    const auto yard = level.cycle(yards);
+    const auto animal = pet(yard.pet);
+    const auto worn = scarf(accentOf(level));
+    const auto hamper = basket({190, 130}).moved({-240, 56});
+    const auto find = picture(yard.find, 78);
     auto spots = row(5, {-100, 190}, 150);
     std::ranges::copy(row(heapCount - 5, {-80, 290}, 180), std::back_inserter(spots));
 
     Clip before = seated(wearing(animal, Mood::Calm, worn), lawn);
     Clip after = seated(petCheer(animal, worn), lawn);
     after.add(leafHeap(96)).at(hamper.mouth + Point{0, -20});
-    auto const delight = seated(giggle(expression(animal, Mood::Happy, worn)), lawn);
+    const auto delight = seated(giggle(expression(animal, Mood::Happy, worn)), lawn);
     std::vector<Clip> heaps;
     for (auto& spot : spots) {
         spot += polar(12, level.random.real(0, 360));

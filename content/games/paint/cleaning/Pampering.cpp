@@ -19,7 +19,7 @@ namespace {
 enum Frame { FirstTask = 1, FirstShow, SecondTask, SecondShow, Done };
 
 constexpr int showFrames = 72;
-/// The app starts the sounds of bubbles and water one second into a show.
+// The app starts the sounds of bubbles and water one second into a show.
 constexpr int soundFrame = framesPerSecond;
 
 constexpr double foamRadius = 54;
@@ -37,25 +37,25 @@ Game pamperingGame(Scene scene, Point firstGoal, Game facts)
     return facts;
 }
 
-Clip lathering(Pet const& animal, Art const& mud, std::vector<Point> const& spots)
+Clip lathering(const Pet& animal, const Art& mud, const std::vector<Point>& spots)
 {
     Clip clip = seated(wearing(animal, Mood::Blinking, mud));
     clip.add(seated(giggle(expression(animal, Mood::Happy, mud)))).from(showFrames - giggleFrames);
-    for (int index = 0; auto const spot : spots) {
-        int const start = soundFrame - 6 + 3 * index;
+    for (int index = 0; const auto spot : spots) {
+        const int start = soundFrame - 6 + 3 * index;
         clip.add(foam(foamRadius, index++)).from(start).scaled(petScale).at(seated(spot)).play(motion::popIn(), start);
     }
-    auto const pour
+    const auto pour
         = Motion().to(10, {.turn = -125}).wait(6).to(16, {.at = {-150, 0}, .turn = -125}).to(16, {.turn = -125});
     clip.add(shampoo().atWork()).during(1, pour.frames()).at(seated(Pet::crown) + Point{130, -40}).play(pour);
     return clip.lasts(showFrames);
 }
 
-Clip rinsing(Pet const& animal, std::vector<Point> const& spots)
+Clip rinsing(const Pet& animal, const std::vector<Point>& spots)
 {
-    auto const runOff = Motion().to(14, {.at = {0, 70}, .alpha = 0}, Ease::In);
+    const auto runOff = Motion().to(14, {.at = {0, 70}, .alpha = 0}, Ease::In);
     Clip clip = seated(animal.idle(Mood::Happy));
-    for (int index = 0; auto const spot : spots) {
+    for (int index = 0; const auto spot : spots) {
         clip.add(foam(foamRadius, index)).scaled(petScale).at(seated(spot)).play(runOff, soundFrame + 4 + 2 * index);
         ++index;
     }
@@ -67,7 +67,7 @@ Clip rinsing(Pet const& animal, std::vector<Point> const& spots)
 Art showerStand()
 {
     constexpr Color steel = rgb(0xa9b2cc);
-    auto const rose = shape("M-56 8 a56 50 0 0 1 112 0 z", steel) + box({-62, 2, 124, 20}, steel.darker(), 10);
+    const auto rose = shape("M-56 8 a56 50 0 0 1 112 0 z", steel) + box({-62, 2, 124, 20}, steel.darker(), 10);
     return stroke("M-385 290 v-470 q0 -62 40 -56 q10 2 20 18", steel, 20)
         + oval({knob.x, 296}, {84, 26}, steel.darker()) + rose.turned(-42).moved(showerHead);
 }
@@ -77,13 +77,13 @@ Art tapKnob()
     return outlined(circle(54), palette::sky, palette::white, 9) + waterDrop(32).moved({0, -2});
 }
 
-Game makeShampoo(std::string const& species, Level& level)
+Game makeShampoo(const std::string& species, Level& level)
 {
-    auto const animal = pet(species);
-    auto const outline = outlineOf(animal);
-    auto const spots = spotsOnPet(level.ramp(7, 12), level.random);
+    const auto animal = pet(species);
+    const auto outline = outlineOf(animal);
+    const auto spots = spotsOnPet(level.ramp(7, 12), level.random);
     Art mud;
-    for (auto const spot : spots)
+    for (const auto spot : spots)
         mud += splatOn(outline, spot, 36, level.random);
 
     Scene scene;
@@ -110,13 +110,13 @@ Game makeShampoo(std::string const& species, Level& level)
         });
 }
 
-/// The claws of one side, -1 or 1, in the pet's units.
+// The claws of one side, -1 or 1, in the pet's units.
 std::vector<Art> claws(int side)
 {
-    auto const claw = outlined(
+    const auto claw = outlined(
         svgPath("M-11 4 a11 9 0 0 1 22 0 q3 28 -11 44 q-6 3 -6 -4 q2 -20 -5 -40 z"), rgb(0xa79bb5), rgb(0x6f6480), 3);
     std::vector<Art> all;
-    for (auto const root : {Point{142, -12}, Point{114, -8}, Point{58, -8}, Point{30, -8}})
+    for (const auto root : {Point{142, -12}, Point{114, -8}, Point{58, -8}, Point{30, -8}})
         all.push_back(claw.turned((40 - root.x) / 6).moved(root).scaled(side, 1));
     return all;
 }
@@ -124,7 +124,7 @@ std::vector<Art> claws(int side)
 Art allClaws(int side)
 {
     Art art;
-    for (auto const& claw : claws(side))
+    for (const auto& claw : claws(side))
         art += claw;
     return art;
 }
@@ -134,31 +134,31 @@ Point pawsOf(int side)
     return seated(Point{side * 90, -10});
 }
 
-/// What is left of the claws of one side: short, and painted in a colour that is nothing like blood.
+// What is left of the claws of one side: short, and painted in a colour that is nothing like blood.
 Art neatNails(int side)
 {
     constexpr Color color = palette::violet;
     Art nails;
-    for (auto const& claw : claws(side))
+    for (const auto& claw : claws(side))
         nails += outlined(ellipse(claw.bounds().at(0.5, 0.16), {19, 22}), color, color.darker(0.15), 2);
     return nails;
 }
 
-Clip awaitingClippers(Pet const& animal, Mood mood, int side, Art const& otherPaws)
+Clip awaitingClippers(const Pet& animal, Mood mood, int side, const Art& otherPaws)
 {
     Clip clip = seated(wearing(animal, mood, allClaws(side) + otherPaws));
     clip.add(beacon(84)).at(pawsOf(side));
     return clip;
 }
 
-Clip clipping(Pet const& animal, int side, Art const& nails)
+Clip clipping(const Pet& animal, int side, const Art& nails)
 {
     constexpr int framesPerClaw = 11;
     Clip clip = seated(wearing(animal, Mood::Happy, nails));
     Motion way({.at = pawsOf(side)});
     int frame = 1;
-    for (auto const& claw : claws(side)) {
-        auto const place = seated(claw.bounds().centre());
+    for (const auto& claw : claws(side)) {
+        const auto place = seated(claw.bounds().centre());
         frame += framesPerClaw;
         way.to(framesPerClaw - 3, {.at = place}).to(3, {.at = place, .scaleY = 0.7});
         clip.add(seated(claw)).play(Motion().to(8, {.at = {0, 50}, .alpha = 0}, Ease::In), frame);
@@ -168,13 +168,13 @@ Clip clipping(Pet const& animal, int side, Art const& nails)
     return clip;
 }
 
-Game makeManicure(std::string const& species, std::string const& name, Level& level)
+Game makeManicure(const std::string& species, const std::string& name, Level& level)
 {
-    auto const animal = pet(species);
-    auto const clippers = nailClippers().atRest();
-    auto const color = accentOf(level);
-    auto const halfDone = neatNails(1);
-    auto const done = halfDone + neatNails(-1);
+    const auto animal = pet(species);
+    const auto clippers = nailClippers().atRest();
+    const auto color = accentOf(level);
+    const auto halfDone = neatNails(1);
+    const auto done = halfDone + neatNails(-1);
     Scene scene;
     scene.add(salonMirror(color) + cushion(color.lighter(0.3)) + toolStand(Stand::Stool, color));
     scene.add("mc", awaitingClippers(animal, Mood::Glum, 1, allClaws(-1))).on(FirstTask).apartFrom("handle");
@@ -182,7 +182,7 @@ Game makeManicure(std::string const& species, std::string const& name, Level& le
     scene.add("mc", awaitingClippers(animal, Mood::Calm, -1, halfDone)).on(SecondTask);
     scene.add("mc", clipping(animal, -1, done)).on(SecondShow);
     scene.add("mc", seated(petCheer(animal, done + finery(animal, level)))).on(Done);
-    for (auto const frame : {FirstTask, SecondTask})
+    for (const auto frame : {FirstTask, SecondTask})
         scene.add("handle", clippers).on(frame).at(toolHome).touchTarget();
     scene.add(handHint(pawsOf(-1))).on(SecondTask).untouchable();
 
@@ -199,7 +199,7 @@ Game makeManicure(std::string const& species, std::string const& name, Level& le
 Game makeGame(Level& level)
 {
     constexpr std::array pets{"panda", "pig", "cat", "elephant", "cow", "dog", "tiger", "sheep", "bear", "hippo"};
-    std::string const species = level.cycle(pets);
+    const std::string species = level.cycle(pets);
     if (species == "cat")
         return makeManicure(species, "Cleaning_game17_Cat", level);
     if (species == "tiger")

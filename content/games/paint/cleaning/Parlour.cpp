@@ -17,7 +17,7 @@ Point seated(Point point)
     return seat + point * petScale;
 }
 
-Clip seated(Symbol const& symbol, Seat const& where)
+Clip seated(const Symbol& symbol, const Seat& where)
 {
     Clip clip;
     clip.add(symbol).scaled(where.scale).at(where.place);
@@ -29,18 +29,18 @@ std::vector<Point> spotsOnPet(int count, Random& random)
     std::vector<Point> spots{{30, -150}, {-70, -396}, {116, -250}, {-104, -92}, {76, -392}, {-118, -256}, {108, -92},
         {-62, -168}, {-14, -88}, {4, -404}, {-132, -336}, {134, -334}, {88, -170}, {56, -84}};
     spots.resize(count);
-    double const side = random.chance() ? 1 : -1;
+    const double side = random.chance() ? 1 : -1;
     for (auto& spot : spots)
         spot.x *= side;
     return spots;
 }
 
-Path outlineOf(Pet const& pet)
+Path outlineOf(const Pet& pet)
 {
     return coverage(pet.body + pet.head);
 }
 
-Clip expression(Pet const& pet, Mood mood, Art const& worn)
+Clip expression(const Pet& pet, Mood mood, const Art& worn)
 {
     Clip clip = still(pet.face(mood));
     if (!worn.isEmpty())
@@ -48,7 +48,7 @@ Clip expression(Pet const& pet, Mood mood, Art const& worn)
     return clip.mask(rect({-80, -370, 160, 176}));
 }
 
-Clip wearing(Pet const& pet, Mood mood, Symbol const& worn)
+Clip wearing(const Pet& pet, Mood mood, const Symbol& worn)
 {
     Clip clip = pet.idle(mood);
     clip.add(worn);
@@ -57,7 +57,7 @@ Clip wearing(Pet const& pet, Mood mood, Symbol const& worn)
 
 Art bow(double width, Color color)
 {
-    auto const loop = outlined(svgPath("M4 0 C20 -34 50 -36 50 0 C50 36 20 34 4 0 z"), color, color.darker(0.15), 3)
+    const auto loop = outlined(svgPath("M4 0 C20 -34 50 -36 50 0 C50 36 20 34 4 0 z"), color, color.darker(0.15), 3)
         + stroke("M14 0 h14", color.darker(), 5) + disc({38, -10}, 4, palette::white.withAlpha(0.7));
     return (mirrored(loop) + disc({}, 12, color.lighter())).scaled(width / 100);
 }
@@ -67,16 +67,16 @@ Art bowTie(Color color)
     return bow(124, color).moved(Pet::neck + Point{0, 22});
 }
 
-Art finery(Pet const& pet, Level const& level)
+Art finery(const Pet& pet, const Level& level)
 {
-    auto const color = accentOf(level);
-    std::array const hats{kid::crown(), kid::pointedHat(color, palette::white), kid::topHat(color, palette::sun)};
-    auto const hat = level.cycle(hats).art.fitted(Size{150, 108}).standingOn({});
-    auto const parting = intersect(coverage(pet.head), rect({-10, Pet::crown.y, 20, Pet::headSize.height})).bounds();
+    const auto color = accentOf(level);
+    const std::array hats{kid::crown(), kid::pointedHat(color, palette::white), kid::topHat(color, palette::sun)};
+    const auto hat = level.cycle(hats).art.fitted(Size{150, 108}).standingOn({});
+    const auto parting = intersect(coverage(pet.head), rect({-10, Pet::crown.y, 20, Pet::headSize.height})).bounds();
     return bowTie(color) + hat.turned(level.index % 2 ? 7 : -7).moved({0, parting.top() + 24});
 }
 
-Clip petCheer(Pet const& pet, Symbol const& worn, double hop)
+Clip petCheer(const Pet& pet, const Symbol& worn, double hop)
 {
     constexpr Point heart{0, -270};
     Clip clip;
@@ -86,7 +86,7 @@ Clip petCheer(Pet const& pet, Symbol const& worn, double hop)
     return clip.lasts(2 * framesPerSecond).stopAtEnd();
 }
 
-Color accentOf(Level const& level)
+Color accentOf(const Level& level)
 {
     constexpr std::array accents{palette::sky, palette::coral, palette::leaf, palette::violet, palette::orange};
     return level.cycle(accents);
@@ -94,19 +94,19 @@ Color accentOf(Level const& level)
 
 std::string_view treatFor(std::string_view species)
 {
-    static std::map<std::string_view, std::string_view> const treats{{"bear", "honey"}, {"cat", "yarn"},
+    static const std::map<std::string_view, std::string_view> treats{{"bear", "honey"}, {"cat", "yarn"},
         {"cow", "clover"}, {"dog", "bone"}, {"elephant", "peanut"}, {"fox", "grapes"}, {"frog", "water-lily"},
         {"hippo", "watermelon"}, {"koala", "leaves"}, {"lion", "crown"}, {"monkey", "banana"}, {"mouse", "cheese"},
         {"panda", "bamboo"}, {"pig", "apple"}, {"polar-bear", "snow-cone"}, {"puppy", "bone"}, {"rabbit", "carrot"},
         {"sheep", "clover"}, {"tiger", "beach-ball"}};
-    auto const treat = treats.find(species);
+    const auto treat = treats.find(species);
     return treat == treats.end() ? "cupcake" : treat->second;
 }
 
 Art cushion(Color color)
 {
     Art buttons;
-    for (double const x : {-190.0, -100.0, 0.0, 100.0, 190.0})
+    for (const double x : {-190.0, -100.0, 0.0, 100.0, 190.0})
         buttons += disc({x, 58 - x * x / 1500}, 8, palette::sun.lighter());
     return layered({
                        groundShadow(560).moved({0, 66}),
@@ -123,7 +123,7 @@ Art salonMirror(Color color)
     constexpr Point centre{0, -300};
     constexpr Size size{500, 560};
     Art bulbs;
-    for (auto const place : ring(16, centre, size * 0.5))
+    for (const auto place : ring(16, centre, size * 0.5))
         bulbs += disc(place, 11, rgb(0xfff6c4));
     return layered({
                        mirrored(stroke("M170 -110 l34 70", color.darker(0.1), 24)),
@@ -143,8 +143,8 @@ Art tubBack(Color color)
 
 Art tub(Color color)
 {
-    auto const hull = svgPath("M-254 -44 h508 q-4 116 -116 116 h-276 q-112 0 -116 -116 z");
-    auto const waves = svgPath("M-270 30 q30 24 60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 v60 h-540 z");
+    const auto hull = svgPath("M-254 -44 h508 q-4 116 -116 116 h-276 q-112 0 -116 -116 z");
+    const auto waves = svgPath("M-270 30 q30 24 60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 t60 0 v60 h-540 z");
     return layered({
         mirrored(stroke("M164 58 q16 8 16 24 h10", palette::sun, 22)),
         fill(hull, color) + fill(intersect(waves, hull), color.darker(0.12)),

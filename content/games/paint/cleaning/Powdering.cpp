@@ -32,33 +32,33 @@ Art itch()
     return haze(40, palette::coral.withAlpha(0.55));
 }
 
-Art dusting(std::vector<Point> const& spots)
+Art dusting(const std::vector<Point>& spots)
 {
     Path grains;
-    for (auto const place : ring(5, {}, {26, 26}))
+    for (const auto place : ring(5, {}, {26, 26}))
         grains.add(circle(place, 4));
-    auto const puff = haze(dustRadius, palette::white) + fill(grains, palette::pink.lighter(0.6));
+    const auto puff = haze(dustRadius, palette::white) + fill(grains, palette::pink.lighter(0.6));
     Art dust;
-    for (auto const spot : spots)
+    for (const auto spot : spots)
         dust += puff.moved(spot);
     return dust;
 }
 
-Clip itching(Pet const& animal, std::vector<Point> const& spots)
+Clip itching(const Pet& animal, const std::vector<Point>& spots)
 {
     Clip clip = animal.idle(Mood::Glum);
-    for (int index = 0; auto const spot : spots) {
+    for (int index = 0; const auto spot : spots) {
         clip.add(itch()).at(spot);
         clip.add(looping(flea(), motion::bounce(12, 8).wait(9 + index++ * 5 % 13))).at(spot);
     }
     return clip;
 }
 
-/// The app fades it in. The pet shuts its eyes at the first puff, since many faint copies of a face make a solid one.
-Clip powderLayer(Pet const& animal, std::vector<Point> const& spots)
+// The app fades it in. The pet shuts its eyes at the first puff, since many faint copies of a face make a solid one.
+Clip powderLayer(const Pet& animal, const std::vector<Point>& spots)
 {
     constexpr int copies = 20;
-    auto const bliss = expression(animal, Mood::Blinking);
+    const auto bliss = expression(animal, Mood::Blinking);
     Clip clip;
     for (int copy = 0; copy < copies; ++copy)
         clip.add(bliss);
@@ -66,8 +66,8 @@ Clip powderLayer(Pet const& animal, std::vector<Point> const& spots)
     return clip;
 }
 
-/// The app shows the three stars when the powder is thick enough: a laugh, glints and twinkles.
-Clip powderClip(Pet const& animal, std::vector<Point> const& spots)
+// The app shows the three stars when the powder is thick enough: a laugh, glints and twinkles.
+Clip powderClip(const Pet& animal, const std::vector<Point>& spots)
 {
     Clip clip = still(itching(animal, spots));
     clip.add("_target1", powderLayer(animal, spots));
@@ -77,24 +77,24 @@ Clip powderClip(Pet const& animal, std::vector<Point> const& spots)
     return clip.lasts(finishedFrame);
 }
 
-Clip relief(Pet const& animal, std::vector<Point> const& spots, Art const& worn)
+Clip relief(const Pet& animal, const std::vector<Point>& spots, const Art& worn)
 {
     constexpr int flight = 26;
     Clip clip = petCheer(animal, worn);
-    for (auto const spot : spots) {
-        Point const away{spot.x < 0 ? -760 : 860, 100};
+    for (const auto spot : spots) {
+        const Point away{spot.x < 0 ? -760 : 860, 100};
         clip.add(flea()).during(1, flight).at(spot).play(motion::leapBy(away, 160, flight - 1));
     }
     return clip;
 }
 
-Game makePowdering(std::string const& species, std::string const& name, int spotCount, Level& level)
+Game makePowdering(const std::string& species, const std::string& name, int spotCount, Level& level)
 {
     constexpr std::array backdrops{Backdrop::Bedroom, Backdrop::Garden, Backdrop::Playroom, Backdrop::Bathroom};
-    auto const animal = pet(species);
-    auto const spots = spotsOnPet(spotCount, level.random);
+    const auto animal = pet(species);
+    const auto spots = spotsOnPet(spotCount, level.random);
     Art tile = animal.art(Mood::Glum);
-    for (auto const spot : spots)
+    for (const auto spot : spots)
         tile += (itch() + flea()).moved(spot);
 
     Scene scene;

@@ -2,28 +2,28 @@
 
 namespace content::cleaning {
 
-void addNumbered(Scene& scene, std::string_view prefix, std::vector<Clip> const& clips)
+void addNumbered(Scene& scene, std::string_view prefix, const std::vector<Clip>& clips)
 {
-    for (int number = 1; auto const& clip : clips)
+    for (int number = 1; const auto& clip : clips)
         scene.add(std::string(prefix) + std::to_string(number++), clip).on(1);
 }
 
-Clip onFirstTouch(Clip const& target, Symbol reaction, Clip waiting)
+Clip onFirstTouch(const Clip& target, Symbol reaction, Clip waiting)
 {
     waiting.add(fill(rect(target.bounds()), palette::clear));
     return looks({std::move(waiting), std::move(reaction)});
 }
 
-void addTargets(Scene& scene, std::vector<Clip> const& targets, Clip const& reaction)
+void addTargets(Scene& scene, const std::vector<Clip>& targets, const Clip& reaction)
 {
     std::vector<Clip> reactions;
-    for (auto const& target : targets)
+    for (const auto& target : targets)
         reactions.push_back(onFirstTouch(target, reaction));
     addNumbered(scene, "obj", reactions);
     addNumbered(scene, "_target", targets);
 }
 
-Game rubbingGame(Scene scene, Tool const& tool, Point firstSpot, std::string_view prize, Game facts)
+Game rubbingGame(Scene scene, const Tool& tool, Point firstSpot, std::string_view prize, Game facts)
 {
     Clip stars = starBurst(330, 22);
     scene.add("starClip", stars.stopAt(1)).at(-80, -20).hidden().untouchable();

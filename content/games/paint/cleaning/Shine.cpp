@@ -10,9 +10,9 @@ namespace {
 
 Clip hearts()
 {
-    auto const love = outlined(heart(50), palette::coral, palette::white, 5);
+    const auto love = outlined(heart(50), palette::coral, palette::white, 5);
     Clip clip;
-    for (auto const way : {Point{-190, -110}, Point{200, -70}, Point{170, -170}}) {
+    for (const auto way : {Point{-190, -110}, Point{200, -70}, Point{170, -170}}) {
         clip.add(love).play(Motion({.at = way * 0.7, .scale = 0.3})
                                 .to(8, {.at = way}, Ease::Out)
                                 .to(giggleFrames - 9, {.at = way + Point{0, -50}, .alpha = 0}, Ease::In));
@@ -33,28 +33,28 @@ Clip halo()
         rays.add(polygon({{}, polar(radius, angle - step / 4), polar(radius, angle + step / 4)}));
     auto light = radialGradient({}, radius, palette::white, gold.withAlpha(0));
     light.stops.insert(light.stops.begin() + 1, {0.6, gold.withAlpha(0.85)});
-    auto const glow = haze(radius * 0.66, palette::white.withAlpha(0.4));
+    const auto glow = haze(radius * 0.66, palette::white.withAlpha(0.4));
     return playingOnce(glow + fill(rays, light), motion::fadeIn());
 }
 
 Clip glints(Size around, int count)
 {
-    auto const glint = sparkle(46, palette::sky.lighter(0.2)) + sparkle(36);
+    const auto glint = sparkle(46, palette::sky.lighter(0.2)) + sparkle(36);
     Clip clip;
-    for (int index = 0; auto const place : ring(count, {}, around * 0.5)) {
-        int const frames = 6 + index * 2 % 5;
-        auto const flash = Motion({.scale = 0.45}).to(frames, {}).wait(3).to(frames, {.scale = 0.45});
+    for (int index = 0; const auto place : ring(count, {}, around * 0.5)) {
+        const int frames = 6 + index * 2 % 5;
+        const auto flash = Motion({.scale = 0.45}).to(frames, {}).wait(3).to(frames, {.scale = 0.45});
         clip.add(looping(glint, flash)).at(place).scaled(1 - index % 3 * 0.18);
         ++index;
     }
     return clip;
 }
 
-Clip gleam(Path const& area)
+Clip gleam(const Path& area)
 {
-    auto const box = area.bounds();
-    double const lean = box.height * 0.4;
-    auto const band = [&](double x, double width) {
+    const auto box = area.bounds();
+    const double lean = box.height * 0.4;
+    const auto band = [&](double x, double width) {
         return polygon({{x, 0}, {x + width, 0}, {x + width - lean, box.height}, {x - lean, box.height}});
     };
     Clip clip;
@@ -64,7 +64,7 @@ Clip gleam(Path const& area)
     return clip.mask(area);
 }
 
-Clip giggle(Symbol const& face)
+Clip giggle(const Symbol& face)
 {
     Clip clip;
     clip.add(face).during(1, giggleFrames);

@@ -32,47 +32,47 @@ Path opening()
         .moved(mouthCentre);
 }
 
-/// Each is rooted in the gum and leans with it.
+// Each is rooted in the gum and leans with it.
 std::vector<Path> teeth()
 {
-    auto const tooth = roundedRect(toothSize, 26);
-    auto const insideGums = grow(opening(), -gumDepth);
+    const auto tooth = roundedRect(toothSize, 26);
+    const auto insideGums = grow(opening(), -gumDepth);
     std::vector<Path> all;
-    for (auto const& right : {tooth.turned(-6).moved({113, -62}), tooth.moved({38, -52}),
+    for (const auto& right : {tooth.turned(-6).moved({113, -62}), tooth.moved({38, -52}),
              tooth.scaled(0.86).turned(-30).moved({108, 72}), tooth.scaled(0.9).turned(-8).moved({36, 96})}) {
-        for (double const side : {1, -1})
+        for (const double side : {1, -1})
             all.push_back(intersect(right.scaled(side, 1).moved(mouthCentre), insideGums));
     }
     return all;
 }
 
-Color muzzleColorOf(Pet const& animal)
+Color muzzleColorOf(const Pet& animal)
 {
-    auto const regions = visibleRegions(animal.head);
-    auto const isMuzzle = [&](Region const& region) { return contains(region.path, animal.mouth); };
+    const auto regions = visibleRegions(animal.head);
+    const auto isMuzzle = [&](const Region& region) { return contains(region.path, animal.mouth); };
     return std::ranges::find_if(regions, isMuzzle)->color;
 }
 
 Art openMouth(Color muzzle)
 {
-    auto const snout = ellipse(mouthCentre + Point{0, -100}, {250, 150});
-    auto const jaw = soften(unite(grow(opening(), 24), snout), 20);
+    const auto snout = ellipse(mouthCentre + Point{0, -100}, {250, 150});
+    const auto jaw = soften(unite(grow(opening(), 24), snout), 20);
     Art inside = fill(opening(), rgb(0x7d2745)) + oval(mouthCentre + Point{0, 70}, {250, 120}, palette::coral)
         + line(opening(), gums, 2 * gumDepth + 12);
     inside = clipped(inside, opening());
-    for (auto const& tooth : teeth())
+    for (const auto& tooth : teeth())
         inside += fill(tooth, palette::white);
     return outlined(jaw, muzzle, muzzle.darker(0.08), 4) + inside + line(opening(), gums.darker(0.08), 10);
 }
 
-Art enlarged(Art const& art)
+Art enlarged(const Art& art)
 {
     return art.scaled(closeUp).moved(feet);
 }
 
 Art bib(Color color)
 {
-    auto const towel = shape("M-170 236 h340 q70 30 92 144 h-524 q22 -114 92 -144 z", color)
+    const auto towel = shape("M-170 236 h340 q70 30 92 144 h-524 q22 -114 92 -144 z", color)
         + stroke("M-226 300 q226 80 452 0", palette::white, 10);
     return clipped(towel.moved({feet.x, 0}), rect(Size{widestStage, stageHeight}));
 }
@@ -84,18 +84,18 @@ Art germ(Color color)
         + stroke("M-6 9 q6 5 12 0", palette::ink, 3);
 }
 
-/// Thickest along the gum.
-Art plaqueOn(Path const& tooth)
+// Thickest along the gum.
+Art plaqueOn(const Path& tooth)
 {
-    auto const centre = tooth.bounds().centre();
-    Point const toGum{0, centre.y < mouthCentre.y ? -30 : 30};
+    const auto centre = tooth.bounds().centre();
+    const Point toGum{0, centre.y < mouthCentre.y ? -30 : 30};
     return fill(tooth, linearGradient(centre + toGum, plaque, centre - toGum, plaque.lighter(0.6)));
 }
 
-/// The germ leaps off, toothpaste froths up, and the pet's eyes laugh.
-Clip brushing(Point place, Art const& lodger, Art const& laughingEyes)
+// The germ leaps off, toothpaste froths up, and the pet's eyes laugh.
+Clip brushing(Point place, const Art& lodger, const Art& laughingEyes)
 {
-    Point const away{(place.x - mouthCentre.x) * 3, 200};
+    const Point away{(place.x - mouthCentre.x) * 3, 200};
     Clip clip;
     clip.add(giggle(laughingEyes));
     clip.add(foam(44)).at(place).play(motion::popIn(6).wait(14).then(motion::fadeOut(12)));
@@ -107,19 +107,19 @@ Game makeGame(Level& level)
 {
     constexpr std::array pets{"bear", "tiger", "monkey", "lion", "cat", "dog"};
     constexpr std::array germColors{palette::leaf, palette::violet};
-    auto const animal = pet(level.cycle(pets));
-    auto const mouth = openMouth(muzzleColorOf(animal)) + enlarged(animal.nose);
-    auto const portrait = [&](Mood mood) { return enlarged(animal.mouthless(mood)) + mouth; };
-    auto const laughingEyes = clipped(portrait(Mood::Happy), rect({feet.x - 150, -166, 300, 140}));
-    auto const dirty = level.random.sample(teeth(), level.ramp(7, 8));
+    const auto animal = pet(level.cycle(pets));
+    const auto mouth = openMouth(muzzleColorOf(animal)) + enlarged(animal.nose);
+    const auto portrait = [&](Mood mood) { return enlarged(animal.mouthless(mood)) + mouth; };
+    const auto laughingEyes = clipped(portrait(Mood::Happy), rect({feet.x - 150, -166, 300, 140}));
+    const auto dirty = level.random.sample(teeth(), level.ramp(7, 8));
 
     std::vector<Clip> stains;
     std::vector<Clip> germs;
     Art dirt;
-    for (auto const& tooth : dirty) {
-        auto const place = tooth.bounds().centre();
-        auto const patch = plaqueOn(tooth);
-        auto const lodger = germs.size() % 2 ? Art() : germ(germColors[germs.size() / 2 % 2]);
+    for (const auto& tooth : dirty) {
+        const auto place = tooth.bounds().centre();
+        const auto patch = plaqueOn(tooth);
+        const auto lodger = germs.size() % 2 ? Art() : germ(germColors[germs.size() / 2 % 2]);
         Clip waiting;
         waiting.add(idling(lodger, germs.size())).at(place);
         stains.push_back(stain(patch, specks(34, level.random, rgb(0x8fa63a)).moved(place)));

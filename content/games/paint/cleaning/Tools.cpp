@@ -20,7 +20,7 @@ namespace {
 
 constexpr double toolSide = 164;
 constexpr double touchSide = 72;
-/// How far below `toolHome` the top of a stand is.
+// How far below `toolHome` the top of a stand is.
 constexpr double standTop = 78;
 constexpr Color steel = rgb(0xb9c0d4);
 
@@ -33,8 +33,8 @@ constexpr auto bubbling = "CommonSounds/Brushing&Cleaning/Bubble blast.mp3";
 constexpr auto showering = "CommonSounds/Brushing&Cleaning/Water shower.mp3";
 constexpr auto blowing = "CommonSounds/Brushing&Cleaning/Hair Dryer.mp3";
 
-/// Bits that rise from a tool's working end.
-Clip rising(Art const& bit, Point end = {})
+// Bits that rise from a tool's working end.
+Clip rising(const Art& bit, Point end = {})
 {
     return stream(bit, end + Point{0, 45}, {0, -90}, 70, 7);
 }
@@ -56,7 +56,7 @@ Art droplet()
 
 Art stackOfPlates(Color color)
 {
-    auto const plate = shape("M-92 8 h184 q-14 22 -44 22 h-96 q-30 0 -44 -22 z", white)
+    const auto plate = shape("M-92 8 h184 q-14 22 -44 22 h-96 q-30 0 -44 -22 z", white)
         + box({-104, 0, 208, 13}, color.lighter(0.2), 6);
     return groundShadow(200).moved({0, 100}) + repeated(plate.moved({0, 72}), 4, {0, -24});
 }
@@ -65,7 +65,7 @@ Art stackOfPlates(Color color)
 
 Clip Tool::clip() const
 {
-    auto const wobble = motion::wiggle(9, 12);
+    const auto wobble = motion::wiggle(9, 12);
     Clip tool;
     tool.add(atRest()).on(1);
     tool.add(held(art, 1.08)).from(2).play(wobble, 2);
@@ -76,8 +76,8 @@ Clip Tool::clip() const
 
 Art Tool::workingEnd() const
 {
-    auto const way = lather.bounds().centre();
-    Size const size{std::max(touchSide, std::abs(way.x)), std::max(touchSide, std::abs(way.y))};
+    const auto way = lather.bounds().centre();
+    const Size size{std::max(touchSide, std::abs(way.x)), std::max(touchSide, std::abs(way.y))};
     return fill(rect(Rect::around(way / 2, size)), clear);
 }
 
@@ -96,17 +96,17 @@ Clip Tool::atWork() const
     return tool;
 }
 
-Clip stream(Art const& bit, Point from, Point way, double spread, int count)
+Clip stream(const Art& bit, Point from, Point way, double spread, int count)
 {
     Clip clip;
     clip.add(fill(
         polygon({from, from + way + polar(spread, way.angle() + 90), from + way - polar(spread, way.angle() + 90)}),
         clear));
     for (int index = 0; index < count; ++index) {
-        auto const side = polar(spread, way.angle() + 90) * (2.0 * index / (count - 1) - 1);
+        const auto side = polar(spread, way.angle() + 90) * (2.0 * index / (count - 1) - 1);
         // Flights of different lengths soon fall out of step.
-        int const frames = 7 + index * 4 % 7;
-        auto const flight = Motion({.at = side * 0.25})
+        const int frames = 7 + index * 4 % 7;
+        const auto flight = Motion({.at = side * 0.25})
                                 .to(frames, {.at = (way + side) * 0.8}, Ease::Linear)
                                 .to(2, {.at = way + side, .alpha = 0.1}, Ease::Linear);
         clip.add(looping(bit.scaled(0.7 + index % 3 * 0.2), flight)).at(from);
@@ -116,7 +116,7 @@ Clip stream(Art const& bit, Point from, Point way, double spread, int count)
 
 Tool scrubbingBrush()
 {
-    auto const art = layered({
+    const auto art = layered({
         box({-72, 4, 144, 48}, rgb(0xf7d774), 8),
         repeated(stroke("M-60 10 v38", rgb(0xd9a93f), 4), 9, {15, 0}),
         stroke("M-40 -24 q40 -52 80 0", coral, 15),
@@ -138,7 +138,7 @@ Tool sponge()
 
 Tool shower()
 {
-    auto const art = layered({
+    const auto art = layered({
         stroke("M0 -14 v-22 q0 -26 26 -26 h66", sky, 28),
         shape("M-56 30 a56 52 0 0 1 112 0 z", steel),
         stroke("M-36 10 q6 -16 20 -20", white, 6),
@@ -150,7 +150,7 @@ Tool shower()
 
 Tool hose()
 {
-    auto const art = layered({
+    const auto art = layered({
         stroke("M36 50 q6 34 40 26", leaf, 18),
         stroke("M18 -24 l18 70", orange, 34),
         stroke("M-14 -8 q-4 24 12 36", ink.lighter(), 9),
@@ -162,7 +162,7 @@ Tool hose()
 
 Tool towel()
 {
-    auto const art = layered({
+    const auto art = layered({
         box({-52, -66, 118, 140}, coral.darker(0.14), 16),
         box({-66, -72, 122, 128}, coral, 16),
         repeated(box({-66, 10, 122, 9}, white), 2, {0, 17}),
@@ -173,14 +173,14 @@ Tool towel()
 
 Tool dryer()
 {
-    auto const gust
+    const auto gust
         = stroke("M-22 0 q11 -10 22 0 t22 0", sky.lighter(0.2), 9) + stroke("M-22 0 q11 -10 22 0 t22 0", white, 5);
     return {picture("hair-dryer", toolSide - 10), stream(gust, {-100, -38}, {-100, 0}, 52, 7), blowing};
 }
 
 Tool toothbrush()
 {
-    auto const art = layered({
+    const auto art = layered({
         box({-86, -36, 62, 34}, rgb(0xd5f0ff), 6),
         repeated(stroke("M-76 -32 v28", sky.lighter(0.3), 3), 5, {10.5, 0}),
         stroke("M-80 -42 q8 -12 17 -3 t17 0 t16 -6", rgb(0x6fdcc0), 15),
@@ -192,7 +192,7 @@ Tool toothbrush()
 
 Tool squeegee()
 {
-    auto const art = layered({
+    const auto art = layered({
         stroke("M0 -20 v90", orange, 30),
         shape("M-44 -44 h88 l-30 38 h-28 z", sun),
         box({-78, -68, 156, 14}, ink.lighter(), 6),
@@ -223,14 +223,14 @@ Tool shampoo()
 
 Tool powderShaker()
 {
-    auto const art = layered({
+    const auto art = layered({
         box({-34, -78, 68, 44}, coral, 16),
         repeated(disc({-17, -62}, 4.5, white), 3, {17, 0}),
         box({-48, -46, 96, 122}, pink.lighter(0.3), 26),
         disc({0, 16}, 33, white),
         fill(heart(38).moved({0, 18}), coral),
     });
-    auto const cloud = outlined(circle(16), white, pink.lighter(0.6), 2);
+    const auto cloud = outlined(circle(16), white, pink.lighter(0.6), 2);
     return {art.turned(-40), stream(cloud, {-52, -58}, {-70, 50}, 50, 11), puffing};
 }
 
@@ -246,7 +246,7 @@ Tool scissors()
 
 Tool nailClippers()
 {
-    auto const art = layered({
+    const auto art = layered({
         stroke("M-72 24 q-4 14 12 16 l130 -8", steel.darker(), 16),
         stroke("M-72 8 q-4 -14 12 -14 l130 36", steel, 18),
         stroke("M-44 -22 v66", steel.darker(0.35), 10),
@@ -258,8 +258,8 @@ Tool nailClippers()
 
 Art toolStand(Stand stand, Color color)
 {
-    auto const cloth = box({-74, -4, 148, 40}, color.lighter(0.15), 10) + stroke("M-62 24 h124", white, 5);
-    auto const plank = box({-104, 0, 208, 24}, wood, 12);
+    const auto cloth = box({-74, -4, 148, 40}, color.lighter(0.15), 10) + stroke("M-62 24 h124", white, 5);
+    const auto plank = box({-104, 0, 208, 24}, wood, 12);
     Art support;
     switch (stand) {
     case Stand::Stool:
@@ -280,7 +280,7 @@ Art toolStand(Stand stand, Color color)
 Clip reward(std::string_view name)
 {
     Clip clip;
-    auto const prize = withRim(picture(name, 140), 5).standingOn({});
+    const auto prize = withRim(picture(name, 140), 5).standingOn({});
     clip.add(looping(prize, motion::bounce(18).then(motion::squash()))).at(toolHome + Point{0, standTop + 4});
     clip.add(glints({170, 150}, 3)).at(toolHome);
     return clip;
@@ -288,7 +288,7 @@ Clip reward(std::string_view name)
 
 Clip beacon(double radius)
 {
-    auto const ring = line(circle(radius), white, 14) + line(circle(radius), sun, 8);
+    const auto ring = line(circle(radius), white, 14) + line(circle(radius), sun, 8);
     return looping(ring, motion::pulse(1.14, 20));
 }
 
@@ -302,7 +302,7 @@ Clip handHint(Point goal)
     return clip;
 }
 
-Art tileOf(Art const& subject, Tool const& tool)
+Art tileOf(const Art& subject, const Tool& tool)
 {
     return subject.fitted(200) + withRim(tool.art.fitted(100), 5).moved({92, 44});
 }

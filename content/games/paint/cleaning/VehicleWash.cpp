@@ -25,7 +25,7 @@ namespace {
 enum class Step { Rubbish, Leaves, Squirt, Foam, Rinse };
 using enum Step;
 
-std::vector<std::vector<Step>> const plans{
+const std::vector<std::vector<Step>> plans{
     {Foam, Rinse},
     {Rubbish, Foam, Rinse},
     {Leaves, Foam, Rinse},
@@ -35,7 +35,7 @@ std::vector<std::vector<Step>> const plans{
 };
 
 constexpr int gamesPerPlan = 4;
-/// On this frame the app sounds a blower, unless it knows the game for one with a shower.
+// On this frame the app sounds a blower, unless it knows the game for one with a shower.
 constexpr int blowerFrame = 2;
 constexpr int barFramesPerSquirt = 23;
 constexpr double mudRadius = 48;
@@ -51,16 +51,16 @@ std::string targetName(int number)
 std::vector<Art> rubbish()
 {
     constexpr Color paper = rgb(0xf1eef6);
-    auto const paperBall
+    const auto paperBall
         = outlined(
               roundedPolygon({{-40, -14}, {-18, -40}, {8, -32}, {32, -38}, {44, -4}, {32, 32}, {0, 42}, {-34, 28}}, 5),
               paper, palette::grey, 3)
         + stroke("M-18 -38 l8 30 l-28 -4 M-10 -8 l24 10 l28 -6 M14 2 l-12 38", palette::grey, 3);
-    auto const appleCore = stroke("M0 -36 l6 -16", palette::brown, 6)
+    const auto appleCore = stroke("M0 -36 l6 -16", palette::brown, 6)
         + shape("M-28 -26 h56 q-30 26 0 52 h-56 q30 -26 0 -52 z", rgb(0xffefc2))
         + shape("M-32 -24 q32 -32 64 0 z M-32 24 q32 36 64 0 z", palette::red)
         + mirrored(oval({5, 0}, {5, 10}, palette::ink));
-    auto const bananaPeel = mirrored(shape("M0 -34 h9 q4 50 44 56 q-26 22 -53 -14 z", palette::sun))
+    const auto bananaPeel = mirrored(shape("M0 -34 h9 q4 50 44 56 q-26 22 -53 -14 z", palette::sun))
         + shape("M-12 -8 h24 q8 32 -12 50 q-20 -18 -12 -50 z", palette::sun.lighter(0.35))
         + box({-8, -44, 16, 14}, palette::brown, 4);
     return {paperBall, appleCore, bananaPeel, picture("can").turned(70), picture("bone").turned(30)};
@@ -82,7 +82,7 @@ Clip progressBar(int squirts)
     return bar.stopAt(1).stopAtEnd();
 }
 
-Clip squirting(Art const& soapBlob)
+Clip squirting(const Art& soapBlob)
 {
     // Longer than the bar takes for one squirt.
     constexpr int lastSquirt = barFramesPerSquirt + 2;
@@ -103,22 +103,22 @@ public:
         , m_outline(coverage(m_vehicle.art))
         , m_spots(spotsOn(subtract(m_outline, m_vehicle.window()), spotCount, random))
     {
-        for (auto const spot : m_spots)
+        for (const auto spot : m_spots)
             m_mud += splatOn(m_outline, spot, mudRadius, random);
     }
 
     Art muddyVehicle() const { return m_vehicle.art + m_mud; }
 
-    Scene build(std::vector<Step> const& steps, std::optional<Tool> const& rinser)
+    Scene build(const std::vector<Step>& steps, const std::optional<Tool>& rinser)
     {
-        int const rinseFrame = static_cast<int>(steps.size());
+        const int rinseFrame = static_cast<int>(steps.size());
         if (!m_vehicle.ground.isEmpty())
             m_scene.add(m_vehicle.ground);
         m_scene.add(dirtyVehicle()).during(1, rinseFrame - 1);
         m_scene.add(puddle(waterColor.lighter(0.4))).from(rinseFrame).at(parkingPlace);
         m_scene.add(cleanVehicle()).on(rinseFrame);
         m_scene.add(toolStand(Stand::Crate, palette::sky)).from(steps.front() == Rubbish ? 2 : 1);
-        for (auto const step : steps) {
+        for (const auto step : steps) {
             ++m_frame;
             addStep(step, rinser);
         }
@@ -143,9 +143,9 @@ private:
         return clip;
     }
 
-    void addStep(Step step, std::optional<Tool> const& rinser)
+    void addStep(Step step, const std::optional<Tool>& rinser)
     {
-        bool const isBlown = m_frame == blowerFrame;
+        const bool isBlown = m_frame == blowerFrame;
         switch (step) {
         case Rubbish:
             return addRubbish();
@@ -160,7 +160,7 @@ private:
         }
     }
 
-    void addHandle(Tool const& tool, char const* label)
+    void addHandle(const Tool& tool, const char* label)
     {
         Clip handle = looks({tool.atRest(), tool.atWork()});
         handle.add("lather", tool.workingEnd()).untouchable();
@@ -174,11 +174,11 @@ private:
 
     void addRubbish()
     {
-        auto const dustbin = bin({150, 160});
-        int const count = static_cast<int>(m_spots.size()) / 2;
-        auto const pieces = m_random.sample(rubbish(), count);
-        auto const homes = row(count, {parkingPlace.x, 288}, 135);
-        auto const heap = row(count, dustbin.mouth + Point{0, -12}, 90.0 / count);
+        const auto dustbin = bin({150, 160});
+        const int count = static_cast<int>(m_spots.size()) / 2;
+        const auto pieces = m_random.sample(rubbish(), count);
+        const auto homes = row(count, {parkingPlace.x, 288}, 135);
+        const auto heap = row(count, dustbin.mouth + Point{0, -12}, 90.0 / count);
 
         Clip carrier = still(dustbin.back);
         for (int index = 0; index < count; ++index)
@@ -202,7 +202,7 @@ private:
         constexpr int count = 4;
         Art blobs;
         for (int index = 0; index < count; ++index) {
-            auto const blob = withRim(splat(38, m_random, palette::pink), 3);
+            const auto blob = withRim(splat(38, m_random, palette::pink), 3);
             m_scene.add(targetName(index + 1), squirting(blob)).on(m_frame).at(m_spots[index]);
             blobs += blob.moved(m_spots[index]);
         }
@@ -211,8 +211,8 @@ private:
         addHandle(sprayBottle(), "bottlesoap");
     }
 
-    /// One on each spot; they take turns.
-    void addTargets(std::vector<Symbol> const& looks)
+    // One on each spot; they take turns.
+    void addTargets(const std::vector<Symbol>& looks)
     {
         for (size_t index = 0; index < m_spots.size(); ++index)
             m_scene.add(targetName(index + 1), looks[index % looks.size()]).on(m_frame).at(m_spots[index]);
@@ -224,7 +224,7 @@ private:
         addHandle(sponge(), "foamapper");
     }
 
-    void addRemoval(std::vector<Symbol> covers, Tool const& tool, Point way)
+    void addRemoval(std::vector<Symbol> covers, const Tool& tool, Point way)
     {
         for (auto& cover : covers)
             cover = onCue(cover, Motion().to(14, {.at = way, .alpha = 0}, Ease::In));
@@ -232,12 +232,12 @@ private:
         addHandle(tool, "foamremove");
     }
 
-    /// It shines, goes for a spin and comes back to be admired.
+    // It shines, goes for a spin and comes back to be admired.
     void addVictory()
     {
         constexpr double outOfSight = 1250;
-        auto const centre = m_vehicle.art.bounds().centre();
-        auto const spin = motion::bounce(26, 10)
+        const auto centre = m_vehicle.art.bounds().centre();
+        const auto spin = motion::bounce(26, 10)
                               .wait(8)
                               .to(26, {.at = {-outOfSight, -m_vehicle.climb}}, Ease::In)
                               .to(1, {.at = {outOfSight, -m_vehicle.climb}}, Ease::Hold)
@@ -268,9 +268,9 @@ private:
 
 Game makeGame(Level& level)
 {
-    int const round = level.index / gamesPerPlan;
-    bool const isAeroplane = level.index % gamesPerPlan == gamesPerPlan - 1;
-    auto const vehicle = isAeroplane ? aeroplane(round) : everydayVehicle(level.index - round);
+    const int round = level.index / gamesPerPlan;
+    const bool isAeroplane = level.index % gamesPerPlan == gamesPerPlan - 1;
+    const auto vehicle = isAeroplane ? aeroplane(round) : everydayVehicle(level.index - round);
     auto steps = plans.at(round);
     // The app sounds a shower for whatever is taken off an aeroplane.
     if (isAeroplane)

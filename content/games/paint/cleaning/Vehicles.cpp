@@ -15,7 +15,7 @@ namespace {
 constexpr double takeOff = 420;
 constexpr double leftEdge = -widestStage / 2;
 
-Art parked(Art const& art)
+Art parked(const Art& art)
 {
     return art.fitted(Size{620, 430}).standingOn(parkingPlace);
 }
@@ -51,19 +51,19 @@ Art jetEngine()
 
 Path Vehicle::window() const
 {
-    for (auto const& region : visibleRegions(art)) {
+    for (const auto& region : visibleRegions(art)) {
         if (contains(region.path, cab))
             return region.path;
     }
     return subtract(rect(Rect::around(cab + Point{0, 20}, {190, 220})), coverage(art));
 }
 
-Clip Vehicle::drivenBy(Pet const& driver, Mood mood) const
+Clip Vehicle::drivenBy(const Pet& driver, Mood mood) const
 {
-    auto const opening = window();
-    auto const [middle, room] = innerPoint(opening);
-    double const size = std::min(0.46, 2.3 * room / Pet::headSize.width);
-    Point const head = contains(coverage(art), cab) ? middle + Point{0, 8} : cab;
+    const auto opening = window();
+    const auto [middle, room] = innerPoint(opening);
+    const double size = std::min(0.46, 2.3 * room / Pet::headSize.width);
+    const Point head = contains(coverage(art), cab) ? middle + Point{0, 8} : cab;
     Clip clip;
     clip.add(driver.idle(mood)).scaled(size).at(head - Pet::headCentre * size);
     return clip.mask(opening);
@@ -73,7 +73,7 @@ Vehicle everydayVehicle(int number)
 {
     using enum Backdrop;
     struct Model {
-        char const* name;
+        const char* name;
         Backdrop place;
         Point cab;
     };
@@ -97,7 +97,7 @@ Vehicle everydayVehicle(int number)
         {"moped", Town, {10, -170}},
         {"racing-car", Desert, {-70, 0}},
     }};
-    auto const [name, place, cab] = models.at(number);
+    const auto [name, place, cab] = models.at(number);
     Vehicle vehicle{name, parked(picture(name, 600, Facing::Left)), place, cab, {}};
     if (vehicle.name == "train" || vehicle.name == "tram")
         vehicle.ground = rails();
@@ -113,12 +113,12 @@ Vehicle aeroplane(int number)
     constexpr std::array liveries{sky, coral, leaf, orange, violet, pink};
     constexpr std::array places{Backdrop::Meadow, Backdrop::Beach, Backdrop::Snow};
     constexpr Color glass = rgb(0xbfeaff);
-    bool const isJet = number % 2 == 0;
-    auto const color = liveries.at(number);
-    auto const trim = isJet ? sun : cream;
-    auto const hull = svgPath("M-300 20 c0 -70 70 -120 170 -120 h190 c70 0 150 20 230 34 c24 8 20 36 0 50 "
+    const bool isJet = number % 2 == 0;
+    const auto color = liveries.at(number);
+    const auto trim = isJet ? sun : cream;
+    const auto hull = svgPath("M-300 20 c0 -70 70 -120 170 -120 h190 c70 0 150 20 230 34 c24 8 20 36 0 50 "
                               "c-90 70 -170 112 -270 112 h-190 c-80 0 -130 -24 -130 -76 z");
-    auto const art = layered({
+    const auto art = layered({
         wheel(-180) + wheel(70),
         fill(roundedPolygon({{130, -80}, {236, -214}, {304, -214}, {284, -40}}, 24), color.darker(0.12)),
         fill(star(30, 5, 0.52, 4).moved({246, -134}), trim),

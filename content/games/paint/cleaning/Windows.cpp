@@ -18,7 +18,7 @@ using namespace sketch;
 namespace {
 
 constexpr Rect pane{-400, -262, 600, 420};
-/// What the frame leaves free of it.
+// What the frame leaves free of it.
 constexpr Rect glass = pane.grown(-11);
 constexpr double floorLine = 196;
 constexpr Seat mat{{232, 348}, 0.46};
@@ -26,9 +26,9 @@ constexpr Seat mat{{232, 348}, 0.46};
 enum class Film { Mud, Frost };
 
 struct View {
-    char const* visitor;
+    const char* visitor;
     Backdrop place;
-    char const* watcher;
+    const char* watcher;
     Color grime;
     Film film = Film::Mud;
 };
@@ -58,9 +58,9 @@ Art room(Color color)
 
 Art frameAndCurtains(Color color)
 {
-    auto const curtain = shape("M-366 -232 h78 q0 170 -34 260 q24 80 18 170 h-62 z", color.lighter(0.2))
+    const auto curtain = shape("M-366 -232 h78 q0 170 -34 260 q24 80 18 170 h-62 z", color.lighter(0.2))
         + stroke("M-344 -214 v200 M-314 -214 q0 100 -14 190", color, 5) + stroke("M-358 28 h34", palette::sun, 14);
-    auto const edge = roundedRect(pane.size(), 16);
+    const auto edge = roundedRect(pane.size(), 16);
     return layered({
                        line(edge, rgb(0xd9d2e2), 30) + line(edge, palette::white, 22),
                        box({-334, 208, 668, 28}, palette::wood, 12),
@@ -78,15 +78,15 @@ Art snowflake(double radius)
     return (line(arms, palette::sky, 10) + line(arms, palette::white, 5)).scaled(radius / 40);
 }
 
-Clip smear(View const& view, Point place, Random& random)
+Clip smear(const View& view, Point place, Random& random)
 {
-    auto const streaks = stroke("M-56 -20 q40 -34 96 -26 M-50 2 q44 -32 104 -22 M-30 54 q30 -18 70 -14",
+    const auto streaks = stroke("M-56 -20 q40 -34 96 -26 M-50 2 q44 -32 104 -22 M-30 54 q30 -18 70 -14",
         view.grime.lighter(0.3).withAlpha(0.5), 9);
-    auto const film = haze(112, view.grime.withAlpha(0.66)) + streaks.turned(random.real(-50, 50));
-    Point const mark = place + polar(16, random.real(0, 360));
-    auto const dirt = view.grime.darker(0.3);
-    auto const splash = view.film == Film::Frost ? Art() : splat(random.real(22, 38), random, dirt);
-    auto const trace = view.film == Film::Frost ? snowflake(30) : specks(36, random, dirt);
+    const auto film = haze(112, view.grime.withAlpha(0.66)) + streaks.turned(random.real(-50, 50));
+    const Point mark = place + polar(16, random.real(0, 360));
+    const auto dirt = view.grime.darker(0.3);
+    const auto splash = view.film == Film::Frost ? Art() : splat(random.real(22, 38), random, dirt);
+    const auto trace = view.film == Film::Frost ? snowflake(30) : specks(36, random, dirt);
     return stain(clipped(film.moved(place), rect(glass)) + splash.moved(mark), trace.moved(mark));
 }
 
@@ -96,15 +96,15 @@ Game makeGame(Level& level)
         Backdrop::SunStripes, Backdrop::SkyDots, Backdrop::CoralDots, Backdrop::LeafStripes};
     constexpr int rows = 3;
     constexpr int columns = 4;
-    auto const view = level.cycle(views);
-    auto const watcher = pet(view.watcher);
-    auto const outside = clipped(backdrop(view.place).scaled(0.6).moved(pane.centre()), rect(pane));
-    auto const visitor = picture(view.visitor, 300).standingOn(pane.at(0.5, 0.94));
-    auto const frame = frameAndCurtains(accentOf(level));
-    auto const spots = grid(rows * columns, columns, pane.centre(), {pane.width / columns, pane.height / rows + 10});
+    const auto view = level.cycle(views);
+    const auto watcher = pet(view.watcher);
+    const auto outside = clipped(backdrop(view.place).scaled(0.6).moved(pane.centre()), rect(pane));
+    const auto visitor = picture(view.visitor, 300).standingOn(pane.at(0.5, 0.94));
+    const auto frame = frameAndCurtains(accentOf(level));
+    const auto spots = grid(rows * columns, columns, pane.centre(), {pane.width / columns, pane.height / rows + 10});
 
     std::vector<Clip> smears;
-    for (auto const spot : spots)
+    for (const auto spot : spots)
         smears.push_back(smear(view, spot, level.random));
     Clip before = seated(watcher.idle(Mood::Glum), mat);
     before.add(idling(visitor));
@@ -117,7 +117,7 @@ Game makeGame(Level& level)
     scene.add(room(accentOf(level)) + outside + frame);
     scene.add("real", beforeAndAfter(before, after));
     addTargets(scene, smears, seated(giggle(expression(watcher, Mood::Happy)), mat));
-    auto const tileDirt
+    const auto tileDirt
         = haze(150, view.grime).moved(pane.at(0.25, 0.36)) + haze(130, view.grime).moved(pane.at(0.22, 0.68));
     return rubbingGame(scene, squeegee(), spots[columns + 1], treatFor(view.watcher),
         {

@@ -22,17 +22,17 @@ namespace {
 
 struct Layout {
     Rect sheet;
-    /// The share of the stage's height to which the app scales a side palette; 0 for one along the bottom.
+    // The share of the stage's height to which the app scales a side palette; 0 for one along the bottom.
     double sideHeight = 0;
-    /// As many as it has room for. What has none of their colours is done already.
+    // As many as it has room for. What has none of their colours is done already.
     int mostChips = mostPaints;
 };
 
-/// More chips would reach under the Next button.
+// More chips would reach under the Next button.
 constexpr Layout bottomLayout{Rect::around({}, {690, 496}), 0, 4};
 constexpr Rect tallSheet = Rect::around({}, {676, 600});
 constexpr double bottomPaletteHeight = 108;
-/// The flood fill stops this far inside a region, under the outline that lies over it.
+// The flood fill stops this far inside a region, under the outline that lies over it.
 constexpr double fillInset = 1.5;
 
 Color inkOn(Color color)
@@ -40,11 +40,11 @@ Color inkOn(Color color)
     return color.brightness() > 0.66 ? palette::ink : palette::white;
 }
 
-/// The app reads its colour at (25, 25), where it must be plain paint.
+// The app reads its colour at (25, 25), where it must be plain paint.
 Clip chip(int number, Color color, int regions)
 {
     constexpr Rect pad = Rect::around({}, {fingerSize, fingerSize});
-    auto const paint = box(pad.grown(-8), color.darker(0.2), 24) + box({-40, -40, 80, 74}, color, 24)
+    const auto paint = box(pad.grown(-8), color.darker(0.2), 24) + box({-40, -40, 80, 74}, color, 24)
         + lettering(std::to_string(number), 38, inkOn(color)).moved({0, -3});
     Clip clip;
     clip.add(box(pad, palette::clear));
@@ -54,21 +54,21 @@ Clip chip(int number, Color color, int regions)
     return clip.stopAt(1).label(1, std::to_string(regions));
 }
 
-/// A side palette hangs from its top-right corner, and a bottom one stands on the middle of its lower edge.
-Clip paletteOf(std::vector<Clip> const& chips, Layout const& layout)
+// A side palette hangs from its top-right corner, and a bottom one stands on the middle of its lower edge.
+Clip paletteOf(const std::vector<Clip>& chips, const Layout& layout)
 {
-    int const count = static_cast<int>(chips.size());
-    double const height = layout.sideHeight * stageHeight;
+    const int count = static_cast<int>(chips.size());
+    const double height = layout.sideHeight * stageHeight;
     Clip colors;
     std::vector<Point> places;
     if (layout.sideHeight > 0) {
-        double const step = std::min(114.0, (height - 30) / count);
-        Point const middle{-70, std::max(height / 2, std::min(stageHeight / 2, height - 14 - step * count / 2))};
+        const double step = std::min(114.0, (height - 30) / count);
+        const Point middle{-70, std::max(height / 2, std::min(stageHeight / 2, height - 14 - step * count / 2))};
         colors.framedBy({-140, 0, 140, height});
         colors.add(tray({124, step * count + 12})).at(middle + Point{3, 0});
         places = column(count, middle, step);
     } else {
-        Rect const shelf{-count * 49 - 14, -bottomPaletteHeight + 2, count * 98 + 28, 200};
+        const Rect shelf{-count * 49 - 14, -bottomPaletteHeight + 2, count * 98 + 28, 200};
         colors.framedBy({shelf.x, -bottomPaletteHeight, shelf.width, bottomPaletteHeight}).label(1, "down");
         colors.add(clipped(box(shelf, palette::cream, 32), rect({shelf.x, shelf.y, shelf.width, -shelf.y})));
         places = row(count, {0, -56}, 98);
@@ -79,22 +79,22 @@ Clip paletteOf(std::vector<Clip> const& chips, Layout const& layout)
     return colors;
 }
 
-Art numberSpot(int number, Patch const& patch)
+Art numberSpot(int number, const Patch& patch)
 {
-    double const radius = std::clamp(patch.room - pageLineWidth / 2, 23.0, 34.0);
+    const double radius = std::clamp(patch.room - pageLineWidth / 2, 23.0, 34.0);
     return disc({}, radius, patch.color) + lettering(std::to_string(number), radius * 1.25, inkOn(patch.color));
 }
 
-/// A pet in a beret, with its palette, who sits beside the sheet.
-Onlooker painter(std::string const& species, Color beret)
+// A pet in a beret, with its palette, who sits beside the sheet.
+Onlooker painter(const std::string& species, Color beret)
 {
-    auto const worn = kid::beret(beret).art.fitted(210).turned(-8).standingOn(Pet::crown + Point{0, 50})
+    const auto worn = kid::beret(beret).art.fitted(210).turned(-8).standingOn(Pet::crown + Point{0, 50})
         + picture("palette", 170).moved({-30, -100});
     return Onlooker::ofPet(species, 0.42, worn).at({-410, 336});
 }
 
-/// The finished page, on which the subject jumps for joy.
-Clip finale(Subject const& drawn, Rect const& sheet, Onlooker const& onlooker)
+// The finished page, on which the subject jumps for joy.
+Clip finale(const Subject& drawn, const Rect& sheet, const Onlooker& onlooker)
 {
     Clip clip;
     clip.add(board(sheet) + takeApart(surroundings(drawn, sheet)).colored());
@@ -104,12 +104,12 @@ Clip finale(Subject const& drawn, Rect const& sheet, Onlooker const& onlooker)
     return clip.stopAtEnd();
 }
 
-/// On a narrow stage Next lies on the sheet. Numbers make way for it, and what it would hide is coloured already.
+// On a narrow stage Next lies on the sheet. Numbers make way for it, and what it would hide is coloured already.
 Page clearOfNextButton(Page page)
 {
     constexpr Rect sweptByNext{186, 218, 400, 200};
-    for (auto const& patch : std::exchange(page.patches, {})) {
-        auto const free = innerPoint(subtract(patch.path, rect(sweptByNext)));
+    for (const auto& patch : std::exchange(page.patches, {})) {
+        const auto free = innerPoint(subtract(patch.path, rect(sweptByNext)));
         if (2 * free.clearance < fineFingerSize) {
             page.lines = fill(patch.whole(), patch.color) + page.lines;
             continue;
@@ -123,25 +123,25 @@ Page clearOfNextButton(Page page)
     return page;
 }
 
-Game makeGame(Subject const& subject, Layout const& layout, std::string const& species)
+Game makeGame(const Subject& subject, const Layout& layout, const std::string& species)
 {
-    Rect const& sheet = layout.sheet;
-    auto const drawn = placedOn(subject, sheet);
-    auto const page = clearOfNextButton(takeApart(surroundings(drawn, sheet) + drawn.parts, drawn.details));
-    auto const paints = paintsFor(page.patches, layout.mostChips);
+    const Rect& sheet = layout.sheet;
+    const auto drawn = placedOn(subject, sheet);
+    const auto page = clearOfNextButton(takeApart(surroundings(drawn, sheet) + drawn.parts, drawn.details));
+    const auto paints = paintsFor(page.patches, layout.mostChips);
 
     Art blank = box(sheet, palette::ink);
     Art answers = blank;
     Art done = fill(subtract(rect(sheet.grown(1)), sheetOutline(sheet)), palette::white);
     Clip numbers;
     std::vector<int> regionsOf(paints.size());
-    for (auto const& patch : page.patches) {
-        auto const index = std::ranges::find(paints, patch.color) - paints.begin();
+    for (const auto& patch : page.patches) {
+        const auto index = std::ranges::find(paints, patch.color) - paints.begin();
         if (index == std::ssize(paints)) {
             done += fill(patch.whole(), patch.color);
             continue;
         }
-        auto const inside = grow(patch.path, -fillInset);
+        const auto inside = grow(patch.path, -fillInset);
         blank += fill(inside, palette::white);
         answers += fill(inside, patch.color);
         done += fill(patch.scraps, patch.color);
@@ -149,8 +149,8 @@ Game makeGame(Subject const& subject, Layout const& layout, std::string const& s
         ++regionsOf[index];
     }
 
-    Point const corner = sheet.at(0, 0);
-    auto const onlooker = painter(species, paints.front());
+    const Point corner = sheet.at(0, 0);
+    const auto onlooker = painter(species, paints.front());
     Scene picture;
     picture.add(board(sheet) + groundShadow(onlooker.size.width).moved(onlooker.feet));
     picture.add("other", onlooker.waiting).at(onlooker.feet).untouchable();
@@ -166,7 +166,7 @@ Game makeGame(Subject const& subject, Layout const& layout, std::string const& s
 
     Game game{.className = "ColorByNumber", .instruction = "color_by_number", .cast = {subject.name}};
     game.tile = tileOf(subject).fitted(200);
-    for (int number = 1; auto const place : column(3, {game.tile.bounds().right() + 30, 0}, 58)) {
+    for (int number = 1; const auto place : column(3, {game.tile.bounds().right() + 30, 0}, 58)) {
         game.tile += withRim(numberSpot(number, {.color = paints.at(number - 1)}), 4).moved(place);
         ++number;
     }
@@ -185,8 +185,8 @@ Game makeListGame(Level& level)
         "parrot", "sandcastle"};
     constexpr std::array<std::string_view, 4> aboveTheirPalette{"bird", "mittens", "starfish", "dolphin"};
     constexpr std::array painters{"bear", "cat", "pig", "panda", "fox", "monkey", "tiger"};
-    std::string_view const name = level.cycle(subjects);
-    auto const layout = std::ranges::count(aboveTheirPalette, name) ? bottomLayout : Layout{tallSheet, 1.01};
+    const std::string_view name = level.cycle(subjects);
+    const auto layout = std::ranges::count(aboveTheirPalette, name) ? bottomLayout : Layout{tallSheet, 1.01};
     auto game = makeGame(subject(name), layout, level.cycle(painters));
     game.backdrop = easelBackdrop(level.index + 2);
     return game;

@@ -17,16 +17,16 @@ Backdrop easelBackdrop(int index)
     return backdrops[index % backdrops.size()];
 }
 
-Art board(Rect const& sheet)
+Art board(const Rect& sheet)
 {
     return raised(roundedRect(sheet.grown(12), 36), palette::white);
 }
 
 Clip paintChip(Color color)
 {
-    auto const pad = box(Rect::around({}, {fingerSize, fingerSize}), palette::clear);
-    auto const gloss = oval({}, {20, 11}, palette::white.withAlpha(0.6)).turned(-35).moved({-15, -20});
-    auto const blob = disc({}, 40, color.darker(0.2)) + disc({0, -1.5}, 36.5, color) + gloss;
+    const auto pad = box(Rect::around({}, {fingerSize, fingerSize}), palette::clear);
+    const auto gloss = oval({}, {20, 11}, palette::white.withAlpha(0.6)).turned(-35).moved({-15, -20});
+    const auto blob = disc({}, 40, color.darker(0.2)) + disc({0, -1.5}, 36.5, color) + gloss;
     return looks({pad + blob, pad + outlined(circle(45), palette::white, palette::ink, 6) + blob.scaled(0.9)});
 }
 
@@ -38,26 +38,26 @@ std::string chipName(Color color)
 std::vector<Point> chipPlaces(int count, double top)
 {
     constexpr double bottom = 224;
-    double const step = std::min(112.0, (bottom - top - fingerSize) / std::max(1, count - 1));
-    double const reach = (step * (count - 1) + fingerSize) / 2;
+    const double step = std::min(112.0, (bottom - top - fingerSize) / std::max(1, count - 1));
+    const double reach = (step * (count - 1) + fingerSize) / 2;
     return column(count, {paintColumn, std::min(0.0, bottom - reach)}, step);
 }
 
-Art paintTray(std::vector<Point> const& places)
+Art paintTray(const std::vector<Point>& places)
 {
-    double const height = places.back().y - places.front().y + 104;
+    const double height = places.back().y - places.front().y + 104;
     return tray({paintTrayWidth, height}).moved(between(places.front(), places.back()));
 }
 
-Art starsUnder(std::vector<Point> const& places)
+Art starsUnder(const std::vector<Point>& places)
 {
     Art stars;
-    for (auto const place : places)
+    for (const auto place : places)
         stars += plumpStar(28).moved(place);
     return stars;
 }
 
-Clip applause(Rect const& sheet)
+Clip applause(const Rect& sheet)
 {
     Clip clip;
     clip.add(starBurst(sheet.height / 2, 18)).at(sheet.centre());
@@ -65,7 +65,7 @@ Clip applause(Rect const& sheet)
     return clip;
 }
 
-Clip brushRegion(Path const& outline, Art const& blank)
+Clip brushRegion(const Path& outline, const Art& blank)
 {
     Clip area;
     area.add(blank);
@@ -74,10 +74,10 @@ Clip brushRegion(Path const& outline, Art const& blank)
     return region.mask(outline);
 }
 
-std::vector<Color> paintsFor(std::vector<Patch> const& patches, int most)
+std::vector<Color> paintsFor(const std::vector<Patch>& patches, int most)
 {
     std::vector<Color> paints;
-    for (auto const& patch : patches | std::views::reverse) {
+    for (const auto& patch : patches | std::views::reverse) {
         if (std::ssize(paints) < most && patch.color != palette::white && std::ranges::count(paints, patch.color) == 0)
             paints.push_back(patch.color);
     }

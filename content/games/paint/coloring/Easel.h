@@ -8,35 +8,35 @@
 
 namespace content {
 
-/// Clear of the banner and of both buttons.
+// Clear of the banner and of both buttons.
 inline constexpr Rect easelSheet{-352, -270, 684, 604};
 inline constexpr double paintColumn = 412;
 inline constexpr double paintTrayWidth = 116;
 inline constexpr int mostPaints = 6;
 
-/// A plain one, different from its neighbours'.
+// A plain one, different from its neighbours'.
 Backdrop easelBackdrop(int index);
-/// The white board that shows as a border round the sheet.
-Art board(Rect const& sheet);
+// The white board that shows as a border round the sheet.
+Art board(const Rect& sheet);
 
-/// A glossy blob of paint: plain on frame 1, and in a ring on frame 2.
+// A glossy blob of paint: plain on frame 1, and in a ring on frame 2.
 Clip paintChip(Color);
-/// "x" and the colour in six hexadecimal digits.
+// "x" and the colour in six hexadecimal digits.
 std::string chipName(Color);
 
-/// The middles of that many chips in the paint column, the highest no higher than `top`.
+// The middles of that many chips in the paint column, the highest no higher than `top`.
 std::vector<Point> chipPlaces(int count, double top = -350);
-Art paintTray(std::vector<Point> const& places);
-/// What is left when a chip has been used up.
-Art starsUnder(std::vector<Point> const& places);
+Art paintTray(const std::vector<Point>& places);
+// What is left when a chip has been used up.
+Art starsUnder(const std::vector<Point>& places);
 
-/// Stars that burst from the middle of the sheet and then twinkle over it.
-Clip applause(Rect const& sheet);
+// Stars that burst from the middle of the sheet and then twinkle over it.
+Clip applause(const Rect& sheet);
 
-/// A region to paint with a brush: masked to the outline, around a clip `area` that shows its blank look.
-Clip brushRegion(Path const& outline, Art const& blank);
+// A region to paint with a brush: masked to the outline, around a clip `area` that shows its blank look.
+Clip brushRegion(const Path& outline, const Art& blank);
 
-/// The different colours of the patches, white left out; those of the last patches come first.
-std::vector<Color> paintsFor(std::vector<Patch> const&, int most);
+// The different colours of the patches, white left out; those of the last patches come first.
+std::vector<Color> paintsFor(const std::vector<Patch>&, int most);
 
 }

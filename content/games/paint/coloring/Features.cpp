@@ -25,14 +25,14 @@ Art eye(Point centre, double radius)
 
 Art smile(Point centre, double width)
 {
-    Point const half{width / 2, 0};
+    const Point half{width / 2, 0};
     return line(
         Path().moveTo(centre - half).quadTo(centre + Point{0, width * 0.6}, centre + half), palette::ink, inkWidth);
 }
 
 Art face(Point centre, double spread)
 {
-    auto const side = eye({spread, 0}) + oval({spread + 4, 6}, {6, 3.6}, palette::coral.withAlpha(0.4));
+    const auto side = eye({spread, 0}) + oval({spread + 4, 6}, {6, 3.6}, palette::coral.withAlpha(0.4));
     return (mirrored(side) + smile({0, 5}, spread)).moved(centre);
 }
 

@@ -9,7 +9,7 @@ namespace content {
 Art inkLine(std::string_view svgPath);
 Art eye(Point centre, double radius = 2.8);
 Art smile(Point centre, double width);
-/// Two eyes `spread` either side of the centre, a smile and rosy cheeks.
+// Two eyes `spread` either side of the centre, a smile and rosy cheeks.
 Art face(Point centre, double spread);
 Art wheel(Point centre, double radius, Color hub);
 Path cloudPath(Point centre, double width);

@@ -15,7 +15,7 @@ using namespace sketch;
 
 namespace {
 
-/// `cloth` is drawn in the units of `size`, from the top-left corner, and may reach beyond it.
+// `cloth` is drawn in the units of `size`, from the top-left corner, and may reach beyond it.
 struct Flag {
     std::string country;
     Size size;
@@ -28,8 +28,8 @@ constexpr Size twoByThree{36, 24};
 constexpr Size threeByFive{40, 24};
 constexpr Size oneByTwo{48, 24};
 
-/// From the top down, in equal widths: name a colour twice for a double one.
-Flag bands(std::string country, Size size, std::vector<Color> const& colors, Art const& emblem = {})
+// From the top down, in equal widths: name a colour twice for a double one.
+Flag bands(std::string country, Size size, const std::vector<Color>& colors, const Art& emblem = {})
 {
     Art cloth;
     for (size_t index = 0; index < colors.size(); ++index)
@@ -37,8 +37,8 @@ Flag bands(std::string country, Size size, std::vector<Color> const& colors, Art
     return {std::move(country), size, cloth + emblem};
 }
 
-/// From the pole outwards.
-Flag upright(std::string country, Size size, std::vector<Color> const& colors)
+// From the pole outwards.
+Flag upright(std::string country, Size size, const std::vector<Color>& colors)
 {
     Art cloth;
     for (size_t index = 0; index < colors.size(); ++index)
@@ -48,7 +48,7 @@ Flag upright(std::string country, Size size, std::vector<Color> const& colors)
 
 Flag nordic(std::string country, Size size, Color field, Color cross, double fromPole, double thickness)
 {
-    auto const arms = box({fromPole, 0, thickness, size.height}, cross)
+    const auto arms = box({fromPole, 0, thickness, size.height}, cross)
         + box({0, (size.height - thickness) / 2, size.width, thickness}, cross);
     return bands(std::move(country), size, {field}, arms);
 }
@@ -95,40 +95,40 @@ std::vector<Flag> flags()
     };
 }
 
-Art clothIn(Flag const& flag, Rect const& room)
+Art clothIn(const Flag& flag, const Rect& room)
 {
-    Rect const own{0, 0, flag.size.width, flag.size.height};
-    auto const placing = Transform::fit(own, room);
+    const Rect own{0, 0, flag.size.width, flag.size.height};
+    const auto placing = Transform::fit(own, room);
     return clipped(flag.cloth.transformed(placing), rect(placing.apply(own)));
 }
 
-/// `below` is how far it reaches down beyond the cloth.
-Art poleFor(Rect const& cloth, double below, double thickness)
+// `below` is how far it reaches down beyond the cloth.
+Art poleFor(const Rect& cloth, double below, double thickness)
 {
-    auto const top = cloth.at(0, 0) - Point{0.45, 0.7} * thickness;
+    const auto top = cloth.at(0, 0) - Point{0.45, 0.7} * thickness;
     return line(segment(top, top + Point{0, cloth.height + below}), palette::brown, thickness)
         + disc(top, thickness, palette::sun);
 }
 
-Art onAPole(Flag const& flag, Size room, double below = 36)
+Art onAPole(const Flag& flag, Size room, double below = 36)
 {
-    auto const cloth = clothIn(flag, Rect::around({}, room));
+    const auto cloth = clothIn(flag, Rect::around({}, room));
     return cloth + line(rect(cloth.bounds()), palette::ink, 3) + poleFor(cloth.bounds(), below, 9);
 }
 
-/// Pale, with a dot of the colour that belongs there.
-Art unpainted(Region const& region)
+// Pale, with a dot of the colour that belongs there.
+Art unpainted(const Region& region)
 {
     return fill(region.path, region.color == white ? rgb(0xdedbe6) : region.color.lighter(0.86))
         + disc(region.inner.point, std::min(28.0, region.inner.clearance - 8), region.color);
 }
 
-/// A pet comes to wave the flag.
-Clip finale(Flag const& flag, Level const& level)
+// A pet comes to wave the flag.
+Clip finale(const Flag& flag, const Level& level)
 {
     constexpr std::array bearers{"bear", "rabbit", "panda", "fox", "cat", "elephant", "koala", "lion"};
-    auto const banner = onAPole(flag, {250, 170}, 520);
-    auto const held = banner.moved(Point{-96, -30} - banner.bounds().at(0, 1)).turned(-7);
+    const auto banner = onAPole(flag, {250, 170}, 520);
+    const auto held = banner.moved(Point{-96, -30} - banner.bounds().at(0, 1)).turned(-7);
     Clip clip;
     clip.add(pet(level.cycle(bearers)).joyful(held)).scaled(0.56).at(384, 340).play(motion::popIn());
     clip.add(applause(easelSheet)).from(2);
@@ -139,22 +139,22 @@ Game makeGame(Level& level)
 {
     constexpr Rect room{-312, -104, 620, 404};
     constexpr double belowTheTick = -240;
-    auto const flag = level.cycle(flags());
-    auto const page = coloringPage(clothIn(flag, room));
+    const auto flag = level.cycle(flags());
+    const auto page = coloringPage(clothIn(flag, room));
 
     Clip cloth;
     std::vector<Color> paints;
-    for (auto const& region : page.regions) {
-        auto const name = fmt::format("part{}${}", cloth.children().size() + 1, chipName(region.color));
+    for (const auto& region : page.regions) {
+        const auto name = fmt::format("part{}${}", cloth.children().size() + 1, chipName(region.color));
         cloth.add(name, brushRegion(region.path, unpainted(region))).touchTarget(fineFingerSize);
         if (std::ranges::count(paints, region.color) == 0)
             paints.push_back(region.color);
     }
     cloth.add(page.lines).untouchable();
 
-    auto const places = chipPlaces(static_cast<int>(paints.size()), belowTheTick);
+    const auto places = chipPlaces(static_cast<int>(paints.size()), belowTheTick);
     Scene scene;
-    auto const mast = clipped(poleFor(clothIn(flag, room).bounds(), 200, 16), sheetOutline(easelSheet));
+    const auto mast = clipped(poleFor(clothIn(flag, room).bounds(), 200, 16), sheetOutline(easelSheet));
     scene.add(board(easelSheet) + fill(sheetOutline(easelSheet), crayon::paleBlue)
         + fill(cloudPath({-230, -196}, 130), white) + fill(cloudPath({220, -180}, 104), white)
         + onAPole(flag, {190, 108}).centred({room.centre().x, -187}) + mast);

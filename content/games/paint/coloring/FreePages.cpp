@@ -32,7 +32,7 @@ Clip scrollingPalette()
 
     Clip panel;
     // The tray hangs from the top of the screen.
-    auto const hangingTray
+    const auto hangingTray
         = tray({paletteWindow.width, paletteWindow.height + 60}).moved(paletteWindow.centre() - Point{0, 28});
     panel.add(clipped(hangingTray, rect(Size{widestStage, stageHeight})));
     panel.add("colors", colors.stopAt(1)).at(paletteWindow.at(0, 0));
@@ -41,18 +41,18 @@ Clip scrollingPalette()
 
 Art undoButton()
 {
-    auto const arrow = sketch::stroke("M-12 -9 H5 a14 14 0 0 1 0 28 H-8", palette::white, 9)
+    const auto arrow = sketch::stroke("M-12 -9 H5 a14 14 0 0 1 0 28 H-8", palette::white, 9)
         + fill(roundedPolygon({{-28, -9}, {-7, -26}, {-7, 8}}, 3), palette::white);
     return roundButton(arrow.centred(), palette::violet, fingerSize);
 }
 
-Clip paintable(Page const& page)
+Clip paintable(const Page& page)
 {
     if (std::ssize(page.patches) < fewestRegions || std::ssize(page.patches) > mostRegions)
         throw std::runtime_error(fmt::format("the page has {} regions", page.patches.size()));
     Clip picture;
     int number = 0;
-    for (auto const& patch : page.patches)
+    for (const auto& patch : page.patches)
         picture.add(fmt::format("region{}", ++number), brushRegion(patch.whole(), fill(patch.whole(), palette::white)));
     picture.add(page.lines).untouchable();
     return picture;
@@ -64,7 +64,7 @@ Game makeGame(Level& level)
         "turtle", "car", "duck", "flower", "bee", "toadstool", "penguin", "rocket", "cat", "tree", "pig", "umbrella",
         "ladybug", "cupcake", "rabbit", "rainbow", "frog", "airplane", "elephant", "snowman", "owl", "cake", "crab",
         "hot-air-balloon", "octopus", "submarine", "dinosaur", "truck", "lion", "castle", "butterfly", "train"};
-    auto const drawn = placedOn(subject(level.cycle(subjects)), easelSheet);
+    const auto drawn = placedOn(subject(level.cycle(subjects)), easelSheet);
 
     Scene scene;
     scene.add(board(easelSheet));

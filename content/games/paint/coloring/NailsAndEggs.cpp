@@ -20,7 +20,7 @@ struct Polish {
     Pattern pattern;
 };
 
-/// Blank shapes to paint, between what is under and over them.
+// Blank shapes to paint, between what is under and over them.
 struct Model {
     Art under;
     std::vector<Path> blanks;
@@ -32,7 +32,7 @@ constexpr std::array polishes{Polish{crayon::red, Pattern::Dots}, Polish{crayon:
     Polish{crayon::pink, Pattern::Hearts}, Polish{crayon::blue, Pattern::Stripes}, Polish{crayon::green, Pattern::Dots},
     Polish{crayon::orange, Pattern::Stars}};
 
-/// A child's hand that comes out of a sleeve, with a ring on one finger.
+// A child's hand that comes out of a sleeve, with a ring on one finger.
 Model handOf(Color skin, Color sleeve)
 {
     struct Finger {
@@ -48,9 +48,9 @@ Model handOf(Color skin, Color sleeve)
     Path outline
         = svgPath("M-124 40 Q10 -30 176 50 Q204 110 168 196 Q150 240 122 266 V340 H-72 V272 Q-136 230 -124 40 Z");
     Art marks;
-    for (auto const& [knuckle, tip, width] : fingers) {
+    for (const auto& [knuckle, tip, width] : fingers) {
         outline = unite(outline, thicken(segment(knuckle, tip), width));
-        auto const along = Transform::turn((tip - knuckle).angle() + 90).then(Transform::move(tip));
+        const auto along = Transform::turn((tip - knuckle).angle() + 90).then(Transform::move(tip));
         if (hand.blanks.size() == ringFinger)
             marks += (box({-47, 124, 94, 16}, palette::sun, 8) + withRim(fill(heart(40), sleeve), 4).moved({0, 132}))
                          .transformed(along);
@@ -58,34 +58,34 @@ Model handOf(Color skin, Color sleeve)
         marks += stroke("M-15 88 q15 -7 30 0", skin.darker(0.16), 4).transformed(along);
     }
     marks += repeated(stroke("M0 0 q7 5 14 0", skin.darker(0.16), 4), 3, {76, 0}).moved({-72, 72});
-    auto const cuff = box({-92, 284, 234, 70}, sleeve, 14)
+    const auto cuff = box({-92, 284, 234, 70}, sleeve, 14)
         + repeated(outlined(circle(21), palette::white, sleeve.lighter(0.4), 3), 7, {35, 0}).centred({25, 284});
     hand.under
         = clipped(outlined(soften(outline, 7), skin, skin.darker(0.3), 5) + marks + cuff, sheetOutline(easelSheet));
-    for (auto const& nail : hand.blanks)
+    for (const auto& nail : hand.blanks)
         hand.over += line(nail, skin.darker(0.4), 4);
     return hand;
 }
 
 Model otherHand(Model hand)
 {
-    auto const mirror = Transform::scale(-1, 1).then(Transform::move({2 * easelSheet.centre().x, 0}));
+    const auto mirror = Transform::scale(-1, 1).then(Transform::move({2 * easelSheet.centre().x, 0}));
     for (auto& nail : hand.blanks)
         nail = nail.transformed(mirror);
     return {hand.under.transformed(mirror), hand.blanks, hand.over.transformed(mirror)};
 }
 
-/// In two rows of nests, up a hill.
+// In two rows of nests, up a hill.
 Model eggsOf(int count)
 {
     Model eggs;
-    auto const shell = svgPath("M0 -104 C52 -104 80 -10 80 30 C80 126 -80 126 -80 30 C-80 -10 -52 -104 0 -104 Z");
+    const auto shell = svgPath("M0 -104 C52 -104 80 -10 80 30 C80 126 -80 126 -80 30 C-80 -10 -52 -104 0 -104 Z");
     constexpr double scale = 1.04;
     auto feet = row(count / 2, easelSheet.at(0.5, 0.54), 216);
     std::ranges::copy(
         row(count - count / 2, easelSheet.at(0.5, 0.97), count > 3 ? 216 : 330), std::back_inserter(feet));
-    for (auto const foot : feet) {
-        auto const place = Transform::move({0, -130}).then(Transform::scale(scale, scale)).then(Transform::move(foot));
+    for (const auto foot : feet) {
+        const auto place = Transform::move({0, -130}).then(Transform::scale(scale, scale)).then(Transform::move(foot));
         eggs.blanks.push_back(shell.transformed(place));
         eggs.over += line(eggs.blanks.back(), palette::ink, 5);
         eggs.over += (shape("M-92 70 Q0 104 92 70 Q84 130 0 130 Q-84 130 -92 70 Z", palette::wood)
@@ -110,24 +110,24 @@ Art motifOf(Pattern pattern, double size)
     return {};
 }
 
-Art painted(Path const& blank, Polish const& polish)
+Art painted(const Path& blank, const Polish& polish)
 {
-    auto const bounds = blank.bounds();
-    double const step = bounds.width / 3;
+    const auto bounds = blank.bounds();
+    const double step = bounds.width / 3;
     Art motifs;
     for (int row = -2; row <= 2; ++row) {
-        Point const first{(row % 2 ? -1.5 : -1) * step * 1.2, row * step};
+        const Point first{(row % 2 ? -1.5 : -1) * step * 1.2, row * step};
         motifs += repeated(motifOf(polish.pattern, step * 0.85), 4, {step * 1.2, 0}).moved(bounds.centre() + first);
     }
     return fill(blank, polish.color) + clipped(motifs, blank);
 }
 
-Clip brushOf(Polish const& polish)
+Clip brushOf(const Polish& polish)
 {
     constexpr Point tip{-34, 34};
-    auto const bristles = svgPath("M-11 22 H11 Q16 48 0 66 Q-16 48 -11 22 Z");
-    auto const handle = roundedRect({-23, -56, 46, 70}, 16);
-    auto const brush = outlined(bristles, polish.color, polish.color.darker(), 2)
+    const auto bristles = svgPath("M-11 22 H11 Q16 48 0 66 Q-16 48 -11 22 Z");
+    const auto handle = roundedRect({-23, -56, 46, 70}, 16);
+    const auto brush = outlined(bristles, polish.color, polish.color.darker(), 2)
         + box({-13, 8, 26, 18}, palette::grey, 3) + painted(handle, polish) + line(handle, polish.color.darker(), 3);
     Clip clip;
     clip.add(padded(withRim(brush.turned(45).scaled(0.9), 3)));
@@ -135,7 +135,7 @@ Clip brushOf(Polish const& polish)
     return clip.solid();
 }
 
-Clip targetOf(Path const& blank, std::vector<Polish> const& chosen)
+Clip targetOf(const Path& blank, const std::vector<Polish>& chosen)
 {
     Clip target;
     target.add(fill(blank, palette::white)).on(1);
@@ -149,7 +149,7 @@ Clip targetOf(Path const& blank, std::vector<Polish> const& chosen)
     return target.stopAt(1);
 }
 
-Art tileOf(Model const& model, std::vector<Polish> const& chosen)
+Art tileOf(const Model& model, const std::vector<Polish>& chosen)
 {
     Art tile = model.under;
     for (size_t index = 0; index < model.blanks.size(); ++index)
@@ -172,12 +172,12 @@ std::vector<Polish> polishesFrom(int first, int count)
     return chosen;
 }
 
-/// Whether the arrow over the first brush is the scene's single one, or the first of the numbered kind.
+// Whether the arrow over the first brush is the scene's single one, or the first of the numbered kind.
 enum class Arrow { Single, Numbered };
 
-Game brushGame(Art const& setting, Model const& model, std::vector<Polish> const& chosen, Arrow arrow)
+Game brushGame(const Art& setting, const Model& model, const std::vector<Polish>& chosen, Arrow arrow)
 {
-    auto const homes = chipPlaces(static_cast<int>(chosen.size()));
+    const auto homes = chipPlaces(static_cast<int>(chosen.size()));
     Scene scene;
     scene.add(setting + model.under + paintTray(homes));
     for (size_t index = 0; index < model.blanks.size(); ++index)
@@ -205,8 +205,8 @@ Game brushGame(Art const& setting, Model const& model, std::vector<Polish> const
 
 Game makeBrushedNails(Level& level)
 {
-    auto const chosen = polishesFrom(level.index * 2, level.ramp(2, 4));
-    auto const hand = otherHand(handOf(skins[(level.index + 1) % skins.size()], chosen.back().color));
+    const auto chosen = polishesFrom(level.index * 2, level.ramp(2, 4));
+    const auto hand = otherHand(handOf(skins[(level.index + 1) % skins.size()], chosen.back().color));
     auto game = brushGame(salon(level.index + 1), hand, chosen, Arrow::Single);
     game.name = fmt::format("NailArt_brush_{}", level.index + 1);
     game.instruction = "brush_the_nails";
@@ -216,9 +216,9 @@ Game makeBrushedNails(Level& level)
 
 Game makeEggs(Level& level)
 {
-    int const count = 3 + 2 * level.index;
-    auto const hill = clipped(oval(easelSheet.at(0.5, 1), {1100, 760}, crayon::lime), sheetOutline(easelSheet));
-    auto const lawn = board(easelSheet) + tinted(surroundings(Setting::Grass, easelSheet) + hill, palette::white, 0.25);
+    const int count = 3 + 2 * level.index;
+    const auto hill = clipped(oval(easelSheet.at(0.5, 1), {1100, 760}, crayon::lime), sheetOutline(easelSheet));
+    const auto lawn = board(easelSheet) + tinted(surroundings(Setting::Grass, easelSheet) + hill, palette::white, 0.25);
     auto game = brushGame(lawn, eggsOf(count), polishesFrom(1 + level.index * 2, 3 + level.index), Arrow::Numbered);
     game.instruction = "brush_them_all";
     game.cast = {fmt::format("{}-eggs", count)};
@@ -227,14 +227,14 @@ Game makeEggs(Level& level)
 
 Game makeTappedNails(Level& level)
 {
-    auto const hand = handOf(level.cycle(skins), level.cycle(std::array{palette::sky, palette::coral, palette::leaf}));
+    const auto hand = handOf(level.cycle(skins), level.cycle(std::array{palette::sky, palette::coral, palette::leaf}));
     std::vector<Color> paints;
-    for (auto const& polish : polishesFrom(level.index * 2, level.ramp(3, 5)))
+    for (const auto& polish : polishesFrom(level.index * 2, level.ramp(3, 5)))
         paints.push_back(polish.color);
 
     Page page{.lines = hand.over};
     Art jewels;
-    for (auto const& nail : hand.blanks) {
+    for (const auto& nail : hand.blanks) {
         page.patches.push_back({nail, {}, paints[page.patches.size() % paints.size()]});
         jewels += sparkle(15).moved(nail.bounds().centre());
     }
@@ -247,7 +247,7 @@ Game makeTappedNails(Level& level)
     addSwatches(scene, paints);
     scene.mark("multiTapArrow");
     int number = 0;
-    for (auto const& nail : hand.blanks)
+    for (const auto& nail : hand.blanks)
         scene.add(fmt::format("tapArrow{}", ++number), tapArrow()).at(nail.bounds().at(0.5, 0)).hidden().untouchable();
     page.lines += jewels;
     scene.add("real", finaleOf(page, motion::shake(10, 20), hand.under)).hidden().untouchable();

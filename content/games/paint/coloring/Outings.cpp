@@ -12,13 +12,13 @@ namespace {
 
 Subject moon()
 {
-    auto const parts = fill(soften(subtract(circle(46), circle({26, -12}, 37)), 1.5), yellow);
+    const auto parts = fill(soften(subtract(circle(46), circle({26, -12}, 37)), 1.5), yellow);
     return {"moon", Setting::Space, parts, eye({-24, -10}, 3.2) + inkLine("M-27 2 q6 8 14 3")};
 }
 
 Subject flyingSaucer()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M-18 20 L-30 46 H30 L18 20 Z", yellow),
         shape("M-33 -2 C-42 -72 42 -72 33 -2 Z", paleBlue),
         shape("M-16 -2 C-26 -48 26 -48 16 -2 Z", lime),
@@ -30,7 +30,7 @@ Subject flyingSaucer()
 
 Subject helicopter()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M-26 22 V36 M0 22 V36 M-44 32 q2 5 8 5 H14 M-12 -24 V-36", grey, 4),
         oval({-12, -38}, {88, 7}, grey),
         shape("M12 -12 L50 -8 V4 L12 14 Z", yellow),
@@ -43,7 +43,7 @@ Subject helicopter()
 
 Subject bus()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         box({-55, -32, 110, 60}, yellow, 12),
         shape("M-55 2 H55 V18 q0 10 -10 10 H-45 q-10 0 -10 -10 Z", red),
         repeated(box({-47, -24, 20, 20}, blue, 4), 3, {25, 0}),
@@ -55,7 +55,7 @@ Subject bus()
 
 Subject tractor()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M-32 -6 V-26", grey, 5),
         box({-50, -8, 60, 34}, green, 8),
         box({-4, -38, 44, 60}, green, 4),
@@ -69,7 +69,7 @@ Subject tractor()
 
 Subject fireEngine()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         box({-42, -35, 13, 12}, blue, 5),
         box({-12, -30, 66, 14}, yellow, 3).turned(-8),
         box({-14, -14, 70, 40}, red, 5),
@@ -84,8 +84,8 @@ Subject fireEngine()
 
 Subject lighthouse()
 {
-    auto const tower = svgPath("M-14 -22 H14 L23 44 H-23 Z");
-    auto const parts = layered({
+    const auto tower = svgPath("M-14 -22 H14 L23 44 H-23 Z");
+    const auto parts = layered({
         shape("M-46 54 Q-40 36 -20 38 H20 Q42 36 48 54 Z", grey),
         fill(tower, red),
         fill(intersect(tower, rect({-30, -2, 60, 20})), yellow),
@@ -98,7 +98,7 @@ Subject lighthouse()
 
 Subject sandcastle()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M0 -22 V-52", brown, 2.5),
         shape("M1 -55 L32 -45 L1 -35 Z", red),
         shape("M-20 12 L-17 -26 h8 v6 h5 v-6 h8 v6 h5 v-6 h8 L20 12 Z", yellow),
@@ -111,7 +111,7 @@ Subject sandcastle()
 
 Subject barn()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M28 46 V-18 H54 V46 Z", blue),
         shape("M26 -18 a15 18 0 0 1 30 0 Z", yellow),
         shape("M-46 46 V-6 L-34 -28 L-8 -42 L18 -28 L30 -6 V46 Z", red),

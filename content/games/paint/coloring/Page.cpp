@@ -14,18 +14,18 @@ using namespace sketch;
 
 namespace {
 
-/// Half the width under which a neck is closed by the outlines on its two sides.
+// Half the width under which a neck is closed by the outlines on its two sides.
 constexpr double neck = 2.5;
 constexpr double sheetRounding = 26;
 
-Art ground(Rect const& sheet, Color color, double swell)
+Art ground(const Rect& sheet, Color color, double swell)
 {
-    auto const edge = [&](double across, double lift) { return sheet.at(across, 0.78) - Point{0, lift * swell}; };
+    const auto edge = [&](double across, double lift) { return sheet.at(across, 0.78) - Point{0, lift * swell}; };
     auto path = smoothCurve({edge(-0.05, 0), edge(0.22, 1), edge(0.55, 0.2), edge(0.82, 0.8), edge(1.05, 0.3)});
     return fill(path.lineTo(sheet.at(1.05, 1.05)).lineTo(sheet.at(-0.05, 1.05)).close(), color);
 }
 
-Art waves(Rect const& sheet)
+Art waves(const Rect& sheet)
 {
     constexpr int crests = 7;
     auto path = Path().moveTo(sheet.at(0, 0.62));
@@ -34,13 +34,13 @@ Art waves(Rect const& sheet)
     return fill(path.lineTo(sheet.at(1, 1)).lineTo(sheet.at(0, 1)).close(), crayon::blue);
 }
 
-Art unclippedSurroundings(Setting setting, Rect const& sheet)
+Art unclippedSurroundings(Setting setting, const Rect& sheet)
 {
-    auto const topLeft = sheet.at(0, 0) + Point{72, 68};
-    auto const topRight = sheet.at(1, 0) + Point{-88, 66};
-    auto const sky = box(sheet, crayon::paleBlue);
-    auto const cloud = fill(cloudPath(topRight, 136), crayon::white);
-    auto const sunnySky = sky + fill(star(58, 10, 0.74, 7).moved(topLeft), crayon::yellow) + cloud;
+    const auto topLeft = sheet.at(0, 0) + Point{72, 68};
+    const auto topRight = sheet.at(1, 0) + Point{-88, 66};
+    const auto sky = box(sheet, crayon::paleBlue);
+    const auto cloud = fill(cloudPath(topRight, 136), crayon::white);
+    const auto sunnySky = sky + fill(star(58, 10, 0.74, 7).moved(topLeft), crayon::yellow) + cloud;
     switch (setting) {
     case Setting::Grass:
         return sunnySky + ground(sheet, crayon::lime, 26);
@@ -72,28 +72,28 @@ Art unclippedSurroundings(Setting setting, Rect const& sheet)
     return {};
 }
 
-/// Where a number or a dot goes: clear of the face, if there is room.
-InnerPoint markPlace(Polygons const& piece, Polygons const& details)
+// Where a number or a dot goes: clear of the face, if there is room.
+InnerPoint markPlace(const Polygons& piece, const Polygons& details)
 {
     constexpr double leastRoom = 22;
     // Grown and shrunk, the eyes and the mouth of a face become one blot.
-    for (double const blotting : {40.0, 0.0}) {
-        if (auto const free = piece.without(details.grown(blotting).grown(-blotting)).innerPoint();
+    for (const double blotting : {40.0, 0.0}) {
+        if (const auto free = piece.without(details.grown(blotting).grown(-blotting)).innerPoint();
             free.clearance >= leastRoom)
             return free;
     }
     return piece.innerPoint();
 }
 
-/// False if no piece of the part is wide enough for a finger.
-bool addPatches(std::vector<Patch>& patches, Polygons const& visible, Color color, Polygons const& details)
+// False if no piece of the part is wide enough for a finger.
+bool addPatches(std::vector<Patch>& patches, const Polygons& visible, Color color, const Polygons& details)
 {
-    auto const first = patches.size();
+    const auto first = patches.size();
     Polygons scraps = visible;
-    for (auto const& core : visible.grown(-neck).islands()) {
-        auto const piece = core.grown(neck);
+    for (const auto& core : visible.grown(-neck).islands()) {
+        const auto piece = core.grown(neck);
         if (2 * piece.innerPoint().clearance >= fineFingerSize) {
-            auto const mark = markPlace(piece, details);
+            const auto mark = markPlace(piece, details);
             patches.push_back({piece.toPath(), {}, color, mark.point, mark.clearance});
             scraps = scraps.without(piece.grown(0.5));
         }
@@ -109,7 +109,7 @@ bool addPatches(std::vector<Patch>& patches, Polygons const& visible, Color colo
 Art Page::colored() const
 {
     Art art;
-    for (auto const& patch : patches)
+    for (const auto& patch : patches)
         art += fill(patch.whole(), patch.color);
     return art + lines;
 }
@@ -118,32 +118,32 @@ Art Page::halfColored() const
 {
     Art blank;
     Art paint;
-    for (auto const& patch : patches) {
+    for (const auto& patch : patches) {
         blank += fill(patch.whole(), palette::white);
         paint += fill(patch.whole(), patch.color);
     }
     // The edge of the paint is that of a crayon led to and fro.
     constexpr int strokes = 12;
-    auto const box = paint.bounds();
+    const auto box = paint.bounds();
     std::vector<Point> painted{box.at(0, 1), box.at(0, 0)};
     for (int stroke = 0; stroke <= strokes; ++stroke) {
-        double const down = 1.0 * stroke / strokes;
+        const double down = 1.0 * stroke / strokes;
         painted.push_back(box.at(0.86 - 0.5 * down + stroke % 2 * 0.12, down));
     }
     return blank + clipped(paint, roundedPolygon(painted, 10)) + lines;
 }
 
-Page takeApart(Art const& parts, Art const& details)
+Page takeApart(const Art& parts, const Art& details)
 {
     Page page;
     Art edges;
     Polygons hidden;
-    Polygons const features(coverage(details));
-    for (auto const& part : parts.layers() | std::views::reverse) {
-        Polygons const painted(part);
-        auto const visible = painted.without(hidden).grown(-0.6).grown(0.6);
+    const Polygons features(coverage(details));
+    for (const auto& part : parts.layers() | std::views::reverse) {
+        const Polygons painted(part);
+        const auto visible = painted.without(hidden).grown(-0.6).grown(0.6);
         hidden = hidden.united(painted);
-        auto const outline = visible.toPath();
+        const auto outline = visible.toPath();
         edges += line(outline, palette::ink, pageLineWidth);
         if (!addPatches(page.patches, visible, part.paint.color, features))
             page.lines += fill(outline, part.paint.color);
@@ -153,17 +153,17 @@ Page takeApart(Art const& parts, Art const& details)
     return page;
 }
 
-Subject placedOn(Subject subject, Rect const& sheet)
+Subject placedOn(Subject subject, const Rect& sheet)
 {
     auto room = Rect::around(sheet.centre() + Point{0, 6}, {sheet.width - 130, sheet.height - 62});
     if (subject.setting == Setting::OnWater)
         room.height -= 36;
-    auto const bounds = (subject.parts + subject.details).bounds();
+    const auto bounds = (subject.parts + subject.details).bounds();
     auto placing = Transform::fit(bounds, room);
-    bool const floats = subject.setting == Setting::Air || subject.setting == Setting::UnderWater
+    const bool floats = subject.setting == Setting::Air || subject.setting == Setting::UnderWater
         || subject.setting == Setting::Space;
     if (!floats) {
-        double const spare = room.bottom() - placing.apply(bounds).bottom();
+        const double spare = room.bottom() - placing.apply(bounds).bottom();
         placing = placing.then(Transform::move({0, spare - std::min(spare, 36.0)}));
     }
     subject.parts = subject.parts.transformed(placing);
@@ -171,25 +171,25 @@ Subject placedOn(Subject subject, Rect const& sheet)
     return subject;
 }
 
-Art surroundings(Setting setting, Rect const& sheet)
+Art surroundings(Setting setting, const Rect& sheet)
 {
     return clipped(unclippedSurroundings(setting, sheet), sheetOutline(sheet));
 }
 
-Art surroundings(Subject const& subject, Rect const& sheet)
+Art surroundings(const Subject& subject, const Rect& sheet)
 {
-    auto const scenery = surroundings(subject.setting, sheet);
+    const auto scenery = surroundings(subject.setting, sheet);
     return subject.name.size() % 2 ? scenery.flipped().moved({2 * sheet.centre().x, 0}) : scenery;
 }
 
-Path sheetOutline(Rect const& sheet)
+Path sheetOutline(const Rect& sheet)
 {
     return roundedRect(sheet, sheetRounding);
 }
 
-Art tileOf(Subject const& subject)
+Art tileOf(const Subject& subject)
 {
-    auto const placed = placedOn(subject, Rect::around({}, {640, 570}));
+    const auto placed = placedOn(subject, Rect::around({}, {640, 570}));
     return withRim(takeApart(placed.parts, placed.details).halfColored(), 14);
 }
 

@@ -8,7 +8,7 @@ namespace content {
 
 Color pixelColor(char key)
 {
-    static std::map<char, Color> const colors{{'R', crayon::red}, {'O', crayon::orange}, {'Y', crayon::yellow},
+    static const std::map<char, Color> colors{{'R', crayon::red}, {'O', crayon::orange}, {'Y', crayon::yellow},
         {'L', crayon::lime}, {'G', crayon::green}, {'C', rgb(0x9fdcff)}, {'B', crayon::blue}, {'V', crayon::purple},
         {'P', crayon::pink}, {'T', rgb(0xf0c489)}, {'N', crayon::brown}, {'S', crayon::grey}, {'K', palette::ink}};
     return colors.at(key);

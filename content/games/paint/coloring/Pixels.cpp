@@ -25,7 +25,7 @@ Rect cellOf(double side)
 
 Art bead(Color color, double side)
 {
-    auto const face = cellOf(side).grown(-0.5);
+    const auto face = cellOf(side).grown(-0.5);
     return box(face, color.darker(0.12), side * 0.12)
         + box({face.x, face.y, face.width, face.height - side * 0.07}, color, side * 0.12);
 }
@@ -33,7 +33,7 @@ Art bead(Color color, double side)
 Clip pixel(Color color, double side)
 {
     constexpr int firstFillFrame = 3;
-    auto const hollow = roundedRect(cellOf(side).grown(-3), side * 0.14);
+    const auto hollow = roundedRect(cellOf(side).grown(-3), side * 0.14);
     Clip clip;
     clip.add(box(cellOf(side), palette::clear));
     clip.add(outlined(hollow, color.lighter(0.8), color.lighter(0.3), 2.5)).on(1);
@@ -44,8 +44,8 @@ Clip pixel(Color color, double side)
     return clip.stopAt(1).solid();
 }
 
-/// The beads jump for joy, once the last has been set, beside the thing that they show.
-Clip finale(Art const& beads, std::string_view name)
+// The beads jump for joy, once the last has been set, beside the thing that they show.
+Clip finale(const Art& beads, std::string_view name)
 {
     constexpr int lastBeadSet = 8;
     Clip clip;
@@ -58,19 +58,19 @@ Clip finale(Art const& beads, std::string_view name)
 
 Game makeGame(Level& level)
 {
-    auto const [name, rows] = level.cycle(pixelPictures());
-    int const columns = static_cast<int>(rows.front().size());
-    int const count = columns * static_cast<int>(rows.size());
-    double const side = std::floor(
+    const auto [name, rows] = level.cycle(pixelPictures());
+    const int columns = static_cast<int>(rows.front().size());
+    const int count = columns * static_cast<int>(rows.size());
+    const double side = std::floor(
         std::min({largestCell, (easelSheet.width - 20) / columns, (easelSheet.height - 20) / rows.size()}));
-    auto const cells = grid(count, columns, easelSheet.centre(), {side, side});
+    const auto cells = grid(count, columns, easelSheet.centre(), {side, side});
 
     std::string keys;
     std::map<char, Symbol> pixels;
     Art pegs;
     Art finished;
     for (int index = 0; index < count; ++index) {
-        char const key = rows[index / columns][index % columns];
+        const char key = rows[index / columns][index % columns];
         if (key == '.') {
             pegs += disc(cells[index], 4, rgb(0xe9e4f2));
             continue;
@@ -80,12 +80,12 @@ Game makeGame(Level& level)
             keys += key;
     }
 
-    auto const places = chipPlaces(static_cast<int>(keys.size()));
+    const auto places = chipPlaces(static_cast<int>(keys.size()));
     Scene scene;
     scene.add(board(easelSheet) + pegs);
     scene.add("other", paintTray(places) + starsUnder(places));
     for (int index = 0; index < count; ++index) {
-        if (char const key = rows[index / columns][index % columns]; key != '.')
+        if (const char key = rows[index / columns][index % columns]; key != '.')
             scene.add(fmt::format("mc_{}", key), pixels.at(key)).at(cells[index]).touchTarget(fineFingerSize);
     }
     for (size_t index = 0; index < keys.size(); ++index)

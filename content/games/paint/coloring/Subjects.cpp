@@ -12,12 +12,12 @@
 
 namespace content {
 
-Subject const& subject(std::string_view name)
+const Subject& subject(std::string_view name)
 {
-    static std::array const chapters{
+    static const std::array chapters{
         animalSubjects(), wildlifeSubjects(), plantSubjects(), thingSubjects(), toySubjects(), outingSubjects()};
-    for (auto const& chapter : chapters) {
-        if (auto const found = std::ranges::find(chapter, name, &Subject::name); found != chapter.end())
+    for (const auto& chapter : chapters) {
+        if (const auto found = std::ranges::find(chapter, name, &Subject::name); found != chapter.end())
             return *found;
     }
     throw std::runtime_error("the colouring book has no " + std::string(name));

@@ -32,13 +32,13 @@ enum class Setting { Grass, Beach, Desert, Night, Air, UnderWater, OnWater, Tabl
 struct Subject {
     std::string name;
     Setting setting;
-    /// Each layer is a part of its own, which gets an outline.
+    // Each layer is a part of its own, which gets an outline.
     Art parts;
-    /// Eyes, whiskers and the like, which lie on top and are never coloured.
+    // Eyes, whiskers and the like, which lie on top and are never coloured.
     Art details;
 };
 
-/// Throws std::runtime_error on an unknown name.
-Subject const& subject(std::string_view name);
+// Throws std::runtime_error on an unknown name.
+const Subject& subject(std::string_view name);
 
 }

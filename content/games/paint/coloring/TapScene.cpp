@@ -7,33 +7,33 @@
 
 namespace content {
 
-Clip blankRegion(Path const& outline)
+Clip blankRegion(const Path& outline)
 {
     return still(fill(outline.moved(-outline.bounds().at(0, 0)), palette::white));
 }
 
-void addRegion(Clip& parent, std::string name, Path const& outline, Clip region)
+void addRegion(Clip& parent, std::string name, const Path& outline, Clip region)
 {
     parent.add(std::move(name), std::move(region)).at(outline.bounds().at(0, 0));
 }
 
-void addNumberedRegions(Clip& parent, std::vector<Patch> const& patches)
+void addNumberedRegions(Clip& parent, const std::vector<Patch>& patches)
 {
     int number = 0;
-    for (auto const& patch : patches)
+    for (const auto& patch : patches)
         addRegion(parent, fmt::format("color_{}", ++number), patch.whole(), blankRegion(patch.whole()));
 }
 
-void addSwatches(Scene& scene, std::vector<Color> const& paints)
+void addSwatches(Scene& scene, const std::vector<Color>& paints)
 {
-    auto const places = chipPlaces(static_cast<int>(paints.size()));
+    const auto places = chipPlaces(static_cast<int>(paints.size()));
     scene.add(paintTray(places)).during(1, 1);
     for (size_t index = 0; index < paints.size(); ++index)
         scene.add(chipName(paints[index]), paintChip(paints[index])).at(places[index]).on(1).touchTarget();
     scene.hand(places.front());
 }
 
-Clip finaleOf(Page const& page, Motion const& motion, Art const& under)
+Clip finaleOf(const Page& page, const Motion& motion, const Art& under)
 {
     Clip likeness;
     likeness.add(under);
@@ -48,7 +48,7 @@ Clip finaleOf(Page const& page, Motion const& motion, Art const& under)
 
 Clip tapArrow()
 {
-    auto const pointer = withRim(arrow(58, palette::coral).turned(90), 4).standingOn({});
+    const auto pointer = withRim(arrow(58, palette::coral).turned(90), 4).standingOn({});
     return playingOnce(pointer, motion::bounce(18, 12).repeated(3).then(motion::fadeOut()));
 }
 

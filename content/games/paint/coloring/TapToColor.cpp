@@ -21,12 +21,12 @@ struct Picture {
     Art scenery;
 };
 
-/// Only the subject is coloured, in front of pale scenery. What is white stays white.
+// Only the subject is coloured, in front of pale scenery. What is white stays white.
 Picture pictureOf(std::string_view name)
 {
-    auto const drawn = placedOn(subject(name), easelSheet);
+    const auto drawn = placedOn(subject(name), easelSheet);
     auto page = takeApart(drawn.parts, drawn.details);
-    std::erase_if(page.patches, [&](Patch const& patch) {
+    std::erase_if(page.patches, [&](const Patch& patch) {
         if (patch.color == palette::white)
             page.lines = fill(patch.whole(), palette::white) + page.lines;
         return patch.color == palette::white;
@@ -34,15 +34,15 @@ Picture pictureOf(std::string_view name)
     return {drawn, page, tinted(surroundings(drawn, easelSheet), palette::white, 0.25)};
 }
 
-Art dotsOf(Page const& page)
+Art dotsOf(const Page& page)
 {
     Art dots;
-    for (auto const& patch : page.patches)
+    for (const auto& patch : page.patches)
         dots += disc(patch.mark, std::clamp(patch.room - 8, 18.0, 27.0), patch.color);
     return dots;
 }
 
-Game gameOf(Picture const& picture, Scene const& scene, Backdrop backdrop, std::string className, std::string saying)
+Game gameOf(const Picture& picture, const Scene& scene, Backdrop backdrop, std::string className, std::string saying)
 {
     Game game{
         .className = std::move(className),
@@ -56,25 +56,25 @@ Game gameOf(Picture const& picture, Scene const& scene, Backdrop backdrop, std::
     return game;
 }
 
-/// It rinses the brush, which then has no colour.
+// It rinses the brush, which then has no colour.
 Clip waterGlass()
 {
-    auto const glass = roundedPolygon({{-31, -36}, {31, -36}, {24, 38}, {-24, 38}}, 8);
-    auto const water = clipped(fill(glass, crayon::paleBlue), rect({-40, -14, 80, 60}));
+    const auto glass = roundedPolygon({{-31, -36}, {31, -36}, {24, 38}, {-24, 38}}, 8);
+    const auto water = clipped(fill(glass, crayon::paleBlue), rect({-40, -14, 80, 60}));
     return still(padded(fill(glass, palette::white) + water + line(glass, palette::sky, 4)));
 }
 
 Game makeFreeGame(Level& level)
 {
     constexpr std::array subjects{"crown", "balloons", "watering-can", "drum", "tractor", "windmill"};
-    auto const picture = pictureOf(level.cycle(subjects));
-    bool const hasWater = level.index >= 4;
-    std::vector const paints{crayon::red, crayon::yellow, crayon::green, crayon::blue,
+    const auto picture = pictureOf(level.cycle(subjects));
+    const bool hasWater = level.index >= 4;
+    const std::vector paints{crayon::red, crayon::yellow, crayon::green, crayon::blue,
         level.cycle(std::array{crayon::orange, crayon::purple, crayon::pink})};
 
     Scene scene;
     scene.add(board(easelSheet) + picture.scenery);
-    for (auto const& layer : picture.scenery.layers()) {
+    for (const auto& layer : picture.scenery.layers()) {
         if (layer.paint.color == palette::white)
             addRegion(scene, "colorWrong", layer.path, blankRegion(layer.path));
     }
@@ -94,13 +94,13 @@ Game makeFreeGame(Level& level)
 Game makeMatchingGame(Level& level)
 {
     constexpr std::array subjects{"watermelon", "beach-ball", "hippo", "barn"};
-    auto const picture = pictureOf(level.cycle(subjects));
+    const auto picture = pictureOf(level.cycle(subjects));
 
     Scene scene;
     scene.add(board(easelSheet) + picture.scenery);
     scene.mark("noColor");
     int number = 0;
-    for (auto const& patch : picture.page.patches) {
+    for (const auto& patch : picture.page.patches) {
         auto region = blankRegion(patch.whole());
         region.mark(chipName(patch.color));
         addRegion(scene, fmt::format("color_{}", ++number), patch.whole(), region);
@@ -115,13 +115,13 @@ Game makeSwatchGame(Level& level)
 {
     constexpr std::array subjects{
         "carrot", "ice-lolly", "cherries", "pumpkin", "sheep", "monkey", "fire-engine", "cow", "teddy-bear"};
-    auto const picture = pictureOf(level.cycle(subjects));
+    const auto picture = pictureOf(level.cycle(subjects));
 
     Scene scene;
     scene.add(board(easelSheet) + picture.scenery);
     int number = 0;
-    for (auto const& patch : picture.page.patches) {
-        auto const name = fmt::format("{}_target{}", chipName(patch.color), ++number);
+    for (const auto& patch : picture.page.patches) {
+        const auto name = fmt::format("{}_target{}", chipName(patch.color), ++number);
         scene.add(name, fill(patch.whole().moved(-patch.mark), palette::white)).at(patch.mark).on(1);
     }
     scene.add("borderColoring", picture.page.lines).untouchable();
@@ -135,24 +135,24 @@ Game makeSwatchGame(Level& level)
         scene.add("real", playingOnce(picture.page.colored(), motion::cheer(26))).on(2);
     scene.add(applause(easelSheet)).on(2).untouchable();
     scene.stopAt(1);
-    auto const backdrop = level.cycle(std::array{Backdrop::VioletDots, Backdrop::WoodTable});
+    const auto backdrop = level.cycle(std::array{Backdrop::VioletDots, Backdrop::WoodTable});
     return gameOf(picture, scene, backdrop, "Colouring_New", "tap_same_color");
 }
 
-/// Each cloud that is coloured drifts off a second later, and shows who was behind it.
+// Each cloud that is coloured drifts off a second later, and shows who was behind it.
 Game makeHidingGame(Level& level)
 {
-    std::array<Names, 2> const casts{
+    const std::array<Names, 2> casts{
         Names{"airplane", "parrot", "kite"}, Names{"butterfly", "helicopter", "bee", "hot-air-balloon"}};
-    auto const names = level.cycle(casts);
-    auto const places = grid(static_cast<int>(names.size()), 2, easelSheet.centre(), {334, 280});
+    const auto names = level.cycle(casts);
+    const auto places = grid(static_cast<int>(names.size()), 2, easelSheet.centre(), {334, 280});
 
     std::vector<Patch> clouds;
     Art hiding;
     Clip finale;
     for (size_t index = 0; index < names.size(); ++index) {
-        auto const cloud = cloudPath(places[index], 316);
-        auto const flyer = picture(names[index], 160).moved(places[index] + Point{0, 10});
+        const auto cloud = cloudPath(places[index], 316);
+        const auto flyer = picture(names[index], 160).moved(places[index] + Point{0, 10});
         clouds.push_back({cloud});
         hiding += clipped(flyer, grow(cloud, -2));
         finale.add(cheering(withRim(flyer.fitted(190), 6), 3 * index)).at(places[index]);

@@ -19,7 +19,7 @@ Art petals(Point centre)
 
 Subject apple()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M0 -24 Q0 -38 -7 -46", brown, 6),
         shape("M1 -32 Q6 -56 36 -49 Q30 -24 1 -32 Z", green),
         shape("M0 -24 C30 -40 52 -16 43 16 C36 42 16 50 0 43 C-16 50 -36 42 -43 16 "
@@ -32,20 +32,20 @@ Subject apple()
 
 Subject iceCream()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M-24 2 H24 L3 54 Q0 58 -3 54 Z", beige),
         disc({0, -32}, 20, yellow),
         disc({-17, -10}, 20, pink),
         disc({17, -10}, 20, lime),
         disc({0, -54}, 8, red),
     });
-    auto const details = inkLine("M-14 16 L8 38 M2 14 L13 25 M14 16 L-8 38 M-2 14 L-13 25") + face({17, -12}, 6);
+    const auto details = inkLine("M-14 16 L8 38 M2 14 L13 25 M14 16 L-8 38 M-2 14 L-13 25") + face({17, -12}, 6);
     return {"ice-cream", Setting::Table, parts, details};
 }
 
 Subject sailboat()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M2 -54 L28 -46 L2 -37 Z", green),
         box({-2, -55, 5, 78}, brown, 2),
         shape("M-6 -40 V14 H-44 Q-32 -18 -6 -40 Z", yellow),
@@ -57,7 +57,7 @@ Subject sailboat()
 
 Subject house()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         box({18, -46, 14, 30}, orange, 1),
         box({-38, -10, 76, 56}, yellow),
         shape("M-50 -8 L0 -48 L50 -8 Z", red),
@@ -70,7 +70,7 @@ Subject house()
 
 Subject car()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M-34 -4 Q-28 -36 -4 -36 H6 Q24 -36 34 -4 Z", orange),
         shape("M-25 -6 Q-21 -28 -3 -28 V-6 Z", blue),
         shape("M3 -6 V-28 Q17 -28 24 -6 Z", blue),
@@ -84,7 +84,7 @@ Subject car()
 
 Subject flower()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M0 0 V52", green, 7),
         mirrored(shape("M2 46 Q6 22 36 25 Q32 50 2 46 Z", green)),
         petals({0, -18}),
@@ -95,7 +95,7 @@ Subject flower()
 
 Subject toadstool()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M-16 0 H16 Q26 36 20 44 Q0 50 -20 44 Q-26 36 -16 0 Z", beige),
         shape("M-50 -2 C-46 -58 46 -58 50 -2 Q48 8 0 8 Q-48 8 -50 -2 Z", red),
         disc({-27, -13}, 9, yellow),
@@ -107,7 +107,7 @@ Subject toadstool()
 
 Subject rocket()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M-12 28 Q-16 46 0 58 Q16 46 12 28 Z", orange),
         mirrored(shape("M16 -2 Q40 10 38 42 L14 28 Z", red)),
         shape("M0 -56 C28 -34 26 6 16 32 H-16 C-26 6 -28 -34 0 -56 Z", grey),
@@ -119,7 +119,7 @@ Subject rocket()
 
 Subject cupcake()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M-36 6 H36 L27 48 H-27 Z", blue),
         shape("M-13 6 H13 L10 48 H-10 Z", yellow),
         box({-43, -12, 86, 24}, pink, 12),
@@ -131,7 +131,7 @@ Subject cupcake()
 
 Subject tree()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M-9 0 H9 Q8 36 18 50 H-18 Q-8 36 -9 0 Z", brown),
         fill(circle({0, -28}, 25).add(circle({-27, -10}, 23)).add(circle({27, -10}, 23)).add(circle({0, -2}, 22)),
             green),
@@ -144,7 +144,7 @@ Subject tree()
 
 Subject umbrella()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M0 0 V38 a9 9 0 0 1 -18 0", brown, 6),
         disc({0, -43}, 4, brown),
         shape("M-52 6 C-50 -56 50 -56 52 6 Q40 -4 28 6 Q14 -4 0 6 Q-14 -4 -28 6 Q-40 -4 -52 6 Z", red),
@@ -156,7 +156,7 @@ Subject umbrella()
 
 Subject train()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         fill(cloudPath({-22, -46}, 30), grey),
         shape("M-38 -32 H-16 L-20 -6 H-34 Z", yellow),
         box({-48, -10, 60, 36}, red, 12),
@@ -172,7 +172,7 @@ Subject train()
 
 Subject rainbow()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         fill(wedge({0, 22}, 54, 180, 360), red),
         fill(wedge({0, 22}, 41, 180, 360), yellow),
         fill(wedge({0, 22}, 28, 180, 360), green),
@@ -184,7 +184,7 @@ Subject rainbow()
 
 Subject cake()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         box({-52, 36, 104, 12}, blue, 6),
         box({-42, 6, 84, 31}, brown, 4),
         shape("M-43 10 Q-43 2 -36 2 H36 Q43 2 43 10 V16 q-10.75 12 -21.5 0 q-10.75 12 -21.5 0 "
@@ -199,7 +199,7 @@ Subject cake()
 
 Subject airplane()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M-4 -8 L-14 -34 Q-2 -40 4 -32 L20 -8 Z", yellow),
         shape("M-48 -2 L-55 -30 Q-44 -34 -38 -27 L-24 -8 Z", yellow),
         shape("M-50 -8 Q-10 -14 24 -14 C60 -14 62 18 26 18 H-10 Q-42 16 -50 -8 Z", red),
@@ -212,7 +212,7 @@ Subject airplane()
 
 Subject snowman()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         mirrored(stroke("M20 12 L44 -2 M36 3 L46 7", brown, 4)),
         disc({0, 27}, 28, white),
         disc({0, -13}, 20, white),
@@ -222,14 +222,14 @@ Subject snowman()
         box({-26, -39, 52, 13}, green, 6),
         shape("M-1 -16 L15 -12 L-1 -9 Z", orange),
     });
-    auto const details
+    const auto details
         = mirrored(eye({8, -19}, 2.3)) + smile({0, -7}, 10) + repeated(disc({-4, 22}, 2.2, palette::ink), 3, {0, 10});
     return {"snowman", Setting::Snow, parts, details};
 }
 
 Subject hotAirBalloon()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         mirrored(stroke("M12 18 L10 36", beige, 3)),
         shape("M-14 22 C-70 -14 -36 -54 0 -54 C36 -54 70 -14 14 22 Z", red),
         shape("M-9 22 C-42 -14 -26 -54 0 -54 C26 -54 42 -14 9 22 Z", yellow),
@@ -241,7 +241,7 @@ Subject hotAirBalloon()
 
 Subject truck()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M-46 -14 Q-40 -42 -20 -40 Q2 -42 8 -14 Z", beige),
         box({-52, -18, 64, 32}, orange, 3),
         shape("M16 -28 H36 Q42 -28 45 -20 L53 0 V16 H16 Z", red),
@@ -255,7 +255,7 @@ Subject truck()
 
 Subject castle()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         box({-14, -26, 28, 40}, pink),
         shape("M-19 -25 L0 -54 L19 -25 Z", purple),
         shape("M-28 48 V-2 h9 v6 h9 v-6 h20 v6 h9 v-6 h9 V48 Z", yellow),
@@ -267,7 +267,7 @@ Subject castle()
 
 Subject submarine()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M2 -24 V-42 H14", grey, 6),
         shape("M-40 6 L-56 -14 Q-62 6 -56 26 Z", red),
         box({-16, -30, 34, 22}, red, 6),
@@ -279,7 +279,7 @@ Subject submarine()
 
 Subject circusTent()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M0 -58 L24 -50 L0 -41 Z", blue),
         shape("M-42 -2 H42 L48 46 H-48 Z", red),
         shape("M-25 -2 H25 L29 46 H-29 Z", yellow),
@@ -292,7 +292,7 @@ Subject circusTent()
 
 Subject clown()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         mirrored(fill(circle({33, -12}, 13).add(circle({36, 4}, 12)), orange)),
         mirrored(shape("M0 42 L26 31 Q32 44 26 56 Z", blue)),
         disc({0, 4}, 31, beige),
@@ -301,7 +301,7 @@ Subject clown()
         disc({0, -54}, 7.5, yellow),
         disc({0, 7}, 7.5, red),
     });
-    auto const details = mirrored(eye({13, -3}, 3.2)) + inkLine("M-16 17 q16 17 32 0");
+    const auto details = mirrored(eye({13, -3}, 3.2)) + inkLine("M-16 17 q16 17 32 0");
     return {"clown", Setting::Air, parts, details};
 }
 

@@ -4,7 +4,7 @@
 
 namespace content {
 
-/// The simplest first.
+// The simplest first.
 std::vector<Subject> thingSubjects();
 
 }

@@ -12,7 +12,7 @@ namespace {
 
 Subject bird()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M24 -2 L54 -20 Q62 0 54 18 L24 18 Z", yellow),
         shape("M-40 -20 L-58 -8 L-40 0 Z", orange),
         shape("M-44 -10 C-44 -44 0 -44 6 -16 Q20 -8 36 -6 C40 44 -44 48 -44 -10 Z", blue),
@@ -24,14 +24,14 @@ Subject bird()
 
 Subject starfish()
 {
-    auto const parts = fill(star(54, 5, 0.54, 15), orange) + fill(circle({0, -31}, 3), yellow)
+    const auto parts = fill(star(54, 5, 0.54, 15), orange) + fill(circle({0, -31}, 3), yellow)
         + mirrored(disc({30, -10}, 3, yellow) + disc({19, 26}, 3, yellow));
     return {"starfish", Setting::UnderWater, parts, face({0, -8}, 9)};
 }
 
 Subject dolphin()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M-8 -28 Q6 -52 24 -48 Q16 -36 20 -20 Z", grey),
         shape("M38 20 Q20 22 16 42 Q32 42 40 34 Q48 42 62 38 Q56 20 38 20 Z", grey),
         shape("M-44 -10 C-40 -48 52 -44 46 26 Q40 30 34 26 C20 4 -10 12 -36 8 Q-60 8 -58 -2 Q-56 -8 -44 -10 Z", grey),
@@ -42,7 +42,7 @@ Subject dolphin()
 
 Subject fox()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M14 46 C56 52 66 14 52 -8 C30 -2 30 22 14 26 Z", orange),
         shape("M52 -8 Q60 6 58 20 Q44 22 33 11 Q38 -4 52 -8 Z", beige),
         shape("M-24 -2 Q-44 26 -36 48 H18 Q26 26 6 -2 Z", orange),
@@ -50,26 +50,26 @@ Subject fox()
         mirrored(shape("M6 -38 L30 -56 Q38 -38 31 -20 Z", orange)).moved({-9, 0}),
         shape("M-47 -14 C-40 -52 22 -52 29 -14 Q14 4 -9 8 Q-32 4 -47 -14 Z", orange),
     });
-    auto const details = mirrored(eye({13, -18}, 3.2)) + oval({0, -7}, {8, 6}, palette::ink) + smile({0, -2}, 10);
+    const auto details = mirrored(eye({13, -18}, 3.2)) + oval({0, -7}, {8, 6}, palette::ink) + smile({0, -2}, 10);
     return {"fox", Setting::Snow, parts, details.moved({-9, 0})};
 }
 
 Subject seal()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M34 34 Q36 10 54 8 Q56 20 52 28 Q64 32 66 44 Q46 50 34 42 Z", grey),
         shape("M-42 -2 C-44 -34 0 -34 0 -4 Q6 24 44 30 Q44 48 0 48 C-44 48 -44 20 -42 -2 Z", grey),
         shape("M-18 26 Q-18 50 8 52 Q14 38 2 24 Q-8 20 -18 26 Z", grey),
         disc({-21, -44}, 18, red),
     });
-    auto const snout
+    const auto snout
         = mirrored(eye({9, -10}) + inkLine("M0 -3 q2 7 8 3 M11 -2 h13")) + oval({0, -4}, {6, 4}, palette::ink);
     return {"seal", Setting::Snow, parts, snout.moved({-21, 0})};
 }
 
 Subject jellyfish()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         mirrored(
             stroke("M28 4 q14 14 8 24 q-4 8 6 16", purple, 13) + stroke("M9 4 q6 16 1 26 q-3 10 3 18", purple, 13)),
         shape("M-44 2 C-48 -62 48 -62 44 2 q-11 12 -22 2 q-11 12 -22 2 q-11 10 -22 -2 q-11 10 -22 -2 Z", pink),
@@ -79,7 +79,7 @@ Subject jellyfish()
 
 Subject mouse()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M20 40 Q52 44 44 20 Q40 6 52 4", pink, 4),
         oval({0, 24}, {52, 50}, grey),
         oval({0, 28}, {26, 26}, pink),
@@ -93,7 +93,7 @@ Subject mouse()
 
 Subject hen()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M-4 36 V50 h-8 M12 36 V50 h-8", yellow, 4),
         shape("M24 4 Q20 -34 38 -30 Q44 -30 44 -20 Q58 -22 56 -8 Q62 4 42 18 Z", red),
         fill(circle({-32, -42}, 8).add(circle({-21, -46}, 9)).add(circle({-11, -40}, 8)), red),
@@ -109,17 +109,17 @@ Subject caterpillar()
 {
     Art parts;
     for (int ring = 3; ring >= 0; --ring) {
-        Point const centre{-24 + 22 * ring, ring % 2 ? 14 : 22};
+        const Point centre{-24 + 22 * ring, ring % 2 ? 14 : 22};
         parts += stroke("M0 0 v20 h-4", red, 3.5).moved(centre) + disc(centre, 15, ring % 2 ? yellow : green);
     }
     parts += disc({-34, -8}, 21, red);
-    auto const feelers = mirrored(inkLine("M7 -20 q1 -9 7 -11") + disc({14, -31}, 2.6, palette::ink));
+    const auto feelers = mirrored(inkLine("M7 -20 q1 -9 7 -11") + disc({14, -31}, 2.6, palette::ink));
     return {"caterpillar", Setting::Grass, parts, face({-34, -4}, 8) + feelers.moved({-34, -8})};
 }
 
 Subject giraffe()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M38 14 q10 6 10 18", brown, 3),
         box({-12, 24, 14, 30}, yellow, 4),
         box({24, 24, 14, 30}, yellow, 4),
@@ -135,32 +135,32 @@ Subject giraffe()
 
 Subject hedgehog()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         oval({-12, 34}, {18, 10}, beige) + oval({26, 34}, {18, 10}, beige),
         fill(intersect(star(48, 15, 0.8, 3).moved({10, 10}), rect({-60, -60, 130, 92})), brown),
         shape("M-54 16 Q-36 10 -28 -6 C-4 -8 4 20 -4 33 Q-40 38 -54 16 Z", beige),
         shape("M14 -48 Q18 -60 28 -56 Q26 -48 14 -48 Z", lime),
         fill(circle({9, -35}, 13).add(circle({18, -35}, 13)), red),
     });
-    auto const details = eye({-29, 10}) + disc({-54, 16}, 4, palette::ink) + inkLine("M-42 23 q6 4 11 0");
+    const auto details = eye({-29, 10}) + disc({-54, 16}, 4, palette::ink) + inkLine("M-42 23 q6 4 11 0");
     return {"hedgehog", Setting::Grass, parts, details};
 }
 
 Subject koala()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         oval({0, 26}, {56, 50}, grey),
         oval({0, 28}, {26, 28}, pink),
         mirrored(oval({27, 43}, {22, 18}, grey) + disc({34, -32}, 20, grey) + disc({29, -27}, 11, pink)),
         oval({0, -16}, {62, 52}, grey),
     });
-    auto const details = mirrored(eye({15, -15})) + oval({0, -9}, {12, 15}, palette::ink) + smile({0, 2}, 10);
+    const auto details = mirrored(eye({15, -15})) + oval({0, -9}, {12, 15}, palette::ink) + smile({0, 2}, 10);
     return {"koala", Setting::Grass, parts, details};
 }
 
 Subject seahorse()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M14 -2 L38 -12 Q46 6 38 22 L14 14 Z", orange),
         fill(star(27, 10, 0.76, 2).moved({3, -32}), orange),
         stroke("M8 18 Q16 50 -4 52 Q-18 50 -14 40", yellow, 13),
@@ -174,7 +174,7 @@ Subject seahorse()
 
 Subject parrot()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         shape("M2 20 L30 56 Q42 54 44 42 L20 8 Z", blue),
         box({-46, 26, 62, 14}, brown, 7),
         shape("M-28 -30 C-28 -62 16 -62 14 -28 C34 0 26 30 0 30 C-26 30 -30 0 -28 -30 Z", red),
@@ -187,7 +187,7 @@ Subject parrot()
 
 Subject monkey()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M20 38 Q50 42 46 18 Q42 8 35 14", brown, 5),
         oval({0, 26}, {50, 48}, brown),
         oval({0, 28}, {24, 26}, yellow),
@@ -200,20 +200,20 @@ Subject monkey()
 
 Subject hippo()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         mirrored(box({8, 26, 20, 26}, purple, 7)),
         oval({0, 16}, {80, 56}, blue),
         mirrored(disc({22, -46}, 9, pink)),
         oval({0, -24}, {54, 50}, purple),
         oval({0, -2}, {64, 36}, pink),
     });
-    auto const details = mirrored(eye({12, -28}, 3.2) + oval({13, -9}, {4, 6}, palette::ink)) + smile({0, 6}, 22);
+    const auto details = mirrored(eye({12, -28}, 3.2) + oval({13, -9}, {4, 6}, palette::ink)) + smile({0, 6}, 22);
     return {"hippo", Setting::Grass, parts, details};
 }
 
 Subject cow()
 {
-    auto const parts = layered({
+    const auto parts = layered({
         stroke("M46 -2 q10 8 8 24", brown, 3),
         box({-14, 20, 15, 26}, brown, 4) + box({28, 20, 15, 26}, brown, 4),
         box({-22, -14, 70, 46}, beige, 20),
@@ -222,7 +222,7 @@ Subject cow()
         oval({-28, -16}, {42, 44}, beige),
         oval({-28, 2}, {42, 26}, pink),
     });
-    auto const details = mirrored(eye({10, -17}) + oval({12, 0}, {3, 4.5}, palette::ink)) + smile({0, 9}, 10);
+    const auto details = mirrored(eye({10, -17}) + oval({12, 0}, {3, 4.5}, palette::ink)) + smile({0, 9}, 10);
     return {"cow", Setting::Grass, parts, details.moved({-28, 0})};
 }
 
@@ -230,10 +230,10 @@ Subject sheep()
 {
     Path wool = ellipse({10, 4}, {70, 46});
     for (int curl = 0; curl < 10; ++curl) {
-        auto const way = polar(1, curl * 36);
+        const auto way = polar(1, curl * 36);
         wool.add(circle({10 + 32 * way.x, 4 + 20 * way.y}, 12));
     }
-    auto const parts = layered({
+    const auto parts = layered({
         box({-12, 24, 14, 30}, brown, 5) + box({20, 24, 14, 30}, brown, 5),
         fill(wool, grey),
         mirrored(oval({22, -16}, {20, 13}, pink)).moved({-30, 0}),

@@ -16,9 +16,9 @@ using namespace boards::matrix;
 
 namespace {
 
-using Things = std::array<char const*, rowCount>;
+using Things = std::array<const char*, rowCount>;
 
-/// All are mostly of one colour. The early ones have nothing in common, the later ones are more and more alike.
+// All are mostly of one colour. The early ones have nothing in common, the later ones are more and more alike.
 constexpr Things rounds[]{
     {"car", "fish", "star"},
     {"t-shirt", "balloon", "rubber-duck"},
@@ -42,33 +42,33 @@ constexpr Things rounds[]{
     {"dinosaur", "t-rex", "lizard"},
 };
 
-/// A piece lies on a chip, which hides what is below it on the tray.
+// A piece lies on a chip, which hides what is below it on the tray.
 constexpr double chipSide = 112;
-/// The app judges the first cell whose box the piece's box touches. With an empty cell this small, that is the cell
-/// over which the middle of the piece lies.
+// The app judges the first cell whose box the piece's box touches. With an empty cell this small, that is the cell
+// over which the middle of the piece lies.
 constexpr double emptyCellSide = 48;
 
-/// The colour must be that of the thing itself, not that of a detail.
-void checkPaintwork(std::string_view thing, Colors const& colors)
+// The colour must be that of the thing itself, not that of a detail.
+void checkPaintwork(std::string_view thing, const Colors& colors)
 {
     constexpr double leastPaintedShare = 0.45;
-    auto const lightest = painted(thing, colors.front());
-    auto const box = lightest.bounds();
-    double const paintedArea = unlikeness(lightest, painted(thing, colors.back()), box) * box.width * box.height;
+    const auto lightest = painted(thing, colors.front());
+    const auto box = lightest.bounds();
+    const double paintedArea = unlikeness(lightest, painted(thing, colors.back()), box) * box.width * box.height;
     if (paintedArea < leastPaintedShare * area(coverage(lightest)))
         throw std::runtime_error(fmt::format("too little of the {} takes the colour", thing));
 }
 
-Clip inEveryColor(std::string_view thing, Colors const& colors)
+Clip inEveryColor(std::string_view thing, const Colors& colors)
 {
     checkPaintwork(thing, colors);
     std::vector<Symbol> frames;
-    for (auto const color : colors)
+    for (const auto color : colors)
         frames.emplace_back(painted(thing, color));
     return looks(frames);
 }
 
-Clip cellOf(std::vector<Clip> const& paintedThings)
+Clip cellOf(const std::vector<Clip>& paintedThings)
 {
     Clip cell;
     cell.add(fill(rect(Size{emptyCellSide, emptyCellSide}), palette::clear));
@@ -77,7 +77,7 @@ Clip cellOf(std::vector<Clip> const& paintedThings)
     return cell.stopAt(1);
 }
 
-Clip piecesOf(std::vector<Clip> const& paintedThings)
+Clip piecesOf(const std::vector<Clip>& paintedThings)
 {
     Clip piece;
     piece.add(outlined(roundedRect(Size{chipSide - 3, chipSide - 3}, 22), palette::white, rgb(0xe6d5ae), 3));
@@ -91,27 +91,27 @@ Clip piecesOf(std::vector<Clip> const& paintedThings)
     return pieces;
 }
 
-/// Each piece hides a laughing face, and the full grid leaves all three in sight.
+// Each piece hides a laughing face, and the full grid leaves all three in sight.
 void addFans(Scene& scene, int variant)
 {
     for (int index = 0; index < rowCount; ++index) {
-        auto const face = petNumber(variant * rowCount + index).face(Mood::Happy);
+        const auto face = petNumber(variant * rowCount + index).face(Mood::Happy);
         scene.add(looping(face.fitted(Size{100, 90}), motion::bounce(10, 10).wait(6 + index * 2)))
             .at(homeOf(index) + Point{0, 5})
             .untouchable();
     }
 }
 
-void addHeads(Scene& scene, Things const& things, Colors const& colors)
+void addHeads(Scene& scene, const Things& things, const Colors& colors)
 {
     std::vector<Symbol> rowLooks;
-    for (auto const* name : things)
+    for (const auto* name : things)
         rowLooks.emplace_back(rowHead(name));
     for (int row = 0; row < rowCount; ++row)
         scene.add(fmt::format("obj_{}", row), looks(rowLooks)).at(rowHeadCentre(row));
 
     std::vector<Symbol> columnLooks;
-    for (auto const color : colors)
+    for (const auto color : colors)
         columnLooks.emplace_back(columnHead(color));
     for (int column = 0; column < columnCount; ++column)
         scene.add(fmt::format("color_{}", column), looks(columnLooks)).at(columnHeadCentre(column));
@@ -119,10 +119,10 @@ void addHeads(Scene& scene, Things const& things, Colors const& colors)
 
 Game makeGame(Level& level)
 {
-    auto const things = level.cycle(rounds);
-    auto const colors = colorSet(level.index);
+    const auto things = level.cycle(rounds);
+    const auto colors = colorSet(level.index);
     std::vector<Clip> paintedThings;
-    for (auto const* name : things)
+    for (const auto* name : things)
         paintedThings.push_back(inEveryColor(name, colors));
 
     Scene scene;

@@ -8,8 +8,8 @@ namespace content::boards {
 
 namespace {
 
-/// At a glance a child goes by colour more than by shape.
-bool haveLikeColors(std::string const& first, std::string const& second)
+// At a glance a child goes by colour more than by shape.
+bool haveLikeColors(const std::string& first, const std::string& second)
 {
     constexpr double leastDifference = 0.16;
     return difference(colorsOf(picture(first)).front(), colorsOf(picture(second)).front()) < leastDifference;
@@ -17,15 +17,15 @@ bool haveLikeColors(std::string const& first, std::string const& second)
 
 }
 
-Names distinctThings(Theme const& theme, int count, Random& random)
+Names distinctThings(const Theme& theme, int count, Random& random)
 {
     constexpr int bestKnown = 7;
     auto candidates = theme.things;
     std::ranges::copy(random.shuffled(Names(candidates.begin(), candidates.begin() + bestKnown)), candidates.begin());
 
     Names chosen;
-    for (auto const& name : candidates) {
-        if (std::ranges::none_of(chosen, [&](auto const& other) { return haveLikeColors(name, other); }))
+    for (const auto& name : candidates) {
+        if (std::ranges::none_of(chosen, [&](const auto& other) { return haveLikeColors(name, other); }))
             chosen.push_back(name);
         if (std::ssize(chosen) == count)
             return chosen;

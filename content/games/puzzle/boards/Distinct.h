@@ -5,7 +5,7 @@
 
 namespace content::boards {
 
-/// That many of the theme's better known things, of which no two could be taken for each other.
-Names distinctThings(Theme const&, int count, Random&);
+// That many of the theme's better known things, of which no two could be taken for each other.
+Names distinctThings(const Theme&, int count, Random&);
 
 }

@@ -24,7 +24,7 @@ Path splash(double radius)
     constexpr int lobes = 7;
     std::vector<Point> edge;
     for (int index = 0; index < 2 * lobes; ++index) {
-        double const reach = index % 2 ? 0.74 : 1 - 0.06 * (index % 3);
+        const double reach = index % 2 ? 0.74 : 1 - 0.06 * (index % 3);
         edge.push_back(polar(radius * reach, 180.0 * index / lobes));
     }
     return blob(edge);
@@ -68,17 +68,17 @@ Point homeOf(int piece)
 
 Art emptyBoard()
 {
-    auto const cells = Rect::around(cellCentre(0, 0), cellSize)
+    const auto cells = Rect::around(cellCentre(0, 0), cellSize)
                            .united(Rect::around(cellCentre(rowCount - 1, columnCount - 1), cellSize))
                            .grown(12);
-    double const left = headsColumn - 76;
-    double const top = headsLine - 64;
-    auto const outline = unite(rect({left, cells.top(), cells.right() - left, cells.height}),
+    const double left = headsColumn - 76;
+    const double top = headsLine - 64;
+    const auto outline = unite(rect({left, cells.top(), cells.right() - left, cells.height}),
         rect({cells.left(), top, cells.width, cells.bottom() - top}));
 
     Art board = raised(soften(outline, 30), palette::white);
     for (int row = 0; row < rowCount; ++row) {
-        auto const band = Rect::around(rowHeadCentre(row), {132, cellSize.height});
+        const auto band = Rect::around(rowHeadCentre(row), {132, cellSize.height});
         board += fill(roundedRect(band, cellRadius), rgb(0xece9f4));
     }
     return board + tray({134, rowCount * homeStep + 12}).moved(trayCentre);
@@ -98,7 +98,7 @@ Art columnHead(Color color)
 {
     Art head = fill(splash(54), color) + fill(ellipse({-14, -16}, {22, 14}), palette::white.withAlpha(0.45));
     for (int row = 0; row < rowCount; ++row) {
-        auto const cell = Rect::around(cellCentre(row, 0) - columnHeadCentre(0), cellSize);
+        const auto cell = Rect::around(cellCentre(row, 0) - columnHeadCentre(0), cellSize);
         head += outlined(roundedRect(cell.grown(-2), cellRadius), color.lighter(0.86), color.lighter(0.35), 4);
     }
     return head;

@@ -18,11 +18,11 @@ constexpr int liftFrame = 26;
 constexpr int dropFrame = 50;
 constexpr int turnFrames = 68;
 
-/// The app makes the button 50 high and then scales the panel to 576, so a small panel gives a button of twice that.
+// The app makes the button 50 high and then scales the panel to 576, so a small panel gives a button of twice that.
 constexpr Size panelSize{400, 288};
 constexpr double buttonSide = 50.4;
 
-Art boardWithHeads(Colors const& colors)
+Art boardWithHeads(const Colors& colors)
 {
     Art board = emptyBoard();
     for (int row = 0; row < rowCount; ++row)
@@ -32,10 +32,10 @@ Art boardWithHeads(Colors const& colors)
     return board;
 }
 
-/// A ring sets out from a head and travels to the cell.
+// A ring sets out from a head and travels to the cell.
 void addPointer(Clip& film, Point head, Point cell, int start)
 {
-    auto const ring = line(circle(68), palette::white, 16) + line(circle(68), palette::orange, 9);
+    const auto ring = line(circle(68), palette::white, 16) + line(circle(68), palette::orange, 9);
     film.add(ring)
         .at(head)
         .during(start, start + dropFrame)
@@ -44,14 +44,14 @@ void addPointer(Clip& film, Point head, Point cell, int start)
 
 Clip film()
 {
-    auto const colors = colorSet(0);
+    const auto colors = colorSet(0);
     Clip clip;
     clip.add(boardWithHeads(colors));
     for (int row = 0; row < rowCount; ++row) {
-        int const start = 1 + row * turnFrames;
-        int const column = columnOfThing[row];
-        auto const cell = cellCentre(row, column);
-        auto const carry = motion::slideBy(cell - homeOf(row), dropFrame - liftFrame);
+        const int start = 1 + row * turnFrames;
+        const int column = columnOfThing[row];
+        const auto cell = cellCentre(row, column);
+        const auto carry = motion::slideBy(cell - homeOf(row), dropFrame - liftFrame);
 
         addPointer(clip, rowHeadCentre(row), cell, start);
         addPointer(clip, columnHeadCentre(column), cell, start);
@@ -59,7 +59,7 @@ Clip film()
         clip.add(starBurst(130)).at(cell).during(start + dropFrame, start + turnFrames - 1);
     }
     for (int row = 0; row < rowCount; ++row) {
-        int const start = 1 + row * turnFrames;
+        const int start = 1 + row * turnFrames;
         clip.add(guideHand().scaled(1.3))
             .at(homeOf(row))
             .during(start, start + dropFrame + 4)
@@ -73,7 +73,7 @@ Clip film()
 
 Clip tutorial()
 {
-    auto const box = Rect::around({}, panelSize);
+    const auto box = Rect::around({}, panelSize);
     Clip panel;
     panel.add("bg", outlined(roundedRect(box.grown(-3), 22), rgb(0xd9efff), palette::white, 6));
     panel.add(film()).scaled(0.38).at(-4, -12);

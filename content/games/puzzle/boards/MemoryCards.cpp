@@ -13,18 +13,18 @@ using namespace boards;
 
 namespace {
 
-/// The app makes every card as large as its `measured` box allows.
+// The app makes every card as large as its `measured` box allows.
 struct Format {
     Size measured;
     Rect face;
     double radius;
-    /// How many columns of cards stay near the middle on a stage of any width, and so can hide a pet.
+    // How many columns of cards stay near the middle on a stage of any width, and so can hide a pet.
     int hiders;
     double hiderScale;
 };
 
 constexpr Format sixCards{{212, 230}, {-106, -115, 212, 221}, 44, 1, 0.43};
-/// At 4:3 these only just fit side by side, and their round corners keep clear of the Next button.
+// At 4:3 these only just fit side by side, and their round corners keep clear of the Next button.
 constexpr Format eightCards{{180, 230}, {-89, -115, 178, 212}, 68, 2, 0.37};
 
 constexpr int quarterTurnFrames = 4;
@@ -33,41 +33,41 @@ constexpr int downFrame = 4 * quarterTurnFrames + 1;
 constexpr Pose narrow{.scaleX = 0.3, .scaleY = 1.08};
 constexpr Pose away{.scaleX = 0.02, .alpha = 0};
 
-/// One that stands out against the backdrop.
+// One that stands out against the backdrop.
 Color backColor(Backdrop place, int number)
 {
-    auto const around = colorsOf(backdrop(place));
-    auto const blendsIn = [&](Color color) { return difference(color, around.front()) < 0.2; };
+    const auto around = colorsOf(backdrop(place));
+    const auto blendsIn = [&](Color color) { return difference(color, around.front()) < 0.2; };
     constexpr std::array colors{palette::coral, palette::sky, palette::orange, palette::violet};
-    auto const color = colors[number % colors.size()];
+    const auto color = colors[number % colors.size()];
     return blendsIn(color) ? colors[(number + 1) % colors.size()] : color;
 }
 
-Art blankCard(Format const& format, Color face, Color border)
+Art blankCard(const Format& format, Color face, Color border)
 {
     constexpr double edge = 9;
     return raised(roundedRect(format.face, format.radius), border)
         + fill(roundedRect(format.face.grown(-edge), format.radius - edge), face);
 }
 
-Art cardBack(Format const& format, Color color, Path const& emblem)
+Art cardBack(const Format& format, Color color, const Path& emblem)
 {
     Art pattern = fill(circle(54), color.lighter(0.35)) + fill(emblem, palette::white);
-    for (auto const corner : grid(4, 2, {}, format.face.size() * 0.56))
+    for (const auto corner : grid(4, 2, {}, format.face.size() * 0.56))
         pattern += sparkle(12, color.lighter(0.6)).moved(corner);
     return blankCard(format, color, palette::white) + pattern.moved(format.face.centre());
 }
 
-Art cardFace(Format const& format, std::string const& name, Color color)
+Art cardFace(const Format& format, const std::string& name, Color color)
 {
     return blankCard(format, palette::white, color) + picture(name).fittedInto(format.face.grown(-24));
 }
 
-/// The side that shows first narrows to its edge, and the other widens from there.
-Clip turningCard(Format const& format, Art const& back, Clip const& faces)
+// The side that shows first narrows to its edge, and the other widens from there.
+Clip turningCard(const Format& format, const Art& back, const Clip& faces)
 {
-    auto const turnAway = Motion().to(quarterTurnFrames - 1, narrow, Ease::In).to(1, away, Ease::Hold);
-    auto const turnIn = Motion(away).to(1, narrow, Ease::Hold).to(quarterTurnFrames - 1, {}, Ease::Out);
+    const auto turnAway = Motion().to(quarterTurnFrames - 1, narrow, Ease::In).to(1, away, Ease::Hold);
+    const auto turnIn = Motion(away).to(1, narrow, Ease::Hold).to(quarterTurnFrames - 1, {}, Ease::Out);
 
     Clip clip;
     clip.add(back).play(turnAway).play(turnIn, downFrame - quarterTurnFrames);
@@ -78,11 +78,11 @@ Clip turningCard(Format const& format, Art const& back, Clip const& faces)
 
 Path emblemOf(int number)
 {
-    Path const emblems[]{star(40, 5, 0.55, 6), heart(68), star(40, 8, 0.68, 6)};
+    const Path emblems[]{star(40, 5, 0.55, 6), heart(68), star(40, 8, 0.68, 6)};
     return emblems[number % std::size(emblems)];
 }
 
-/// What a pet sits on, or floats in.
+// What a pet sits on, or floats in.
 Art perchIn(Backdrop place)
 {
     if (!hasGround(place))
@@ -90,28 +90,28 @@ Art perchIn(Backdrop place)
     return place == Backdrop::Pond ? raised(ellipse({0, -16}, {340, 70}), palette::leaf) : groundShadow(300);
 }
 
-/// Tied at the origin, and high enough to hide behind a card of the upper row.
+// Tied at the origin, and high enough to hide behind a card of the upper row.
 Art balloonBunch(int variant)
 {
     Art strings;
     Art balloons;
-    for (Point const middle : {Point{0, -592}, Point{-38, -526}, Point{38, -516}}) {
+    for (const Point middle : {Point{0, -592}, Point{-38, -526}, Point{38, -516}}) {
         strings += line(segment({}, middle), palette::grey, 3);
         balloons += balloon(palette::rainbow[variant++ % palette::rainbow.size()], 88).moved(middle);
     }
     return (strings + balloons).scaled(0.74);
 }
 
-/// Pets hide behind the lower cards and their balloons behind the upper ones. Only the strings give them away.
-Scene hiders(Backdrop place, Format const& format, int variant)
+// Pets hide behind the lower cards and their balloons behind the upper ones. Only the strings give them away.
+Scene hiders(Backdrop place, const Format& format, int variant)
 {
     constexpr double step = 240;
     Scene scene;
-    for (auto const feet : row(format.hiders, {0, 252}, step)) {
+    for (const auto feet : row(format.hiders, {0, 252}, step)) {
         scene.add(idling(balloonBunch(variant), variant)).at(feet - Point{0, 30}).untouchable();
         scene.add(perchIn(place).scaled(format.hiderScale)).at(feet);
         scene.add(petNumber(variant).joyful()).at(feet).scaled(format.hiderScale).untouchable();
-        for (auto const middle : {feet - Point{0, 90}, feet - Point{0, 430}})
+        for (const auto middle : {feet - Point{0, 90}, feet - Point{0, 430}})
             scene.add(twinkling({130, 150})).at(middle).untouchable();
         variant += 3;
     }
@@ -122,16 +122,16 @@ Game makeGame(Level& level)
 {
     auto setting = allThemes()[(level.index + 2) % allThemes().size()];
     setting.backdrop = asPlaceToStay(setting.backdrop);
-    int const pairs = level.ramp(3, 4);
-    auto const& format = pairs == 3 ? sixCards : eightCards;
-    auto const names = distinctThings(setting, pairs, level.random);
-    auto const color = backColor(setting.backdrop, level.index);
-    auto const back = cardBack(format, color, emblemOf(level.index));
+    const int pairs = level.ramp(3, 4);
+    const auto& format = pairs == 3 ? sixCards : eightCards;
+    const auto names = distinctThings(setting, pairs, level.random);
+    const auto color = backColor(setting.backdrop, level.index);
+    const auto back = cardBack(format, color, emblemOf(level.index));
 
     std::vector<Symbol> faces;
-    for (auto const& name : names)
+    for (const auto& name : names)
         faces.emplace_back(cardFace(format, name, color));
-    auto const card = turningCard(format, back, looks(faces));
+    const auto card = turningCard(format, back, looks(faces));
 
     Game game{
         .className = "MemoryCards",

@@ -27,11 +27,11 @@ struct Round {
     std::vector<Pair> pairs;
 };
 
-/// Within a round, nothing goes with anything but its own partner.
-std::vector<Round> const& partnerRounds()
+// Within a round, nothing goes with anything but its own partner.
+const std::vector<Round>& partnerRounds()
 {
     using enum Backdrop;
-    static std::vector<Round> const rounds{
+    static const std::vector<Round> rounds{
         {Meadow, {{"rabbit", "carrot"}, {"dog", "bone"}, {"monkey", "banana"}}},
         {Fair, {{"firefighter", "fire-engine"}, {"police-officer", "police-car"}, {"farmer", "tractor"}}},
         {Farm, {{"cow", "milk"}, {"hen", "egg"}, {"bee", "honey"}}},
@@ -64,35 +64,35 @@ enum class Kinship { Twins, Partners };
 constexpr double upperShelf = -24;
 constexpr double lowerShelf = 220;
 
-/// Twins lie on square cards and partners on arched ones, so that the child knows which is asked.
-Art cardOf(std::string const& name, Kinship kinship, double side, Color face, Color border)
+// Twins lie on square cards and partners on arched ones, so that the child knows which is asked.
+Art cardOf(const std::string& name, Kinship kinship, double side, Color face, Color border)
 {
     constexpr double edge = 9;
-    auto const outline = [&](double width) {
+    const auto outline = [&](double width) {
         if (kinship == Kinship::Twins)
             return roundedRect(Size{width, width}, width * 0.14);
         return unite(circle(width / 2), roundedRect(Rect{-width / 2, -20, width, width / 2 + 20}, 20));
     };
-    auto const shown
+    const auto shown
         = kinship == Kinship::Twins ? picture(name, side * 0.74) : picture(name, side * 0.66).moved({0, 8});
     return raised(outline(side), border) + fill(outline(side - 2 * edge), face) + shown;
 }
 
-Clip pieceOf(std::string const& name, Kinship kinship, double side, Color border)
+Clip pieceOf(const std::string& name, Kinship kinship, double side, Color border)
 {
-    auto const selected = withRim(cardOf(name, kinship, side, rgb(0xfff0b3), palette::sun), 7).scaled(1.04);
+    const auto selected = withRim(cardOf(name, kinship, side, rgb(0xfff0b3), palette::sun), 7).scaled(1.04);
     Clip chosen;
     chosen.add(selected).play(motion::bounce(10, 14).wait(4));
     chosen.add(twinkling({side, side}, 6));
     return looks({cardOf(name, kinship, side, palette::white, border), chosen});
 }
 
-/// Who hides behind a card: a laughing pet with its picture. Those of a pair are twins, and hop in step.
-Clip hider(Pet const& twin, std::string const& name, double side, int pair)
+// Who hides behind a card: a laughing pet with its picture. Those of a pair are twins, and hop in step.
+Clip hider(const Pet& twin, const std::string& name, double side, int pair)
 {
     constexpr double hop = 0.06;
-    auto const body = twin.art(Mood::Happy);
-    double const scale = std::min(side * 0.86 / body.height(), side * 0.8 / body.width());
+    const auto body = twin.art(Mood::Happy);
+    const double scale = std::min(side * 0.86 / body.height(), side * 0.8 / body.width());
     Clip figure;
     figure.add(body).scaled(scale);
     figure.add(withRim(picture(name, side * 0.34), 3).standingOn({}));
@@ -104,18 +104,18 @@ Art stall(double width, double cardSide, Color color)
     using namespace sketch;
     constexpr double feet = 330;
     constexpr double awningHeight = 50;
-    double const half = width / 2;
-    double const eaves = upperShelf - cardSide - 34;
-    auto const wall = box({-half, eaves, width, lowerShelf - eaves}, color.lighter(0.8));
-    auto const post = groundShadow(90).moved({half - 4, feet})
+    const double half = width / 2;
+    const double eaves = upperShelf - cardSide - 34;
+    const auto wall = box({-half, eaves, width, lowerShelf - eaves}, color.lighter(0.8));
+    const auto post = groundShadow(90).moved({half - 4, feet})
         + box({half - 14, eaves, 20, feet - eaves}, palette::wood.darker(0.12), 8);
-    auto const plank = box({-half - 12, upperShelf, width + 24, 20}, palette::wood, 10);
+    const auto plank = box({-half - 12, upperShelf, width + 24, 20}, palette::wood, 10);
 
-    int const stripes = static_cast<int>(width / 140) * 2 + 1;
-    double const stripeWidth = (width + 24) / stripes;
+    const int stripes = static_cast<int>(width / 140) * 2 + 1;
+    const double stripeWidth = (width + 24) / stripes;
     Art valance;
-    for (int index = 0; auto const place : row(stripes, {}, stripeWidth)) {
-        auto const stripe = box({-stripeWidth / 2, -awningHeight, stripeWidth, awningHeight}, color)
+    for (int index = 0; const auto place : row(stripes, {}, stripeWidth)) {
+        const auto stripe = box({-stripeWidth / 2, -awningHeight, stripeWidth, awningHeight}, color)
             + oval({}, {stripeWidth, 40}, color);
         valance += (index++ % 2 ? recolored(stripe, color, palette::white) : stripe).moved(place);
     }
@@ -124,18 +124,18 @@ Art stall(double width, double cardSide, Color color)
         plank.moved({0, lowerShelf - upperShelf})});
 }
 
-Game gameOf(Round const& round, Kinship kinship, Level& level)
+Game gameOf(const Round& round, Kinship kinship, Level& level)
 {
-    int const count = static_cast<int>(round.pairs.size());
-    double const step = std::min(260.0, 920.0 / count);
-    double const side = std::min(208.0, step - 16);
-    Point const aboveShelf{0, -side / 2 - lipHeight};
-    Point const toFeet{0, side / 2 + 3};
-    auto const uppers = row(count, Point{0, upperShelf} + aboveShelf, step);
-    auto const lowers = row(count, Point{0, lowerShelf} + aboveShelf, step);
-    auto const lowerOf = level.random.derangement(count);
-    auto const upperBorder = level.cycle(std::array{palette::coral, palette::violet, palette::leaf});
-    auto const lowerBorder = kinship == Kinship::Twins ? upperBorder : palette::sky;
+    const int count = static_cast<int>(round.pairs.size());
+    const double step = std::min(260.0, 920.0 / count);
+    const double side = std::min(208.0, step - 16);
+    const Point aboveShelf{0, -side / 2 - lipHeight};
+    const Point toFeet{0, side / 2 + 3};
+    const auto uppers = row(count, Point{0, upperShelf} + aboveShelf, step);
+    const auto lowers = row(count, Point{0, lowerShelf} + aboveShelf, step);
+    const auto lowerOf = level.random.derangement(count);
+    const auto upperBorder = level.cycle(std::array{palette::coral, palette::violet, palette::leaf});
+    const auto lowerBorder = kinship == Kinship::Twins ? upperBorder : palette::sky;
 
     Game game{
         .className = kinship == Kinship::Twins ? "MatchObjects_Act" : "MatchObjects_Act1",
@@ -148,8 +148,8 @@ Game gameOf(Round const& round, Kinship kinship, Level& level)
     Scene scene;
     scene.add(stall(count * step + 32, side, upperBorder));
     for (int index = 0; index < count; ++index) {
-        auto const& [upper, lower] = round.pairs[index];
-        auto const twin = petNumber(level.index * 2 + index);
+        const auto& [upper, lower] = round.pairs[index];
+        const auto twin = petNumber(level.index * 2 + index);
         scene.add(hider(twin, upper, side, index)).at(uppers[index] + toFeet).untouchable();
         scene.add(hider(twin, lower, side, index)).at(lowers[lowerOf[index]] + toFeet).untouchable();
         scene.add(fmt::format("obj{}_1", index + 1), pieceOf(upper, kinship, side, upperBorder))
@@ -163,7 +163,7 @@ Game gameOf(Round const& round, Kinship kinship, Level& level)
     scene.hand(uppers.front());
     game.setScene(scene);
 
-    auto const& first = round.pairs.front();
+    const auto& first = round.pairs.front();
     game.tile = cardOf(first.upper, kinship, 140, palette::white, upperBorder).turned(-8)
         + cardOf(first.lower, kinship, 140, palette::white, lowerBorder).turned(8).moved({112, 60});
     return game;
@@ -171,13 +171,13 @@ Game gameOf(Round const& round, Kinship kinship, Level& level)
 
 Game makeGame(Level& level)
 {
-    int const twinGames = level.count - static_cast<int>(partnerRounds().size());
+    const int twinGames = level.count - static_cast<int>(partnerRounds().size());
     if (level.index >= twinGames)
         return gameOf(partnerRounds()[level.index - twinGames], Kinship::Partners, level);
 
-    auto const setting = allThemes()[(level.index * 7 + 3) % allThemes().size()];
+    const auto setting = allThemes()[(level.index * 7 + 3) % allThemes().size()];
     Round round{setting.backdrop, {}};
-    for (auto const& name : distinctThings(setting, 2 + level.index * 3 / twinGames, level.random))
+    for (const auto& name : distinctThings(setting, 2 + level.index * 3 / twinGames, level.random))
         round.pairs.push_back({name, name});
     return gameOf(round, Kinship::Twins, level);
 }

@@ -19,10 +19,10 @@ constexpr std::pair<Backdrop, Color> mounts[]{
 
 }
 
-Place const& placeOf(Backdrop backdrop)
+const Place& placeOf(Backdrop backdrop)
 {
     using enum Backdrop;
-    static std::map<Backdrop, Place> const places{
+    static const std::map<Backdrop, Place> places{
         {Farm,
             {{"sun", "bee", "butterfly", "kite", "balloon"}, {"chick", "pumpkin", "sunflower", "wheelbarrow"},
                 {"barn", "tree"}}},
@@ -78,14 +78,14 @@ Art Subject::figure(int variant) const
     return ride ? ride(paint).withRiders(variant) : picture(name);
 }
 
-Postcard Subject::postcard(Size size, Art const& figure, Random& random) const
+Postcard Subject::postcard(Size size, const Art& figure, Random& random) const
 {
-    auto const twoOf = [&](Names names) {
+    const auto twoOf = [&](Names names) {
         std::erase(names, name);
         return random.sample(names, 2);
     };
-    auto const low = twoOf(placeOf(place).low);
-    auto const high = twoOf(placeOf(place).high);
+    const auto low = twoOf(placeOf(place).low);
+    const auto high = twoOf(placeOf(place).high);
     return {size, place, figure, {low[0], low[1], high[0], high[1]}};
 }
 
@@ -101,16 +101,16 @@ Color frameColor(int number)
 
 Art pictureFrame(Size size, Color color)
 {
-    auto const box = Rect::around({}, size);
+    const auto box = Rect::around({}, size);
     return raised(roundedRect(box.grown(20), 34), color) + fill(roundedRect(box.grown(5), 18), palette::cream);
 }
 
-double unlikeness(Art const& first, Art const& second, Rect const& box)
+double unlikeness(const Art& first, const Art& second, const Rect& box)
 {
     constexpr int samplesAcross = 32;
     constexpr double leastSeenDifference = 0.12;
-    auto const firstPixels = rasterise(first, box, samplesAcross, samplesAcross).pixels;
-    auto const secondPixels = rasterise(second, box, samplesAcross, samplesAcross).pixels;
+    const auto firstPixels = rasterise(first, box, samplesAcross, samplesAcross).pixels;
+    const auto secondPixels = rasterise(second, box, samplesAcross, samplesAcross).pixels;
     int unlike = 0;
     for (size_t index = 0; index < firstPixels.size(); ++index)
         unlike += difference(firstPixels[index], secondPixels[index]) > leastSeenDifference;

@@ -17,10 +17,10 @@ constexpr Color glass = rgb(0xdff4ff);
 constexpr Color steel = rgb(0xd9dbe8);
 constexpr Color slate = rgb(0x6f6884);
 constexpr Color blade = rgb(0x8f88a8);
-/// For riders who are seen through a window.
+// For riders who are seen through a window.
 constexpr double indoorScale = 0.46;
 
-/// A second colour that stands out on the first.
+// A second colour that stands out on the first.
 Color trimFor(Color paint)
 {
     return difference(paint, sun) < 0.2 ? coral : sun;
@@ -28,7 +28,7 @@ Color trimFor(Color paint)
 
 Art wheel(double x, double radius, Color hub = steel)
 {
-    Point const axle{x, -radius};
+    const Point axle{x, -radius};
     return disc(axle, radius, ink) + disc(axle, radius * 0.58, hub) + disc(axle, radius * 0.22, hub.darker(0.25));
 }
 
@@ -37,14 +37,14 @@ Art lamp(Point centre)
     return oval(centre, {38, 50}, white) + oval(centre, {24, 36}, rgb(0xffe27a));
 }
 
-/// The hull with holes in it, through which the riders show.
-Art glazed(Path const& hull, Color paint, Path const& windows, Color frame = white)
+// The hull with holes in it, through which the riders show.
+Art glazed(const Path& hull, Color paint, const Path& windows, Color frame = white)
 {
     return fill(subtract(hull, windows), paint) + line(windows, frame, 12);
 }
 
-/// The part of the hull that lies in the box, in another colour.
-Art band(Path const& hull, Rect const& part, Color color)
+// The part of the hull that lies in the box, in another colour.
+Art band(const Path& hull, const Rect& part, Color color)
 {
     return fill(intersect(hull, rect(part)), color);
 }
@@ -58,11 +58,11 @@ Art puffs(Point from)
 
 Art Ride::withRiders(int variant) const
 {
-    auto const aboveBelly = rect({-200, Pet::belly.y - 200, 400, 220});
+    const auto aboveBelly = rect({-200, Pet::belly.y - 200, 400, 220});
     auto art = back;
-    for (int index = 0; auto const seat : seats) {
-        auto const rider = petNumber(variant * 3 + index);
-        auto const bust = clipped(rider.body, aboveBelly) + rider.face(index++ % 2 ? Mood::Happy : Mood::Calm);
+    for (int index = 0; const auto seat : seats) {
+        const auto rider = petNumber(variant * 3 + index);
+        const auto bust = clipped(rider.body, aboveBelly) + rider.face(index++ % 2 ? Mood::Happy : Mood::Calm);
         art += bust.moved(-Pet::belly).scaled(riderScale).moved(seat);
     }
     art += front;
@@ -73,9 +73,9 @@ namespace rides {
 
 Ride car(Color paint)
 {
-    auto const hull
+    const auto hull
         = svgPath("M-316 -70 q-4 -96 76 -112 l90 -14 h370 q96 4 96 96 v30 q0 22 -22 22 h-588 q-22 0 -22 -22 z");
-    auto const windscreen = roundedPolygon({{-206, -180}, {-150, -312}, {-118, -312}, {-124, -180}}, 12);
+    const auto windscreen = roundedPolygon({{-206, -180}, {-150, -312}, {-118, -312}, {-124, -180}}, 12);
     return {outlined(windscreen, glass, white, 12) + box({214, -262, 52, 100}, slate, 24),
         layered({fill(hull, paint), band(hull, {-330, -84, 660, 50}, paint.darker(0.15)),
             stroke("M-84 -178 v60 q0 20 20 20 h120 q20 0 20 -20 v-60", paint.darker(0.2), 7),
@@ -86,7 +86,7 @@ Ride car(Color paint)
 
 Ride bus(Color paint)
 {
-    auto const hull
+    const auto hull
         = svgPath("M-320 -80 v-200 q0 -120 100 -120 h480 q60 0 60 60 v260 q0 30 -30 30 h-580 q-30 0 -30 -30 z");
     auto windows = svgPath("M-290 -196 v-84 q0 -84 76 -84 h100 v168 z");
     windows.add(roundedRect(Rect{-80, -364, 170, 168}, 22)).add(roundedRect(Rect{120, -364, 170, 168}, 22));
@@ -99,8 +99,8 @@ Ride bus(Color paint)
 
 Ride train(Color paint)
 {
-    auto const trim = trimFor(paint);
-    auto const window = roundedRect(Rect{-86, -352, 168, 164}, 26);
+    const auto trim = trimFor(paint);
+    const auto window = roundedRect(Rect{-86, -352, 168, 164}, 26);
     return {fill(window, glass) + puffs({-232, -356}) + box({90, -92, 80, 18}, slate),
         layered({shape("M-266 -220 l-16 -96 h92 l-16 96 z", slate), box({-290, -326, 108, 26}, trim, 13),
             box({-316, -234, 230, 150}, paint.darker(0.12), 56), repeated(box({-240, -234, 18, 150}, trim), 2, {70, 0}),
@@ -114,7 +114,7 @@ Ride train(Color paint)
 
 Ride tractor(Color paint)
 {
-    auto const trim = trimFor(paint);
+    const auto trim = trimFor(paint);
     return {stroke("M-250 -200 v-90 q0 -16 16 -16", slate, 20) + stroke("M-140 -200 l30 -50 m-22 -14 l44 28", ink, 12)
             + box({60, -96, 120, 16}, slate),
         layered({shape("M-320 -80 v-90 q0 -46 46 -46 h190 v-14 h150 v150 z", paint),
@@ -127,11 +127,11 @@ Ride tractor(Color paint)
 
 Ride fireEngine(Color paint)
 {
-    auto const cab = svgPath("M-320 -60 v-170 l30 -110 q8 -28 40 -28 h150 q24 0 24 24 v284 z");
-    auto const window = roundedPolygon({{-296, -184}, {-266, -340}, {-100, -340}, {-100, -184}}, 22);
-    auto const ladder
+    const auto cab = svgPath("M-320 -60 v-170 l30 -110 q8 -28 40 -28 h150 q24 0 24 24 v284 z");
+    const auto window = roundedPolygon({{-296, -184}, {-266, -340}, {-100, -340}, {-100, -184}}, 22);
+    const auto ladder
         = stroke("M0 0 h300 M0 44 h300", slate, 13) + repeated(stroke("M24 0 v44", slate, 11), 7, {42, 0});
-    auto const hose = disc({}, 50, white) + line(circle(32), sun, 12) + disc({}, 13, sun);
+    const auto hose = disc({}, 50, white) + line(circle(32), sun, 12) + disc({}, 13, sun);
     return {fill(window, glass) + box({-216, -410, 64, 60}, sky, 26) + ladder.turned(-42).moved({70, -214}),
         layered({glazed(cab, paint, window), box({-70, -208, 390, 148}, paint, 20), box({-320, -132, 640, 22}, white),
             hose.moved({40, -136}), lamp({-314, -150}), box({-338, -76, 676, 30}, steel, 15), wheel(-190, 62),
@@ -141,11 +141,11 @@ Ride fireEngine(Color paint)
 
 Ride iceCreamVan(Color paint)
 {
-    auto const hull = svgPath("M-320 -76 v-84 q0 -30 40 -36 l40 -130 q8 -24 36 -24 h480 q44 0 44 44 v230 q0 26 -26 26 "
+    const auto hull = svgPath("M-320 -76 v-84 q0 -30 40 -36 l40 -130 q8 -24 36 -24 h480 q44 0 44 44 v230 q0 26 -26 26 "
                               "h-588 q-26 0 -26 -26 z");
-    auto const hatch = roundedRect(Rect{-50, -330, 320, 168}, 16);
-    auto const stripe = [](Color color) { return shape("M-70 -364 h45 v40 a22 22 0 0 1 -45 0 z", color); };
-    auto const cornet = layered({disc({0, -112}, 36, pink), disc({0, -152}, 13, red), disc({-22, -70}, 34, brown),
+    const auto hatch = roundedRect(Rect{-50, -330, 320, 168}, 16);
+    const auto stripe = [](Color color) { return shape("M-70 -364 h45 v40 a22 22 0 0 1 -45 0 z", color); };
+    const auto cornet = layered({disc({0, -112}, 36, pink), disc({0, -152}, 13, red), disc({-22, -70}, 34, brown),
         disc({22, -70}, 34, rgb(0x9be3b4)), fill(roundedPolygon({{-54, -58}, {54, -58}, {0, 70}}, 10), wood)});
     return {fill(hatch, glass) + cornet.turned(-14).moved({-150, -340}),
         layered({glazed(hull, cream, hatch), band(hull, {-330, -150, 660, 110}, paint),
@@ -158,7 +158,7 @@ Ride iceCreamVan(Color paint)
 
 Ride sleigh(Color paint)
 {
-    auto const hull
+    const auto hull
         = svgPath("M-270 -250 q70 -10 96 70 h330 q30 -110 140 -110 q14 230 -130 230 h-290 q-130 0 -146 -190 z");
     return {picture("gift", 130).turned(10).moved({236, -304}),
         layered({stroke("M-110 -70 v60 M150 -70 v60 M290 -8 h-540 q-70 0 -70 -56 q0 -36 34 -36", sun.darker(0.1), 18),
@@ -169,9 +169,9 @@ Ride sleigh(Color paint)
 
 Ride seesaw(Color paint)
 {
-    auto const handle = stroke("M116 -14 v-64 m-22 0 h44", slate, 14);
-    auto const tub = box({150, -78, 170, 84}, trimFor(paint), 30);
-    auto const plank = mirrored(handle + tub) + box({-330, -16, 660, 34}, paint, 17);
+    const auto handle = stroke("M116 -14 v-64 m-22 0 h44", slate, 14);
+    const auto tub = box({150, -78, 170, 84}, trimFor(paint), 30);
+    const auto plank = mirrored(handle + tub) + box({-330, -16, 660, 34}, paint, 17);
     return {{},
         plank.turned(-11).moved({0, -112}) + fill(roundedPolygon({{0, -150}, {84, 0}, {-84, 0}}, 24), violet)
             + disc({0, -104}, 13, white),
@@ -180,7 +180,7 @@ Ride seesaw(Color paint)
 
 Ride bathtub(Color paint)
 {
-    auto const foam = disc({-250, -212}, 40, white) + disc({-196, -204}, 32, white) + disc({250, -206}, 36, white);
+    const auto foam = disc({-250, -212}, 40, white) + disc({-196, -204}, 32, white) + disc({250, -206}, 36, white);
     return {stroke("M284 -200 v-170 q0 -46 -46 -46 q-30 0 -40 26", slate, 16)
             + shape("M160 -366 a40 34 0 0 1 80 0 z", steel) + soapBubble(34).moved({-230, -390})
             + picture("rubber-duck", 104).standingOn({-236, -226}),
@@ -193,8 +193,8 @@ Ride bathtub(Color paint)
 
 Ride steamer(Color paint)
 {
-    auto const hull = svgPath("M-330 -176 q120 36 240 36 h400 q10 140 -110 140 h-330 q-150 0 -200 -176 z");
-    auto const window = roundedRect(Rect{-40, -330, 180, 160}, 30);
+    const auto hull = svgPath("M-330 -176 q120 36 240 36 h400 q10 140 -110 140 h-330 q-150 0 -200 -176 z");
+    const auto window = roundedRect(Rect{-40, -330, 180, 160}, 30);
     return {fill(window, glass) + box({190, -300, 76, 170}, trimFor(paint), 10) + box({184, -312, 88, 30}, slate, 12)
             + puffs({226, -350}),
         layered({glazed(roundedRect(Rect{-66, -354, 232, 230}, 26), cream, window, wood),
@@ -208,9 +208,9 @@ Ride steamer(Color paint)
 
 Ride submarine(Color paint)
 {
-    auto const trim = trimFor(paint);
-    auto const hull = ellipse({-30, -150}, {590, 300});
-    auto const portholes = circle({-150, -152}, 88).add(circle({56, -152}, 88));
+    const auto trim = trimFor(paint);
+    const auto hull = ellipse({-30, -150}, {590, 300});
+    const auto portholes = circle({-150, -152}, 88).add(circle({56, -152}, 88));
     return {layered({stroke("M-70 -340 v-70 h-50", slate, 24), box({-142, -432, 30, 44}, steel, 10),
                 box({-120, -362, 170, 90}, trim, 30), shape("M190 -150 l90 -120 q24 120 0 240 z", trim),
                 oval({312, -196}, {34, 90}, trim.darker(0.2)), oval({312, -104}, {34, 90}, trim.darker(0.2)),
@@ -222,8 +222,8 @@ Ride submarine(Color paint)
 
 Ride plane(Color paint)
 {
-    auto const trim = trimFor(paint);
-    auto const hull = svgPath("M-290 -140 q0 -76 100 -76 h290 l200 16 q26 24 0 50 q-200 96 -490 92 q-100 0 -100 -82 z");
+    const auto trim = trimFor(paint);
+    const auto hull = svgPath("M-290 -140 q0 -76 100 -76 h290 l200 16 q26 24 0 50 q-200 96 -490 92 q-100 0 -100 -82 z");
     return {layered({shape("M180 -200 l70 -136 q40 -22 56 10 l-6 140 z", trim), plumpStar(26, white).moved({262, -262}),
                 shape("M-214 -206 q14 -76 56 -80 v80 z", glass)}),
         layered({fill(hull, paint), band(hull, {-300, -230, 64, 200}, trim), stroke("M-190 -166 h420", white, 12),
@@ -234,11 +234,11 @@ Ride plane(Color paint)
 
 Ride helicopter(Color paint)
 {
-    auto const trim = trimFor(paint);
-    auto const hull = svgPath("M-320 -170 q0 -170 200 -170 q140 0 190 110 l220 -10 v44 l-220 60 q-30 76 -190 76 "
+    const auto trim = trimFor(paint);
+    const auto hull = svgPath("M-320 -170 q0 -170 200 -170 q140 0 190 110 l220 -10 v44 l-220 60 q-30 76 -190 76 "
                               "q-200 0 -200 -110 z");
-    auto const window = svgPath("M-292 -146 q-8 -168 176 -168 q50 0 50 50 v88 q0 30 -30 30 z");
-    auto const tailRotor = oval({}, {130, 26}, blade).turned(50) + oval({}, {130, 26}, blade).turned(-40);
+    const auto window = svgPath("M-292 -146 q-8 -168 176 -168 q50 0 50 50 v88 q0 30 -30 30 z");
+    const auto tailRotor = oval({}, {130, 26}, blade).turned(50) + oval({}, {130, 26}, blade).turned(-40);
     return {layered({box({-116, -390, 32, 60}, slate), oval({-220, -390}, {240, 26}, blade),
                 oval({20, -390}, {240, 26}, blade), disc({-100, -392}, 22, trim),
                 stroke("M-190 -70 v60 M-30 -70 v60 M50 -8 h-300 q-34 0 -40 -26", slate, 16), fill(window, glass)}),
@@ -250,11 +250,11 @@ Ride helicopter(Color paint)
 
 Ride rocket(Color paint)
 {
-    auto const hull = svgPath("M-340 -190 q110 -136 290 -136 q130 0 220 66 v140 q-90 66 -220 66 q-180 0 -290 -136 z");
-    auto const porthole = circle({-56, -190}, 92);
-    auto const fins
+    const auto hull = svgPath("M-340 -190 q110 -136 290 -136 q130 0 220 66 v140 q-90 66 -220 66 q-180 0 -290 -136 z");
+    const auto porthole = circle({-56, -190}, 92);
+    const auto fins
         = shape("M30 -300 q80 -110 190 -90 l-60 140 z", paint) + shape("M30 -80 q80 110 190 90 l-60 -140 z", paint);
-    auto const flame = shape("M190 -250 q90 -10 160 60 q-70 70 -160 60 z", orange)
+    const auto flame = shape("M190 -250 q90 -10 160 60 q-70 70 -160 60 z", orange)
         + shape("M190 -222 q56 -4 100 32 q-44 36 -100 32 z", sun);
     return {flame + fins + fill(porthole, glass),
         layered({glazed(hull, cream, porthole, paint), band(hull, {-350, -340, 140, 300}, paint),

@@ -6,15 +6,15 @@
 
 namespace content::boards {
 
-/// It faces left, stands on the origin, and is about 640 wide.
+// It faces left, stands on the origin, and is about 640 wide.
 struct Ride {
     Art back;
     Art front;
-    /// Where each rider's belly goes out of sight behind the front.
+    // Where each rider's belly goes out of sight behind the front.
     std::vector<Point> seats;
     double riderScale = 0.6;
 
-    /// Another variant has other riders, and the odd ones go the other way.
+    // Another variant has other riders, and the odd ones go the other way.
     Art withRiders(int variant) const;
 };
 

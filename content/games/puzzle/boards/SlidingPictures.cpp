@@ -20,8 +20,8 @@ constexpr double stripStep = 226;
 constexpr Size stripSize{stripStep - 8, 500};
 constexpr Size pictureSize{stripStep * (stripCount - 1) + stripSize.width, stripSize.height};
 constexpr Point pictureCentre{0, -16};
-/// The app holds a strip between 0 and three widths. From here, both ends of that way still lie within reach of the
-/// outer strips, so that even the wildest swipe trades places.
+// The app holds a strip between 0 and three widths. From here, both ends of that way still lie within reach of the
+// outer strips, so that even the wildest swipe trades places.
 constexpr double firstHome = stripSize.width / 2 - 8;
 constexpr double cornerRadius = 14;
 constexpr double leastUnlikeness = 0.2;
@@ -51,13 +51,13 @@ constexpr Point middleOfStrip(int index)
     return {(index - 1) * stripStep, 0};
 }
 
-std::vector<Art> stripsOf(Postcard const& card)
+std::vector<Art> stripsOf(const Postcard& card)
 {
     std::vector<Art> strips;
     for (int index = 0; index < stripCount; ++index) {
-        auto const middle = middleOfStrip(index);
-        auto const strip = clipped(card.whole().moved(-middle), roundedRect(stripSize, cornerRadius));
-        for (auto const& other : strips) {
+        const auto middle = middleOfStrip(index);
+        const auto strip = clipped(card.whole().moved(-middle), roundedRect(stripSize, cornerRadius));
+        for (const auto& other : strips) {
             if (unlikeness(strip, other, strip.bounds()) < leastUnlikeness)
                 throw std::runtime_error("two strips look alike");
         }
@@ -66,7 +66,7 @@ std::vector<Art> stripsOf(Postcard const& card)
     return strips;
 }
 
-Clip rowOf(std::vector<Art> const& strips)
+Clip rowOf(const std::vector<Art>& strips)
 {
     Clip row;
     for (int index = 0; index < stripCount; ++index)
@@ -74,11 +74,11 @@ Clip rowOf(std::vector<Art> const& strips)
     return row;
 }
 
-/// It stands still through the intro, and comes alive when the app plays it.
-Clip finishedPicture(Postcard const& card)
+// It stands still through the intro, and comes alive when the app plays it.
+Clip finishedPicture(const Postcard& card)
 {
     constexpr int frames = 62;
-    auto const heroCentre = card.hero.bounds().centre();
+    const auto heroCentre = card.hero.bounds().centre();
     Clip clip;
     clip.add(clipped(card.setting, roundedRect(card.size, cornerRadius)));
     clip.add(card.hero.centred()).at(heroCentre).play(motion::cheer(36).repeated(2), 6);
@@ -87,18 +87,18 @@ Clip finishedPicture(Postcard const& card)
     return clip.lasts(frames).stopAt(1).stopAtEnd();
 }
 
-/// What the picture will be, and which ways the strips go.
-Clip legend(Clip const& finished, Color color)
+// What the picture will be, and which ways the strips go.
+Clip legend(const Clip& finished, Color color)
 {
     constexpr double scale = 0.15;
-    auto const pointer = withRim(arrow(64, color), 5).moved({122, 0});
+    const auto pointer = withRim(arrow(64, color), 5).moved({122, 0});
     Clip clip;
     clip.add(panel(Rect::around({}, pictureSize * scale).grown(7).size()) + pointer + pointer.flipped());
     clip.add(finished).scaled(scale);
     return clip;
 }
 
-Art listTile(std::vector<Art> const& strips)
+Art listTile(const std::vector<Art>& strips)
 {
     Art tile;
     for (int index = 0; index < stripCount; ++index)
@@ -106,14 +106,14 @@ Art listTile(std::vector<Art> const& strips)
     return tile;
 }
 
-Game makeGame(Level& level, Subject const& subject, Start start)
+Game makeGame(Level& level, const Subject& subject, Start start)
 {
     // In the long list every other picture is a ride, and they too must go both ways.
-    int const variant = level.list + (start == Start::Guided ? level.index : level.index / 2);
-    auto const card = subject.postcard(pictureSize, subject.figure(variant), level.random);
-    auto const strips = stripsOf(card);
-    auto const finished = finishedPicture(card);
-    auto const color = frameColor(level.list + level.index);
+    const int variant = level.list + (start == Start::Guided ? level.index : level.index / 2);
+    const auto card = subject.postcard(pictureSize, subject.figure(variant), level.random);
+    const auto strips = stripsOf(card);
+    const auto finished = finishedPicture(card);
+    const auto color = frameColor(level.list + level.index);
 
     Scene scene;
     scene.add(pictureFrame(card.size, color)).at(pictureCentre);
@@ -147,7 +147,7 @@ Game makeFirstSlide(Level& level)
 
 Game makeSlidingPicture(Level& level)
 {
-    auto const subject = level.cycle(freeSubjects);
+    const auto subject = level.cycle(freeSubjects);
     if (level.index > 0)
         return makeGame(level, subject, level.index <= fixedStartCount ? Start::Fixed : Start::Shuffled);
     // The app guides a game with "tapblock" in its name, in whichever list it is.

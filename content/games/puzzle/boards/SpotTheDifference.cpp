@@ -22,7 +22,7 @@ constexpr Point rightCentre{238, -12};
 constexpr Point barCentre{0, 300};
 constexpr double spotSide = 108;
 
-Art framed(Art const& picture)
+Art framed(const Art& picture)
 {
     return raised(roundedRect(Rect::around({}, pictureSize).grown(7), 30), palette::white)
         + clipped(picture, roundedRect(pictureSize, 24));
@@ -31,22 +31,22 @@ Art framed(Art const& picture)
 Art foundMark()
 {
     constexpr double radius = spotSide / 2 + 3;
-    auto const tick = outlined(circle(15), palette::leaf, palette::white, 3) + glyph(Glyph::Tick, 17);
+    const auto tick = outlined(circle(15), palette::leaf, palette::white, 3) + glyph(Glyph::Tick, 17);
     return line(circle(radius), palette::white, 11) + line(circle(radius), palette::leaf, 6)
         + tick.moved(polar(radius, 45));
 }
 
-void addDifference(Scene& scene, Difference const& difference, int number)
+void addDifference(Scene& scene, const Difference& difference, int number)
 {
-    auto const pad = fill(rect(Size{spotSide, spotSide}), palette::clear);
-    auto const piece = looks({pad + difference.plain, pad + difference.changed});
+    const auto pad = fill(rect(Size{spotSide, spotSide}), palette::clear);
+    const auto piece = looks({pad + difference.plain, pad + difference.changed});
     scene.add(fmt::format("obj_{}", number), piece).at(leftCentre + difference.centre).touchTarget();
     scene.add(fmt::format("obj_{}_diff", number), piece).at(rightCentre + difference.centre).touchTarget();
 }
 
-void addMarks(Scene& scene, Difference const& difference, int number)
+void addMarks(Scene& scene, const Difference& difference, int number)
 {
-    for (auto const& [side, centre] : {std::pair{"left", leftCentre}, {"right", rightCentre}}) {
+    for (const auto& [side, centre] : {std::pair{"left", leftCentre}, {"right", rightCentre}}) {
         scene.add(fmt::format("diff_{}_{}", number, side), foundMark())
             .at(centre + difference.centre)
             .hidden()
@@ -54,14 +54,14 @@ void addMarks(Scene& scene, Difference const& difference, int number)
     }
 }
 
-/// A star for each find. On the last frame they all cheer, and the pet laughs in both pictures.
-Clip progressBar(int count, Art const& laugh)
+// A star for each find. On the last frame they all cheer, and the pet laughs in both pictures.
+Clip progressBar(int count, const Art& laugh)
 {
     constexpr double step = 80;
     constexpr double radius = 32;
-    auto const places = row(count, {}, step);
+    const auto places = row(count, {}, step);
     Art empty = tray({count * step + 36, 88});
-    for (auto const place : places)
+    for (const auto place : places)
         empty += fill(star(radius, 5, 0.55, 5), rgb(0xe9dcc0)).moved(place);
 
     Clip bar;
@@ -71,22 +71,22 @@ Clip progressBar(int count, Art const& laugh)
             bar.add(playingOnce(plumpStar(radius + 3), motion::popIn())).at(places[index]).during(index + 2, count);
         bar.add(looping(plumpStar(radius + 3), motion::cheer(16).delayed(index))).at(places[index]).on(count + 1);
     }
-    for (auto const centre : {leftCentre, rightCentre}) {
+    for (const auto centre : {leftCentre, rightCentre}) {
         bar.add(laugh).at(centre - barCentre).on(count + 1);
         bar.add(twinkling(pictureSize * 0.8, 9)).at(centre - barCentre).on(count + 1);
     }
     return bar.stopAt(1);
 }
 
-/// The app measures it on whichever frame it is, so a frame holds its size while it throbs.
+// The app measures it on whichever frame it is, so a frame holds its size while it throbs.
 Clip hintRing()
 {
     constexpr double radius = 50;
-    auto const ring = line(circle(radius), palette::white, 14) + line(circle(radius), palette::orange, 8);
+    const auto ring = line(circle(radius), palette::white, 14) + line(circle(radius), palette::orange, 8);
     return looping(ring, motion::pulse(0.8, 18)).framedBy(ring.bounds());
 }
 
-/// Its origin is the stage's top right corner. The app makes it 72 high, so it is wide to be easy to hit.
+// Its origin is the stage's top right corner. The app makes it 72 high, so it is wide to be easy to hit.
 Clip hintButton()
 {
     constexpr Size size{116, 72};
@@ -100,13 +100,13 @@ Clip hintButton()
 
 Game makeGame(Level& level)
 {
-    int const count = level.ramp(3, 6);
-    auto const pictures = twinPictures(level.index, count, level.random);
-    auto const half = framed(pictures.background);
+    const int count = level.ramp(3, 6);
+    const auto pictures = twinPictures(level.index, count, level.random);
+    const auto half = framed(pictures.background);
 
     Scene scene;
     scene.add(half.moved(leftCentre) + half.moved(rightCentre));
-    for (auto const centre : {leftCentre, rightCentre})
+    for (const auto centre : {leftCentre, rightCentre})
         scene.add(pictures.pet).at(centre);
     scene.add("cmpBar", progressBar(count, pictures.laugh)).at(barCentre).untouchable();
     scene.add(still(pictures.foreground.moved(leftCentre) + pictures.foreground.moved(rightCentre))).untouchable();
@@ -115,7 +115,7 @@ Game makeGame(Level& level)
     for (int index = 0; index < count; ++index)
         addMarks(scene, pictures.differences[index], index + 1);
     scene.add("hintRing", hintRing()).hidden().untouchable();
-    for (auto const* name : {"star1", "star2"})
+    for (const auto* name : {"star1", "star2"})
         scene.add(name, starBurst(120, 18)).hidden().untouchable();
 
     Game game{

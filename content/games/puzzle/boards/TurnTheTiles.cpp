@@ -17,12 +17,12 @@ struct Cut {
     int columns;
     int rows;
     double side;
-    /// Moved aside where the snapshot needs the room.
+    // Moved aside where the snapshot needs the room.
     Point centre;
 };
 
 using enum Backdrop;
-/// The square pictures show the pet of that name.
+// The square pictures show the pet of that name.
 constexpr Subject subjects[]{{Garden, "cat"}, {Forest, "bear"}, {Farm, "pig"}, {Savanna, "lion"}, {Playroom, "puppy"},
     {Jungle, "monkey"}, {Meadow, "rabbit"}, {Snow, "fox"}, {Party, "bimble"},
     {Sea, "submarine", rides::submarine, palette::orange}, {Town, "taxi"},
@@ -32,33 +32,33 @@ constexpr Subject subjects[]{{Garden, "cat"}, {Forest, "bear"}, {Farm, "pig"}, {
     {Beach, "hippo"}, {Meadow, "sheep"}};
 
 constexpr Cut cuts[]{{2, 2, 276, {0, 20}}, {3, 2, 220, {54, -24}}, {3, 3, 184, {0, 20}}};
-/// It shows through a tile until that stands upright, so the picture lights up tile by tile.
+// It shows through a tile until that stands upright, so the picture lights up tile by tile.
 constexpr Color unlit = rgb(0xd3cdf2);
 constexpr double snapshotWidth = 146;
 constexpr double snapshotX = -386;
 constexpr double cornerRadius = 14;
 constexpr double leastUnlikenessWhenTurned = 0.12;
 
-/// A turned tile must not pass for an upright one.
-void checkFairness(CutPiece const& piece)
+// A turned tile must not pass for an upright one.
+void checkFairness(const CutPiece& piece)
 {
-    auto const upright = piece.aroundOrigin();
-    for (int const angle : {90, 180, 270}) {
+    const auto upright = piece.aroundOrigin();
+    for (const int angle : {90, 180, 270}) {
         if (unlikeness(upright, upright.turned(angle), Rect::around({}, piece.cell.size())) < leastUnlikenessWhenTurned)
             throw std::runtime_error("a tile looks the same when it is turned");
     }
 }
 
-/// A little larger than its cell, so that no seam shows in the finished picture.
-Art tileOf(Postcard const& card, Rect const& cell)
+// A little larger than its cell, so that no seam shows in the finished picture.
+Art tileOf(const Postcard& card, const Rect& cell)
 {
     return clipped(card.whole(), rect(cell.grown(0.7))).moved(-cell.centre());
 }
 
-Art gridLines(std::vector<CutPiece> const& pieces)
+Art gridLines(const std::vector<CutPiece>& pieces)
 {
     Art lines;
-    for (auto const& piece : pieces)
+    for (const auto& piece : pieces)
         lines += line(rect(piece.cell), palette::cream, 6)
             + line(roundedRect(piece.cell, cornerRadius), palette::cream, 7);
     return lines;
@@ -66,33 +66,33 @@ Art gridLines(std::vector<CutPiece> const& pieces)
 
 Path frameBand(Size size)
 {
-    auto const box = Rect::around({}, size);
+    const auto box = Rect::around({}, size);
     return subtract(roundedRect(box.grown(20), 34), roundedRect(box.grown(-1), cornerRadius));
 }
 
-/// Hidden under the outline until the picture is whole.
+// Hidden under the outline until the picture is whole.
 Clip fairyLights(Size size)
 {
     constexpr int bulbCount = 42;
-    auto const bulbs = evenlySpaced(roundedRect(Rect::around({}, size).grown(10), 24), bulbCount);
+    const auto bulbs = evenlySpaced(roundedRect(Rect::around({}, size).grown(10), 24), bulbCount);
     Art lights = fill(frameBand(size), palette::white);
     for (int index = 0; index < bulbCount; ++index)
         lights += plumpStar(10, palette::rainbow[index % palette::rainbow.size()]).moved(bulbs[index]);
     return still(lights);
 }
 
-/// Small and in a white border, to show what the puzzle will be.
-Art snapshotOf(Postcard const& card)
+// Small and in a white border, to show what the puzzle will be.
+Art snapshotOf(const Postcard& card)
 {
-    auto const small = card.whole().scaled(snapshotWidth / card.size.width);
+    const auto small = card.whole().scaled(snapshotWidth / card.size.width);
     return panel(small.bounds().grown(7).size()) + clipped(small, roundedRect(small.bounds(), 12));
 }
 
-Art listTile(std::vector<CutPiece> const& pieces)
+Art listTile(const std::vector<CutPiece>& pieces)
 {
     Art tile;
-    for (auto const& piece : pieces) {
-        auto const edged = piece.aroundOrigin() + line(rect(piece.cell.size()), palette::white, 12);
+    for (const auto& piece : pieces) {
+        const auto edged = piece.aroundOrigin() + line(rect(piece.cell.size()), palette::white, 12);
         tile += edged.turned(&piece == &pieces.back() ? 18 : 0).moved(piece.cell.centre());
     }
     return tile;
@@ -100,18 +100,18 @@ Art listTile(std::vector<CutPiece> const& pieces)
 
 Game makeGame(Level& level)
 {
-    auto const cut = cuts[level.ramp(0, std::size(cuts) - 1)];
-    auto const subject = level.cycle(subjects);
-    auto const figure = cut.columns == cut.rows ? pet(subject.name).art() : subject.figure(level.index / 2);
-    auto const card = subject.postcard(Size{cut.columns, cut.rows} * cut.side, figure, level.random);
-    auto const pieces = cutGrid(card.whole(), card.box(), cut.columns, cut.rows);
-    auto const color = frameColor(level.index);
+    const auto cut = cuts[level.ramp(0, std::size(cuts) - 1)];
+    const auto subject = level.cycle(subjects);
+    const auto figure = cut.columns == cut.rows ? pet(subject.name).art() : subject.figure(level.index / 2);
+    const auto card = subject.postcard(Size{cut.columns, cut.rows} * cut.side, figure, level.random);
+    const auto pieces = cutGrid(card.whole(), card.box(), cut.columns, cut.rows);
+    const auto color = frameColor(level.index);
 
     Scene scene;
     scene.add((pictureFrame(card.size, color) + fill(rect(card.size), unlit)).moved(cut.centre));
     scene.add(snapshotOf(card)).at(snapshotX, cut.centre.y).turned(-4);
     int number = 0;
-    for (auto const& piece : pieces) {
+    for (const auto& piece : pieces) {
         checkFairness(piece);
         scene.add("p" + std::to_string(++number), tileOf(card, piece.cell))
             .at(cut.centre + piece.cell.centre())

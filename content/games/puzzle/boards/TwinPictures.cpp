@@ -13,8 +13,8 @@ namespace {
 
 struct Outing {
     Backdrop place;
-    /// One for each time that the place comes round.
-    std::array<char const*, 2> pets;
+    // One for each time that the place comes round.
+    std::array<const char*, 2> pets;
 };
 
 using enum Backdrop;
@@ -32,10 +32,10 @@ struct Spot {
 
 struct Composition {
     double petX;
-    /// Where the landmarks stand, and how large they may be.
+    // Where the landmarks stand, and how large they may be.
     std::vector<Rect> landmarks;
-    /// Beside the pet's own two. All lie so far apart that their rings do not touch. Easy pictures use only the first
-    /// few.
+    // Beside the pet's own two. All lie so far apart that their rings do not touch. Easy pictures use only the first
+    // few.
     std::vector<Spot> spots;
 };
 
@@ -44,15 +44,15 @@ constexpr double petFeet = 230;
 constexpr double hatLine = -52;
 constexpr double heldLine = 176;
 constexpr double thingSide = 92;
-/// Of the square around a thing.
+// Of the square around a thing.
 constexpr double leastChange = 0.22;
 
-/// The pet sits at the left or in the middle, and every other picture is a mirror image of these.
+// The pet sits at the left or in the middle, and every other picture is a mirror image of these.
 Composition compositionOf(int number, int differenceCount)
 {
     using enum Role;
     constexpr int mostSpots = 5;
-    Composition const compositions[]{
+    const Composition compositions[]{
         {-104, {{2, -126, 220, 226}},
             {{Low, {44, 182}}, {High, {-4, -150}}, {Low, {168, 140}}, {High, {-168, -180}}, {High, {160, -184}}}},
         {0, {{-226, -110, 170, 210}, {86, -50, 138, 150}},
@@ -72,22 +72,22 @@ Composition compositionOf(int number, int differenceCount)
     return composition;
 }
 
-/// A blue sun or a red chick would be wrong, not only different.
-bool comesInAnyColor(Thing const& it)
+// A blue sun or a red chick would be wrong, not only different.
+bool comesInAnyColor(const Thing& it)
 {
-    bool const isNatural = it.isCreature() || it.isFood() || it.kind == Kind::Weather || it.kind == Kind::Plant;
+    const bool isNatural = it.isCreature() || it.isFood() || it.kind == Kind::Weather || it.kind == Kind::Plant;
     return !isNatural && it.hue != Hue::Mixed;
 }
 
 enum class Change { Missing, Recolored, Replaced };
 
-/// Hands out the small things of a place, none of them twice, and changes them.
+// Hands out the small things of a place, none of them twice, and changes them.
 class Props {
 public:
     struct Prop {
         Spot spot;
         std::string name;
-        /// Centred on its spot.
+        // Centred on its spot.
         Art art;
     };
 
@@ -102,19 +102,19 @@ public:
         m_unused[Role::Low] = random.shuffled(placeOf(place).low);
     }
 
-    Prop take(Spot const& spot)
+    Prop take(const Spot& spot)
     {
         auto& names = m_unused[spot.role];
-        auto const name = names.at(names.size() - 1);
+        const auto name = names.at(names.size() - 1);
         names.pop_back();
         return {spot, name, posed(pictureFor(name, spot), spot)};
     }
 
-    /// Tries the wanted change first. None if no change would be plain to see.
-    std::optional<Art> changed(Prop const& prop, Change wanted)
+    // Tries the wanted change first. None if no change would be plain to see.
+    std::optional<Art> changed(const Prop& prop, Change wanted)
     {
-        for (auto const change : {wanted, Change::Replaced, Change::Missing}) {
-            auto const art = attempt(prop, change);
+        for (const auto change : {wanted, Change::Replaced, Change::Missing}) {
+            const auto art = attempt(prop, change);
             if (art && standsOut(prop.art, *art, prop.spot))
                 return art;
         }
@@ -122,21 +122,21 @@ public:
     }
 
 private:
-    static Art pictureFor(std::string const& name, Spot const& spot)
+    static Art pictureFor(const std::string& name, const Spot& spot)
     {
         return picture(
             name, spot.role == Role::Hat ? 104 : thingSide, spot.centre.x < 0 ? Facing::Right : Facing::Left);
     }
 
-    static Art posed(Art const& thing, Spot const& spot)
+    static Art posed(const Art& thing, const Spot& spot)
     {
         if (spot.role == Role::High)
             return thing;
-        auto const standing = thing.standingOn({0, thingSide / 2});
+        const auto standing = thing.standingOn({0, thingSide / 2});
         return spot.role == Role::Low ? shadowUnder(standing) + standing : standing;
     }
 
-    std::optional<Art> attempt(Prop const& prop, Change change)
+    std::optional<Art> attempt(const Prop& prop, Change change)
     {
         if (change == Change::Missing)
             return Art();
@@ -147,16 +147,16 @@ private:
         return take(prop.spot).art;
     }
 
-    std::optional<Art> recoloredClearly(Prop const& prop)
+    std::optional<Art> recoloredClearly(const Prop& prop)
     {
         constexpr double leastColorStep = 0.36;
         constexpr std::array colors{palette::red, palette::violet, palette::sun, palette::sky};
         if (!comesInAnyColor(thing(prop.name)))
             return std::nullopt;
-        auto const original = pictureFor(prop.name, prop.spot);
-        auto const main = colorsOf(original).front();
-        for (auto const color : m_random.shuffled(colors)) {
-            auto const repainted = posed(withMainColor(original, color), prop.spot);
+        const auto original = pictureFor(prop.name, prop.spot);
+        const auto main = colorsOf(original).front();
+        for (const auto color : m_random.shuffled(colors)) {
+            const auto repainted = posed(withMainColor(original, color), prop.spot);
             if (difference(color, main) > leastColorStep && standsOut(repainted, {}, prop.spot)
                 && standsOut(repainted, prop.art, prop.spot))
                 return repainted;
@@ -164,9 +164,9 @@ private:
         return std::nullopt;
     }
 
-    bool standsOut(Art const& first, Art const& second, Spot const& spot) const
+    bool standsOut(const Art& first, const Art& second, const Spot& spot) const
     {
-        auto const behind = m_behind.moved(-spot.centre);
+        const auto behind = m_behind.moved(-spot.centre);
         return unlikeness(behind + first, behind + second, Rect::around({}, {thingSide, thingSide})) >= leastChange;
     }
 
@@ -175,14 +175,14 @@ private:
     std::map<Role, Names> m_unused;
 };
 
-Art backgroundOf(Backdrop place, Composition const& composition)
+Art backgroundOf(Backdrop place, const Composition& composition)
 {
     auto art = scenery(place, TwinPictures::size);
-    for (int index = 0; auto const& box : composition.landmarks) {
+    for (int index = 0; const auto& box : composition.landmarks) {
         // An animal looks at the pet, unless that would put its head behind it.
-        bool const looksRight = (box.centre().x < 0) == (composition.petX != 0);
-        auto const& name = placeOf(place).landmarks.at(index++);
-        auto const landmark = picture(name, pictureSide, looksRight ? Facing::Right : Facing::Left).fitted(box.size());
+        const bool looksRight = (box.centre().x < 0) == (composition.petX != 0);
+        const auto& name = placeOf(place).landmarks.at(index++);
+        const auto landmark = picture(name, pictureSide, looksRight ? Facing::Right : Facing::Left).fitted(box.size());
         art += standingIn(place, landmark, box.at(0.5, 1));
     }
     return art + groundShadow(330 * petScale).moved({composition.petX, petFeet - 4});
@@ -193,15 +193,15 @@ Art backgroundOf(Backdrop place, Composition const& composition)
 TwinPictures twinPictures(int number, int differenceCount, Random& random)
 {
     constexpr std::array changes{Change::Recolored, Change::Missing, Change::Recolored, Change::Replaced};
-    int const outingCount = std::ssize(outings);
-    auto const [place, pets] = outings[number % outingCount];
-    std::string const species = pets[number / outingCount % pets.size()];
-    auto const hero = pet(species);
-    auto const composition = compositionOf(number, differenceCount);
-    Point const feet{composition.petX, petFeet};
+    const int outingCount = std::ssize(outings);
+    const auto [place, pets] = outings[number % outingCount];
+    const std::string species = pets[number / outingCount % pets.size()];
+    const auto hero = pet(species);
+    const auto composition = compositionOf(number, differenceCount);
+    const Point feet{composition.petX, petFeet};
     // At the right it is turned round, or its tail would hang out of the picture.
-    double const across = composition.petX > 0 ? -petScale : petScale;
-    auto const seated = [&](Art const& art) { return art.scaled(across, petScale).moved(feet); };
+    const double across = composition.petX > 0 ? -petScale : petScale;
+    const auto seated = [&](const Art& art) { return art.scaled(across, petScale).moved(feet); };
 
     TwinPictures pictures{
         .background = backgroundOf(place, composition),
@@ -211,17 +211,17 @@ TwinPictures twinPictures(int number, int differenceCount, Random& random)
     pictures.pet.add(hero.idle()).at(feet).scaled(across, petScale).untouchable();
     // A touch that finds no difference at least tickles the pet. Only the laugh comes and goes, so that the two pets
     // keep blinking in step.
-    auto const ticklish = seated(silhouette(hero.art(), palette::clear));
+    const auto ticklish = seated(silhouette(hero.art(), palette::clear));
     pictures.pet.add(Button{ticklish, ticklish, ticklish + pictures.laugh});
     pictures.plain = pictures.background + seated(hero.art());
 
     Props props(place, pictures.plain, random);
     std::vector<Props::Prop> shown;
-    for (auto const& spot : composition.spots)
+    for (const auto& spot : composition.spots)
         shown.push_back(props.take(spot));
-    for (auto const& prop : random.shuffled(shown)) {
-        int const made = static_cast<int>(pictures.differences.size());
-        auto const changed
+    for (const auto& prop : random.shuffled(shown)) {
+        const int made = static_cast<int>(pictures.differences.size());
+        const auto changed
             = made < differenceCount ? props.changed(prop, changes[(number + made) % changes.size()]) : std::nullopt;
         if (changed)
             pictures.differences.push_back({prop.spot.centre, prop.art, *changed});

@@ -7,52 +7,52 @@
 
 namespace content::finding {
 
-Button touchable(Art const& art, double tilt)
+Button touchable(const Art& art, double tilt)
 {
-    auto const touched = withRim(art, 6).scaled(1.04).turned(tilt);
-    auto const resting = padded(art);
+    const auto touched = withRim(art, 6).scaled(1.04).turned(tilt);
+    const auto resting = padded(art);
     return {resting, resting, touched};
 }
 
-Clip choice(Art const& art, double tilt)
+Clip choice(const Art& art, double tilt)
 {
     Clip clip;
     clip.add(touchable(art, tilt));
     return clip;
 }
 
-std::vector<Art> picturesOf(Names const& names)
+std::vector<Art> picturesOf(const Names& names)
 {
     std::vector<Art> pictures;
-    for (auto const& name : names)
+    for (const auto& name : names)
         pictures.push_back(picture(name));
     return pictures;
 }
 
-bool areLookAlikes(std::string const& first, std::string const& second)
+bool areLookAlikes(const std::string& first, const std::string& second)
 {
     constexpr double sameColor = 0.12;
     constexpr double sameOutline = 0.62;
-    auto const one = picture(first);
-    auto const other = picture(second);
+    const auto one = picture(first);
+    const auto other = picture(second);
     return likeness(one, other) > sameOutline && difference(colorsOf(one).front(), colorsOf(other).front()) < sameColor;
 }
 
-Names unlikeOnes(Names const& candidates, int count)
+Names unlikeOnes(const Names& candidates, int count)
 {
     Names chosen;
-    for (auto const& name : candidates) {
+    for (const auto& name : candidates) {
         if (std::ssize(chosen) == count)
             break;
-        if (std::ranges::none_of(chosen, [&](auto const& other) { return areLookAlikes(name, other); }))
+        if (std::ranges::none_of(chosen, [&](const auto& other) { return areLookAlikes(name, other); }))
             chosen.push_back(name);
     }
     return chosen;
 }
 
-std::string callOf(std::string const& name)
+std::string callOf(const std::string& name)
 {
-    static std::map<std::string, Names> const callers{
+    static const std::map<std::string, Names> callers{
         {"bear", {"bear", "polar-bear", "dinosaur", "hippo", "rhino"}},
         {"bee", {"bee", "fly"}},
         {"bell", {"bell", "bicycle", "tram"}},
@@ -96,7 +96,7 @@ std::string callOf(std::string const& name)
         {"whoosh", {"airplane", "rocket", "comet"}},
         {"xylophone", {"xylophone"}},
     };
-    for (auto const& [call, names] : callers) {
+    for (const auto& [call, names] : callers) {
         if (std::ranges::count(names, name) > 0)
             return call;
     }

@@ -11,14 +11,14 @@ namespace {
 
 constexpr double leftEdge = -232;
 constexpr double rightEdge = 468;
-/// The front row ends before the Next button.
+// The front row ends before the Next button.
 constexpr double frontRightEdge = 340;
 constexpr int mostInOneRow = 3;
 
 std::string_view roleFor(Backdrop place)
 {
     using enum Backdrop;
-    static std::map<Backdrop, std::string_view> const roles{{Farm, "farmer"}, {Sea, "diver"}, {Space, "astronaut"},
+    static const std::map<Backdrop, std::string_view> roles{{Farm, "farmer"}, {Sea, "diver"}, {Space, "astronaut"},
         {Sky, "pilot"}, {Town, "police-officer"}, {Kitchen, "cook"}, {Shop, "shopkeeper"}, {Garden, "gardener"},
         {Meadow, "gardener"}, {Beach, "captain"}, {Stage, "musician"}, {Workshop, "builder"}, {BuildingSite, "builder"},
         {Fair, "clown"}, {Party, "magician"}, {Playroom, "artist"}, {Bedroom, "hero"}, {Bathroom, "pirate"},
@@ -26,7 +26,7 @@ std::string_view roleFor(Backdrop place)
     return roles.contains(place) ? roles.at(place) : "ranger";
 }
 
-/// The guide keeps out of the water on a lily pad, and out of the road on a traffic island.
+// The guide keeps out of the water on a lily pad, and out of the road on a traffic island.
 Art footholdIn(Backdrop place)
 {
     if (place == Backdrop::Town)
@@ -44,7 +44,7 @@ std::vector<Point> spread(int count, double right, double y)
 Asker guideIn(Backdrop place, int variant)
 {
     constexpr Point feet{-356, 326};
-    auto const child = childAs(roleFor(place), variant, feet, 0.56);
+    const auto child = childAs(roleFor(place), variant, feet, 0.56);
     Asker guide{.bubble = {-350, -140}, .tip = {-356, -10}};
     for (auto* clip : {&guide.waiting, &guide.cheering})
         clip->add(footholdIn(place).moved(feet));
@@ -53,23 +53,23 @@ Asker guideIn(Backdrop place, int variant)
     return guide;
 }
 
-Crowd crowdOf(std::vector<Art> const& pictures, Backdrop place, Random& random)
+Crowd crowdOf(const std::vector<Art>& pictures, Backdrop place, Random& random)
 {
-    int const count = static_cast<int>(pictures.size());
-    int const inFront = count <= mostInOneRow ? 0 : count / 2;
-    int const behind = count - inFront;
-    double const lift = hasGround(place) ? 0 : 50;
+    const int count = static_cast<int>(pictures.size());
+    const int inFront = count <= mostInOneRow ? 0 : count / 2;
+    const int behind = count - inFront;
+    const double lift = hasGround(place) ? 0 : 50;
     auto feet = spread(behind, rightEdge, (inFront == 0 ? 214 : 140) - lift);
     if (inFront > 0)
         std::ranges::copy(spread(inFront, frontRightEdge, 330 - lift / 2), std::back_inserter(feet));
     feet = random.shuffled(feet);
 
-    double const narrowestStep
+    const double narrowestStep
         = std::min((rightEdge - leftEdge) / behind, (frontRightEdge - leftEdge) / std::max(inFront, 1));
     Crowd crowd{.side = std::min(narrowestStep * 0.85, inFront == 0 ? 210.0 : 166.0)};
     for (int index = 0; index < count; ++index) {
-        auto const art = pictures[index].fitted(Size{crowd.side, crowd.side * 1.06});
-        auto const at = feet[index] - Point{0, (hasGround(place) ? std::max(art.height(), 60.0) : crowd.side) / 2};
+        const auto art = pictures[index].fitted(Size{crowd.side, crowd.side * 1.06});
+        const auto at = feet[index] - Point{0, (hasGround(place) ? std::max(art.height(), 60.0) : crowd.side) / 2};
         crowd.things.push_back({art, hasGround(place) ? shadowUnder(art) : Art(), at});
     }
     return crowd;

@@ -21,14 +21,14 @@ using namespace finding;
 struct Lesson {
     Backdrop place;
     std::vector<int> numbers;
-    /// One for each number. They are plump, so that ten small ones can still be counted.
+    // One for each number. They are plump, so that ten small ones can still be counted.
     Names things;
 };
 
-std::vector<Lesson> const& allLessons()
+const std::vector<Lesson>& allLessons()
 {
     using enum Backdrop;
-    static std::vector<Lesson> const lessons{
+    static const std::vector<Lesson> lessons{
         {Meadow, {1, 2, 3}, {"apple", "pear", "orange"}},
         {Farm, {1, 2, 3}, {"chick", "pig", "cow"}},
         {Beach, {1, 2, 3}, {"fish", "crab", "starfish"}},
@@ -63,31 +63,31 @@ constexpr Size bubbleSize{370, 170};
 constexpr double teacherScale = 0.46;
 constexpr Color cardFace = rgb(0xfff6dc);
 
-/// Dots and things lie in the same pattern, so a child who cannot count yet can still compare. In steps of 1.
+// Dots and things lie in the same pattern, so a child who cannot count yet can still compare. In steps of 1.
 std::vector<Point> patternOf(int number)
 {
-    static std::vector<std::vector<int>> const rowsOf{
+    static const std::vector<std::vector<int>> rowsOf{
         {1}, {2}, {1, 2}, {2, 2}, {2, 1, 2}, {2, 2, 2}, {2, 3, 2}, {3, 2, 3}, {3, 3, 3}, {3, 4, 3}};
-    auto const& rows = rowsOf.at(number - 1);
+    const auto& rows = rowsOf.at(number - 1);
     std::vector<Point> places;
-    for (int index = 0; auto const middle : column(static_cast<int>(rows.size()), {}, 1))
+    for (int index = 0; const auto middle : column(static_cast<int>(rows.size()), {}, 1))
         std::ranges::copy(row(rows[index++], middle, number == 5 ? 1.25 : 1), std::back_inserter(places));
     return places;
 }
 
-Art repeatedAs(int number, Art const& art, double step)
+Art repeatedAs(int number, const Art& art, double step)
 {
     Art all;
-    for (auto const place : patternOf(number))
+    for (const auto place : patternOf(number))
         all += art.moved(place * step);
     return all;
 }
 
-/// The things of one game are all of one size, so that more of them also looks like more.
+// The things of one game are all of one size, so that more of them also looks like more.
 double stepFor(int highest, Size card)
 {
-    int const columns = highest <= 6 ? 2 : highest <= 9 ? 3 : 4;
-    int const rows = highest <= 4 ? 2 : 3;
+    const int columns = highest <= 6 ? 2 : highest <= 9 ? 3 : 4;
+    const int rows = highest <= 4 ? 2 : 3;
     return std::min((card.width - 24) / columns, (card.height - 24) / rows);
 }
 
@@ -101,25 +101,25 @@ std::vector<Point> cardPlaces(int count)
     return row(count, board.centre() + Point{0, -3}, (board.width - 20) / count);
 }
 
-Clip cardSet(std::string const& name, std::vector<int> const& numbers, Color color, Random& random)
+Clip cardSet(const std::string& name, const std::vector<int>& numbers, Color color, Random& random)
 {
-    int const count = static_cast<int>(numbers.size());
-    auto const size = cardSizeFor(count);
-    double const step = stepFor(numbers.back(), size);
-    auto const places = random.shuffled(cardPlaces(count));
+    const int count = static_cast<int>(numbers.size());
+    const auto size = cardSizeFor(count);
+    const double step = stepFor(numbers.back(), size);
+    const auto places = random.shuffled(cardPlaces(count));
     Clip set;
     set.add(sketch::box(board.grown(-6), color, 30));
     for (int index = 0; index < count; ++index) {
-        auto const face = card(size, cardFace) + repeatedAs(numbers[index], picture(name, step * 0.84), step);
+        const auto face = card(size, cardFace) + repeatedAs(numbers[index], picture(name, step * 0.84), step);
         set.add(fmt::format("obj_{}", numbers[index]), choice(face, -2)).at(places[index]).touchTarget();
     }
     return set;
 }
 
-/// The teacher belongs to the number, and so leaves the top of the board with the last of them.
-Clip numberSign(int number, Color color, Pet const& teacher)
+// The teacher belongs to the number, and so leaves the top of the board with the last of them.
+Clip numberSign(int number, Color color, const Pet& teacher)
 {
-    auto const sign = speechBubble(bubbleSize, {-228, 16})
+    const auto sign = speechBubble(bubbleSize, {-228, 16})
         + lettering(std::to_string(number), number < 10 ? 104 : 84, color).moved({-92, 0})
         + repeatedAs(number, fill(circle(17), color), 41).moved({86, 0});
     Clip clip;
@@ -130,41 +130,41 @@ Clip numberSign(int number, Color color, Pet const& teacher)
 
 Art easel(Color color)
 {
-    auto const leg = sketch::box({290, board.bottom() - 10, 28, 110}, palette::wood.darker(0.1), 10);
+    const auto leg = sketch::box({290, board.bottom() - 10, 28, 110}, palette::wood.darker(0.1), 10);
     return sketch::mirrored(groundShadow(110).moved({304, board.bottom() + 98}) + leg)
         + raised(roundedRect(board, 36), color);
 }
 
-Art puppetStage(Rect const& window, Color color)
+Art puppetStage(const Rect& window, Color color)
 {
     using namespace sketch;
-    auto const rays = backdrop(Backdrop::SunRays).moved(window.at(0.5, 0.7));
-    auto const boards = box({window.x, window.bottom() - 46, window.width, 46}, palette::wood.lighter(0.25));
-    auto const curtain = shape("M-460 -70 h130 q-6 130 -96 176 q26 40 22 110 h-56 z", color.darker(0.08))
+    const auto rays = backdrop(Backdrop::SunRays).moved(window.at(0.5, 0.7));
+    const auto boards = box({window.x, window.bottom() - 46, window.width, 46}, palette::wood.lighter(0.25));
+    const auto curtain = shape("M-460 -70 h130 q-6 130 -96 176 q26 40 22 110 h-56 z", color.darker(0.08))
         + stroke("M-372 -50 q-8 90 -66 150 M-414 -50 q0 80 -32 146", color.darker(0.22), 5)
         + box({-460, 98, 42, 16}, palette::sun, 8);
-    auto const valance = repeated(oval({-420, window.y}, {88, 56}, color), 11, {84, 0});
+    const auto valance = repeated(oval({-420, window.y}, {88, 56}, color), 11, {84, 0});
     return clipped(rays + boards + mirrored(curtain) + valance, roundedRect(window, 24));
 }
 
-/// It lies under the cards and the number, and shows when the last of them is gone: the teacher and the counted things
-/// dance on a stage, under three stars.
-Clip reward(Pet const& teacher, Names const& things, Color color)
+// It lies under the cards and the number, and shows when the last of them is gone: the teacher and the counted things
+// dance on a stage, under three stars.
+Clip reward(const Pet& teacher, const Names& things, Color color)
 {
     constexpr std::array places{-166, 166, -312, 312};
     constexpr double floor = 190;
     Clip clip;
     clip.add(puppetStage(board.grown(-16), color));
     clip.add(teacher.joyful(partyHat())).at(0, floor + 6).scaled(teacherScale * 0.92);
-    for (int index = 0; int const x : places) {
-        auto const hop = motion::bounce(44, 12).delayed(index * 3).wait(9 - index * 3);
-        auto const art = picture(index < std::ssize(things) ? things[index] : "trophy", 124).standingOn({});
+    for (int index = 0; const int x : places) {
+        const auto hop = motion::bounce(44, 12).delayed(index * 3).wait(9 - index * 3);
+        const auto art = picture(index < std::ssize(things) ? things[index] : "trophy", 124).standingOn({});
         clip.add(shadowUnder(art)).at(x, floor);
         clip.add(looping(art, hop)).at(x, floor);
         ++index;
     }
-    for (int index = 0; auto const place : row(3, bubbleCentre, 116)) {
-        auto const prize = withRim(plumpStar(index == 1 ? 62 : 46), 5).turned((index - 1) * 14);
+    for (int index = 0; const auto place : row(3, bubbleCentre, 116)) {
+        const auto prize = withRim(plumpStar(index == 1 ? 62 : 46), 5).turned((index - 1) * 14);
         clip.add(idling(prize, index++)).at(place);
     }
     return clip;
@@ -173,10 +173,10 @@ Clip reward(Pet const& teacher, Names const& things, Color color)
 Game makeGame(Level& level)
 {
     constexpr std::array colors{palette::coral, palette::sky, palette::violet, palette::orange, palette::leaf};
-    auto const [place, numbers, things] = level.cycle(allLessons());
-    auto const color = level.cycle(colors);
-    auto const boardColor = color.lighter(0.15);
-    auto const teacher = petNumber(level.index);
+    const auto [place, numbers, things] = level.cycle(allLessons());
+    const auto color = level.cycle(colors);
+    const auto boardColor = color.lighter(0.15);
+    const auto teacher = petNumber(level.index);
 
     Scene scene;
     scene.add(easel(boardColor));
@@ -186,7 +186,7 @@ Game makeGame(Level& level)
         scene.add(fmt::format("display_{}", numbers[index]), numberSign(numbers[index], color, teacher)).untouchable();
     }
 
-    int const highest = numbers.back();
+    const int highest = numbers.back();
     Game game{
         .className = "CountObjects_Act",
         .n = static_cast<int>(numbers.size()),

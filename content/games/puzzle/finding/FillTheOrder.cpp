@@ -22,9 +22,9 @@ struct Order {
     Names goods;
 };
 
-std::vector<Order> const& allOrders()
+const std::vector<Order>& allOrders()
 {
-    static std::vector<Order> const orders{
+    static const std::vector<Order> orders{
         {"monkey", {"banana", "apple", "grapes"}},
         {"bear", {"bread", "cupcake", "pretzel", "doughnut"}},
         {"rabbit", {"carrot", "broccoli", "tomato", "eggplant"}},
@@ -39,7 +39,7 @@ std::vector<Order> const& allOrders()
     return orders;
 }
 
-/// How a find arrives in the basket. The till counts only what drops in.
+// How a find arrives in the basket. The till counts only what drops in.
 enum class Arrival { Pops, Drops };
 
 constexpr Point basketCentre{-78, 268};
@@ -47,7 +47,7 @@ constexpr Point tillFoot{220, 338};
 constexpr Rect shelving{-196, -262, 664, 330};
 constexpr double goodsSide = 124;
 
-Asker customer(std::string const& species)
+Asker customer(const std::string& species)
 {
     constexpr Point feet{-352, 336};
     constexpr double scale = 0.62;
@@ -76,8 +76,8 @@ std::vector<Point> shelfPlaces(int count)
 {
     std::vector<Point> feet;
     for (int shelf = 0; shelf < 2; ++shelf) {
-        int const here = (count + shelf) / 2;
-        for (auto const foot : row(here, {shelving.centre().x, shelfLine(shelf)}, (shelving.width - 40) / here))
+        const int here = (count + shelf) / 2;
+        for (const auto foot : row(here, {shelving.centre().x, shelfLine(shelf)}, (shelving.width - 40) / here))
             feet.push_back(foot);
     }
     return feet;
@@ -86,7 +86,7 @@ std::vector<Point> shelfPlaces(int count)
 Art till(Color color)
 {
     using namespace sketch;
-    auto const keys = repeated(repeated(box({-66, -108, 26, 18}, palette::white, 6), 3, {34, 0}), 2, {0, 26});
+    const auto keys = repeated(repeated(box({-66, -108, 26, 18}, palette::white, 6), 3, {34, 0}), 2, {0, 26});
     return layered({
         groundShadow(250),
         box({-12, -150, 24, 30}, color.darker(0.25)),
@@ -102,7 +102,7 @@ Art till(Color color)
 
 void addTill(Scene& scene, Color color, Arrival arrival, int count)
 {
-    Point const window = tillFoot + Point{0, -176};
+    const Point window = tillFoot + Point{0, -176};
     scene.add(till(color)).at(tillFoot);
     if (arrival == Arrival::Pops) {
         scene.add(fill(heart(40), palette::coral)).at(window);
@@ -114,17 +114,17 @@ void addTill(Scene& scene, Color color, Arrival arrival, int count)
     scene.add("objScreen2", looks(sums)).at(window).untouchable();
 }
 
-/// With its origin in the middle of the basket.
-Clip shoppingBasket(Names const& wanted, Asker const& asker, Arrival arrival)
+// With its origin in the middle of the basket.
+Clip shoppingBasket(const Names& wanted, const Asker& asker, Arrival arrival)
 {
-    int const count = static_cast<int>(wanted.size());
-    auto const container = basket({256, 136});
-    auto const places = row(count, container.mouth + Point{0, -14}, 190.0 / count);
+    const int count = static_cast<int>(wanted.size());
+    const auto container = basket({256, 136});
+    const auto places = row(count, container.mouth + Point{0, -14}, 190.0 / count);
     Clip clip;
     clip.add(groundShadow(250).moved({0, 66}) + container.back);
     for (int index = 0; index < count; ++index) {
-        auto const bought = picture(wanted[index], 92).turned(index % 2 ? 10 : -10);
-        bool const isLast = index + 1 == count;
+        const auto bought = picture(wanted[index], 92).turned(index % 2 ? 10 : -10);
+        const bool isLast = index + 1 == count;
         auto arriving = onCue(bought, arrival == Arrival::Drops ? motion::dropIn(110) : motion::popIn());
         if (isLast)
             arriving.add(asker.cheering)
@@ -140,13 +140,13 @@ Clip shoppingBasket(Names const& wanted, Asker const& asker, Arrival arrival)
 
 Game makeGame(Level& level)
 {
-    auto const [species, goods] = level.cycle(allOrders());
-    Names const wanted(goods.begin(), goods.begin() + level.ramp(2, 5));
-    int const count = static_cast<int>(wanted.size());
-    auto const arrival = level.index % 3 == 1 ? Arrival::Pops : Arrival::Drops;
-    auto const color = level.cycle(palette::rainbow);
-    auto const asker = customer(species);
-    auto const feet = level.random.shuffled(shelfPlaces(static_cast<int>(goods.size())));
+    const auto [species, goods] = level.cycle(allOrders());
+    const Names wanted(goods.begin(), goods.begin() + level.ramp(2, 5));
+    const int count = static_cast<int>(wanted.size());
+    const auto arrival = level.index % 3 == 1 ? Arrival::Pops : Arrival::Drops;
+    const auto color = level.cycle(palette::rainbow);
+    const auto asker = customer(species);
+    const auto feet = level.random.shuffled(shelfPlaces(static_cast<int>(goods.size())));
 
     Scene scene;
     scene.add(shelves(color.lighter(0.2)));
@@ -154,15 +154,15 @@ Game makeGame(Level& level)
     addRequests(scene, asker, picturesOf(wanted), level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
     scene.add("carrier", shoppingBasket(wanted, asker, arrival)).at(basketCentre).untouchable();
     for (std::size_t index = 0; index < goods.size(); ++index) {
-        auto const art = picture(goods[index], goodsSide);
-        auto const at = feet[index] - Point{0, art.height() / 2};
+        const auto art = picture(goods[index], goodsSide);
+        const auto at = feet[index] - Point{0, art.height() / 2};
         scene.add(fmt::format("obj{}", index + 1), choice(art)).at(at).touchTarget().apartFrom("carrier");
     }
     if (level.index % 2 == 1)
         addMarkers(scene, asker, goodsSide);
     scene.hand(scene.child("obj1").rest().at);
 
-    auto const bag = basket({220, 120});
+    const auto bag = basket({220, 120});
     Game game{
         .className = "FindGivenObject_ActDrag",
         .n = count,

@@ -25,34 +25,34 @@ Art peg(Color color)
     return fill(roundedRect(Rect::around({0, -photoSize.height / 2 - 6}, {16, 36}), 6), color);
 }
 
-/// The line runs right across the stage, with an empty frame for each photo.
-Art photoLine(std::vector<Point> const& places)
+// The line runs right across the stage, with an empty frame for each photo.
+Art photoLine(const std::vector<Point>& places)
 {
     constexpr double rise = 70;
     constexpr double reach = widestStage / 2 - 4;
-    double const y = places.front().y - photoSize.height / 2 - 12;
-    auto const cord = Path()
+    const double y = places.front().y - photoSize.height / 2 - 12;
+    const auto cord = Path()
                           .moveTo({-reach, y - rise})
                           .quadTo({-reach / 2, y}, {places.front().x, y})
                           .lineTo({places.back().x, y})
                           .quadTo({reach * 0.7, y}, {reach, y - rise});
     auto art = line(cord, palette::brown.lighter(0.2), 5);
-    for (int index = 0; auto const place : places)
+    for (int index = 0; const auto place : places)
         art += (fill(roundedRect(photoSize, 18), palette::ink.withAlpha(0.16)) + slot(roundedRect(photoSize, 18))
             + peg(palette::rainbow[index++]))
                    .moved(place);
     return art;
 }
 
-Clip album(Names const& wanted, Asker const& guide)
+Clip album(const Names& wanted, const Asker& guide)
 {
-    int const count = static_cast<int>(wanted.size());
-    auto const places = tallyPlaces(count, photoStep);
+    const int count = static_cast<int>(wanted.size());
+    const auto places = tallyPlaces(count, photoStep);
     Clip clip;
     clip.add(photoLine(places));
     for (int index = 0; index < count; ++index) {
-        auto const photo = pictureCard(picture(wanted[index]), photoSize, rgb(0xfff1c9)) + peg(palette::rainbow[index]);
-        int const frame = index + 2;
+        const auto photo = pictureCard(picture(wanted[index]), photoSize, rgb(0xfff1c9)) + peg(palette::rainbow[index]);
+        const int frame = index + 2;
         clip.add("obj", onCue(photo, motion::popIn().then(motion::wiggle()))).at(places[index]).on(frame);
         if (index + 1 < count)
             clip.add(photo).at(places[index]).from(frame + 1);
@@ -61,39 +61,39 @@ Clip album(Names const& wanted, Asker const& guide)
     return clip.stopAt(1);
 }
 
-/// A sound that a label names stays the game's right sound, so once one thing has a call every thing needs a label.
-void addThings(Scene& scene, Names const& names, Crowd const& crowd)
+// A sound that a label names stays the game's right sound, so once one thing has a call every thing needs a label.
+void addThings(Scene& scene, const Names& names, const Crowd& crowd)
 {
-    bool const hasCalls = std::ranges::any_of(names, [](auto const& name) { return !callOf(name).empty(); });
+    const bool hasCalls = std::ranges::any_of(names, [](const auto& name) { return !callOf(name).empty(); });
     for (std::size_t index = 0; index < names.size(); ++index) {
-        auto const& [art, shadow, at] = crowd.things[index];
+        const auto& [art, shadow, at] = crowd.things[index];
         Clip clip;
         clip.add(shadow);
         clip.add(touchable(art));
-        auto const call = callOf(names[index]);
+        const auto call = callOf(names[index]);
         if (hasCalls)
             clip.label(1, "PS_Stock/" + (call.empty() ? "sparkle" : call));
         scene.add(fmt::format("obj{}", index + 1), clip).at(at).touchTarget();
     }
 }
 
-/// A head without a body looks odd on the ground, so faces come last.
-Theme settingOf(Level const& level)
+// A head without a body looks odd on the ground, so faces come last.
+Theme settingOf(const Level& level)
 {
     auto setting = level.cycle(allThemes());
     if (setting.backdrop != Backdrop::Town)
         setting.backdrop = asPlaceToStay(setting.backdrop);
-    std::ranges::stable_partition(setting.things, [](auto const& name) { return thing(name).body == Body::Whole; });
+    std::ranges::stable_partition(setting.things, [](const auto& name) { return thing(name).body == Body::Whole; });
     return setting;
 }
 
-/// Animals and vehicles roam, plants grow, and the children's rooms have a rug already. All else is laid out on a
-/// blanket.
-bool needsBlanket(Backdrop place, Names const& names)
+// Animals and vehicles roam, plants grow, and the children's rooms have a rug already. All else is laid out on a
+// blanket.
+bool needsBlanket(Backdrop place, const Names& names)
 {
     using enum Backdrop;
     constexpr std::array bare{Town, Beach, Snow, Playroom, Bedroom, Stage, Workshop};
-    auto const isAlive = [](auto const& name) { return thing(name).isCreature() || thing(name).kind == Kind::Plant; };
+    const auto isAlive = [](const auto& name) { return thing(name).isCreature() || thing(name).kind == Kind::Plant; };
     return hasGround(place) && std::ranges::count(bare, place) == 0 && std::ranges::none_of(names, isAlive);
 }
 
@@ -102,30 +102,30 @@ Art blanket(Color color)
     constexpr int checks = 11;
     constexpr double back = 96;
     constexpr double front = 346;
-    auto const at = [&](double across, double down) {
+    const auto at = [&](double across, double down) {
         return between(between({-226, back}, {462, back}, across), between({-274, front}, {474, front}, across), down);
     };
-    auto const patch = [&](Rect const& part) {
+    const auto patch = [&](const Rect& part) {
         return std::vector{at(part.left(), part.top()), at(part.right(), part.top()), at(part.right(), part.bottom()),
             at(part.left(), part.bottom())};
     };
-    auto const outline = roundedPolygon(patch({0, 0, 1, 1}), 20);
+    const auto outline = roundedPolygon(patch({0, 0, 1, 1}), 20);
     auto art = raised(outline, palette::white);
-    auto const dye = color.withAlpha(0.14);
+    const auto dye = color.withAlpha(0.14);
     for (int index = 1; index < checks; index += 2)
         art += fill(polygon(patch({1.0 * index / checks, 0, 1.0 / checks, 1})), dye);
-    for (double const down : {0.2, 0.6})
+    for (const double down : {0.2, 0.6})
         art += fill(polygon(patch({0, down, 1, 0.2})), dye);
     return art + line(outline, color.lighter(0.35), 7);
 }
 
 Game makeGame(Level& level)
 {
-    auto const setting = settingOf(level);
-    auto const names = level.random.shuffled(unlikeOnes(setting.things, level.ramp(3, 9)));
-    Names const wanted(names.begin(), names.begin() + level.ramp(2, 5));
-    auto const crowd = crowdOf(picturesOf(names), setting.backdrop, level.random);
-    auto const guide = guideIn(setting.backdrop, level.index);
+    const auto setting = settingOf(level);
+    const auto names = level.random.shuffled(unlikeOnes(setting.things, level.ramp(3, 9)));
+    const Names wanted(names.begin(), names.begin() + level.ramp(2, 5));
+    const auto crowd = crowdOf(picturesOf(names), setting.backdrop, level.random);
+    const auto guide = guideIn(setting.backdrop, level.index);
 
     Scene scene;
     if (needsBlanket(setting.backdrop, names))

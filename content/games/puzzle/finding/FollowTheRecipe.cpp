@@ -18,18 +18,18 @@ namespace {
 using namespace finding;
 
 struct Dish {
-    Cookware (*madeIn)(Names const&, Color food, Color ware);
+    Cookware (*madeIn)(const Names&, Color food, Color ware);
     Color color;
     Names ingredients;
-    /// It lies on the tray too, and is never asked for.
+    // It lies on the tray too, and is never asked for.
     std::string spare;
 };
 
-std::vector<Dish> const& allDishes()
+const std::vector<Dish>& allDishes()
 {
     constexpr Color greens = rgb(0x8fdc6a);
     constexpr Color cream = rgb(0xfffaf0);
-    static std::vector<Dish> const dishes{
+    static const std::vector<Dish> dishes{
         {soupPot, rgb(0xffa347), {"carrot", "potato"}, "grapes"},
         {saladBowl, greens, {"tomato", "cucumber"}, "banana"},
         {blender, rgb(0xff9db5), {"strawberry", "banana"}, "broccoli"},
@@ -58,7 +58,7 @@ std::vector<Dish> const& allDishes()
     return dishes;
 }
 
-/// In step with the dishes: soup is for home or a camp, salad is made where it grows, and smoothies are for a day out.
+// In step with the dishes: soup is for home or a camp, salad is made where it grows, and smoothies are for a day out.
 constexpr std::array venues{Backdrop::Kitchen, Backdrop::Garden, Backdrop::Beach, Backdrop::Snow, Backdrop::Farm,
     Backdrop::Party, Backdrop::Kitchen, Backdrop::Meadow, Backdrop::Jungle, Backdrop::Forest, Backdrop::Shop,
     Backdrop::Fair};
@@ -72,20 +72,20 @@ constexpr int fallFrames = 12;
 
 Art worktop(Color color)
 {
-    auto const cloth = color.lighter(0.6);
-    Rect const top{-widestStage / 2, worktopEdge, widestStage, stageHeight / 2 - worktopEdge};
-    auto const check = palette::white.withAlpha(0.34);
+    const auto cloth = color.lighter(0.6);
+    const Rect top{-widestStage / 2, worktopEdge, widestStage, stageHeight / 2 - worktopEdge};
+    const auto check = palette::white.withAlpha(0.34);
     return sketch::box(top, cloth)
         + sketch::repeated(sketch::box({top.x, top.y + 44, top.width, 40}, check), 4, {0, 76})
         + sketch::repeated(sketch::box({top.x + 24, top.y, 48, top.height}, check), 18, {96, 0})
         + sketch::box({top.x, top.y, top.width, 12}, color.lighter(0.45));
 }
 
-/// Seen down to the worktop.
+// Seen down to the worktop.
 Asker cook(int variant)
 {
     auto asker = childAs("cook", variant, {-366, 128}, 0.66);
-    auto const aboveWorktop = rect({-600, -stageHeight / 2, 500, stageHeight / 2 + worktopEdge});
+    const auto aboveWorktop = rect({-600, -stageHeight / 2, 500, stageHeight / 2 + worktopEdge});
     asker.waiting.mask(aboveWorktop);
     asker.cheering.mask(aboveWorktop);
     asker.bubble = {-130, -172};
@@ -93,18 +93,18 @@ Asker cook(int variant)
     return asker;
 }
 
-/// Frame k + 1 has k ingredients in it; the frames after that cook the dish and serve it.
-Clip filling(Cookware const& ware, Asker const& asker)
+// Frame k + 1 has k ingredients in it; the frames after that cook the dish and serve it.
+Clip filling(const Cookware& ware, const Asker& asker)
 {
-    int const count = static_cast<int>(ware.contents.size());
+    const int count = static_cast<int>(ware.contents.size());
     // The last ingredient must be seen to land, or the recipe card misses its tick.
-    int const cookingStart = count + 4 + fallFrames;
+    const int cookingStart = count + 4 + fallFrames;
     Clip clip;
     clip.add(asker.cheering).at(-potCentre).from(count + 1);
     clip.add(ware.back);
-    for (int index = 0; auto const& [art, place] : ware.contents) {
-        int const arrives = index + 2;
-        int const settles = ++index == count ? cookingStart : arrives + 1;
+    for (int index = 0; const auto& [art, place] : ware.contents) {
+        const int arrives = index + 2;
+        const int settles = ++index == count ? cookingStart : arrives + 1;
         clip.add("items", onCue(art, motion::dropIn(130, fallFrames))).at(place).during(arrives, settles - 1);
         clip.add(art).at(place).from(settles).play(ware.stirring, cookingStart + index % 3);
     }
@@ -112,43 +112,43 @@ Clip filling(Cookware const& ware, Asker const& asker)
     clip.add(cooking.stopAtEnd()).from(cookingStart);
     clip.add(ware.front);
 
-    int const serving = cookingStart + Cookware::cookingFrames - 12;
-    Point const table = Point{-196, 70} - potCentre;
+    const int serving = cookingStart + Cookware::cookingFrames - 12;
+    const Point table = Point{-196, 70} - potCentre;
     clip.add(shadowUnder(ware.served) + ware.served).at(table).from(serving).play(motion::popIn(), serving);
     clip.add(twinkling({220, 200})).at(table).from(serving);
     return clip.stopAt(1).stopAtEnd();
 }
 
-/// The dish, and a tick for each ingredient that is in.
-Clip recipeCard(Cookware const& ware)
+// The dish, and a tick for each ingredient that is in.
+Clip recipeCard(const Cookware& ware)
 {
-    int const count = static_cast<int>(ware.contents.size());
+    const int count = static_cast<int>(ware.contents.size());
     Clip clip;
     clip.add(sketch::stroke("M0 -95 v-113", palette::brown, 4));
     clip.add(card({132, 190}, palette::white, palette::wood) + ware.served.fitted(96).moved({0, -32})
         + outlined(circle({0, -95}, 9), palette::coral, palette::white, 3));
-    for (int frame = 2; auto const place : grid(count, 4, {0, 54}, {28, 28})) {
+    for (int frame = 2; const auto place : grid(count, 4, {0, 54}, {28, 28})) {
         clip.add(fill(circle(11), palette::grey.lighter(0.4))).at(place);
         clip.add(fill(circle(12), palette::leaf) + glyph(Glyph::Tick, 14)).at(place).from(frame++);
     }
     return clip.stopAt(1);
 }
 
-/// Its label names the sound with which it goes in. Every one needs a label, since the app keeps the last such sound.
-Clip ingredient(std::string const& name, std::string const& usualSound)
+// Its label names the sound with which it goes in. Every one needs a label, since the app keeps the last such sound.
+Clip ingredient(const std::string& name, const std::string& usualSound)
 {
-    static std::map<std::string, std::string> const ownSounds{{"milk", "pour"}, {"honey", "pour"}, {"salt", "rustle"}};
-    auto const sound = ownSounds.contains(name) ? ownSounds.at(name) : usualSound;
+    static const std::map<std::string, std::string> ownSounds{{"milk", "pour"}, {"honey", "pour"}, {"salt", "rustle"}};
+    const auto sound = ownSounds.contains(name) ? ownSounds.at(name) : usualSound;
     return choice(picture(name, ingredientSide)).label(1, "PS_Stock/" + sound);
 }
 
-/// The holders stay on the origin: the marker is laid on an item's own position, which must be the scene's too.
-Clip ingredientSet(Names const& names, int first, int count, std::string const& sound, Random& random)
+// The holders stay on the origin: the marker is laid on an item's own position, which must be the scene's too.
+Clip ingredientSet(const Names& names, int first, int count, const std::string& sound, Random& random)
 {
-    auto const places = random.shuffled(row(count, trayCentre, std::min(170.0, 640.0 / count)));
+    const auto places = random.shuffled(row(count, trayCentre, std::min(170.0, 640.0 / count)));
     Clip set;
     for (int index = 0; index < count; ++index) {
-        int const number = first + index + 1;
+        const int number = first + index + 1;
         Clip holder;
         holder.add(fmt::format("objItem{}", number), ingredient(names[number - 1], sound))
             .at(places[index])
@@ -158,11 +158,11 @@ Clip ingredientSet(Names const& names, int first, int count, std::string const& 
     return set;
 }
 
-/// The app changes sets when half of all the items, rounded up, have been used.
-Clip pantry(Names const& names, std::string const& sound, Random& random)
+// The app changes sets when half of all the items, rounded up, have been used.
+Clip pantry(const Names& names, const std::string& sound, Random& random)
 {
-    int const count = static_cast<int>(names.size());
-    int const inFirst = count <= mostInOneSet ? count : (count + 1) / 2;
+    const int count = static_cast<int>(names.size());
+    const int inFirst = count <= mostInOneSet ? count : (count + 1) / 2;
     Clip panel;
     panel.add(tray({std::min(170.0 * inFirst, 640.0) + 28, 144})).at(trayCentre);
     panel.add("set_1", ingredientSet(names, 0, inFirst, sound, random));
@@ -173,11 +173,11 @@ Clip pantry(Names const& names, std::string const& sound, Random& random)
 
 Game makeGame(Level& level)
 {
-    auto const dish = level.cycle(allDishes());
-    auto const color
+    const auto dish = level.cycle(allDishes());
+    const auto color
         = std::array{palette::sky, palette::coral, palette::violet, palette::leaf, palette::orange}[level.index % 5];
-    auto const ware = dish.madeIn(dish.ingredients, dish.color, color);
-    auto const asker = cook(level.index);
+    const auto ware = dish.madeIn(dish.ingredients, dish.color, color);
+    const auto asker = cook(level.index);
     auto onTray = dish.ingredients;
     onTray.push_back(dish.spare);
 
@@ -189,7 +189,7 @@ Game makeGame(Level& level)
     scene.add("panel", pantry(onTray, ware.sound, level.random)).apartFrom("carrier");
     if (level.index % 4 != 2)
         addMarkers(scene, asker, ingredientSide);
-    auto const& firstHolder = scene.child("panel").symbol().clip()->child("set_1").symbol().clip()->child("obj1");
+    const auto& firstHolder = scene.child("panel").symbol().clip()->child("set_1").symbol().clip()->child("obj1");
     scene.hand(firstHolder.bounds().centre());
 
     Game game{

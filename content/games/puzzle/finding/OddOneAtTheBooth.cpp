@@ -24,20 +24,20 @@ constexpr int introFrames = 20;
 
 Art curtain(Color color)
 {
-    auto const cloth = color.mixed(palette::ink, 0.45);
+    const auto cloth = color.mixed(palette::ink, 0.45);
     return box(opening, cloth)
         + repeated(box({opening.x + 20, opening.y, 40, opening.height}, cloth.darker(0.12)), 11, {80, 0});
 }
 
-Art board(Art const& picture, double side)
+Art board(const Art& picture, double side)
 {
     return outlined(circle(side / 2 - 5), palette::cream, palette::sun, 10) + picture.fitted(side * 0.64);
 }
 
-/// Every target of a set rises in its turn, yet all intros are equally long: the first to end settles the whole set.
-Clip target(Art const& picture, double side, int turn)
+// Every target of a set rises in its turn, yet all intros are equally long: the first to end settles the whole set.
+Clip target(const Art& picture, double side, int turn)
 {
-    double const stickLength = opening.bottom() - targetLine;
+    const double stickLength = opening.bottom() - targetLine;
     Clip onStick;
     onStick.add(box({-8, 0, 16, stickLength}, palette::wood));
     onStick.add(touchable(board(picture, side)));
@@ -51,13 +51,13 @@ Clip target(Art const& picture, double side, int turn)
     return item.lasts(2).stopAt(1);
 }
 
-Clip riddleSet(Riddle const& riddle, Random& random)
+Clip riddleSet(const Riddle& riddle, Random& random)
 {
-    int const count = static_cast<int>(riddle.pictures.size());
-    double const step = (opening.width - 30) / count;
-    auto const places = row(count, {0, targetLine}, step);
-    int const oddPlace = random.below(count);
-    auto const spin = Motion().to(4, {.scaleX = 0.05}).to(4, {}).repeated(3).wait(3);
+    const int count = static_cast<int>(riddle.pictures.size());
+    const double step = (opening.width - 30) / count;
+    const auto places = row(count, {0, targetLine}, step);
+    const int oddPlace = random.below(count);
+    const auto spin = Motion().to(4, {.scaleX = 0.05}).to(4, {}).repeated(3).wait(3);
 
     Clip set;
     for (int place = 0; place < count; ++place) {
@@ -69,7 +69,7 @@ Clip riddleSet(Riddle const& riddle, Random& random)
     return set;
 }
 
-Clip prizeGiving(std::string const& prize, int variant)
+Clip prizeGiving(const std::string& prize, int variant)
 {
     Clip clip;
     clip.add(childAs("clown", variant, {-170, 270}, 0.72).cheering);
@@ -83,22 +83,22 @@ Game makeGame(Level& level)
     constexpr int turns = 4;
     constexpr std::array colors{palette::coral, palette::sky, palette::violet, palette::leaf};
     constexpr std::array prizes{"teddy-bear", "trophy", "rocket", "gift"};
-    auto const color = level.cycle(colors);
-    int const size = level.ramp(3, 5);
-    bool const isByColor = level.index % 2 == 1;
-    auto const riddles = isByColor
+    const auto color = level.cycle(colors);
+    const int size = level.ramp(3, 5);
+    const bool isByColor = level.index % 2 == 1;
+    const auto riddles = isByColor
         ? riddlesByColor(Shapes::Same, turns, size, level.random)
         : riddlesByPicture(theme(level.index == 0 ? "fair" : "party").things, turns, size, level.random);
 
-    fair::Booth const booth{opening, color};
+    const fair::Booth booth{opening, color};
     Scene scene;
     scene.add(curtain(color));
-    for (int number = 1; auto const& riddle : riddles)
+    for (int number = 1; const auto& riddle : riddles)
         scene.add(fmt::format("set_{}", number++), riddleSet(riddle, level.random)).hidden();
     scene.add("final", prizeGiving(level.cycle(prizes), level.index)).hidden().untouchable();
     scene.add(booth.frame());
 
-    auto const& shown = riddles.front().pictures;
+    const auto& shown = riddles.front().pictures;
     Game game{
         .className = "OddOneOut_Carnival",
         .n = turns,

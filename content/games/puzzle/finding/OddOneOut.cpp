@@ -27,26 +27,26 @@ struct Puzzle {
     std::vector<Riddle> riddles;
 };
 
-/// One riddle more than is played, so that a game differs from one time to the next.
+// One riddle more than is played, so that a game differs from one time to the next.
 Puzzle puzzleOf(Level& level, int turns)
 {
     constexpr std::array settings{
         "farm", "fruit", "jungle", "vehicles", "toys", "savanna", "sweets", "music", "snow", "beach"};
     using enum Backdrop;
     constexpr std::array outings{Fair, Party, Garden, Snow, Playroom, Beach, Forest, Stage, Farm};
-    int const step = level.index % gamesOfEachSort;
-    int const riddles = turns + 1;
-    auto const color = level.cycle(std::array{palette::coral, palette::sky, palette::orange, palette::violet});
+    const int step = level.index % gamesOfEachSort;
+    const int riddles = turns + 1;
+    const auto color = level.cycle(std::array{palette::coral, palette::sky, palette::orange, palette::violet});
 
     if (level.index < gamesOfEachSort) {
-        auto const& setting = theme(settings[step]);
+        const auto& setting = theme(settings[step]);
         return {"odd_by_picture", asPlaceToStay(setting.backdrop), color,
             riddlesByPicture(setting.things, riddles, 3 + step * 3 / gamesOfEachSort, level.random)};
     }
     if (level.index < 2 * gamesOfEachSort) {
         // The balloons must bring no colour of their own into it.
         constexpr Color silver = rgb(0xcfcde0);
-        auto const shapes = step < 6 ? Shapes::Same : Shapes::Different;
+        const auto shapes = step < 6 ? Shapes::Same : Shapes::Different;
         return {"odd_by_color", level.cycle(outings), silver,
             riddlesByColor(shapes, riddles, 4 + step % 6 / 2, level.random)};
     }
@@ -58,10 +58,10 @@ struct Bunch {
     double side;
 };
 
-/// An arch of three to six balloons over the pet.
+// An arch of three to six balloons over the pet.
 Bunch bunchOf(int count)
 {
-    static std::map<int, Bunch> const bunches{
+    static const std::map<int, Bunch> bunches{
         {3, {{{-314, -64}, {0, -128}, {314, -64}}, 286}},
         {4, {{{-348, -30}, {-124, -154}, {124, -154}, {348, -30}}, 232}},
         {5, {{{-352, 92}, {-240, -118}, {0, -166}, {240, -118}, {352, 92}}, 222}},
@@ -70,21 +70,21 @@ Bunch bunchOf(int count)
     return bunches.at(count);
 }
 
-/// 200 across, and without its knot.
-Art balloonWith(Art const& picture, Color color)
+// 200 across, and without its knot.
+Art balloonWith(const Art& picture, Color color)
 {
     return fill(circle(100), color) + fill(circle({-1, -2}, 91), color.lighter(0.9))
         + line(arc({}, 80, 205, 245), palette::white, 9) + picture.fitted(134);
 }
 
-/// From a knot under each balloon to the pet's paws.
-Art strings(Bunch const& bunch, Color color)
+// From a knot under each balloon to the pet's paws.
+Art strings(const Bunch& bunch, Color color)
 {
-    Point const paws = holderFeet + Pet::belly * holderScale;
+    const Point paws = holderFeet + Pet::belly * holderScale;
     Art art;
-    for (auto const place : bunch.places) {
-        Point const knot = place + polar(bunch.side / 2, 90 + place.x / 14);
-        auto const string = Path().moveTo(knot).quadTo({knot.x * 0.7, paws.y}, paws);
+    for (const auto place : bunch.places) {
+        const Point knot = place + polar(bunch.side / 2, 90 + place.x / 14);
+        const auto string = Path().moveTo(knot).quadTo({knot.x * 0.7, paws.y}, paws);
         art += line(string, palette::ink.withAlpha(0.45), 3.5)
             + fill(roundedPolygon({{0, -10}, {15, 18}, {-15, 18}}, 5), color.darker(0.12))
                   .turned(place.x / 14)
@@ -93,10 +93,10 @@ Art strings(Bunch const& bunch, Color color)
     return art;
 }
 
-/// In a brisk game the next riddle comes at the tap; otherwise the odd one dances first.
+// In a brisk game the next riddle comes at the tap; otherwise the odd one dances first.
 enum class Pace { Leisurely, Brisk };
 
-Clip dancing(Art const& odd, double side)
+Clip dancing(const Art& odd, double side)
 {
     Clip clip;
     clip.add(touchable(odd)).on(1);
@@ -105,30 +105,30 @@ Clip dancing(Art const& odd, double side)
     return clip.stopAt(1).stopAtEnd();
 }
 
-Clip riddleSet(Riddle const& riddle, Color balloon, Pace pace, Random& random)
+Clip riddleSet(const Riddle& riddle, Color balloon, Pace pace, Random& random)
 {
-    auto const [inOrder, side] = bunchOf(static_cast<int>(riddle.pictures.size()));
-    auto const places = random.shuffled(inOrder);
-    auto const framed = [&](Art const& art) { return balloonWith(art, balloon).scaled(side / 200); };
+    const auto [inOrder, side] = bunchOf(static_cast<int>(riddle.pictures.size()));
+    const auto places = random.shuffled(inOrder);
+    const auto framed = [&](const Art& art) { return balloonWith(art, balloon).scaled(side / 200); };
 
     Clip set;
     for (std::size_t index = 1; index < places.size(); ++index)
         set.add(fmt::format("wrong{}", index), choice(framed(riddle.pictures[index]))).at(places[index]).touchTarget();
 
-    auto const odd = framed(riddle.pictures.front());
+    const auto odd = framed(riddle.pictures.front());
     set.add("right", pace == Pace::Brisk ? choice(odd) : dancing(odd, side)).at(places.front()).touchTarget();
     return set;
 }
 
-/// At the end the pet laughs, and two friends join it.
+// At the end the pet laughs, and two friends join it.
 void addAudience(Scene& scene, int variant)
 {
     constexpr double friendScale = 0.42;
-    auto const holder = petNumber(variant);
+    const auto holder = petNumber(variant);
     Clip friends;
     friends.add(holder.face(Mood::Happy)).at(holderFeet).scaled(holderScale);
-    for (int const side : {-1, 1}) {
-        Point const feet = holderFeet + Point{side * 176, 0};
+    for (const int side : {-1, 1}) {
+        const Point feet = holderFeet + Point{side * 176, 0};
         friends.add(groundShadow(150)).at(feet);
         friends.add(petNumber(variant + 4 + side * 2).joyful()).at(feet).scaled(friendScale);
     }
@@ -142,13 +142,13 @@ void addAudience(Scene& scene, int variant)
 Game makeGame(Level& level)
 {
     // The last game of each sort is a brisk one.
-    auto const pace = level.index % gamesOfEachSort == gamesOfEachSort - 1 ? Pace::Brisk : Pace::Leisurely;
-    int const turns = level.index < 3 ? 3 : 4;
-    auto const puzzle = puzzleOf(level, turns);
+    const auto pace = level.index % gamesOfEachSort == gamesOfEachSort - 1 ? Pace::Brisk : Pace::Leisurely;
+    const int turns = level.index < 3 ? 3 : 4;
+    const auto puzzle = puzzleOf(level, turns);
 
     Scene scene;
     scene.add(strings(bunchOf(static_cast<int>(puzzle.riddles.front().pictures.size())), puzzle.balloon));
-    for (int number = 1; auto const& riddle : puzzle.riddles) {
+    for (int number = 1; const auto& riddle : puzzle.riddles) {
         auto& set = scene.add(fmt::format("set_{}", number), riddleSet(riddle, puzzle.balloon, pace, level.random));
         if (number++ > 1)
             set.hidden();

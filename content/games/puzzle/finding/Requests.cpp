@@ -12,7 +12,7 @@ namespace {
 
 constexpr Size bubbleSize{212, 196};
 constexpr double askedSide = 146;
-/// Longer than a marker is shown, so that the next request is ready when the popup ends.
+// Longer than a marker is shown, so that the next request is ready when the popup ends.
 constexpr int popupFrames = 16;
 
 Art bubbleTowards(Point tip)
@@ -22,8 +22,8 @@ Art bubbleTowards(Point tip)
         + outlined(roundedRect(Rect::around({}, bubbleSize).grown(-11), 52), rgb(0xf0ebff), palette::white, 7);
 }
 
-/// With its origin in the middle of the bubble.
-Clip withEmptyBubble(Asker const& asker)
+// With its origin in the middle of the bubble.
+Clip withEmptyBubble(const Asker& asker)
 {
     Clip clip;
     clip.add(asker.waiting).at(-asker.bubble).untouchable();
@@ -31,9 +31,9 @@ Clip withEmptyBubble(Asker const& asker)
     return clip.solid();
 }
 
-Art verdictRing(double radius, Color color, Art const& sign)
+Art verdictRing(double radius, Color color, const Art& sign)
 {
-    auto const badge = outlined(circle(24), color, palette::white, 5) + sign;
+    const auto badge = outlined(circle(24), color, palette::white, 5) + sign;
     return line(circle(radius), palette::white, 16) + line(circle(radius), color, 9) + badge.moved(polar(radius, -45));
 }
 
@@ -42,7 +42,7 @@ Art verdictRing(double radius, Color color, Art const& sign)
 Asker childAs(std::string_view role, int variant, Point feet, double scale)
 {
     auto outfit = kid::outfitOf(role);
-    std::erase_if(outfit, [](auto const& garment) { return garment.worn == kid::Worn::InHand; });
+    std::erase_if(outfit, [](const auto& garment) { return garment.worn == kid::Worn::InHand; });
 
     Asker asker;
     for (auto* clip : {&asker.waiting, &asker.cheering})
@@ -52,11 +52,11 @@ Asker childAs(std::string_view role, int variant, Point feet, double scale)
     return asker;
 }
 
-void addRequests(Scene& scene, Asker const& asker, std::vector<Art> const& wanted, Suspense suspense)
+void addRequests(Scene& scene, const Asker& asker, const std::vector<Art>& wanted, Suspense suspense)
 {
     auto requests = withEmptyBubble(asker);
-    for (int frame = 1; auto const& art : wanted) {
-        auto const beckoning = looping(art.fitted(askedSide), motion::pulse(1.08, 14).wait(30));
+    for (int frame = 1; const auto& art : wanted) {
+        const auto beckoning = looping(art.fitted(askedSide), motion::pulse(1.08, 14).wait(30));
         requests.add(playingOnce(beckoning, motion::popIn(7))).on(frame++);
     }
     scene.add("objScreen", requests.stopAt(1)).at(asker.bubble);
@@ -68,16 +68,16 @@ void addRequests(Scene& scene, Asker const& asker, std::vector<Art> const& wante
     }
 }
 
-void addMarkers(Scene& scene, Asker const& asker, double side)
+void addMarkers(Scene& scene, const Asker& asker, double side)
 {
-    double const radius = side * 0.62;
-    auto const yes = looping(verdictRing(radius, palette::leaf, glyph(Glyph::Tick, 26)), motion::pulse(1.08, 10));
-    auto const no = looping(verdictRing(radius, palette::orange, glyph(Glyph::Cross, 22)), motion::shake(7, 10));
+    const double radius = side * 0.62;
+    const auto yes = looping(verdictRing(radius, palette::leaf, glyph(Glyph::Tick, 26)), motion::pulse(1.08, 10));
+    const auto no = looping(verdictRing(radius, palette::orange, glyph(Glyph::Cross, 22)), motion::shake(7, 10));
     scene.add("focusObj_play", twinkling(bubbleSize * 0.98, 4)).at(asker.bubble).untouchable();
     scene.add("focusObj_stop", looks({yes, no})).hidden().untouchable();
 }
 
-Art requestTile(std::string const& name)
+Art requestTile(const std::string& name)
 {
     return bubbleTowards({-70, 140}) + picture(name, askedSide);
 }

@@ -10,7 +10,7 @@ namespace content::finding {
 
 namespace {
 
-/// Things of one family are too near to each other to be told apart by kind: a fruit is no odd one among sweets.
+// Things of one family are too near to each other to be told apart by kind: a fruit is no odd one among sweets.
 enum class Family { Living, Edible, Made };
 
 struct Group {
@@ -18,10 +18,10 @@ struct Group {
     Names things;
 };
 
-std::vector<Group> const& allGroups()
+const std::vector<Group>& allGroups()
 {
     using enum Family;
-    static std::vector<Group> const groups{
+    static const std::vector<Group> groups{
         {Edible, {"apple", "banana", "grapes", "pear", "strawberry", "orange", "pineapple", "cherries"}},
         {Living, {"cow", "pig", "horse", "sheep", "goat", "dog", "cat"}},
         {Made, {"car", "bus", "fire-engine", "tractor", "truck", "taxi", "police-car"}},
@@ -41,13 +41,13 @@ std::vector<Group> const& allGroups()
 
 }
 
-std::vector<Riddle> riddlesByPicture(Names const& things, int riddles, int size, Random& random)
+std::vector<Riddle> riddlesByPicture(const Names& things, int riddles, int size, Random& random)
 {
-    auto const names = random.shuffled(unlikeOnes(things, 2 * riddles));
+    const auto names = random.shuffled(unlikeOnes(things, 2 * riddles));
     std::vector<Riddle> result;
     for (std::size_t index = 0; index + 1 < names.size(); index += 2) {
-        auto const& odd = names[index];
-        auto const& usual = names[index + 1];
+        const auto& odd = names[index];
+        const auto& usual = names[index + 1];
         Riddle riddle{std::vector(size, picture(usual)), odd + " among " + usual};
         riddle.pictures.front() = picture(odd);
         result.push_back(riddle);
@@ -57,21 +57,21 @@ std::vector<Riddle> riddlesByPicture(Names const& things, int riddles, int size,
 
 std::vector<Riddle> riddlesByColor(Shapes shapes, int riddles, int size, Random& random)
 {
-    static Names const paintable{"balloon", "fish", "t-shirt", "umbrella", "car", "cup", "dress", "teapot", "heart",
+    static const Names paintable{"balloon", "fish", "t-shirt", "umbrella", "car", "cup", "dress", "teapot", "heart",
         "dinosaur", "gloves", "puzzle-piece", "telephone", "cap", "bow"};
     // The two of a pair differ in lightness too, for children who mix up red and green.
     constexpr std::array<std::pair<Color, Color>, 6> contrasts{
         {{palette::red, palette::sun}, {palette::sun, palette::violet}, {palette::sky, palette::red},
             {palette::leaf, rgb(0x7a45d6)}, {palette::pink, rgb(0x2a7de1)}, {rgb(0x2a7de1), palette::sun}}};
 
-    auto const colors = random.sample(contrasts, riddles);
-    auto const leads = random.sample(paintable, riddles);
+    const auto colors = random.sample(contrasts, riddles);
+    const auto leads = random.sample(paintable, riddles);
     std::vector<Riddle> result;
     for (int index = 0; index < riddles; ++index) {
-        auto const names = shapes == Shapes::Same ? Names(size, leads[index]) : random.sample(paintable, size);
-        auto const [usual, odd] = colors[index];
+        const auto names = shapes == Shapes::Same ? Names(size, leads[index]) : random.sample(paintable, size);
+        const auto [usual, odd] = colors[index];
         Riddle riddle{.name = names.front() + " in " + std::to_string(odd.rgb())};
-        for (auto const& name : names)
+        for (const auto& name : names)
             riddle.pictures.push_back(withMainColor(picture(name), riddle.pictures.empty() ? odd : usual));
         result.push_back(riddle);
     }
@@ -82,31 +82,31 @@ std::vector<Riddle> riddlesByKind(int variant, int riddles, int size, Random& ra
 {
     std::vector<Riddle> result;
     for (int index = 0; index < riddles; ++index) {
-        auto const& group = allGroups()[(variant * riddles + index) % allGroups().size()];
-        auto const usual = random.sample(group.things, size - 1);
+        const auto& group = allGroups()[(variant * riddles + index) % allGroups().size()];
+        const auto usual = random.sample(group.things, size - 1);
         Names strangers;
-        for (auto const& other : allGroups()) {
+        for (const auto& other : allGroups()) {
             if (other.family != group.family)
                 strangers.insert(strangers.end(), other.things.begin(), other.things.begin() + 3);
         }
         // An orange would not stand out among balls.
-        std::erase_if(strangers, [&](auto const& name) {
+        std::erase_if(strangers, [&](const auto& name) {
             return std::ranges::any_of(
-                usual, [&](auto const& it) { return likeness(picture(name), picture(it)) > lookAlike; });
+                usual, [&](const auto& it) { return likeness(picture(name), picture(it)) > lookAlike; });
         });
 
-        auto const odd = random.pick(strangers);
+        const auto odd = random.pick(strangers);
         Riddle riddle{{picture(odd)}, odd + " beside " + usual.front()};
-        for (auto const& name : usual)
+        for (const auto& name : usual)
             riddle.pictures.push_back(picture(name));
         result.push_back(riddle);
     }
     return result;
 }
 
-Art riddleTile(Riddle const& riddle)
+Art riddleTile(const Riddle& riddle)
 {
-    auto const places = grid(4, 2, {}, {124, 124});
+    const auto places = grid(4, 2, {}, {124, 124});
     auto tile = outlined(circle(places.back(), 68), palette::white, palette::sun, 8)
         + riddle.pictures.front().fitted(94).moved(places.back());
     for (std::size_t index = 0; index < 3; ++index)
@@ -114,10 +114,10 @@ Art riddleTile(Riddle const& riddle)
     return tile;
 }
 
-Names castOf(std::vector<Riddle> const& riddles)
+Names castOf(const std::vector<Riddle>& riddles)
 {
     Names cast;
-    for (auto const& riddle : riddles)
+    for (const auto& riddle : riddles)
         cast.push_back(riddle.name);
     return cast;
 }

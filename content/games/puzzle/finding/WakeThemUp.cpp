@@ -17,7 +17,7 @@ namespace {
 
 using namespace finding;
 
-/// The animals are pets, since those can close their eyes. Things are given a pair.
+// The animals are pets, since those can close their eyes. Things are given a pair.
 enum class Cast { Pets, Things };
 
 struct Sleepers {
@@ -26,11 +26,11 @@ struct Sleepers {
     Names names;
 };
 
-std::vector<Sleepers> const& allSleepers()
+const std::vector<Sleepers>& allSleepers()
 {
     using enum Backdrop;
     using enum Cast;
-    static std::vector<Sleepers> const sleepers{
+    static const std::vector<Sleepers> sleepers{
         {Farm, Pets, {"cow", "pig"}},
         {Town, Things, {"car", "bus"}},
         {Bedroom, Pets, {"cat", "puppy", "bear"}},
@@ -65,7 +65,7 @@ Art snore(double height)
 Clip snoring()
 {
     constexpr int period = 60;
-    auto const rising = Motion({.alpha = 0})
+    const auto rising = Motion({.alpha = 0})
                             .to(8, {.at = {5, -9}}, Ease::Linear)
                             .to(24, {.at = {20, -38}}, Ease::Linear)
                             .to(8, {.at = {25, -47}, .alpha = 0}, Ease::Linear);
@@ -75,7 +75,7 @@ Clip snoring()
     return clip.lasts(period);
 }
 
-/// With the middle of its brim on the origin.
+// With the middle of its brim on the origin.
 Art nightcap(Color color)
 {
     using namespace sketch;
@@ -90,7 +90,7 @@ Art nightcap(Color color)
 }
 
 struct Sleeper {
-    /// For the request.
+    // For the request.
     Art portrait;
     // These three share one size and place.
     Art asleep;
@@ -99,11 +99,11 @@ struct Sleeper {
     Motion waking;
 };
 
-Sleeper sleepingPet(std::string const& species, Color capColor)
+Sleeper sleepingPet(const std::string& species, Color capColor)
 {
-    auto const animal = pet(species);
-    auto const mouth = sketch::oval(animal.mouth + Point{0, 14}, {22, 26}, palette::ink);
-    auto const head = animal.mouthless(Mood::Blinking) + mouth + animal.nose
+    const auto animal = pet(species);
+    const auto mouth = sketch::oval(animal.mouth + Point{0, 14}, {22, 26}, palette::ink);
+    const auto head = animal.mouthless(Mood::Blinking) + mouth + animal.nose
         + nightcap(capColor).scaled(0.66).moved(Pet::crown + Point{0, 8});
     return {
         .portrait = animal.face(),
@@ -115,11 +115,11 @@ Sleeper sleepingPet(std::string const& species, Color capColor)
     };
 }
 
-Motion wakingOf(Thing const& sleeper)
+Motion wakingOf(const Thing& sleeper)
 {
     if (sleeper.kind == Kind::Instrument)
         return motion::wiggle(14, 14).repeated(2);
-    double const ahead = sleeper.facing == Facing::Right ? 1 : -1;
+    const double ahead = sleeper.facing == Facing::Right ? 1 : -1;
     return Motion()
         .to(5, {.at = {-14 * ahead, 0}})
         .to(10, {.at = {50 * ahead, -10}, .turn = -8 * ahead}, Ease::Out)
@@ -137,24 +137,24 @@ Art eyesOfThing(Mood mood)
     return mirrored(eye.moved({21, 0}));
 }
 
-/// Its eyes sit where it is plumpest.
-Sleeper sleepingThing(std::string const& name, Color capColor)
+// Its eyes sit where it is plumpest.
+Sleeper sleepingThing(const std::string& name, Color capColor)
 {
-    auto const art = picture(name);
-    auto const top = clipped(art, rect(Rect::around(art.bounds().at(0.5, 0), {art.width(), 24}))).bounds().at(0.5, 0);
-    auto const cap = nightcap(capColor).scaled(0.42).moved(top + Point{0, 10});
-    auto const plumpest = innerPoint(coverage(art)).point;
-    auto const looking = [&](Mood mood) { return art + eyesOfThing(mood).moved(plumpest); };
-    auto const awake = looking(Mood::Calm);
+    const auto art = picture(name);
+    const auto top = clipped(art, rect(Rect::around(art.bounds().at(0.5, 0), {art.width(), 24}))).bounds().at(0.5, 0);
+    const auto cap = nightcap(capColor).scaled(0.42).moved(top + Point{0, 10});
+    const auto plumpest = innerPoint(coverage(art)).point;
+    const auto looking = [&](Mood mood) { return art + eyesOfThing(mood).moved(plumpest); };
+    const auto awake = looking(Mood::Calm);
     return {awake, looking(Mood::Blinking) + cap, awake, looking(Mood::Happy), wakingOf(thing(name))};
 }
 
-/// Asleep on frame 1, and awake for good on the last. `box` is where it is when awake.
-Clip wakingClip(Sleeper const& sleeper, Rect const& box, std::string const& call, int variant)
+// Asleep on frame 1, and awake for good on the last. `box` is where it is when awake.
+Clip wakingClip(const Sleeper& sleeper, const Rect& box, const std::string& call, int variant)
 {
-    auto const placing = Transform::fit(sleeper.awake.bounds(), box);
-    auto const waking = motion::squash(0.18, 8).then(sleeper.waking);
-    int const awake = waking.frames() + 2;
+    const auto placing = Transform::fit(sleeper.awake.bounds(), box);
+    const auto waking = motion::squash(0.18, 8).then(sleeper.waking);
+    const int awake = waking.frames() + 2;
     Clip clip;
     clip.add(touchable(sleeper.asleep.transformed(placing))).on(1);
     clip.add(sleeper.delighted.transformed(placing)).during(2, awake - 1).play(waking, 2);
@@ -165,18 +165,18 @@ Clip wakingClip(Sleeper const& sleeper, Rect const& box, std::string const& call
     return clip.stopAt(1).stopAtEnd();
 }
 
-Clip sunrise(int count, Asker const& guide)
+Clip sunrise(int count, const Asker& guide)
 {
     constexpr Color midnight = rgb(0x2426a8);
     constexpr double deepestDark = 0.46;
     Clip clip;
     for (int woken = 0; woken < count; ++woken) {
-        auto const dark = midnight.withAlpha(deepestDark * (count - woken) / count);
+        const auto dark = midnight.withAlpha(deepestDark * (count - woken) / count);
         clip.add(fill(rect({widestStage, stageHeight}), dark)).on(woken + 1);
     }
-    for (int index = 0; auto const place : tallyPlaces(count, 108)) {
-        auto const night = outlined(circle(44), dusk, palette::white, 6) + picture("moon", 52);
-        auto const day = outlined(circle(44), palette::sky.lighter(0.5), palette::white, 6) + picture("sun", 70);
+    for (int index = 0; const auto place : tallyPlaces(count, 108)) {
+        const auto night = outlined(circle(44), dusk, palette::white, 6) + picture("moon", 52);
+        const auto day = outlined(circle(44), palette::sky.lighter(0.5), palette::white, 6) + picture("sun", 70);
         clip.add(night).at(place);
         clip.add(playingOnce(day, motion::popIn())).at(place).from(index + 2);
         ++index;
@@ -188,27 +188,27 @@ Clip sunrise(int count, Asker const& guide)
 Game makeGame(Level& level)
 {
     constexpr std::array capColors{palette::sky, palette::coral, palette::violet, palette::leaf, palette::orange};
-    auto const [place, cast, names] = level.cycle(allSleepers());
-    int const count = static_cast<int>(names.size());
+    const auto [place, cast, names] = level.cycle(allSleepers());
+    const int count = static_cast<int>(names.size());
     std::vector<Sleeper> sleepers;
     std::vector<Art> figures;
     std::vector<Art> portraits;
-    for (auto const& name : names) {
-        auto const capColor = capColors[(level.index + sleepers.size()) % capColors.size()];
+    for (const auto& name : names) {
+        const auto capColor = capColors[(level.index + sleepers.size()) % capColors.size()];
         sleepers.push_back(cast == Cast::Pets ? sleepingPet(name, capColor) : sleepingThing(name, capColor));
         figures.push_back(sleepers.back().awake);
         portraits.push_back(sleepers.back().portrait);
     }
-    auto const crowd = crowdOf(figures, place, level.random);
-    auto const guide = guideIn(place, level.index + 3);
+    const auto crowd = crowdOf(figures, place, level.random);
+    const auto guide = guideIn(place, level.index + 3);
 
     Scene scene;
     scene.add("carrier", sunrise(count, guide)).untouchable();
     addRequests(scene, guide, portraits, level.index % 4 == 3 ? Suspense::Popup : Suspense::None);
     for (int index = 0; index < count; ++index) {
-        auto const& [art, shadow, at] = crowd.things[index];
+        const auto& [art, shadow, at] = crowd.things[index];
         // Nothing calls in space: there they wake to the game's right sound.
-        auto const call = place == Backdrop::Space ? "" : callOf(names[index]);
+        const auto call = place == Backdrop::Space ? "" : callOf(names[index]);
         scene.add(shadow).at(at);
         scene.add(fmt::format("obj{}", index + 1), wakingClip(sleepers[index], art.bounds(), call, index))
             .at(at)

@@ -12,7 +12,7 @@ namespace {
 
 using namespace sketch;
 
-/// The looks of one thing, from first to last. Each stands on the origin and is at most 280 wide and 460 high.
+// The looks of one thing, from first to last. Each stands on the origin and is at most 280 wide and 460 high.
 using Looks = std::vector<Art>;
 
 constexpr Color stalk = rgb(0x23964f);
@@ -39,37 +39,37 @@ Looks flower(int variant)
     constexpr std::array colors{palette::coral, palette::violet, palette::orange, palette::pink, palette::sky};
     constexpr Point soil{0, -112};
     constexpr Point head{0, -350};
-    auto const color = colors[variant % colors.size()];
-    auto const glaze = palette::rainbow[(variant + 4) % 6];
-    auto const pot = fill(roundedPolygon({{-72, -90}, {72, -90}, {54, 0}, {-54, 0}}, 14), glaze)
+    const auto color = colors[variant % colors.size()];
+    const auto glaze = palette::rainbow[(variant + 4) % 6];
+    const auto pot = fill(roundedPolygon({{-72, -90}, {72, -90}, {54, 0}, {-54, 0}}, 14), glaze)
         + box({-84, -118, 168, 38}, glaze.lighter(0.3), 12) + fill(heart(38).moved({0, -42}), palette::cream);
-    auto const potted = [&](Art const& plant) { return plant + oval(soil, {136, 40}, earth) + pot; };
+    const auto potted = [&](const Art& plant) { return plant + oval(soil, {136, 40}, earth) + pot; };
 
-    int const petalCount = 6 + variant % 3 * 2;
+    const int petalCount = 6 + variant % 3 * 2;
     Art petals;
     for (int petal = 0; petal < petalCount; ++petal) {
-        auto const outline = variant % 2 ? heart(76).moved({0, -68}) : ellipse({0, -62}, {440 / petalCount, 84});
+        const auto outline = variant % 2 ? heart(76).moved({0, -68}) : ellipse({0, -62}, {440 / petalCount, 84});
         petals += outlined(outline.turned(360.0 * petal / petalCount), color, color.lighter(0.45), 4);
     }
-    auto const bud
+    const auto bud
         = oval({0, -300}, {62, 82}, color) + shape("M-34 -296 L0 -280 L34 -296 Q30 -252 0 -252 T-34 -296 z", stalk);
     return {potted(oval({0, -138}, {34, 44}, rgb(0xf0cf94)) + stroke("M0 -158 q2 -14 14 -16", stalk, 7)),
         potted(shoot(50, 1).moved(soil)), potted(shoot(160, 1).moved(soil) + bud),
         potted(shoot(220, 2).moved(soil) + (petals + disc({}, 46, palette::sun)).moved(head) + smile(head, 1))};
 }
 
-Looks fruitTree(std::string const& fruit)
+Looks fruitTree(const std::string& fruit)
 {
     constexpr Point middle{0, -290};
     Path leaves = circle(middle, 100);
-    for (auto const place : ring(8, middle, {84, 84}))
+    for (const auto place : ring(8, middle, {84, 84}))
         leaves.add(circle(place, 54));
-    auto const tree = shape("M-30 0 Q-16 -90 -20 -220 H20 Q16 -90 30 0 z", palette::brown)
+    const auto tree = shape("M-30 0 Q-16 -90 -20 -220 H20 Q16 -90 30 0 z", palette::brown)
         + fill(leaves.moved({0, 10}), stalk.darker(0.1)) + fill(leaves, rgb(0x2fa85a));
-    auto const heap = shape("M-84 8 Q-60 -40 0 -40 T84 8 Q0 24 -84 8 z", earth);
-    auto const bearing = [&](Art const& crop) {
+    const auto heap = shape("M-84 8 Q-60 -40 0 -40 T84 8 Q0 24 -84 8 z", earth);
+    const auto bearing = [&](const Art& crop) {
         auto all = tree + crop.moved(middle);
-        for (auto const place : ring(5, middle, {88, 88}))
+        for (const auto place : ring(5, middle, {88, 88}))
             all += crop.moved(place);
         return all + heap;
     };
@@ -77,25 +77,25 @@ Looks fruitTree(std::string const& fruit)
         bearing(withRim(picture(fruit, 64), 3))};
 }
 
-/// Each part joins those before it.
+// Each part joins those before it.
 Looks builtFrom(std::initializer_list<Art> parts)
 {
     Looks looks;
-    for (auto const& part : parts)
+    for (const auto& part : parts)
         looks.push_back(looks.empty() ? part : looks.back() + part);
     return looks;
 }
 
 Looks snowman(int variant)
 {
-    auto const color = palette::rainbow[variant * 5 % 6];
-    auto const ball = [](double y, double radius) {
+    const auto color = palette::rainbow[variant * 5 % 6];
+    const auto ball = [](double y, double radius) {
         return outlined(circle({0, y}, radius), palette::white, rgb(0xa9c8ea), 6);
     };
-    auto const arms = mirrored(stroke("M66 -224 L126 -262 M108 -250 l26 4 M108 -250 l2 -26", palette::brown, 9));
-    auto const face = smile({0, -330}, 1.15) + shape("M-4 -334 L44 -322 L-4 -318 z", palette::orange);
-    auto const scarf = box({-58, -290, 116, 28}, color, 14) + box({18, -280, 28, 74}, color.darker(0.1), 10);
-    auto const hat = disc({0, -442}, 16, palette::cream) + shape("M-50 -372 Q-46 -434 0 -434 T50 -372 z", color)
+    const auto arms = mirrored(stroke("M66 -224 L126 -262 M108 -250 l26 4 M108 -250 l2 -26", palette::brown, 9));
+    const auto face = smile({0, -330}, 1.15) + shape("M-4 -334 L44 -322 L-4 -318 z", palette::orange);
+    const auto scarf = box({-58, -290, 116, 28}, color, 14) + box({18, -280, 28, 74}, color.darker(0.1), 10);
+    const auto hat = disc({0, -442}, 16, palette::cream) + shape("M-50 -372 Q-46 -434 0 -434 T50 -372 z", color)
         + box({-58, -384, 116, 24}, color.lighter(0.4), 12);
     return builtFrom({ball(-92, 96), ball(-214, 74), ball(-326, 58),
         face + arms + repeated(disc({0, -232}, 8, palette::ink), 3, {0, 30}), scarf, hat});
@@ -104,12 +104,12 @@ Looks snowman(int variant)
 Looks sandcastle(int variant)
 {
     constexpr Color sand = rgb(0xe8ae58);
-    auto const color = palette::rainbow[variant * 5 % 6];
-    auto const tower = [&](Rect const& wall, int teeth, Color shade) {
-        double const tooth = wall.width / (2 * teeth - 1);
+    const auto color = palette::rainbow[variant * 5 % 6];
+    const auto tower = [&](const Rect& wall, int teeth, Color shade) {
+        const double tooth = wall.width / (2 * teeth - 1);
         return box(wall, shade, 6) + repeated(box({wall.x, wall.y - 20, tooth, 30}, shade, 4), teeth, {2 * tooth, 0});
     };
-    auto const window = [&](Point place) { return box(Rect::around(place, {24, 40}), sand.darker(0.35), 12); };
+    const auto window = [&](Point place) { return box(Rect::around(place, {24, 40}), sand.darker(0.35), 12); };
     return builtFrom({shape("M-130 6 Q-70 -110 0 -110 T130 6 z", sand) + picture("shell", 50).moved({0, -50}),
         tower({-110, -140, 220, 146}, 5, sand) + shape("M-30 6 V-50 a30 30 0 0 1 60 0 V6 z", sand.darker(0.35)),
         mirrored(tower({72, -200, 64, 206}, 3, sand.darker(0.08)) + window({104, -150})),
@@ -122,10 +122,10 @@ Looks faceBalloon(int variant)
 {
     constexpr std::array faces{"panda", "cat-face", "frog", "pig-face", "lion", "koala", "monkey-face"};
     constexpr double neck = -150;
-    auto const color = palette::rainbow[variant * 5 % 6];
-    auto const pump = stroke("M0 -70 q-22 -24 0 -42 t0 -38", palette::ink.lighter(0.4), 6)
+    const auto color = palette::rainbow[variant * 5 % 6];
+    const auto pump = stroke("M0 -70 q-22 -24 0 -42 t0 -38", palette::ink.lighter(0.4), 6)
         + box({-54, -76, 108, 76}, color.lighter(0.25), 16) + plumpStar(24, palette::cream).moved({0, -38});
-    auto const skin = shape("M-16 10 L0 -14 L16 10 z", color.darker(0.1))
+    const auto skin = shape("M-16 10 L0 -14 L16 10 z", color.darker(0.1))
         + shape("M0 0 C-60 -14 -130 -90 -130 -166 A130 130 0 0 1 130 -166 C130 -90 60 -14 0 0 z", color)
         + fill(ellipse({26, 60}).turned(35).moved({-80, -230}), palette::white.withAlpha(0.5))
         + withRim(picture(faces[variant % faces.size()], 140), 6).moved({0, -156});
@@ -135,7 +135,7 @@ Looks faceBalloon(int variant)
     return looks;
 }
 
-Clip rejoicing(Art const& look)
+Clip rejoicing(const Art& look)
 {
     Clip clip;
     clip.add(looping(look, motion::squash(0.04, 16).wait(14)));
@@ -143,17 +143,17 @@ Clip rejoicing(Art const& look)
     return clip;
 }
 
-Clip watered(Looks const& looks, double scale)
+Clip watered(const Looks& looks, double scale)
 {
-    auto const can = withRim(withMainColor(picture("watering-can", 160 * scale, Facing::Left), palette::sky), 5);
+    const auto can = withRim(withMainColor(picture("watering-can", 160 * scale, Facing::Left), palette::sky), 5);
     Steps steps(looks.back().bounds());
     steps.become(looks.front(), 1);
     for (size_t index = 1; index < looks.size(); ++index) {
-        auto const span = steps.step(pouringFrames);
+        const auto span = steps.step(pouringFrames);
 
         steps.addDuring(span, pouring(can, can.bounds().at(0, 0.3), withRim(picture("raindrop", 26), 2), 120 * scale))
             .at(30 * scale, -250 * scale);
-        bool const isLast = index + 1 == looks.size();
+        const bool isLast = index + 1 == looks.size();
         steps.become(isLast ? Symbol(rejoicing(looks[index])) : looks[index], span.end - 7);
     }
     return steps.clip();
@@ -165,10 +165,10 @@ struct Plot {
     Subject subject;
     Backdrop backdrop;
     int count;
-    /// For trees.
+    // For trees.
     Names fruit;
-    /// Who looks on: a child dressed for a role and a pet, or before a row of more than two things, two pets.
-    std::array<char const*, 2> onlookers;
+    // Who looks on: a child dressed for a role and a pet, or before a row of more than two things, two pets.
+    std::array<const char*, 2> onlookers;
 };
 
 std::vector<Plot> plots()
@@ -194,13 +194,13 @@ std::vector<Plot> plots()
 struct Growth {
     std::string name;
     Looks looks;
-    char const* instruction;
-    char const* sound;
+    const char* instruction;
+    const char* sound;
 };
 
-Growth growthOf(Plot const& plot, int index, int variant)
+Growth growthOf(const Plot& plot, int index, int variant)
 {
-    auto const number = std::to_string(variant);
+    const auto number = std::to_string(variant);
     switch (plot.subject) {
     case Subject::Flowers:
         return {"flower" + number, flower(variant), "tap_to_water", "splash"};
@@ -219,24 +219,24 @@ Growth growthOf(Plot const& plot, int index, int variant)
 Game makeGame(Level& level)
 {
     constexpr std::array scaleByCount{0.0, 1.15, 1.0, 1.0, 0.82};
-    auto const plot = level.cycle(plots());
-    double const scale = scaleByCount.at(plot.count);
-    bool const isPlant = plot.subject == Subject::Flowers || plot.subject == Subject::Trees;
+    const auto plot = level.cycle(plots());
+    const double scale = scaleByCount.at(plot.count);
+    const bool isPlant = plot.subject == Subject::Flowers || plot.subject == Subject::Trees;
 
     // A pale shape shows what each thing is to become.
-    auto const promise
+    const auto promise
         = plot.backdrop == Backdrop::Snow ? palette::sky.withAlpha(0.16) : palette::white.withAlpha(0.42);
 
     Scene scene;
     std::vector<Placed> things;
     Game game{.backdrop = plot.backdrop};
-    for (auto const place :
+    for (const auto place :
         row(plot.count, {0, plot.count > 2 ? 210 : 262}, std::min(plot.count == 2 ? 290 : 310, 930 / plot.count))) {
-        int const index = static_cast<int>(things.size());
+        const int index = static_cast<int>(things.size());
         auto growth = growthOf(plot, index, level.index + index);
         for (auto& look : growth.looks)
             look = look.scaled(scale);
-        auto const& grown = growth.looks.back();
+        const auto& grown = growth.looks.back();
         scene.add(groundShadow(190 * scale) + silhouette(grown, promise)).at(place);
         things.push_back({isPlant ? watered(growth.looks, scale) : stepwise(growth.looks, rejoicing(grown)), place});
         game.instruction = growth.instruction;
@@ -245,9 +245,9 @@ Game makeGame(Level& level)
         if (index < 2)
             game.tile += grown.moved({index * grown.width(), 0});
     }
-    auto const [left, right] = plot.onlookers;
+    const auto [left, right] = plot.onlookers;
     if (plot.count <= 2) {
-        double const x = plot.count == 1 ? 320 : 384;
+        const double x = plot.count == 1 ? 320 : 384;
         things.front().addOnlooker(Onlooker::ofChild(level.index, left, 0.86 - 0.11 * plot.count).at({-x, 250}));
         things.back().addOnlooker(Onlooker::ofPet(right, 0.7 - 0.11 * plot.count).at({x, 225}));
     } else {

@@ -7,19 +7,19 @@ namespace content {
 
 namespace {
 
-Rect touchBoxOf(Clip const& thing)
+Rect touchBoxOf(const Clip& thing)
 {
-    return std::ranges::find_if(thing.children(), [](auto const& child) {
+    return std::ranges::find_if(thing.children(), [](const auto& child) {
         return child.traits().leastSize > 0;
     })->bounds();
 }
 
-/// Back and Next go once the taps are one fewer than the last thing's labels. That is to be the game's last tap.
+// Back and Next go once the taps are one fewer than the last thing's labels. That is to be the game's last tap.
 void labelForEveryTap(std::vector<Placed>& things)
 {
     size_t taps = 0;
-    for (auto const& thing : things)
-        taps += std::ranges::count(thing.clip.traits().labels, "tap", &std::pair<int const, std::string>::second);
+    for (const auto& thing : things)
+        taps += std::ranges::count(thing.clip.traits().labels, "tap", &std::pair<const int, std::string>::second);
     auto& last = things.back().clip;
     for (int frame = 2; taps > 0 && last.traits().labels.size() <= taps; ++frame) {
         if (!last.traits().labels.contains(frame))
@@ -29,7 +29,7 @@ void labelForEveryTap(std::vector<Placed>& things)
 
 }
 
-Steps::Steps(Rect const& touchBox)
+Steps::Steps(const Rect& touchBox)
     : m_touchBox(touchBox)
 {
 }
@@ -56,20 +56,20 @@ Clip Steps::clip() const
     Clip clip;
     clip.add(fill(rect(m_touchBox), palette::clear)).touchTarget();
     for (size_t index = 0; index < m_looks.size(); ++index) {
-        auto const& [frame, look] = m_looks[index];
-        int const last = index + 1 < m_looks.size() ? m_looks[index + 1].first - 1 : 0;
+        const auto& [frame, look] = m_looks[index];
+        const int last = index + 1 < m_looks.size() ? m_looks[index + 1].first - 1 : 0;
         clip.add(index == 0 ? look : playingOnce(look, motion::squash(0.1, 10))).during(frame, last).untouchable();
     }
-    for (auto const& extra : m_extras.children())
+    for (const auto& extra : m_extras.children())
         (clip.add(extra.symbol()) = extra).untouchable();
     for (int frame : m_taps)
         clip.label(frame, "tap");
     return clip.lasts(m_end).stopAt(1).solid();
 }
 
-Clip stepwise(std::vector<Art> const& looks, Symbol finished)
+Clip stepwise(const std::vector<Art>& looks, Symbol finished)
 {
-    auto const box = looks.back().bounds();
+    const auto box = looks.back().bounds();
     Clip clip;
     clip.add(looks.front()).on(1);
     int frame = 1;
@@ -86,12 +86,12 @@ Clip stepwise(std::vector<Art> const& looks, Symbol finished)
     return clip.stopAt(1).solid();
 }
 
-Clip pouring(Art const& vessel, Point spout, Art const& bit, double drop)
+Clip pouring(const Art& vessel, Point spout, const Art& bit, double drop)
 {
     constexpr int bits = 9;
     Clip clip;
     for (int index = 0; index < bits; ++index) {
-        int const start = 4 + index;
+        const int start = 4 + index;
         clip.add(bit)
             .during(start, start + 7)
             .play(motion::slideBy({(index * 2 % 5 - 2) * 13, drop}, 7, Ease::In), start);
@@ -104,15 +104,15 @@ Clip pouring(Art const& vessel, Point spout, Art const& bit, double drop)
     return clip.stopAtEnd();
 }
 
-void Placed::addOnlooker(Onlooker const& onlooker)
+void Placed::addOnlooker(const Onlooker& onlooker)
 {
     onlooker.at(onlooker.feet - place).addTo(clip, clip.frames());
 }
 
-void addFrontRow(std::vector<Placed>& things, Onlooker const& left, Onlooker const& right)
+void addFrontRow(std::vector<Placed>& things, const Onlooker& left, const Onlooker& right)
 {
     constexpr double floorLine = 335;
-    double const gap = between(things[0].place, things[1].place).x;
+    const double gap = between(things[0].place, things[1].place).x;
     // Each belongs to the later of its two neighbours, and so is drawn above both.
     things[1].addOnlooker(left.at({gap, floorLine}));
     things.back().addOnlooker(right.at({-gap, floorLine}));
@@ -122,7 +122,7 @@ Game progressGame(Scene scene, std::vector<Placed> things, Game game)
 {
     labelForEveryTap(things);
     for (auto& [clip, place] : things) {
-        auto const box = touchBoxOf(clip);
+        const auto box = touchBoxOf(clip);
         clip.add(confetti(box.height * 0.8)).from(clip.frames()).at(box.at(0.5, 0.3)).untouchable();
         scene.add(fmt::format("obj{}", ++game.n), clip).at(place);
     }

@@ -13,8 +13,8 @@ namespace {
 using namespace sketch;
 
 struct Delivery {
-    /// Empty for the usual name.
-    char const* movie;
+    // Empty for the usual name.
+    const char* movie;
     Names goods;
     Color color;
 };
@@ -44,14 +44,14 @@ constexpr int framesBetweenGoods = 5;
 
 Art shelfFor(double width, Color color)
 {
-    Rect const back{-width / 2, shelfTop - 185, width, 195};
+    const Rect back{-width / 2, shelfTop - 185, width, 195};
     return box(back.grown(14), color, 26) + box(back, color.lighter(0.82), 16)
         + raised(roundedRect({back.x - 26, shelfTop, width + 52, 24}, 10), color.lighter(0.2));
 }
 
 void addFlaps(Clip& inner)
 {
-    auto const flap = box({-carton.width / 2, -26, carton.width / 2, 30}, cardboard.lighter(0.12), 7);
+    const auto flap = box({-carton.width / 2, -26, carton.width / 2, 30}, cardboard.lighter(0.12), 7);
     for (double side : {-1, 1}) {
         inner.add(flap.scaled(side, 1))
             .at(side * carton.right(), carton.top())
@@ -59,11 +59,11 @@ void addFlaps(Clip& inner)
     }
 }
 
-void addGoods(Clip& inner, Art const& goods, Point onShelf, int index, int count)
+void addGoods(Clip& inner, const Art& goods, Point onShelf, int index, int count)
 {
-    Point const packed{(index - (count - 1) / 2.0) * 230 / (count - 1), carton.top() + 190};
-    Point const peeking{0, goods.height() * 0.25 - 190 - index % 2 * 14};
-    int const start = flapsOpen + 1 + index * framesBetweenGoods;
+    const Point packed{(index - (count - 1) / 2.0) * 230 / (count - 1), carton.top() + 190};
+    const Point peeking{0, goods.height() * 0.25 - 190 - index % 2 * 14};
+    const int start = flapsOpen + 1 + index * framesBetweenGoods;
     inner.add(goods)
         .during(tapeOff + 1, start)
         .at(packed)
@@ -79,14 +79,14 @@ void addGoods(Clip& inner, Art const& goods, Point onShelf, int index, int count
 
 Game makeGame(Level& level)
 {
-    auto const delivery = level.cycle(deliveries());
-    int const count = static_cast<int>(delivery.goods.size());
-    double const step = std::min(190.0, 840.0 / count);
-    auto const places = row(count, {0, shelfTop}, step);
+    const auto delivery = level.cycle(deliveries());
+    const int count = static_cast<int>(delivery.goods.size());
+    const double step = std::min(190.0, 840.0 / count);
+    const auto places = row(count, {0, shelfTop}, step);
 
-    auto const front = box(carton, cardboard, 12) + box({carton.x, -34, carton.width, 16}, delivery.color)
+    const auto front = box(carton, cardboard, 12) + box({carton.x, -34, carton.width, 16}, delivery.color)
         + pictureCard(picture(delivery.goods.front()), {136, 124}, palette::white, delivery.color).moved({0, -104});
-    auto const tape = box({-36, -28, 72, 72}, delivery.color, 6) + box({-110, -32, 220, 16}, delivery.color, 6);
+    const auto tape = box({-36, -28, 72, 72}, delivery.color, 6) + box({-110, -32, 220, 16}, delivery.color, 6);
 
     constexpr std::array customers{"bear", "panda", "fox", "rabbit", "cat", "monkey", "pig", "koala"};
     Clip inner;
@@ -95,7 +95,7 @@ Game makeGame(Level& level)
     auto shelf = shelfFor(count * step + 20, delivery.color);
     addFlaps(inner);
     for (int index = 0; index < count; ++index) {
-        auto const goods = picture(delivery.goods[index], step * 0.84).standingOn({});
+        const auto goods = picture(delivery.goods[index], step * 0.84).standingOn({});
         shelf += silhouette(goods, delivery.color.withAlpha(0.2)).moved(places[index]);
         addGoods(inner, goods, places[index], index, count);
     }

@@ -16,12 +16,12 @@ using namespace sketch;
 using enum Backdrop;
 
 struct Hatchling {
-    char const* name;
+    const char* name;
     Backdrop backdrop;
     Nest nest;
     Color shell;
-    char const* call;
-    /// The role of one child, or two pets.
+    const char* call;
+    // The role of one child, or two pets.
     Names onlookers;
 };
 
@@ -55,7 +55,7 @@ std::vector<Hatchling> hatchlings()
     };
 }
 
-/// Eggs are drawn in one shape, and then stretched: as a hen lays it, round, and slim.
+// Eggs are drawn in one shape, and then stretched: as a hen lays it, round, and slim.
 constexpr std::array<Size, 3> stretches{{{1, 1}, {1.14, 0.88}, {0.88, 1.06}}};
 
 constexpr double waist = -205;
@@ -67,7 +67,7 @@ Path eggShape()
                    "C-165 -270 -92 -420 0 -420 z");
 }
 
-/// The line along which the shell parts, from left to right.
+// The line along which the shell parts, from left to right.
 std::vector<Point> seam()
 {
     std::vector<Point> points;
@@ -83,60 +83,60 @@ Path aboveSeam()
     return polygon(corners);
 }
 
-Art shellOf(Hatchling const& hatchling, Pattern pattern, bool isPale)
+Art shellOf(const Hatchling& hatchling, Pattern pattern, bool isPale)
 {
-    auto const strong = hatchling.shell;
-    auto const egg = eggShape();
-    auto const paint = isPale ? patterned(egg, pattern, strong.lighter(0.8), strong.lighter(0.1))
+    const auto strong = hatchling.shell;
+    const auto egg = eggShape();
+    const auto paint = isPale ? patterned(egg, pattern, strong.lighter(0.8), strong.lighter(0.1))
                               : patterned(egg, pattern, strong, strong.lighter(0.65));
     return paint + fill(subtract(egg, egg.moved({-26, -20})), palette::ink.withAlpha(0.1))
         + fill(ellipse({34, 84}).turned(28).moved({-72, -325}), palette::white.withAlpha(0.6));
 }
 
-/// `share` runs from 0, for none, to 1, for all the way round.
+// `share` runs from 0, for none, to 1, for all the way round.
 Art cracks(double share)
 {
-    auto const points = seam();
+    const auto points = seam();
     auto lines = stretch(polyline(points), 0.5 - share / 2, 0.5 + share / 2);
     for (int index : {4, 3, 5, 2, 6}) {
-        double const reach = share * 170 - std::abs(points[index].x);
-        double const way = index % 2 ? 1 : -1;
-        auto const twig = polyline({{0, 0}, {14, 26 * way}, {-8, 48 * way}, {10, 78 * way}}).moved(points[index]);
+        const double reach = share * 170 - std::abs(points[index].x);
+        const double way = index % 2 ? 1 : -1;
+        const auto twig = polyline({{0, 0}, {14, 26 * way}, {-8, 48 * way}, {10, 78 * way}}).moved(points[index]);
         if (reach > 20)
             lines.add(stretch(twig, 0, std::min(reach / 130, 1.0)));
     }
     return fill(intersect(thicken(lines, 8), eggShape()), crackColor);
 }
 
-/// The lid is ajar, and two eyes look out.
-Art peeking(Art const& top, Art const& bottom)
+// The lid is ajar, and two eyes look out.
+Art peeking(const Art& top, const Art& bottom)
 {
-    auto const eye = disc({36, waist - 26}, 21, palette::white) + disc({33, waist - 23}, 11, palette::ink);
+    const auto eye = disc({36, waist - 26}, 21, palette::white) + disc({33, waist - 23}, 11, palette::ink);
     return box(Rect::around({0, waist - 24}, {286, 110}), crackColor, 30) + bottom + top.moved({0, -70})
         + mirrored(eye.moved({6, -6}));
 }
 
-/// The far side of the lower half, seen from within.
+// The far side of the lower half, seen from within.
 Art inside(Color shell)
 {
     return fill(intersect(eggShape(), subtract(eggShape(), aboveSeam()).moved({21, -24})),
         shell.mixed(palette::wood, 0.6).lighter(0.4));
 }
 
-Clip jolted(Art const& egg, Color shell)
+Clip jolted(const Art& egg, Color shell)
 {
-    auto const chip = fill(roundedPolygon({{-13, 9}, {0, -15}, {15, 11}}, 3), shell);
+    const auto chip = fill(roundedPolygon({{-13, 9}, {0, -15}, {15, 11}}, 3), shell);
     Clip clip;
     clip.add(wobbling(egg)).play(motion::wiggle(9, 12));
     clip.add(burst(250, {chip, tinted(chip.turned(50), palette::white, 0.6)}, 8)).at(0, waist);
     return clip.stopAtEnd();
 }
 
-/// Their feet are in the egg's units. `side` is where a child stands: -1 is left and 1 is right.
-std::vector<Onlooker> onlookersOf(Hatchling const& hatchling, double side, int variant)
+// Their feet are in the egg's units. `side` is where a child stands: -1 is left and 1 is right.
+std::vector<Onlooker> onlookersOf(const Hatchling& hatchling, double side, int variant)
 {
-    auto const& names = hatchling.onlookers;
-    double const level = hatchling.nest == Nest::Branch ? 10 : -16;
+    const auto& names = hatchling.onlookers;
+    const double level = hatchling.nest == Nest::Branch ? 10 : -16;
     if (names.size() == 1)
         return {visitor(variant, names.front(), 0.8).at({side * 430, level})};
     return {
@@ -145,27 +145,27 @@ std::vector<Onlooker> onlookersOf(Hatchling const& hatchling, double side, int v
 
 Game makeGame(Level& level)
 {
-    auto const hatchling = level.cycle(hatchlings());
-    int const taps = level.ramp(3, 7);
-    int const burstFrame = taps + 1;
-    double const side = level.index % 2 ? 1 : -1;
-    auto const stretch = stretches[(level.index + level.lap(stretches)) % stretches.size()];
-    auto const stretched = [&](Art const& art) { return art.scaled(stretch.width, stretch.height); };
-    auto const shell = shellOf(hatchling, level.cycle(allPatterns), (level.index + level.lap(allPatterns)) % 3 == 2);
-    auto const top = clipped(shell, aboveSeam());
-    auto const bottom = clipped(shell, subtract(eggShape(), aboveSeam()));
-    auto const baby = picture(hatchling.name, 280, side < 0 ? Facing::Left : Facing::Right);
-    Point const seat{0, waist * stretch.height + baby.height() * 0.2};
+    const auto hatchling = level.cycle(hatchlings());
+    const int taps = level.ramp(3, 7);
+    const int burstFrame = taps + 1;
+    const double side = level.index % 2 ? 1 : -1;
+    const auto stretch = stretches[(level.index + level.lap(stretches)) % stretches.size()];
+    const auto stretched = [&](const Art& art) { return art.scaled(stretch.width, stretch.height); };
+    const auto shell = shellOf(hatchling, level.cycle(allPatterns), (level.index + level.lap(allPatterns)) % 3 == 2);
+    const auto top = clipped(shell, aboveSeam());
+    const auto bottom = clipped(shell, subtract(eggShape(), aboveSeam()));
+    const auto baby = picture(hatchling.name, 280, side < 0 ? Facing::Left : Facing::Right);
+    const Point seat{0, waist * stretch.height + baby.height() * 0.2};
 
     Clip inner;
-    for (auto const& onlooker : onlookersOf(hatchling, side, level.index)) {
+    for (const auto& onlooker : onlookersOf(hatchling, side, level.index)) {
         if (hatchling.nest == Nest::LilyPad)
             inner.add(oval(onlooker.feet, {230, 64}, palette::leaf.darker(0.1)));
         onlooker.addTo(inner, burstFrame);
     }
     inner.add(arriving(stretched(shell))).on(1);
     for (int tap = 1; tap < taps; ++tap) {
-        auto const look = tap == taps - 1 ? peeking(top, bottom) : shell + cracks(tap / (taps - 1.6));
+        const auto look = tap == taps - 1 ? peeking(top, bottom) : shell + cracks(tap / (taps - 1.6));
         inner.add(jolted(stretched(look), hatchling.shell)).during(tap + 1, tap == taps - 1 ? burstFrame : tap + 1);
     }
     inner.add(stretched(inside(hatchling.shell))).from(burstFrame + 1);
@@ -174,8 +174,8 @@ Game makeGame(Level& level)
     addFlyingLid(inner, stretched(top), burstFrame, -side);
     inner.stopAt(1).label(burstFrame, "burst");
 
-    auto const nest = nestOf(hatchling.nest, level.random);
-    bool const isOnLowGround = hatchling.backdrop == Sea || hatchling.backdrop == Space;
+    const auto nest = nestOf(hatchling.nest, level.random);
+    const bool isOnLowGround = hatchling.backdrop == Sea || hatchling.backdrop == Space;
     Game game{
         .className = "SurpriseEgg",
         .instruction = "crack_egg",

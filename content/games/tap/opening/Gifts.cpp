@@ -18,12 +18,12 @@ using namespace sketch;
 using enum Backdrop;
 
 struct Present {
-    char const* toy;
-    char const* sound;
+    const char* toy;
+    const char* sound;
     Backdrop backdrop;
-    /// Whom it is for: a child dressed for a role, or else a pet.
+    // Whom it is for: a child dressed for a role, or else a pet.
     std::string_view role;
-    char const* pet = "";
+    const char* pet = "";
 };
 
 constexpr std::array<Present, 23> presents{{
@@ -62,10 +62,10 @@ constexpr std::array<Wrap, 5> wraps{{{palette::coral, palette::sun, palette::sky
     {palette::sky, palette::coral, palette::orange}, {palette::violet, palette::sun, palette::pink},
     {palette::leaf, palette::red, palette::violet}, {palette::orange, palette::violet, palette::coral}}};
 
-/// The outlines of a box and of its lid, standing on the origin.
+// The outlines of a box and of its lid, standing on the origin.
 struct BoxShape {
-    char const* body;
-    char const* lid;
+    const char* body;
+    const char* lid;
 };
 
 constexpr BoxShape cube{"M-160 -240 H160 V0 H-160 z", "M-180 -300 H180 V-232 H-180 z"};
@@ -78,23 +78,23 @@ constexpr BoxShape sweetheart{"M-205 -215 C-185 -120 -80 -40 -30 0 H30 C80 -40 1
 constexpr BoxShape chest{"M-195 -195 H195 V0 H-195 z", "M-205 -187 C-205 -370 205 -370 205 -187 z"};
 constexpr std::array boxShapes{cube, ball, flat, house, tub, sweetheart, chest};
 
-/// What one tap takes off, in the parts that fly away.
+// What one tap takes off, in the parts that fly away.
 using Wrapping = std::vector<Art>;
 
 struct Gift {
     Art box;
-    /// What shows of the box once the lid is off.
+    // What shows of the box once the lid is off.
     Art lining;
     Art lid;
-    /// The outermost first.
+    // The outermost first.
     std::vector<Wrapping> wrappings;
 
-    /// As it looks once that many wrappings are off.
+    // As it looks once that many wrappings are off.
     Art wrapped(int removed = 0) const
     {
         auto all = box + lid;
         for (int index = static_cast<int>(wrappings.size()) - 1; index >= removed; --index) {
-            for (auto const& part : wrappings[index])
+            for (const auto& part : wrappings[index])
                 all += part;
         }
         return all;
@@ -103,38 +103,38 @@ struct Gift {
 
 Art bow(Color color)
 {
-    auto const loop = shape("M0 -12 C30 -110 135 -120 128 -50 C124 -2 50 4 0 -12 z", color)
+    const auto loop = shape("M0 -12 C30 -110 135 -120 128 -50 C124 -2 50 4 0 -12 z", color)
         + shape("M16 -18 C44 -66 92 -76 90 -48 C86 -26 50 -18 16 -18 z", color.darker(0.2));
-    auto const tail = shape("M-4 -14 L58 72 L68 42 L100 44 L26 -22 z", color.darker(0.1));
+    const auto tail = shape("M-4 -14 L58 72 L68 42 L100 44 L26 -22 z", color.darker(0.1));
     return mirrored(tail + loop) + box({-27, -46, 54, 52}, color.lighter(0.2), 18);
 }
 
-Wrapping tornInTwo(Art const& paper, Halves halves)
+Wrapping tornInTwo(const Art& paper, Halves halves)
 {
     // Each half reaches a little under the other, so that no seam shows before the tear.
-    auto const parts = cutHalves(paper, halves, CutEdge::Zigzag);
+    const auto parts = cutHalves(paper, halves, CutEdge::Zigzag);
     return {clipped(paper, grow(parts[0].outline, 2)), parts[1].art};
 }
 
-Art liningOf(Rect const& body, Wrap const& wrap)
+Art liningOf(const Rect& body, const Wrap& wrap)
 {
     Art tissue;
-    for (int index = 0; auto const place : row(5, body.at(0.5, 0), body.width / 5.8))
+    for (int index = 0; const auto place : row(5, body.at(0.5, 0), body.width / 5.8))
         tissue += oval(place, {body.width / 3.8, 84}, wrap.ribbon.lighter(index++ % 2 ? 0.45 : 0.7));
     return tissue;
 }
 
-Gift giftOf(BoxShape const& form, Wrap const& wrap, Pattern pattern, int steps)
+Gift giftOf(const BoxShape& form, const Wrap& wrap, Pattern pattern, int steps)
 {
-    auto const body = soften(svgPath(form.body), 14);
-    auto const lid = soften(svgPath(form.lid), 14);
-    auto const outline = grow(unite(body, lid), 2);
-    auto const lidShade = fill(intersect(subtract(lid.moved({0, 14}), lid), body), palette::ink.withAlpha(0.14));
-    auto const band = [&](Rect const& strip) {
+    const auto body = soften(svgPath(form.body), 14);
+    const auto lid = soften(svgPath(form.lid), 14);
+    const auto outline = grow(unite(body, lid), 2);
+    const auto lidShade = fill(intersect(subtract(lid.moved({0, 14}), lid), body), palette::ink.withAlpha(0.14));
+    const auto band = [&](const Rect& strip) {
         return clipped(box(strip, wrap.ribbon) + box(strip.grown(-17), wrap.ribbon.lighter(0.3)), grow(outline, 3));
     };
-    Wrapping const ribbon{band(Rect::around(body.bounds().centre(), {600, 50})), band(Rect::around({}, {54, 900}))};
-    auto const knot = bow(wrap.ribbon).moved({0, intersect(lid, rect(Size{4, 900})).bounds().top()});
+    const Wrapping ribbon{band(Rect::around(body.bounds().centre(), {600, 50})), band(Rect::around({}, {54, 900}))};
+    const auto knot = bow(wrap.ribbon).moved({0, intersect(lid, rect(Size{4, 900})).bounds().top()});
 
     Gift gift{
         .box = fill(body, wrap.box) + plumpStar(56, palette::cream).moved(body.bounds().centre()),
@@ -145,22 +145,22 @@ Gift giftOf(BoxShape const& form, Wrap const& wrap, Pattern pattern, int steps)
         gift.wrappings = {{knot}, ribbon};
     else
         gift.wrappings = {{ribbon[0], ribbon[1], knot}};
-    auto const paper = patterned(outline, pattern, wrap.paper, wrap.paper.lighter(0.6));
+    const auto paper = patterned(outline, pattern, wrap.paper, wrap.paper.lighter(0.6));
     gift.wrappings.push_back(tornInTwo(paper + lidShade, Halves::LeftAndRight));
     if (steps >= 4) {
-        auto const tissue = patterned(outline, Pattern::Dots, palette::cream, wrap.ribbon.lighter(0.45));
+        const auto tissue = patterned(outline, Pattern::Dots, palette::cream, wrap.ribbon.lighter(0.45));
         gift.wrappings.push_back(tornInTwo(tissue + lidShade, Halves::TopAndBottom));
     }
     return gift;
 }
 
-void addFlyingWrapping(Clip& inner, Wrapping const& parts, int step)
+void addFlyingWrapping(Clip& inner, const Wrapping& parts, int step)
 {
-    Rests const rests;
-    int const start = rests.before(step);
+    const Rests rests;
+    const int start = rests.before(step);
     double side = step % 2 ? -1 : 1;
-    for (auto const& part : parts) {
-        auto const middle = part.bounds().centre();
+    for (const auto& part : parts) {
+        const auto middle = part.bounds().centre();
         side = std::abs(middle.x) > 20 ? std::copysign(1, middle.x) : -side;
         inner.add(part.centred())
             .during(start + 1, start + rests.stepLength())
@@ -169,13 +169,13 @@ void addFlyingWrapping(Clip& inner, Wrapping const& parts, int step)
     }
 }
 
-/// The gift stands off the middle, to leave room on one `side`: -1 is left and 1 is right.
-Opening unwrapping(Gift const& gift, Art const& toy, double side, std::optional<Onlooker> const& receiver = {})
+// The gift stands off the middle, to leave room on one `side`: -1 is left and 1 is right.
+Opening unwrapping(const Gift& gift, const Art& toy, double side, const std::optional<Onlooker>& receiver = {})
 {
-    Rests const rests;
-    int const steps = static_cast<int>(gift.wrappings.size());
+    const Rests rests;
+    const int steps = static_cast<int>(gift.wrappings.size());
     Clip inner;
-    int const burstFrame = rests.label(inner, steps);
+    const int burstFrame = rests.label(inner, steps);
     if (receiver) {
         auto& waiting = receiver->at({side * 450, -30}).addTo(inner, burstFrame + 1);
         for (int step = 0; step < steps; ++step)
@@ -184,7 +184,7 @@ Opening unwrapping(Gift const& gift, Art const& toy, double side, std::optional<
 
     inner.add(arriving(gift.wrapped())).during(1, rests.first);
     for (int step = 0; step < steps; ++step) {
-        int const start = rests.before(step);
+        const int start = rests.before(step);
         inner.add(wobbling(gift.wrapped(step + 1)))
             .during(start + 1, rests.before(step + 1))
             .play(motion::squash(0.08, 10), start);
@@ -201,9 +201,9 @@ Opening unwrapping(Gift const& gift, Art const& toy, double side, std::optional<
         .shadow = shadowUnder(gift.box)};
 }
 
-Game giftGame(Gift const& gift, Present const& present)
+Game giftGame(const Gift& gift, const Present& present)
 {
-    auto const toy = withRim(picture(present.toy, 104), 4);
+    const auto toy = withRim(picture(present.toy, 104), 4);
     return {
         .className = "GiftBox",
         .instruction = "open_gift",
@@ -216,9 +216,9 @@ Game giftGame(Gift const& gift, Present const& present)
 
 Game makeGame(Level& level)
 {
-    auto const present = level.cycle(presents);
-    auto const gift = giftOf(level.cycle(boxShapes), level.cycle(wraps), level.cycle(allPatterns), level.ramp(2, 4));
-    auto const receiver = present.role.empty() ? Onlooker::partyGuest(present.pet, 0.8)
+    const auto present = level.cycle(presents);
+    const auto gift = giftOf(level.cycle(boxShapes), level.cycle(wraps), level.cycle(allPatterns), level.ramp(2, 4));
+    const auto receiver = present.role.empty() ? Onlooker::partyGuest(present.pet, 0.8)
                                                : Onlooker::ofChild(level.index, present.role, 0.88);
     auto game = giftGame(gift, present);
     setOpening(game, unwrapping(gift, picture(present.toy, 300), level.index % 3 == 1 ? 1 : -1, receiver));
@@ -229,8 +229,8 @@ Game makePuppyGame(Level&)
 {
     constexpr Point seat{-440, -10};
     constexpr double puppyScale = 0.9;
-    Present const bone{"bone", "cheer", Playroom, ""};
-    auto const gift = giftOf(house, wraps[1], Pattern::Hearts, 2);
+    const Present bone{"bone", "cheer", Playroom, ""};
+    const auto gift = giftOf(house, wraps[1], Pattern::Hearts, 2);
     auto opening = unwrapping(gift, picture(bone.toy, 260), -1);
     opening.dog.emplace().add(puppy().idle()).at(seat).scaled(puppyScale);
     opening.behind = groundShadow(300).moved(seat);

@@ -17,13 +17,13 @@ namespace {
 using namespace sketch;
 
 struct Crop {
-    char const* name;
-    /// Hangs down from the origin.
-    char const* outline;
+    const char* name;
+    // Hangs down from the origin.
+    const char* outline;
     Color top;
     Color tip;
-    char const* helper;
-    char const* call;
+    const char* helper;
+    const char* call;
 };
 
 constexpr auto tapering = "M0 -14 C50 -14 70 6 66 44 C60 110 24 200 8 226 Q0 236 -8 226 C-24 200 -60 110 -66 44 "
@@ -51,25 +51,25 @@ constexpr double soilLine = 96;
 constexpr Color soil = rgb(0x94613f);
 constexpr Point basketFoot{300, 8};
 
-Art plantOf(Crop const& crop)
+Art plantOf(const Crop& crop)
 {
-    auto const leaf = [](Color color) {
+    const auto leaf = [](Color color) {
         return shape("M0 0 C-12 -50 -48 -90 -34 -136 Q-22 -172 0 -180 Q22 -172 34 -136 C48 -90 12 -50 0 0 z", color)
             + stroke("M0 -6 V-140", color.lighter(0.3), 6);
     };
-    auto const dark = leaf(rgb(0x23964f));
-    auto const cheek = disc({25, 56}, 8, palette::ink) + oval({41, 76}, {20, 13}, palette::red.withAlpha(0.3));
+    const auto dark = leaf(rgb(0x23964f));
+    const auto cheek = disc({25, 56}, 8, palette::ink) + oval({41, 76}, {20, 13}, palette::red.withAlpha(0.3));
     return mirrored(dark.scaled(0.88).turned(36)) + leaf(rgb(0x2fb05c))
         + shape(crop.outline, linearGradient({0, 50}, crop.top, {0, 180}, crop.tip)) + mirrored(cheek)
         + stroke("M-15 76 q15 18 30 0", palette::ink, 6);
 }
 
-Art bedOf(Crop const& crop, Random& random)
+Art bedOf(const Crop& crop, Random& random)
 {
     constexpr double half = widestStage / 2;
     auto bed = box({-half, 0, widestStage, stageHeight / 2 - soilLine}, soil);
     for (int stone = 0; stone < 46; ++stone) {
-        Point const place{-half + 24 + stone * 37, random.real(50, 240)};
+        const Point place{-half + 24 + stone * 37, random.real(50, 240)};
         bed += oval(place, Size{26, 16} * random.real(0.5, 1.3), stone % 2 ? soil.lighter(0.16) : soil.darker(0.14));
     }
     bed += repeated(oval({-half + 32, 4}, {64, 34}, soil.lighter(0.12)), 35, {(widestStage - 64) / 34, 0});
@@ -78,13 +78,13 @@ Art bedOf(Crop const& crop, Random& random)
     return bed + picture("worm", 90).moved({-250, 160}) + shape(crop.outline, soil.darker(0.35)).moved({0, 6});
 }
 
-/// It strains, slips back a little, and ends that much higher.
+// It strains, slips back a little, and ends that much higher.
 Motion tug(double from, double to, int frames)
 {
-    int const strains = frames > 20 ? 3 : 1;
+    const int strains = frames > 20 ? 3 : 1;
     Motion motion({.at = {0, -from}});
     for (int strain = 1; strain <= strains; ++strain) {
-        double const height = std::lerp(from, to, 1.0 * strain / strains);
+        const double height = std::lerp(from, to, 1.0 * strain / strains);
         motion.to(4, {.at = {0, -height - 18}, .scaleY = 1.06, .turn = -7})
             .to(4, {.at = {0, -height - 10}, .turn = 7})
             .to(5, {.at = {0, -height}});
@@ -96,22 +96,22 @@ Game makeGame(Level& level)
 {
     constexpr double wholeRise = 130;
     constexpr int flight = 22;
-    auto const crop = level.cycle(crops);
-    bool const isCarrot = level.index == 0;
-    auto const rests = isCarrot ? Rests{1, 100} : Rests{};
-    int const steps = level.ramp(2, 4);
-    auto const plant = plantOf(crop);
-    auto const hamper = basket({250, 150}).moved(basketFoot - Point{0, 75});
-    Point const helperFoot{-290, 0};
+    const auto crop = level.cycle(crops);
+    const bool isCarrot = level.index == 0;
+    const auto rests = isCarrot ? Rests{1, 100} : Rests{};
+    const int steps = level.ramp(2, 4);
+    const auto plant = plantOf(crop);
+    const auto hamper = basket({250, 150}).moved(basketFoot - Point{0, 75});
+    const Point helperFoot{-290, 0};
 
     Clip inner;
-    int const burstFrame = rests.label(inner, steps);
-    int const landed = burstFrame + flight;
+    const int burstFrame = rests.label(inner, steps);
+    const int landed = burstFrame + flight;
     auto& watching = Onlooker::ofPet(crop.helper, 0.66).at(helperFoot).addTo(inner, burstFrame + 1);
     inner.add(hamper.back);
     auto& rooted = inner.add(looping(plant, motion::wiggle(3, 16).delayed(30))).during(1, burstFrame);
     for (int step = 0; step < steps; ++step) {
-        int const start = rests.before(step);
+        const int start = rests.before(step);
         rooted.play(tug(wholeRise * step / steps, wholeRise * (step + 1) / steps, rests.stepLength()), start);
         watching.play(motion::bounce(36, 12), start);
         inner.add(burst(170, {disc({}, 12, soil.darker()), disc({}, 8, soil.lighter())}))

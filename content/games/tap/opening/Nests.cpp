@@ -15,7 +15,7 @@ using namespace sketch;
 constexpr Color straw = rgb(0xd9a05b);
 constexpr Color green = rgb(0x2fa85a);
 
-Container enclosing(Art const& back, Art const& front)
+Container enclosing(const Art& back, const Art& front)
 {
     return {back, front, {}, {}};
 }
@@ -29,34 +29,34 @@ Art straws(Color color, double from, double to, Random& random)
 {
     Art twigs;
     for (double angle = from; angle < to; angle += 4) {
-        auto const along = polar(1, angle);
-        Point const place{along.x * random.real(185, 225), along.y * 34 + random.real(-34, 6)};
-        auto const twig = svgPath("M-36 0 q36 14 72 0").turned(random.real(-22, 22) - along.x * 25).moved(place);
+        const auto along = polar(1, angle);
+        const Point place{along.x * random.real(185, 225), along.y * 34 + random.real(-34, 6)};
+        const auto twig = svgPath("M-36 0 q36 14 72 0").turned(random.real(-22, 22) - along.x * 25).moved(place);
         twigs += line(twig, random.chance() ? color.lighter(0.35) : color.darker(0.14), 8);
     }
     return twigs;
 }
 
-Container woven(Color color, Art const& beneath, Random& random)
+Container woven(Color color, const Art& beneath, Random& random)
 {
-    auto const back = beneath + oval({0, -14}, {470, 110}, color.darker(0.3)) + straws(color, 180, 360, random);
-    auto const front = shape("M-240 -22 Q0 40 240 -22 Q232 62 0 64 Q-232 62 -240 -22 z", color)
+    const auto back = beneath + oval({0, -14}, {470, 110}, color.darker(0.3)) + straws(color, 180, 360, random);
+    const auto front = shape("M-240 -22 Q0 40 240 -22 Q232 62 0 64 Q-232 62 -240 -22 z", color)
         + straws(color, 0, 184, random).moved({0, 16});
     return enclosing(back, front);
 }
 
-/// It points right from the origin.
+// It points right from the origin.
 Art leaf(double length, Color color)
 {
     return (shape("M0 0 Q40 -34 100 0 Q40 34 0 0 z", color) + stroke("M6 0 H74", color.lighter(0.3), 2.5))
         .scaled(length / 100);
 }
 
-/// It reaches across the widest stage, so that an onlooker can sit on it on either side.
+// It reaches across the widest stage, so that an onlooker can sit on it on either side.
 Art bough()
 {
     Art leaves;
-    for (auto const place : row(8, {0, 44}, 240))
+    for (const auto place : row(8, {0, 44}, 240))
         leaves += (leaf(100, green).turned(50) + leaf(86, green.lighter(0.2)).turned(125)).moved(place);
     return leaves + stroke("M-1100 60 Q-450 6 0 44 Q450 6 1100 60", palette::brown, 46)
         + mirrored(stroke("M300 28 h70 M450 34 h110", palette::brown.darker(0.2), 6));
@@ -64,9 +64,9 @@ Art bough()
 
 Container wicker()
 {
-    auto const body = svgPath("M-222 -60 H222 Q214 62 130 64 H-130 Q-214 62 -222 -60 z");
-    auto const weave = repeated(stroke("M-250 -60 l124 124 M-250 64 l124 -124", straw.darker(0.16), 7), 9, {52, 0});
-    auto const cloth
+    const auto body = svgPath("M-222 -60 H222 Q214 62 130 64 H-130 Q-214 62 -222 -60 z");
+    const auto weave = repeated(stroke("M-250 -60 l124 124 M-250 64 l124 -124", straw.darker(0.16), 7), 9, {52, 0});
+    const auto cloth
         = repeated(disc({-180, -52}, 38, palette::white) + disc({-180, -36}, 8, palette::coral), 6, {72, 0});
     return enclosing(floorShadow() + oval({0, -72}, {440, 76}, straw.darker(0.3)),
         fill(body, straw) + clipped(weave, body) + clipped(cloth, rect({-240, -62, 480, 70}))
@@ -75,15 +75,15 @@ Container wicker()
 
 Container lilyPad()
 {
-    auto const pad = subtract(ellipse({0, 4}, {520, 140}), polygon({{70, 34}, {110, 90}, {200, 76}}));
+    const auto pad = subtract(ellipse({0, 4}, {520, 140}), polygon({{70, 34}, {110, 90}, {200, 76}}));
     return enclosing(line(ellipse({0, 14}, {590, 168}), palette::white.withAlpha(0.5), 6)
             + fill(pad.moved({0, 10}), green.darker(0.15)) + fill(pad, green.lighter(0.15)) + groundShadow(260),
         picture("water-lily", 130).standingOn({-185, 50}));
 }
 
-Container hollow(Color color, Art const& trimming)
+Container hollow(Color color, const Art& trimming)
 {
-    auto const rim = svgPath("M-270 40 Q-240 -40 -190 -36 Q0 14 190 -36 Q240 -40 270 40 Q0 104 -270 40 z");
+    const auto rim = svgPath("M-270 40 Q-240 -40 -190 -36 Q0 14 190 -36 Q240 -40 270 40 Q0 104 -270 40 z");
     return enclosing(oval({0, -22}, {470, 116}, color.darker(0.06)) + oval({0, -22}, {380, 76}, color.darker(0.24)),
         fill(rim.moved({0, 9}), color.darker(0.14)) + fill(rim, color) + trimming);
 }
@@ -92,9 +92,9 @@ Container stoneRing(Random& random)
 {
     Art back = floorShadow() + oval({0, -6}, {420, 90}, rgb(0x9b7a55));
     Art front;
-    for (auto const place : ring(14, {0, -4}, {205, 46})) {
-        auto const color = rgb(0xa59cb5).mixed(rgb(0xc99a78), random.real());
-        auto const size = Size{104, 70} * random.real(0.85, 1.1);
+    for (const auto place : ring(14, {0, -4}, {205, 46})) {
+        const auto color = rgb(0xa59cb5).mixed(rgb(0xc99a78), random.real());
+        const auto size = Size{104, 70} * random.real(0.85, 1.1);
         (place.y < -4 ? back : front) += oval(place + Point{0, 6}, size, color.darker(0.18)) + oval(place, size, color)
             + oval(place - Point{16, 14}, size * 0.3, color.lighter(0.35));
     }
@@ -103,19 +103,19 @@ Container stoneRing(Random& random)
 
 Container bedOfLeaves()
 {
-    auto const back = leaf(290, green.darker(0.15)).turned(-42) + leaf(290, green).turned(-16);
-    auto const front = leaf(240, green.lighter(0.2)).turned(2) + leaf(150, green.lighter(0.35)).turned(24);
+    const auto back = leaf(290, green.darker(0.15)).turned(-42) + leaf(290, green).turned(-16);
+    const auto front = leaf(240, green.lighter(0.2)).turned(2) + leaf(150, green.lighter(0.35)).turned(24);
     return enclosing(floorShadow() + mirrored(back).moved({0, 24}), mirrored(front).moved({0, 10}));
 }
 
 Container blossom()
 {
-    auto const petal = [](double length, double angle, Color color) {
+    const auto petal = [](double length, double angle, Color color) {
         return outlined(ellipse({length / 2, 0}, {length, length * 0.46}).turned(angle), color, color.lighter(0.5), 5);
     };
-    auto const back
+    const auto back
         = leaf(290, green).turned(4) + petal(280, -48, palette::pink.darker(0.08)) + petal(270, -20, palette::pink);
-    auto const front = mirrored(petal(200, -4, palette::pink.lighter(0.2)));
+    const auto front = mirrored(petal(200, -4, palette::pink.lighter(0.2)));
     return enclosing(floorShadow() + mirrored(back).moved({0, 20}),
         front.moved({0, 20}) + outlined(ellipse({0, 24}, {190, 90}), palette::pink.lighter(0.35), palette::white, 5));
 }

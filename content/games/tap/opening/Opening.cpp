@@ -11,13 +11,13 @@ namespace {
 
 constexpr int entryFrames = 16;
 
-Clip objectOf(Opening const& opening)
+Clip objectOf(const Opening& opening)
 {
     Clip object;
     if (!opening.shadow.isEmpty())
         object.add("shadow", opening.shadow);
     auto& inner = object.add("innerMostChild", opening.inner);
-    auto const pad = fill(rect(opening.touchBox), palette::clear);
+    const auto pad = fill(rect(opening.touchBox), palette::clear);
     if (opening.stepFrames) {
         inner.untouchable();
         object.add("hitarea", pad).touchTarget();
@@ -27,7 +27,7 @@ Clip objectOf(Opening const& opening)
     return object.solid();
 }
 
-/// The app sizes it by its first frame, which is a tenth of the stage high.
+// The app sizes it by its first frame, which is a tenth of the stage high.
 Clip tapEffect()
 {
     Clip effect;
@@ -48,12 +48,12 @@ Path motifOf(Pattern pattern)
     if (pattern == Pattern::Dots)
         return circle(18);
     Path petals;
-    for (auto const place : ring(5, {}, {13, 13}))
+    for (const auto place : ring(5, {}, {13, 13}))
         petals.add(circle(place, 9));
     return petals;
 }
 
-Path printOver(Rect const& box, Pattern pattern)
+Path printOver(const Rect& box, Pattern pattern)
 {
     constexpr double step = 76;
     Path print;
@@ -77,7 +77,7 @@ Path printOver(Rect const& box, Pattern pattern)
 
 }
 
-void setOpening(Game& game, Opening const& opening)
+void setOpening(Game& game, const Opening& opening)
 {
     Clip player;
     if (opening.dog)
@@ -85,7 +85,7 @@ void setOpening(Game& game, Opening const& opening)
     player.add("breakPlayer", objectOf(opening));
     player.lasts(entryFrames);
 
-    auto const onStage = rect(Size{widestStage - 2, stageHeight - 2}).moved(-opening.foot);
+    const auto onStage = rect(Size{widestStage - 2, stageHeight - 2}).moved(-opening.foot);
     Scene scene;
     scene.add(clipped(opening.behind, onStage)).at(opening.foot);
     scene.add("Player", player).at(opening.foot);
@@ -100,14 +100,14 @@ void setOpening(Game& game, Opening const& opening)
         game.root.add("effect", tapEffect()).hidden().untouchable();
 }
 
-Clip wobbling(Art const& thing)
+Clip wobbling(const Art& thing)
 {
     return looping(thing, motion::wiggle(3.5, 16).delayed(25));
 }
 
-Clip arriving(Art const& thing)
+Clip arriving(const Art& thing)
 {
-    auto const drop = Motion({.at = {0, -260}, .scale = 0.02})
+    const auto drop = Motion({.at = {0, -260}, .scale = 0.02})
                           .to(5, {.at = {0, -150}}, Ease::Out)
                           .to(4, {}, Ease::In)
                           .then(motion::squash(0.14, 6));
@@ -122,23 +122,23 @@ int Rests::label(Clip& inner, int steps) const
     return before(steps);
 }
 
-void addPrize(Clip& inner, Art const& prize, int burstFrame, Point seat)
+void addPrize(Clip& inner, const Art& prize, int burstFrame, Point seat)
 {
     constexpr int rayCount = 12;
     constexpr double rayLength = 300;
-    auto const standing = withRim(prize, 7).standingOn({});
-    auto const middle = seat + standing.bounds().centre();
+    const auto standing = withRim(prize, 7).standingOn({});
+    const auto middle = seat + standing.bounds().centre();
     Path rays;
     for (int ray = 0; ray < rayCount; ++ray)
         rays.add(wedge({}, rayLength, ray * 360.0 / rayCount, (ray + 0.55) * 360.0 / rayCount));
-    auto const light = radialGradient({}, rayLength, palette::white, palette::cream.withAlpha(0));
+    const auto light = radialGradient({}, rayLength, palette::white, palette::cream.withAlpha(0));
 
-    int const start = burstFrame + 1;
-    auto const leap = Motion({.at = seat * -0.7, .scale = 0.4})
+    const int start = burstFrame + 1;
+    const auto leap = Motion({.at = seat * -0.7, .scale = 0.4})
                           .to(10, {.at = {0, -90}}, Ease::Out)
                           .to(8, {}, Ease::In)
                           .then(motion::squash(0.14, 7));
-    int const landed = start + leap.frames();
+    const int landed = start + leap.frames();
     inner.add(fill(rays, light)).from(start).at(middle).play(motion::popIn(14), start);
     inner.add(standing).during(start, landed - 1).at(seat).play(leap, start);
     inner.add(looping(standing, motion::cheer(30))).from(landed).at(seat);
@@ -147,7 +147,7 @@ void addPrize(Clip& inner, Art const& prize, int burstFrame, Point seat)
     inner.lasts(burstFrame + surpriseFrames);
 }
 
-void addFlyingLid(Clip& inner, Art const& lid, int burstFrame, double side)
+void addFlyingLid(Clip& inner, const Art& lid, int burstFrame, double side)
 {
     constexpr int flight = 18;
     inner.add(lid.centred())
@@ -156,7 +156,7 @@ void addFlyingLid(Clip& inner, Art const& lid, int burstFrame, double side)
         .play(tumble({.at = {side * 520, 40}, .turn = side * 200, .alpha = 0}, 220, flight), burstFrame);
 }
 
-Art patterned(Path const& area, Pattern pattern, Color ground, Color print)
+Art patterned(const Path& area, Pattern pattern, Color ground, Color print)
 {
     return fill(area, ground) + fill(intersect(printOver(area.bounds(), pattern), area), print);
 }

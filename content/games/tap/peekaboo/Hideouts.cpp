@@ -13,19 +13,19 @@ using namespace sketch;
 
 Container pit(Color earth, Color inside)
 {
-    auto const opening = ellipse({196, 56});
-    auto const heap = blob({{-128, 22}, {-104, -22}, {0, -42}, {104, -22}, {128, 22}, {74, 52}, {0, 58}, {-74, 52}});
-    auto const lumps
+    const auto opening = ellipse({196, 56});
+    const auto heap = blob({{-128, 22}, {-104, -22}, {0, -42}, {104, -22}, {128, 22}, {74, 52}, {0, 58}, {-74, 52}});
+    const auto lumps
         = mirrored(oval({84, 30}, {30, 16}, earth.lighter(0.25))) + oval({-14, 43}, {34, 14}, earth.lighter(0.25));
-    auto const near = intersect(subtract(heap, opening), rect({-140, 0, 280, 70}));
+    const auto near = intersect(subtract(heap, opening), rect({-140, 0, 280, 70}));
     return {fill(heap.moved({0, 7}), earth.darker(0.16)) + fill(heap, earth) + fill(opening, inside),
         fill(near, earth) + lumps, {}, {}};
 }
 
-Container puffs(Color color, Color shade, Art const& trimming)
+Container puffs(Color color, Color shade, const Art& trimming)
 {
     Path lumps = roundedRect({-100, 30, 200, 66}, 33);
-    for (auto const& [centre, radius] :
+    for (const auto& [centre, radius] :
         {std::pair{Point{-92, 60}, 36.0}, {{-62, 22}, 42}, {{4, 22}, 54}, {{66, 26}, 42}, {{94, 62}, 34}})
         lumps.add(circle(centre, radius));
     return {{}, fill(lumps.moved({0, 8}), shade) + fill(lumps, color) + trimming, {}, {}};
@@ -34,9 +34,9 @@ Container puffs(Color color, Color shade, Art const& trimming)
 Container topHat(Color band)
 {
     constexpr Color felt = rgb(0x54467a);
-    auto const brim = ellipse({252, 76});
-    auto const opening = ellipse({184, 44});
-    auto const nearBrim = intersect(subtract(brim, opening), rect({-130, 0, 260, 50}));
+    const auto brim = ellipse({252, 76});
+    const auto opening = ellipse({184, 44});
+    const auto nearBrim = intersect(subtract(brim, opening), rect({-130, 0, 260, 50}));
     return {groundShadow(210).moved({0, 114}) + fill(brim, felt.lighter(0.15)) + fill(opening, felt.darker(0.5)),
         shape("M-94 22 Q0 40 94 22 L86 104 Q0 132 -86 104 z", felt)
             + shape("M-94 22 Q0 40 94 22 L91 54 Q0 82 -91 54 z", band) + fill(nearBrim, felt.lighter(0.15)),
@@ -108,7 +108,7 @@ Container hideoutOf(Hideout hideout, Color color)
 
 Art keepsakeOf(Hideout hideout, int variant)
 {
-    auto const names = keepsakeNames(hideout);
+    const auto names = keepsakeNames(hideout);
     return picture(names[variant % names.size()], 128).standingOn({0, 24});
 }
 

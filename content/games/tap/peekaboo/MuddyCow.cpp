@@ -22,26 +22,26 @@ constexpr Point hooves{60, 290};
 
 enum class Coat { Muddy, Clean };
 
-/// With the origin between its hooves.
+// With the origin between its hooves.
 Art cow(Coat coat)
 {
     constexpr Color hide = rgb(0xfffdf8);
     constexpr Color patch = rgb(0x5b5068);
     constexpr Color pink = rgb(0xffb0bd);
-    auto const leg = [&](double x, Color color) {
+    const auto leg = [&](double x, Color color) {
         return box({x, -190, 66, 190}, color, 20) + box({x, -40, 66, 40}, patch, 14);
     };
-    auto const trunk = roundedRect({-240, -470, 520, 350}, 140);
-    auto const spots = unite(ellipse({230, -440}, {220, 170}), ellipse({-60, -140}, {200, 130}));
-    auto const body = stroke("M270 -360 q70 30 56 150", hide.darker(0.08), 16) + oval({324, -196}, {42, 64}, patch)
+    const auto trunk = roundedRect({-240, -470, 520, 350}, 140);
+    const auto spots = unite(ellipse({230, -440}, {220, 170}), ellipse({-60, -140}, {200, 130}));
+    const auto body = stroke("M270 -360 q70 30 56 150", hide.darker(0.08), 16) + oval({324, -196}, {42, 64}, patch)
         + leg(-110, hide.darker(0.1)) + leg(110, hide.darker(0.1)) + oval({70, -122}, {120, 90}, pink) + leg(-190, hide)
         + leg(180, hide) + fill(trunk, hide) + fill(intersect(spots, trunk), patch);
 
-    auto const eye = coat == Coat::Clean ? stroke("M28 -16 q16 -24 32 0", palette::ink, 8)
+    const auto eye = coat == Coat::Clean ? stroke("M28 -16 q16 -24 32 0", palette::ink, 8)
                                          : disc({44, -22}, 14, palette::ink) + disc({48, -27}, 5, palette::white);
-    auto const sides = stroke("M50 -96 q26 -14 24 -48", palette::sun.lighter(0.4), 24)
+    const auto sides = stroke("M50 -96 q26 -14 24 -48", palette::sun.lighter(0.4), 24)
         + oval({122, -62}, {92, 52}, patch) + oval({124, -60}, {54, 24}, pink);
-    auto const head = mirrored(sides) + outlined(roundedRect({-98, -112, 196, 220}, 88), hide, hide.darker(0.1), 4)
+    const auto head = mirrored(sides) + outlined(roundedRect({-98, -112, 196, 220}, 88), hide, hide.darker(0.1), 4)
         + oval({0, -100}, {84, 42}, patch) + oval({0, 66}, {216, 124}, pink)
         + mirrored(eye + oval({40, 46}, {20, 26}, pink.darker(0.3)))
         + stroke(coat == Coat::Clean ? "M-40 82 q40 40 80 0" : "M-26 96 q26 -8 52 0", palette::ink, 7);
@@ -51,7 +51,7 @@ Art cow(Coat coat)
 Art mud(int variant)
 {
     constexpr Color color = rgb(0xa8744a);
-    auto const splat
+    const auto splat
         = blob({{-70, -10}, {-44, -52}, {6, -44}, {52, -54}, {70, 0}, {44, 26}, {36, 60}, {-6, 40}, {-50, 48}});
     return (fill(splat, color) + disc({-72, 44}, 9, color) + oval({-18, -18}, {34, 18}, color.lighter(0.2)))
         .turned(variant * 75);
@@ -59,8 +59,8 @@ Art mud(int variant)
 
 Art fly()
 {
-    auto const wing = outlined(ellipse({74, 44}).turned(-35).moved({48, -32}), rgb(0xd9f2ff), palette::sky, 4);
-    auto const eye = disc({18, -10}, 19, palette::white) + disc({15, -8}, 9, palette::ink);
+    const auto wing = outlined(ellipse({74, 44}).turned(-35).moved({48, -32}), rgb(0xd9f2ff), palette::sky, 4);
+    const auto eye = disc({18, -10}, 19, palette::white) + disc({15, -8}, 9, palette::ink);
     return withRim(mirrored(wing) + disc({0, 6}, 46, palette::violet) + mirrored(eye)
             + stroke("M-14 24 q14 14 28 0", palette::white, 5),
         4);
@@ -68,7 +68,7 @@ Art fly()
 
 Clip shooed(int variant)
 {
-    int const leavesOn = giggling().frames();
+    const int leavesOn = giggling().frames();
     Clip clip;
     clip.add(mud(variant)).play(motion::popOut(16), 4);
     clip.add(burst(130, {soapBubble(30), soapBubble(18)}, 12, 26)).from(2);
@@ -85,7 +85,7 @@ Game makeGame(Level&)
     scene.add(groundShadow(640)).at(hooves);
     scene.add(muddy).on(1);
     int number = 0;
-    for (auto const place : patches) {
+    for (const auto place : patches) {
         Clip mole;
         mole.add(mud(++number)).touchTarget();
         mole.add(fly()).play(peek({.scale = 0.02, .alpha = 0}));

@@ -54,14 +54,14 @@ std::vector<Setting> settings()
     };
 }
 
-/// Animals and hideouts are drawn for this size, and scaled to fit their number.
+// Animals and hideouts are drawn for this size, and scaled to fit their number.
 constexpr double side = 200;
 
 Art mole()
 {
     constexpr Color fur = rgb(0x80675f);
     constexpr Color skin = rgb(0xffb3b8);
-    auto const half = disc({34, -128}, 11, palette::ink) + disc({37, -132}, 4, palette::white)
+    const auto half = disc({34, -128}, 11, palette::ink) + disc({37, -132}, 4, palette::white)
         + oval({56, -98}, {28, 18}, skin.withAlpha(0.6)) + oval({62, -30}, {48, 36}, skin)
         + stroke("M54 -24 v10 M68 -24 v10", skin.darker(0.25), 4);
     return box({-86, -196, 172, 196}, fur, 80) + oval({0, -90}, {84, 66}, fur.lighter(0.55)) + mirrored(half)
@@ -69,61 +69,61 @@ Art mole()
         + oval({0, -108}, {40, 28}, palette::coral);
 }
 
-/// The origin is the middle of what shows while it peeks.
+// The origin is the middle of what shows while it peeks.
 struct Animal {
     Art peeking;
-    /// All of it, out of its hideout.
+    // All of it, out of its hideout.
     Art laughing;
 };
 
-Animal animalOf(std::string const& name)
+Animal animalOf(const std::string& name)
 {
     constexpr std::array pets{"bear", "bimble", "cat", "cow", "dog", "elephant", "fox", "frog", "hippo", "koala",
         "lion", "monkey", "mouse", "panda", "pig", "polar-bear", "rabbit", "sheep", "tiger"};
     if (std::ranges::find(pets, name) == pets.end()) {
-        auto const art = name == "mole" ? mole().fitted(side) : picture(name, side * 0.94);
+        const auto art = name == "mole" ? mole().fitted(side) : picture(name, side * 0.94);
         return {art, art};
     }
     constexpr double scale = 0.58;
-    auto const animal = pet(name);
+    const auto animal = pet(name);
     return {(animal.body + animal.face()).scaled(scale).moved({0, 150}),
         animal.art(Mood::Happy).scaled(scale).moved({0, 110})};
 }
 
 struct Layout {
-    /// The back row first.
+    // The back row first.
     std::vector<Point> mouths;
     double scale;
 };
 
-/// `depth` is how far a hideout reaches below its opening.
+// `depth` is how far a hideout reaches below its opening.
 Layout layoutFor(int count, double depth)
 {
     if (count == 3) {
         constexpr double scale = 1.2;
         return {row(count, {0, 270 - depth * scale}, 316), scale};
     }
-    int const inFront = count / 2;
-    double const step = 920 / (count - inFront + (count % 2 ? 0 : 0.5));
-    double const stagger = count % 2 ? 0 : step / 4;
-    double const scale = std::min(1.05, step / 262);
-    double const frontLine = std::min(280.0, 350 - depth * scale);
+    const int inFront = count / 2;
+    const double step = 920 / (count - inFront + (count % 2 ? 0 : 0.5));
+    const double stagger = count % 2 ? 0 : step / 4;
+    const double scale = std::min(1.05, step / 262);
+    const double frontLine = std::min(280.0, 350 - depth * scale);
     auto mouths = row(count - inFront, {stagger, frontLine - 168}, step);
-    for (auto const mouth : row(inFront, {-stagger, frontLine}, step))
+    for (const auto mouth : row(inFront, {-stagger, frontLine}, step))
         mouths.push_back(mouth);
     return {mouths, scale};
 }
 
-/// Both clips of an animal have their origin here, above the opening, since that is where the hand points.
+// Both clips of an animal have their origin here, above the opening, since that is where the hand points.
 constexpr Point face{0, -side * 0.4};
 
-/// What is above the ground, or inside the opening.
+// What is above the ground, or inside the opening.
 Path inSight()
 {
     return unite(rect({-side * 0.7, -side, side * 1.4, side - face.y}), ellipse(-face, {196, 58}));
 }
 
-Clip peeker(Art const& animal)
+Clip peeker(const Art& animal)
 {
     Clip clip;
     clip.add(animal).play(peek({.at = {0, inSight().bounds().bottom() + 4 - animal.bounds().top()}}));
@@ -131,7 +131,7 @@ Clip peeker(Art const& animal)
     return clip.mask(inSight()).solid();
 }
 
-/// The middles of the places where the animals float, and how high each may be.
+// The middles of the places where the animals float, and how high each may be.
 struct Gathering {
     explicit Gathering(int count)
         : height(std::min(180.0, 1060.0 / count))
@@ -145,23 +145,23 @@ struct Gathering {
     std::vector<Point> places;
 };
 
-/// The animal in a bubble where there is water or no air, and otherwise on a balloon's string.
-Art afloat(Art const& animal, Backdrop backdrop, Color color)
+// The animal in a bubble where there is water or no air, and otherwise on a balloon's string.
+Art afloat(const Art& animal, Backdrop backdrop, Color color)
 {
-    double const size = std::max(animal.width(), animal.height());
+    const double size = std::max(animal.width(), animal.height());
     if (backdrop == Backdrop::Sea || backdrop == Backdrop::Bathroom || backdrop == Backdrop::Space)
         return soapBubble(size * 0.54, color) + animal.scaled(0.84);
-    Point const above{size * 0.3, size * -0.62};
+    const Point above{size * 0.3, size * -0.62};
     return line(segment({0, size * 0.2}, above), palette::white, 3)
         + balloon(color, size * 0.42).turned(12).moved(above) + animal;
 }
 
-/// It laughs and leaps to `perch`, where it stays as `floating`.
-Clip tickled(Art const& laughing, Art const& floating, double shrink, Point perch, int variant)
+// It laughs and leaps to `perch`, where it stays as `floating`.
+Clip tickled(const Art& laughing, const Art& floating, double shrink, Point perch, int variant)
 {
     constexpr int flight = 12;
-    int const leapsOn = giggling().frames();
-    int const landsOn = leapsOn + flight;
+    const int leapsOn = giggling().frames();
+    const int landsOn = leapsOn + flight;
     Clip clip;
     clip.add(burst(laughing.height(), {fill(heart(36), palette::coral), plumpStar(16)}, 10, 16)).from(2);
     clip.add(laughing)
@@ -173,15 +173,15 @@ Clip tickled(Art const& laughing, Art const& floating, double shrink, Point perc
     return clip.label(clip.frames(), "stop");
 }
 
-/// It comes up as the animal leaps away.
-void addKeepsake(Clip& whack, Art const& keepsake, Container const& hideout, double scale)
+// It comes up as the animal leaps away.
+void addKeepsake(Clip& whack, const Art& keepsake, const Container& hideout, double scale)
 {
-    int const start = giggling().frames() + 3;
-    auto const inView = subtract(rect(keepsake.bounds()), coverage(hideout.front));
+    const int start = giggling().frames() + 3;
+    const auto inView = subtract(rect(keepsake.bounds()), coverage(hideout.front));
     whack.add(clipped(keepsake, inView).scaled(scale)).from(start).at(-face * scale).play(motion::popIn(8), start);
 }
 
-/// For the backdrops whose own ground is too low to hold two rows.
+// For the backdrops whose own ground is too low to hold two rows.
 Art highGround(Color color)
 {
     return shape("M-864 30 Q-430 -40 0 -4 T864 -6 V360 H-864 z", color);
@@ -189,20 +189,20 @@ Art highGround(Color color)
 
 Game makeGame(Level& level)
 {
-    auto const setting = level.cycle(settings());
-    int const count = level.ramp(3, 9);
-    auto const sample = hideoutOf(setting.hideout, palette::coral);
-    auto const [mouths, scale] = layoutFor(count, sample.whole().bounds().bottom());
-    Gathering const gathering(count);
-    auto const animalAt = [&](int index) { return animalOf(setting.animals[index % setting.animals.size()]); };
-    auto const colorAt = [](int index) { return palette::rainbow[index * 5 % palette::rainbow.size()]; };
+    const auto setting = level.cycle(settings());
+    const int count = level.ramp(3, 9);
+    const auto sample = hideoutOf(setting.hideout, palette::coral);
+    const auto [mouths, scale] = layoutFor(count, sample.whole().bounds().bottom());
+    const Gathering gathering(count);
+    const auto animalAt = [&](int index) { return animalOf(setting.animals[index % setting.animals.size()]); };
+    const auto colorAt = [](int index) { return palette::rainbow[index * 5 % palette::rainbow.size()]; };
 
     Scene scene;
     if (setting.backdrop == Backdrop::Sea || setting.backdrop == Backdrop::Space)
         scene.add(highGround(setting.backdrop == Backdrop::Sea ? rgb(0xf9e2a6) : rgb(0xbdb2ea)));
     for (int index = 0; index < count; ++index) {
-        auto const animal = animalAt(index);
-        auto const hideout = hideoutOf(setting.hideout, colorAt(index));
+        const auto animal = animalAt(index);
+        const auto hideout = hideoutOf(setting.hideout, colorAt(index));
         scene.add(hideout.back).at(mouths[index]).scaled(scale);
         scene.add(fmt::format("mole{}", index + 1), peeker(animal.peeking))
             .at(mouths[index] + face * scale)
@@ -210,9 +210,9 @@ Game makeGame(Level& level)
         scene.add(hideout.front).at(mouths[index]).scaled(scale).untouchable();
     }
     for (int index = 0; index < count; ++index) {
-        auto const place = mouths[index] + face * scale;
-        auto const laughing = withRim(animalAt(index).laughing.scaled(scale), 5);
-        auto const small = laughing.fitted({gathering.height * 0.82, gathering.height});
+        const auto place = mouths[index] + face * scale;
+        const auto laughing = withRim(animalAt(index).laughing.scaled(scale), 5);
+        const auto small = laughing.fitted({gathering.height * 0.82, gathering.height});
         auto whack = tickled(laughing, afloat(small, setting.backdrop, colorAt(index)),
             small.height() / laughing.height(), gathering.places[index] - place, index);
         addKeepsake(whack, keepsakeOf(setting.hideout, index), hideoutOf(setting.hideout, colorAt(index)), scale);

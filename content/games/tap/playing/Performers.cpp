@@ -25,9 +25,9 @@ struct Show {
     Act act;
     Backdrop backdrop;
     Venue venue;
-    /// Each has a sound of its own name.
+    // Each has a sound of its own name.
     Names performers;
-    /// Who plays each instrument, or who watches the vehicles.
+    // Who plays each instrument, or who watches the vehicles.
     Names pets = {};
 };
 
@@ -51,7 +51,7 @@ std::vector<Show> shows()
 }
 
 constexpr int actFrames = 40;
-/// Where a thing is left once it has played.
+// Where a thing is left once it has played.
 constexpr int parkedFrame = actFrames - 1;
 
 Art note(Color color)
@@ -59,13 +59,13 @@ Art note(Color color)
     return withRim(oval({-10, 20}, {30, 24}, color) + stroke("M2 18 V-26 q6 16 22 18", color, 7), 3);
 }
 
-/// Marks that float up from the origin, one after another, for ever.
-Clip rising(std::vector<Art> const& marks, double spread, int gap)
+// Marks that float up from the origin, one after another, for ever.
+Clip rising(const std::vector<Art>& marks, double spread, int gap)
 {
     Clip clip;
     int index = 0;
-    for (auto const place : row(static_cast<int>(marks.size()), {}, spread)) {
-        auto const way = Motion({.alpha = 0}).to(4, {.at = {4, -16}}).to(16, {.at = {18, -76}, .alpha = 0}, Ease::In);
+    for (const auto place : row(static_cast<int>(marks.size()), {}, spread)) {
+        const auto way = Motion({.alpha = 0}).to(4, {.at = {4, -16}}).to(16, {.at = {18, -76}, .alpha = 0}, Ease::In);
         clip.add(marks[index]).at(place).play(way, 1 + index * gap);
         ++index;
     }
@@ -79,12 +79,12 @@ Clip notes(double spread)
 
 Clip snores()
 {
-    auto const letter = [](double height) { return withRim(lettering("Z", height, palette::violet), 4); };
+    const auto letter = [](double height) { return withRim(lettering("Z", height, palette::violet), 4); };
     return rising({letter(24), letter(32), letter(40)}, 26, 9);
 }
 
-/// A timeline that is ready for its act, which begins on frame 2. All performers stand on the origin.
-Clip waitingAs(Symbol look, Art const& art, std::string const& name)
+// A timeline that is ready for its act, which begins on frame 2. All performers stand on the origin.
+Clip waitingAs(Symbol look, const Art& art, const std::string& name)
 {
     Clip clip;
     clip.add(fill(rect(padded(art).bounds()), palette::clear)).touchTarget();
@@ -92,12 +92,12 @@ Clip waitingAs(Symbol look, Art const& art, std::string const& name)
     return clip.label(2, "PS_" + name).lasts(actFrames).stopAt(1).stopAtEnd().solid();
 }
 
-Clip fidgeting(Art const& art, int variant)
+Clip fidgeting(const Art& art, int variant)
 {
     return looping(art, motion::bounce(10, 10).delayed(30 + variant * 7));
 }
 
-void addDance(Clip& clip, Symbol const& art)
+void addDance(Clip& clip, const Symbol& art)
 {
     clip.add(art).during(2, parkedFrame - 1).play(motion::cheer(50).then(motion::pulse(1.1, 12)));
     clip.add(looping(art, motion::cheer(16))).from(parkedFrame);
@@ -108,13 +108,13 @@ struct Performer {
     Clip clip;
 };
 
-Performer musician(Show const& show, int index, double side)
+Performer musician(const Show& show, int index, double side)
 {
-    auto const& name = show.performers[index];
-    auto const animal = pet(show.pets[index]);
-    double const scale = side / 350;
-    auto const instrument = withRim(picture(name, 290), 7).fitted({290, 225}).standingOn({0, 10});
-    auto const art = (animal.art() + instrument).scaled(scale);
+    const auto& name = show.performers[index];
+    const auto animal = pet(show.pets[index]);
+    const double scale = side / 350;
+    const auto instrument = withRim(picture(name, 290), 7).fitted({290, 225}).standingOn({0, 10});
+    const auto art = (animal.art() + instrument).scaled(scale);
 
     Clip waiting;
     waiting.add(animal.idle()).scaled(scale);
@@ -131,24 +131,24 @@ Performer musician(Show const& show, int index, double side)
     return {art, clip};
 }
 
-Performer sleeper(Show const& show, int variant, double side)
+Performer sleeper(const Show& show, int variant, double side)
 {
-    auto const& name = show.performers[variant];
-    auto const animal = pet(name);
-    double const scale = side / 385;
-    auto const color = palette::rainbow[(variant * 5 + 4) % palette::rainbow.size()];
-    auto const post
+    const auto& name = show.performers[variant];
+    const auto animal = pet(name);
+    const double scale = side / 385;
+    const auto color = palette::rainbow[(variant * 5 + 4) % palette::rainbow.size()];
+    const auto post
         = box({158, -350, 30, 350}, palette::brown.lighter(0.15), 14) + disc({173, -356}, 24, palette::wood);
-    auto const bed = (shape("M-170 -60 V-330 Q0 -470 170 -330 V-60 z", palette::wood) + mirrored(post)
+    const auto bed = (shape("M-170 -60 V-330 Q0 -470 170 -330 V-60 z", palette::wood) + mirrored(post)
         + box({-154, -310, 308, 160}, palette::white, 56))
                          .scaled(scale);
-    auto const quilt = (fill(roundedPolygon({{-166, -170}, {166, -170}, {200, -22}, {-200, -22}}, 30), color)
+    const auto quilt = (fill(roundedPolygon({{-166, -170}, {166, -170}, {200, -22}, {-200, -22}}, 30), color)
         + shape("M-168 -186 Q0 -156 168 -186 L178 -136 Q0 -106 -178 -136 z", color.lighter(0.65))
         + repeated(plumpStar(24, palette::cream).moved({-105, -68}), 3, {105, 0}))
                            .scaled(scale);
-    auto const asleep
+    const auto asleep
         = animal.face(Mood::Blinking).moved(-Pet::neck).turned(-10).scaled(0.86).moved({14, -142}).scaled(scale);
-    auto const awake = withRim(animal.art(Mood::Happy).scaled(scale), 5);
+    const auto awake = withRim(animal.art(Mood::Happy).scaled(scale), 5);
 
     Clip sleeping;
     sleeping.add(bed);
@@ -162,11 +162,11 @@ Performer sleeper(Show const& show, int variant, double side)
     return {bed + asleep + quilt, clip};
 }
 
-Performer vehicle(Show const& show, int variant, double side)
+Performer vehicle(const Show& show, int variant, double side)
 {
-    auto const& name = show.performers[variant];
-    auto const art = picture(name, side, Facing::Right).standingOn({});
-    auto const puff = disc({}, 22, palette::white.withAlpha(0.8));
+    const auto& name = show.performers[variant];
+    const auto art = picture(name, side, Facing::Right).standingOn({});
+    const auto puff = disc({}, 22, palette::white.withAlpha(0.8));
     auto clip = waitingAs(fidgeting(art, variant), art, name);
     clip.add(art)
         .during(2, parkedFrame - 1)
@@ -176,14 +176,14 @@ Performer vehicle(Show const& show, int variant, double side)
     return {art, clip};
 }
 
-/// They stand on the far side of the road, and hop whenever a vehicle has gone.
-Clip spectators(Names const& species)
+// They stand on the far side of the road, and hop whenever a vehicle has gone.
+Clip spectators(const Names& species)
 {
     constexpr double scale = 0.4;
     Clip clip;
     int index = 0;
-    for (auto const place : row(static_cast<int>(species.size()), {-230, -6}, 140)) {
-        auto const animal = pet(species[index]);
+    for (const auto place : row(static_cast<int>(species.size()), {-230, -6}, 140)) {
+        const auto animal = pet(species[index]);
         clip.add(animal.idle()).on(1).at(place).scaled(scale);
         clip.add(animal.art(Mood::Happy).scaled(scale)).from(2).at(place).play(motion::cheer(), 2 + 2 * index++);
     }
@@ -194,10 +194,10 @@ Game makeGame(Level& level)
 {
     constexpr std::array makers{musician, sleeper, vehicle};
     constexpr std::array instructions{"play_instruments", "wake_animals", "start_vehicles"};
-    auto const show = level.cycle(shows());
-    auto const act = static_cast<size_t>(show.act);
-    int const count = static_cast<int>(show.performers.size());
-    auto const seating = seatingOf(show.venue, count);
+    const auto show = level.cycle(shows());
+    const auto act = static_cast<size_t>(show.act);
+    const int count = static_cast<int>(show.performers.size());
+    const auto seating = seatingOf(show.venue, count);
 
     Scene scene;
     scene.add(seating.scenery);
@@ -206,8 +206,8 @@ Game makeGame(Level& level)
     Clip closing;
     std::vector<Art> tile;
     for (int index = 0; index < count; ++index) {
-        auto const place = seating.places[index];
-        auto const [art, clip] = makers.at(act)(show, index, seating.side);
+        const auto place = seating.places[index];
+        const auto [art, clip] = makers.at(act)(show, index, seating.side);
         scene.add(fmt::format("obj{}", index + 1), clip).at(place);
         if (show.act == Act::Drive)
             closing.add(idling(art, index)).from(2).at(place).play(motion::slideIn({-1300, 0}, 22), 2);

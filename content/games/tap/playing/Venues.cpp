@@ -18,23 +18,23 @@ constexpr double floorLine = 205;
 
 Seating inOneRow(int count, double width)
 {
-    double const step = std::min(400.0, width / count);
+    const double step = std::min(400.0, width / count);
     return {{}, row(count, {0, floorLine}, step), std::min(320.0, step * 0.92)};
 }
 
-/// Three at the back, and two in the gaps before them.
+// Three at the back, and two in the gaps before them.
 Seating inTwoRows(double backLine, double side)
 {
     auto places = row(3, {0, backLine}, 330);
-    for (auto const place : row(2, {0, 300}, 330))
+    for (const auto place : row(2, {0, 300}, 330))
         places.push_back(place);
     return {{}, places, side};
 }
 
 Art podium(double width, double height, Color color)
 {
-    Size const top{width, width * 0.22};
-    auto const stars = repeated(
+    const Size top{width, width * 0.22};
+    const auto stars = repeated(
         plumpStar(13, palette::cream).moved({-width * 0.28, (top.height * 0.9 + height) / 2}), 3, {width * 0.28, 0});
     return groundShadow(width * 1.1).moved({0, height + top.height * 0.3}) + oval({0, height}, top, color)
         + box({-width / 2, 0, width, height}, color) + stars + oval({}, top, color.lighter(0.55));
@@ -43,8 +43,8 @@ Art podium(double width, double height, Color color)
 Seating podiums(int count)
 {
     auto seating = count > 4 ? inTwoRows(70, 215) : inOneRow(count, 930);
-    for (int index = 0; auto const place : seating.places) {
-        double const height = place.y > floorLine ? 30 : place.y < floorLine ? 80 : 50;
+    for (int index = 0; const auto place : seating.places) {
+        const double height = place.y > floorLine ? 30 : place.y < floorLine ? 80 : 50;
         seating.scenery += podium(seating.side, height, palette::rainbow[index++ * 5 % 6]).moved(place - Point{0, 8});
     }
     return seating;
@@ -61,12 +61,12 @@ Seating bandstand(int count)
     return seating;
 }
 
-/// Pale stars hang above the beds.
+// Pale stars hang above the beds.
 Seating nursery(int count)
 {
     auto seating = inOneRow(count, 930);
-    for (int index = 0; auto const place : row(7, {0, -190}, 110)) {
-        Point const end = place + Point{0, index % 2 * 56};
+    for (int index = 0; const auto place : row(7, {0, -190}, 110)) {
+        const Point end = place + Point{0, index % 2 * 56};
         seating.scenery += line(segment({place.x, -356}, end), palette::white, 4)
             + withRim(plumpStar(28, palette::rainbow[index++ % 6].lighter(0.4)), 4).moved(end);
     }
@@ -107,7 +107,7 @@ Art greenLight()
         + repeated(disc({0, -236}, 20, palette::ink.lighter(0.4)), 2, {0, 50}) + disc({0, -136}, 22, rgb(0x5df08a));
 }
 
-/// Each vehicle has a lane of its own, so that none drives through another.
+// Each vehicle has a lane of its own, so that none drives through another.
 Seating road(int lanes)
 {
     constexpr Rect tarmac{-widestStage / 2, 0, widestStage, 340};
@@ -117,11 +117,11 @@ Seating road(int lanes)
         .side = 880.0 / lanes,
     };
     for (int lane = 1; lane < lanes; ++lane) {
-        double const down = 1.0 * lane / lanes;
-        auto const dashes = dashed(segment(tarmac.at(0.01, down), tarmac.at(0.99, down)), 50, 46);
+        const double down = 1.0 * lane / lanes;
+        const auto dashes = dashed(segment(tarmac.at(0.01, down), tarmac.at(0.99, down)), 50, 46);
         seating.scenery += line(dashes, palette::white.withAlpha(0.7), 6);
     }
-    for (auto const place : row(lanes, {}, -930.0 / lanes))
+    for (const auto place : row(lanes, {}, -930.0 / lanes))
         seating.places.push_back({place.x, tarmac.at(0, (seating.places.size() + 0.7) / lanes).y});
     return seating;
 }

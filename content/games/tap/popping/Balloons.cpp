@@ -6,7 +6,7 @@ namespace content::popping {
 
 namespace {
 
-/// 100 wide.
+// 100 wide.
 Path skinOf(BalloonShape shape)
 {
     switch (shape) {
@@ -29,11 +29,11 @@ Path skinOf(BalloonShape shape)
 
 Art knottedBalloon(BalloonShape shape, Color color, double width)
 {
-    double const scale = width / 100;
-    auto const skin = skinOf(shape).scaled(scale);
-    auto const knot = roundedPolygon({{0, -7}, {10, 9}, {-10, 9}}, 4).scaled(scale).moved({0, skin.bounds().bottom()});
-    auto const lit = intersect(skin, skin.moved(Point{-6, -6} * scale));
-    auto const shine = ellipse({10, 20}).turned(38).moved({-30, -27}).scaled(scale);
+    const double scale = width / 100;
+    const auto skin = skinOf(shape).scaled(scale);
+    const auto knot = roundedPolygon({{0, -7}, {10, 9}, {-10, 9}}, 4).scaled(scale).moved({0, skin.bounds().bottom()});
+    const auto lit = intersect(skin, skin.moved(Point{-6, -6} * scale));
+    const auto shine = ellipse({10, 20}).turned(38).moved({-30, -27}).scaled(scale);
     return fill(knot, color.darker(0.18)) + fill(skin, color.darker(0.1)) + fill(lit, color)
         + fill(shine, palette::white.withAlpha(0.6));
 }
@@ -42,15 +42,15 @@ Clip shreds(Color color, double radius, int frames)
 {
     constexpr int count = 9;
     constexpr int flashFrames = 3;
-    auto const scrap = svgPath("M-20 -8 q12 -14 26 -8 l-3 8 l17 4 q-6 18 -22 20 l1 -11 l-16 3 z").scaled(radius / 115);
+    const auto scrap = svgPath("M-20 -8 q12 -14 26 -8 l-3 8 l17 4 q-6 18 -22 20 l1 -11 l-16 3 z").scaled(radius / 115);
     Clip clip;
     clip.add(fill(star(radius * 0.7, 9, 0.55, 3), palette::white))
         .during(1, flashFrames)
         .play(Motion({.scale = 0.7}).to(flashFrames - 1, {.scale = 1.1, .alpha = 0.5}));
     for (int index = 0; index < count; ++index) {
-        double const angle = 360.0 * index / count + 12;
-        auto const goal = polar(radius * (index % 2 ? 0.75 : 1), angle);
-        int const flight = frames / 2;
+        const double angle = 360.0 * index / count + 12;
+        const auto goal = polar(radius * (index % 2 ? 0.75 : 1), angle);
+        const int flight = frames / 2;
         clip.add(fill(scrap.turned(angle), index % 3 ? color : color.darker(0.15)))
             .during(1, frames - 1)
             .play(Motion({.at = goal * 0.35})
@@ -75,9 +75,9 @@ Clip droplets(Color color, double radius, int frames)
     return clip.lasts(frames).stopAtEnd().solid();
 }
 
-Art bubbleWith(Art const& picture, Color tint, double radius)
+Art bubbleWith(const Art& picture, Color tint, double radius)
 {
-    auto const film = radialGradient({}, radius, palette::white.withAlpha(0.85), tint.lighter(0.6).withAlpha(0.8));
+    const auto film = radialGradient({}, radius, palette::white.withAlpha(0.85), tint.lighter(0.6).withAlpha(0.8));
     return fill(circle(radius * 0.96), film) + line(circle(radius * 0.92), tint.lighter(0.15), radius * 0.08)
         + line(circle(radius * 0.98), palette::white, radius * 0.04) + picture.fitted(radius * 1.15)
         + line(arc({}, radius * 0.76, 205, 245), palette::white, radius * 0.11);

@@ -12,27 +12,27 @@ namespace {
 
 using namespace sketch;
 
-/// The pads of neighbours meet, so no press falls between them.
-Art onPad(Art const& art)
+// The pads of neighbours meet, so no press falls between them.
+Art onPad(const Art& art)
 {
     return fill(rect(Size{fingerSize, fingerSize}), palette::clear) + art;
 }
 
 Art sunkBubble(Color color)
 {
-    auto const hollow = circle(bubbleRadius - 3);
+    const auto hollow = circle(bubbleRadius - 3);
     return fill(hollow.moved({0, 3}), color.lighter(0.3)) + fill(hollow, color.darker(0.36))
         + fill(intersect(hollow, hollow.moved({2, 11})), color.darker(0.2));
 }
 
-Art striped(Path const& area, std::vector<Stripe> const& stripes, double paleness)
+Art striped(const Path& area, const std::vector<Stripe>& stripes, double paleness)
 {
     Art art;
     double top = -stageHeight;
     for (size_t index = 0; index < stripes.size(); ++index) {
         if (index > 0)
             top = (stripes[index - 1].bubbles.front().y + stripes[index].bubbles.front().y) / 2;
-        auto const below = rect({-stageHeight, top, 2 * stageHeight, 2 * stageHeight});
+        const auto below = rect({-stageHeight, top, 2 * stageHeight, 2 * stageHeight});
         art += fill(intersect(area, below), stripes[index].color.lighter(paleness));
     }
     return art;
@@ -42,7 +42,7 @@ Art striped(Path const& area, std::vector<Stripe> const& stripes, double palenes
 
 Art Board::plate() const
 {
-    auto const lip = fill(toy.outline.moved({0, lipHeight}), stripes.back().color.darker(0.3));
+    const auto lip = fill(toy.outline.moved({0, lipHeight}), stripes.back().color.darker(0.3));
     return withRim(toy.behind + lip + striped(toy.outline, stripes, 0), 6)
         + line(grow(toy.outline, -5), palette::white.withAlpha(0.3), 5) + toy.above;
 }
@@ -52,11 +52,11 @@ Art Board::palePlate() const
     return plate() + striped(grow(toy.outline, -12), stripes, 0.78) + toy.above;
 }
 
-Art Board::bubbles(std::function<Art(Color)> const& lookOf) const
+Art Board::bubbles(const std::function<Art(Color)>& lookOf) const
 {
     Art art;
-    for (auto const& stripe : stripes) {
-        for (auto const place : stripe.bubbles)
+    for (const auto& stripe : stripes) {
+        for (const auto place : stripe.bubbles)
             art += lookOf(stripe.color).moved(place);
     }
     return art;

@@ -11,7 +11,7 @@ namespace content::popping {
 
 inline constexpr double bubbleRadius = 40;
 
-/// One row of bubbles.
+// One row of bubbles.
 struct Stripe {
     Color color;
     std::vector<Point> bubbles;
@@ -22,20 +22,20 @@ struct Board {
     std::vector<Stripe> stripes;
 
     Art plate() const;
-    /// Pale inside its edge, for balloons to stand out on.
+    // Pale inside its edge, for balloons to stand out on.
     Art palePlate() const;
-    /// A look for every bubble, in its place and colour.
-    Art bubbles(std::function<Art(Color)> const& lookOf) const;
+    // A look for every bubble, in its place and colour.
+    Art bubbles(const std::function<Art(Color)>& lookOf) const;
 };
 
 Art raisedBubble(Color);
-/// Sunk, with a star in it.
+// Sunk, with a star in it.
 Art starryBubble(Color);
 Art pinnedBalloon(Color);
 
 // These are whole on their first frame, and popped on the rest.
 Clip siliconeBubble(Color);
-/// It leaves a star behind.
+// It leaves a star behind.
 Clip burstingBalloon(Color);
 
 }

@@ -15,13 +15,13 @@ struct Setting {
     Names things;
 };
 
-/// The app shows a bubble at 84% to 120%, and keeps it one and a half widths from the edges.
+// The app shows a bubble at 84% to 120%, and keeps it one and a half widths from the edges.
 constexpr double radius = 59;
 constexpr int burstFrames = 14;
 
-Clip bubbleOf(Art const& thing, Color tint)
+Clip bubbleOf(const Art& thing, Color tint)
 {
-    auto const freed = thing.fitted(radius * 1.15);
+    const auto freed = thing.fitted(radius * 1.15);
     Clip clip;
     clip.add(popping::bubbleWith(thing, tint, radius)).on(1);
     clip.add(freed).from(2).play(
@@ -33,19 +33,19 @@ Clip bubbleOf(Art const& thing, Color tint)
 
 Game makeGame(Level& level)
 {
-    auto const setting = level.cycle(std::vector<Setting>{
+    const auto setting = level.cycle(std::vector<Setting>{
         {Backdrop::Sea, {"tropical-fish", "octopus", "crab", "whale", "starfish", "turtle", "shell", "pufferfish"}},
         {Backdrop::Night,
             {"star", "moon", "rocket", "planet", "heart", "gem", "rainbow", "butterfly", "owl", "unicorn"}},
     });
-    int const count = static_cast<int>(setting.things.size());
-    auto const places = grid(count, 5, {}, {150, 150});
+    const int count = static_cast<int>(setting.things.size());
+    const auto places = grid(count, 5, {}, {150, 150});
 
     Scene scene;
     std::vector<Art> bubbles;
     for (int index = 0; index < count; ++index) {
-        auto const tint = palette::rainbow[index % palette::rainbow.size()];
-        auto const inside = picture(setting.things[index]);
+        const auto tint = palette::rainbow[index % palette::rainbow.size()];
+        const auto inside = picture(setting.things[index]);
         scene.add(fmt::format("bubble{}", index + 1), bubbleOf(inside, tint)).at(places[index]).touchTarget();
         bubbles.push_back(popping::bubbleWith(inside, tint, radius));
     }

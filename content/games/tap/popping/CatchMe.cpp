@@ -21,17 +21,17 @@ namespace {
 using namespace sketch;
 using popping::Course;
 
-/// What becomes of a thing that is tapped.
+// What becomes of a thing that is tapped.
 enum class Catch { Bubble, Net, Zoom, Cheer };
 
 struct Chase {
     Backdrop backdrop;
     Course course;
     Catch style;
-    /// A game with more travellers than names repeats them.
+    // A game with more travellers than names repeats them.
     Names names;
-    /// The pets that watch: from a stand if the course is on the ground, and else from the corner. Only a child in the
-    /// right gear can watch the lanes, so those name a role.
+    // The pets that watch: from a stand if the course is on the ground, and else from the corner. Only a child in the
+    // right gear can watch the lanes, so those name a role.
     Names watchers;
     std::string decoy;
 };
@@ -77,49 +77,49 @@ std::vector<Chase> chases()
     };
 }
 
-/// None is red or orange, as the pictures themselves mostly are.
+// None is red or orange, as the pictures themselves mostly are.
 constexpr std::array repeatColors{palette::violet, palette::sky, palette::leaf, palette::pink, palette::sun};
 constexpr std::array standColors{palette::violet, palette::coral, palette::orange, palette::pink, palette::leaf};
 constexpr int catchFrames = 24;
 constexpr Point watcherFeet{-392, 345};
 
-/// Facing right, and level.
-Art headingRight(std::string const& name)
+// Facing right, and level.
+Art headingRight(const std::string& name)
 {
-    static Names const drawnClimbing{"rocket", "airplane", "small-airplane"};
+    static const Names drawnClimbing{"rocket", "airplane", "small-airplane"};
     return picture(name, pictureSide, Facing::Right).turned(std::ranges::count(drawnClimbing, name) ? 45 : 0);
 }
 
-/// A name that comes again takes another colour, unless it would no longer look like itself.
-Art travellerOf(Chase const& chase, int index, double height)
+// A name that comes again takes another colour, unless it would no longer look like itself.
+Art travellerOf(const Chase& chase, int index, double height)
 {
-    static Names const manyColored{"butterfly", "fish", "pufferfish", "train", "racing-car", "star", "balloon", "kite"};
-    auto const& name = chase.names[index % chase.names.size()];
+    static const Names manyColored{"butterfly", "fish", "pufferfish", "train", "racing-car", "star", "balloon", "kite"};
+    const auto& name = chase.names[index % chase.names.size()];
     auto art = fittedFor(chase.course, headingRight(name), height);
-    bool const isRepeat = std::ranges::find(chase.names, name) - chase.names.begin() != index;
+    const bool isRepeat = std::ranges::find(chase.names, name) - chase.names.begin() != index;
     if (isRepeat && std::ranges::count(manyColored, name))
         art = withMainColor(art, repeatColors[(index - 1) % repeatColors.size()]);
     // Much that swims or flies is as blue as what is behind it.
     return isAloft(chase.course) ? withRim(art, 4) : art;
 }
 
-/// Its hoop is round the origin.
+// Its hoop is round the origin.
 Art net(double radius)
 {
     Art mesh;
     for (double offset = -80; offset <= 80; offset += 26)
         mesh += line(
             segment({offset, -100}, {offset, 100}).add(segment({-100, offset}, {100, offset})), palette::white, 3);
-    auto const art = stroke("M62 62 L150 150", palette::wood, 17) + disc({}, 86, palette::white.withAlpha(0.25))
+    const auto art = stroke("M62 62 L150 150", palette::wood, 17) + disc({}, 86, palette::white.withAlpha(0.25))
         + clipped(mesh.turned(45), circle(86)) + line(circle(86), palette::coral, 12);
     return art.scaled(radius / 86);
 }
 
-/// How it idles on its way.
-Clip travelling(Art const& art, Course course, std::string const& name, int variant)
+// How it idles on its way.
+Clip travelling(const Art& art, Course course, const std::string& name, int variant)
 {
     // Larger than the picture, as a slow finger must still be on it when it lifts.
-    auto const pad = box(art.bounds().grown(18), palette::clear);
+    const auto pad = box(art.bounds().grown(18), palette::clear);
     Clip clip;
     clip.add(padded(pad, 130));
     if (course == Course::Trail)
@@ -137,14 +137,14 @@ Clip travelling(Art const& art, Course course, std::string const& name, int vari
     return clip.solid();
 }
 
-void addCatch(Clip& clip, Art const& art, Catch style)
+void addCatch(Clip& clip, const Art& art, Catch style)
 {
     constexpr int start = 2;
-    double const radius = std::max(art.width(), art.height()) * 0.66;
-    auto const middle = art.bounds().centre();
-    auto const carriedOff
+    const double radius = std::max(art.width(), art.height()) * 0.66;
+    const auto middle = art.bounds().centre();
+    const auto carriedOff
         = Motion().wait(4).then(motion::wiggle(10, 7)).to(10, {.at = {0, -230}, .alpha = 0}, Ease::In);
-    auto const add = [&](Symbol symbol, Motion const& way) {
+    const auto add = [&](Symbol symbol, const Motion& way) {
         clip.add(std::move(symbol)).during(start, catchFrames - 1).at(middle).play(way, start).untouchable();
     };
 
@@ -170,24 +170,24 @@ void addCatch(Clip& clip, Art const& art, Catch style)
     add(starBurst(radius * 1.4), Motion());
 }
 
-Clip onItsWay(std::string const& name, Clip tapClip, Motion const& lap)
+Clip onItsWay(const std::string& name, Clip tapClip, const Motion& lap)
 {
     Clip path;
     path.add(name, tapClip.stopAt(1)).play(lap);
     return path;
 }
 
-/// It drifts along the seabed or in the middle of the ring, out of everybody's way, and only shakes when it is tapped.
-Clip decoyOf(Chase const& chase, int side)
+// It drifts along the seabed or in the middle of the ring, out of everybody's way, and only shakes when it is tapped.
+Clip decoyOf(const Chase& chase, int side)
 {
     Clip tapClip;
     tapClip.add(padded(picture(chase.decoy, 100).turned(side * 14))).play(motion::shake());
-    auto const middle = chase.course == Course::Air ? popping::airCentre + Point{side * 90, 0} : Point{side * 190, 300};
-    auto const drift = Motion({.at = middle - Point{30, 0}}).to(70, {.at = middle + Point{30, -8}});
+    const auto middle = chase.course == Course::Air ? popping::airCentre + Point{side * 90, 0} : Point{side * 190, 300};
+    const auto drift = Motion({.at = middle - Point{30, 0}}).to(70, {.at = middle + Point{30, -8}});
     return onItsWay("_TAP", tapClip.solid(), Motion(drift).to(70, drift.keys().front().pose));
 }
 
-std::vector<Onlooker> watchersOf(Chase const& chase, int variant)
+std::vector<Onlooker> watchersOf(const Chase& chase, int variant)
 {
     constexpr double scale = 0.42;
     if (chase.course == Course::Lanes)
@@ -195,28 +195,28 @@ std::vector<Onlooker> watchersOf(Chase const& chase, int variant)
     if (chase.course == Course::Air)
         return {Onlooker::ofPet(chase.watchers.front(), scale).at(watcherFeet)};
     std::vector<Onlooker> all;
-    for (auto const seat : popping::seatsOnStand(static_cast<int>(chase.watchers.size())))
+    for (const auto seat : popping::seatsOnStand(static_cast<int>(chase.watchers.size())))
         all.push_back(Onlooker::ofPet(chase.watchers[all.size()], 0.34).at(seat));
     return all;
 }
 
-/// They cheer at every catch.
-Clip audienceOf(std::vector<Onlooker> const& watchers)
+// They cheer at every catch.
+Clip audienceOf(const std::vector<Onlooker>& watchers)
 {
     constexpr int cheerFrames = 26;
     Clip clip;
-    for (auto const& watcher : watchers)
+    for (const auto& watcher : watchers)
         watcher.addTo(clip, 2);
     return clip.lasts(cheerFrames).stopAt(1);
 }
 
-/// Everybody comes back for a bow, to where they set out.
-Clip finaleOf(std::vector<Traveller> const& travellers)
+// Everybody comes back for a bow, to where they set out.
+Clip finaleOf(const std::vector<Traveller>& travellers)
 {
     Clip clip;
     int delay = 0;
-    for (auto const& [art, lap] : travellers) {
-        auto const start = lap.keys().front().pose;
+    for (const auto& [art, lap] : travellers) {
+        const auto start = lap.keys().front().pose;
         clip.add(cheering(start.scaleX < 0 ? art.flipped() : art))
             .at(start.at)
             .from(2 + delay)
@@ -228,7 +228,7 @@ Clip finaleOf(std::vector<Traveller> const& travellers)
     return clip.stopAtEnd();
 }
 
-std::string soundOf(Chase const& chase)
+std::string soundOf(const Chase& chase)
 {
     if (chase.style == Catch::Bubble)
         return "CommonSounds/Popping/bubble.mp3";
@@ -239,37 +239,37 @@ std::string soundOf(Chase const& chase)
 
 Game makeGame(Level& level)
 {
-    auto const chase = level.cycle(chases());
-    int const count = level.ramp(3, 6);
-    double const height = level.ramp(170, 140);
-    double const pace = level.ramp(70, 100);
+    const auto chase = level.cycle(chases());
+    const int count = level.ramp(3, 6);
+    const double height = level.ramp(170, 140);
+    const double pace = level.ramp(70, 100);
 
     Scene scene;
     if (!isAloft(chase.course)) {
-        int const seats = static_cast<int>(chase.watchers.size());
+        const int seats = static_cast<int>(chase.watchers.size());
         scene.add(standOf(chase.course, seats, level.cycle(standColors)) + trackOf(chase.course));
     }
     scene.add("_target", audienceOf(watchersOf(chase, level.index))).untouchable();
     if (chase.style == Catch::Net)
         scene.add("src", looping(net(56).flipped(), motion::bob(4))).at(watcherFeet + Point{140, -136}).untouchable();
     if (!chase.decoy.empty()) {
-        for (int const side : {-1, 1})
+        for (const int side : {-1, 1})
             scene.add("objwrong", decoyOf(chase, side));
     }
 
     std::vector<Traveller> travellers;
     for (int index = 0; index < count; ++index) {
-        auto const& [art, lap]
+        const auto& [art, lap]
             = travellers.emplace_back(travellerOf(chase, index, height), lapOf(chase.course, index, count, pace));
         Clip tapClip;
         tapClip.add(travelling(art, chase.course, chase.names[index % chase.names.size()], index)).on(1).touchTarget();
         addCatch(tapClip, art, chase.style);
-        auto const name = fmt::format("obj{}", index + 1);
+        const auto name = fmt::format("obj{}", index + 1);
         scene.add(name + "_INNER", onItsWay(name + "_TAP", tapClip.lasts(catchFrames), lap));
     }
     scene.add("final", finaleOf(travellers)).hidden().untouchable();
 
-    auto const trail = stroke("M-150 -10 h44 M-170 22 h60 M-144 54 h36", palette::sky, 10);
+    const auto trail = stroke("M-150 -10 h44 M-170 22 h60 M-144 54 h36", palette::sky, 10);
     Game game{
         .className = "TapMovingObjects_Act",
         .n = count,

@@ -45,23 +45,23 @@ std::vector<Painting> paintings()
     };
 }
 
-/// The app starts a balloon at y = 330 and takes it away at y = -250: both must be out of sight.
+// The app starts a balloon at y = 330 and takes it away at y = -250: both must be out of sight.
 constexpr Rect canvas{-430, -176, 860, 434};
 constexpr Rect wholeStage = Rect::around({}, {widestStage, stageHeight});
 constexpr Size balloonSize{146, 142};
-/// A balloon is still hit this far below its knot, since it rises from under a slow finger.
+// A balloon is still hit this far below its knot, since it rises from under a slow finger.
 constexpr double balloonWake = 44;
 constexpr int burstFrames = 6;
 
 Art splashOf(Color paint, double side, Random& random)
 {
-    int const arms = random.between(7, 10);
+    const int arms = random.between(7, 10);
     std::vector<Point> edge;
     Art drops;
     for (int arm = 0; arm < arms; ++arm) {
-        double const step = 360.0 / arms;
-        double const angle = (arm + random.real(-0.15, 0.15)) * step;
-        double const reach = random.real(68, 100);
+        const double step = 360.0 / arms;
+        const double angle = (arm + random.real(-0.15, 0.15)) * step;
+        const double reach = random.real(68, 100);
         edge.push_back(polar(random.real(54, 62), angle - step / 2));
         edge.push_back(polar(reach * 0.9, angle - step * 0.18));
         edge.push_back(polar(reach, angle));
@@ -69,14 +69,14 @@ Art splashOf(Color paint, double side, Random& random)
         if (reach < 84)
             drops += disc(polar(reach + 16, angle + 5), random.real(4, 8), paint);
     }
-    auto const shine = line(arc({}, 40, 205, 245), paint.lighter(0.35), 6);
+    const auto shine = line(arc({}, 40, 205, 245), paint.lighter(0.35), 6);
     return (fill(blob(edge), paint) + drops + shine).fitted(side);
 }
 
-Clip splashMovie(Painting const& painting, double side, Random& random)
+Clip splashMovie(const Painting& painting, double side, Random& random)
 {
     std::vector<Symbol> splashes;
-    for (auto const paint : painting.paints) {
+    for (const auto paint : painting.paints) {
         // The app measures a splash as it lands, before it has spread.
         auto spreading = playingOnce(splashOf(paint, side, random), Motion({.scale = 0.45}).to(4, {}, Ease::Out));
         splashes.push_back(spreading.framedBy(Rect::around({}, {side, side})));
@@ -86,19 +86,19 @@ Clip splashMovie(Painting const& painting, double side, Random& random)
     return movie;
 }
 
-/// With a rim, to be seen against paint of its own colour.
-Art wholeBalloon(Painting const& painting, Color paint)
+// With a rim, to be seen against paint of its own colour.
+Art wholeBalloon(const Painting& painting, Color paint)
 {
-    auto const body = popping::knottedBalloon(painting.shape, paint, balloonSize.width).fitted(balloonSize);
+    const auto body = popping::knottedBalloon(painting.shape, paint, balloonSize.width).fitted(balloonSize);
     return rim(body, 6, paint.darker(0.35)) + withRim(body, 4);
 }
 
-Clip balloonOf(Painting const& painting)
+Clip balloonOf(const Painting& painting)
 {
-    auto const touchArea = oval({0, balloonWake / 2}, {balloonSize.width, balloonSize.height + balloonWake}, clear);
+    const auto touchArea = oval({0, balloonWake / 2}, {balloonSize.width, balloonSize.height + balloonWake}, clear);
     Clip balloon;
     int frame = 0;
-    for (auto const paint : painting.paints) {
+    for (const auto paint : painting.paints) {
         Clip burst;
         burst.add(touchArea + wholeBalloon(painting, paint)).on(1);
         burst.add(popping::shreds(paint, 130, burstFrames)).from(2);
@@ -109,37 +109,37 @@ Clip balloonOf(Painting const& painting)
     return balloon.stopAt(1).solid();
 }
 
-/// Side by side on the canvas.
-std::vector<Art> picturesOf(Names const& subjects)
+// Side by side on the canvas.
+std::vector<Art> picturesOf(const Names& subjects)
 {
-    int const count = static_cast<int>(subjects.size());
-    double const step = (canvas.width - 40) / count;
+    const int count = static_cast<int>(subjects.size());
+    const double step = (canvas.width - 40) / count;
     std::vector<Art> pictures;
-    for (auto const place : row(count, canvas.centre() + Point{0, 8}, step))
+    for (const auto place : row(count, canvas.centre() + Point{0, 8}, step))
         pictures.push_back(picture(subjects[pictures.size()]).fitted({step - 30, 360}).moved(place));
     return pictures;
 }
 
-/// It lies above the paint, and pales whatever lands outside its lines.
-Art drawingOf(std::vector<Art> const& pictures)
+// It lies above the paint, and pales whatever lands outside its lines.
+Art drawingOf(const std::vector<Art>& pictures)
 {
     auto outside = rect(canvas);
     Art lines;
-    for (auto const& each : pictures) {
+    for (const auto& each : pictures) {
         outside = subtract(outside, coverage(each));
         lines += coloringPage(each, 14, 6).lines;
     }
     return fill(outside, white.withAlpha(0.42)) + lines;
 }
 
-/// After a moment to admire the painting, its subjects come alive.
-Clip finaleOf(std::vector<Art> const& pictures)
+// After a moment to admire the painting, its subjects come alive.
+Clip finaleOf(const std::vector<Art>& pictures)
 {
     Clip clip;
     int start = 14;
-    for (auto const& each : pictures) {
-        auto const middle = each.bounds().centre();
-        auto const alive = withRim(each.centred(), 12).scaled(1.04);
+    for (const auto& each : pictures) {
+        const auto middle = each.bounds().centre();
+        const auto alive = withRim(each.centred(), 12).scaled(1.04);
         clip.add(alive).at(middle).from(start).play(motion::fadeIn(6).then(motion::cheer(22).repeated(2)), start);
         clip.add(confetti(320)).at(middle).from(start);
         start += 4;
@@ -154,8 +154,8 @@ Art awning(Color color)
     constexpr double top = -300;
     Art cloth;
     int index = 0;
-    for (auto const place : row(stripes, {}, stripeWidth)) {
-        auto const stripe = svgPath("M-42 0 h84 v98 a42 30 0 0 1 -84 0 z").moved({place.x, top});
+    for (const auto place : row(stripes, {}, stripeWidth)) {
+        const auto stripe = svgPath("M-42 0 h84 v98 a42 30 0 0 1 -84 0 z").moved({place.x, top});
         cloth += fill(stripe.moved({0, 6}), ink.withAlpha(0.12)) + fill(stripe, index++ % 2 ? cream : color);
     }
     return cloth + box({-470, top - 18, 940, 30}, color.darker(0.15), 15);
@@ -171,25 +171,25 @@ Art paintPot(Color paint)
     });
 }
 
-/// It covers the whole stage but for the canvas, and so trims the splashes.
-Art boothOf(Painting const& painting)
+// It covers the whole stage but for the canvas, and so trims the splashes.
+Art boothOf(const Painting& painting)
 {
-    auto const window = rect(canvas);
+    const auto window = rect(canvas);
     auto booth = clipped(backdrop(painting.backdrop, widestStage), subtract(rect(wholeStage), window));
     booth += fill(subtract(rect({canvas.x - 20, -290, canvas.width + 40, 650}), window), wood);
     booth += box({canvas.x - 20, canvas.bottom(), canvas.width + 40, 96}, wood.darker(0.12));
     booth += box({canvas.x - 34, canvas.bottom() - 2, canvas.width + 68, 18}, wood.lighter(0.25), 9);
     int index = 0;
-    for (auto const place : row(static_cast<int>(painting.paints.size()), {0, 348}, 104))
+    for (const auto place : row(static_cast<int>(painting.paints.size()), {0, 348}, 104))
         booth += paintPot(painting.paints[index++]).moved(place);
     return booth + awning(painting.paints.front());
 }
 
 Game makeGame(Level& level)
 {
-    auto const painting = level.cycle(paintings());
-    int const number = level.index + 1;
-    auto const pictures = picturesOf(painting.subjects);
+    const auto painting = level.cycle(paintings());
+    const int number = level.index + 1;
+    const auto pictures = picturesOf(painting.subjects);
 
     Clip scene;
     scene.add(box(wholeStage, white));
@@ -198,7 +198,7 @@ Game makeGame(Level& level)
         scene.add(fmt::format("balloon{}", balloon), balloonOf(painting)).touchTarget();
     scene.add(still(boothOf(painting)));
     scene.add("final", finaleOf(pictures)).hidden().untouchable();
-    auto const edge = box(Rect::around({}, {1, canvas.height}), clear);
+    const auto edge = box(Rect::around({}, {1, canvas.height}), clear);
     scene.add("leftend", edge).at(canvas.at(0, 0.5)).untouchable();
     scene.add("rightend", edge).at(canvas.at(1, 0.5)).untouchable();
 

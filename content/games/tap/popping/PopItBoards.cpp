@@ -34,20 +34,20 @@ constexpr double trayDistance = 390;
 constexpr double traySide = 156;
 constexpr int boardFrame = 2;
 
-Board boardOf(Level const& level)
+Board boardOf(const Level& level)
 {
     Board board{level.cycle(toys()).scaled(std::min(1.0, 0.8 + 0.04 * level.index))};
     size_t color = level.index * 2 + level.lap(toys());
-    for (auto const& row : bubbleRows(board.toy, fingerSize))
+    for (const auto& row : bubbleRows(board.toy, fingerSize))
         board.stripes.push_back({palette::rainbow[color++ % palette::rainbow.size()], row});
     return board;
 }
 
-/// Where such a thing is at home, and the second time round indoors.
-Backdrop placeOf(Board const& board, Level const& level)
+// Where such a thing is at home, and the second time round indoors.
+Backdrop placeOf(const Board& board, const Level& level)
 {
     using enum Backdrop;
-    static std::map<std::string, Backdrop> const homes{{"square", Playroom}, {"heart", Party}, {"apple", Farm},
+    static const std::map<std::string, Backdrop> homes{{"square", Playroom}, {"heart", Party}, {"apple", Farm},
         {"sun", Desert}, {"fish", Beach}, {"car", Town}, {"bear", Forest}, {"flower", Garden}, {"house", Snow},
         {"ice-cream", Fair}, {"butterfly", Meadow}, {"cat", Bedroom}, {"star", Night}, {"turtle", Beach},
         {"strawberry", Garden}, {"toadstool", Forest}, {"rocket", Night}, {"frog", Jungle}};
@@ -55,7 +55,7 @@ Backdrop placeOf(Board const& board, Level const& level)
     return level.lap(toys()) == 0 ? homes.at(board.toy.name) : level.cycle(rooms);
 }
 
-Art wholeOf(Board const& board)
+Art wholeOf(const Board& board)
 {
     return board.plate() + board.bubbles(raisedBubble);
 }
@@ -70,11 +70,11 @@ Art badgeFor(Mode mode, int index, double radius)
     return isInOrder(mode) ? numberBadge(index + 1, palette::ink, radius) : Art();
 }
 
-void addBubbles(Scene& scene, Board const& board, Clip (*bubbleOf)(Color), int frame)
+void addBubbles(Scene& scene, const Board& board, Clip (*bubbleOf)(Color), int frame)
 {
     int number = 0;
-    for (auto const& stripe : board.stripes) {
-        for (auto const place : stripe.bubbles)
+    for (const auto& stripe : board.stripes) {
+        for (const auto place : stripe.bubbles)
             scene.add(fmt::format("pop_{}", ++number), bubbleOf(stripe.color))
                 .at(boardCentre + place)
                 .on(frame)
@@ -84,12 +84,12 @@ void addBubbles(Scene& scene, Board const& board, Clip (*bubbleOf)(Color), int f
     scene.mark("_endPt", boardCentre + board.stripes[board.stripes.size() / 2].bubbles.front()).on(frame);
 }
 
-/// Right and left of the board by turns, so that a jigsaw's piece waits across from its place.
+// Right and left of the board by turns, so that a jigsaw's piece waits across from its place.
 std::vector<Point> addTrays(Scene& scene, int count, Size size)
 {
     std::vector<Point> homes;
     for (int index = 0; index < count; ++index) {
-        int const onThisSide = (count + 1 - index % 2) / 2;
+        const int onThisSide = (count + 1 - index % 2) / 2;
         homes.push_back(
             column(onThisSide, {index % 2 ? -trayDistance : trayDistance, 20}, size.height + 24)[index / 2]);
         scene.add(tray(size)).at(homes.back()).on(1);
@@ -103,29 +103,29 @@ void addDragHint(Scene& scene, Point from, Point to)
     scene.mark("_endPt", to).on(1);
 }
 
-int addJigsaw(Scene& scene, Board const& board, Mode mode, Level const& level)
+int addJigsaw(Scene& scene, const Board& board, Mode mode, const Level& level)
 {
-    auto const whole = wholeOf(board);
-    auto const pieces = cutJigsaw(whole, whole.bounds().grown(2), 2, level.index < 5 ? 1 : 2, level.index);
-    int const count = static_cast<int>(pieces.size());
-    Size const traySize{traySide, count > 2 ? traySide : traySide * 1.8};
-    auto const homes = addTrays(scene, count, traySize);
+    const auto whole = wholeOf(board);
+    const auto pieces = cutJigsaw(whole, whole.bounds().grown(2), 2, level.index < 5 ? 1 : 2, level.index);
+    const int count = static_cast<int>(pieces.size());
+    const Size traySize{traySide, count > 2 ? traySide : traySide * 1.8};
+    const auto homes = addTrays(scene, count, traySize);
 
-    auto const area = coverage(whole);
+    const auto area = coverage(whole);
     for (int index = 0; index < count; ++index) {
-        auto const& cut = pieces[index];
-        auto const middle = cut.art.bounds().centre();
-        auto const hollow = intersect(area, cut.outline);
-        auto const empty = tinted(cut.art, palette::white, 0.78) + line(dashed(hollow, 14, 12), palette::grey, 4);
+        const auto& cut = pieces[index];
+        const auto middle = cut.art.bounds().centre();
+        const auto hollow = intersect(area, cut.outline);
+        const auto empty = tinted(cut.art, palette::white, 0.78) + line(dashed(hollow, 14, 12), palette::grey, 4);
         auto target = looks({empty.moved(-middle) + badgeFor(mode, index, 36), cut.art.moved(-middle)});
         target.mark("show");
         scene.add(fmt::format("o{}Target", index + 1), target).at(boardCentre + middle).during(1, boardFrame);
     }
     for (int index = 0; index < count; ++index) {
-        auto const small = pieces[index].art.fitted(traySize * 0.86) + badgeFor(mode, index, 24).moved({-44, -44});
+        const auto small = pieces[index].art.fitted(traySize * 0.86) + badgeFor(mode, index, 24).moved({-44, -44});
         // A piece dropped out of turn goes home still in its held look, which must then fit its tray.
-        auto const inHand = mode == Mode::JigsawInOrder ? held(small) : held(pieces[index].art.centred(), 0.9);
-        auto const name = fmt::format("o{}", index + 1);
+        const auto inHand = mode == Mode::JigsawInOrder ? held(small) : held(pieces[index].art.centred(), 0.9);
+        const auto name = fmt::format("o{}", index + 1);
         scene.add(name, looks({padded(small, traySide - 24), inHand}))
             .at(homes[index])
             .on(1)
@@ -137,8 +137,8 @@ int addJigsaw(Scene& scene, Board const& board, Mode mode, Level const& level)
     return count;
 }
 
-/// Far enough apart that a dropped bubble cannot touch a filled hole and a free one at once.
-std::vector<Point> holesIn(Stripe const& stripe, int most)
+// Far enough apart that a dropped bubble cannot touch a filled hole and a free one at once.
+std::vector<Point> holesIn(const Stripe& stripe, int most)
 {
     std::vector<Point> holes;
     for (size_t index = 0; index < stripe.bubbles.size() && std::ssize(holes) < most; index += 2)
@@ -146,31 +146,31 @@ std::vector<Point> holesIn(Stripe const& stripe, int most)
     return holes;
 }
 
-/// In order, each colour has a single hole, since every drop moves the turn on.
-int addMissingBubbles(Scene& scene, Board const& board, Mode mode, Level& level)
+// In order, each colour has a single hole, since every drop moves the turn on.
+int addMissingBubbles(Scene& scene, const Board& board, Mode mode, Level& level)
 {
     constexpr std::array endings{"Target", "Target_1", "Target_2"};
-    int const colors = isInOrder(mode) ? 4 : level.index < 12 ? 2 : 3;
-    int const mostHoles = isInOrder(mode) ? 1 : level.index < 5 ? 2 : 3;
-    auto const stripes = level.random.sample(board.stripes, std::min<int>(colors, std::ssize(board.stripes)));
-    int const count = static_cast<int>(stripes.size());
-    auto const homes = addTrays(scene, count, {traySide, traySide});
+    const int colors = isInOrder(mode) ? 4 : level.index < 12 ? 2 : 3;
+    const int mostHoles = isInOrder(mode) ? 1 : level.index < 5 ? 2 : 3;
+    const auto stripes = level.random.sample(board.stripes, std::min<int>(colors, std::ssize(board.stripes)));
+    const int count = static_cast<int>(stripes.size());
+    const auto homes = addTrays(scene, count, {traySide, traySide});
     scene.add(wholeOf(board)).at(boardCentre).on(1);
 
     int holes = 0;
     for (int index = 0; index < count; ++index) {
-        auto const color = stripes[index].color;
-        auto const name = fmt::format("o{}", index + 1);
-        auto const bubble = raisedBubble(color);
-        auto const heap = mirrored(bubble.scaled(0.8).moved({34, 30})) + withRim(bubble, 3).moved({0, -18});
-        auto const badge = badgeFor(mode, index, 24);
+        const auto color = stripes[index].color;
+        const auto name = fmt::format("o{}", index + 1);
+        const auto bubble = raisedBubble(color);
+        const auto heap = mirrored(bubble.scaled(0.8).moved({34, 30})) + withRim(bubble, 3).moved({0, -18});
+        const auto badge = badgeFor(mode, index, 24);
         scene.add(name, padded(heap + badge.moved({0, 40}))).at(homes[index]).on(1).touchTarget();
         auto& copy = scene.add(name + "Drag", looks({bubble, held(bubble + badge, 1)})).at(homes[index]).on(1).hidden();
 
-        auto const empty = disc({0, 1}, bubbleRadius + 3, palette::cream) + line(dashed(circle(32), 10, 12), color, 6);
-        auto const hole = looks({empty + badge, playingOnce(bubble, motion::pulse(1.3, 8))});
+        const auto empty = disc({0, 1}, bubbleRadius + 3, palette::cream) + line(dashed(circle(32), 10, 12), color, 6);
+        const auto hole = looks({empty + badge, playingOnce(bubble, motion::pulse(1.3, 8))});
         auto ending = endings.begin();
-        for (auto const place : holesIn(stripes[index], mostHoles)) {
+        for (const auto place : holesIn(stripes[index], mostHoles)) {
             copy.apartFrom(name + *ending);
             scene.add(name + *ending++, hole).at(boardCentre + place).on(1);
             ++holes;
@@ -180,7 +180,7 @@ int addMissingBubbles(Scene& scene, Board const& board, Mode mode, Level& level)
     return holes;
 }
 
-/// Red until the vehicle is complete.
+// Red until the vehicle is complete.
 void addTrafficLights(Scene& scene)
 {
     constexpr Point place{trayDistance, -270};
@@ -192,24 +192,24 @@ void addTrafficLights(Scene& scene)
     scene.label(1, "lights");
 }
 
-/// Two friends watch the popping on that frame, and on the next they jump for joy with the toy.
-void addCheer(Scene& scene, Board const& board, Level const& level, int frame)
+// Two friends watch the popping on that frame, and on the next they jump for joy with the toy.
+void addCheer(Scene& scene, const Board& board, const Level& level, int frame)
 {
-    int const cheerFrame = frame + 1;
+    const int cheerFrame = frame + 1;
     int turn = level.index * 2;
-    for (double const side : {-1, 1}) {
-        auto const watcher
+    for (const double side : {-1, 1}) {
+        const auto watcher
             = Onlooker::ofPet(friends[turn++ % friends.size()], 0.46).at({side * (trayDistance + 6), 222});
         scene.add(watcher.shownWaiting()).on(frame).untouchable();
         scene.add(watcher.shownCheering()).on(cheerFrame).untouchable();
     }
-    auto const toy = board.plate() + board.bubbles(starryBubble);
+    const auto toy = board.plate() + board.bubbles(starryBubble);
     scene.add(playingOnce(toy, motion::cheer(30).repeated(2))).at(boardCentre).on(cheerFrame);
     scene.add(confetti(520)).at(boardCentre).on(cheerFrame);
     scene.label(cheerFrame, "cheer");
 }
 
-void makeBalloonGame(Game& game, Scene& scene, Board const& board, Level const& level)
+void makeBalloonGame(Game& game, Scene& scene, const Board& board, const Level& level)
 {
     game.tile = board.palePlate() + board.bubbles(pinnedBalloon);
     game.instruction = "pop_it_balloons";
@@ -219,9 +219,9 @@ void makeBalloonGame(Game& game, Scene& scene, Board const& board, Level const& 
     addBubbles(scene, board, burstingBalloon, 1);
 }
 
-void makeDragGame(Game& game, Scene& scene, Board const& board, Mode mode, Level& level)
+void makeDragGame(Game& game, Scene& scene, const Board& board, Mode mode, Level& level)
 {
-    bool const isJigsaw = mode == Mode::Jigsaw || mode == Mode::JigsawInOrder;
+    const bool isJigsaw = mode == Mode::Jigsaw || mode == Mode::JigsawInOrder;
     game.tile = wholeOf(board);
     game.hand = Hand::Drag;
     if (board.toy.name == "car")
@@ -241,8 +241,8 @@ void makeDragGame(Game& game, Scene& scene, Board const& board, Mode mode, Level
 Game makeGame(Level& level)
 {
     // A toy that comes again is played in the mode after its first.
-    auto const mode = modes[(level.index % toys().size() + level.lap(toys())) % modes.size()];
-    auto const board = boardOf(level);
+    const auto mode = modes[(level.index % toys().size() + level.lap(toys())) % modes.size()];
+    const auto board = boardOf(level);
     Game game{
         .className = "PopIt",
         .backdrop = placeOf(board, level),

@@ -25,13 +25,13 @@ constexpr std::array themes{"farm", "party", "sea", "savanna", "toys", "garden",
 constexpr std::array shapes{
     BalloonShape::Pear, BalloonShape::Heart, BalloonShape::Round, BalloonShape::Bear, BalloonShape::Star};
 
-/// The app lifts every balloon to this one height; a zigzag is drawn into the balloons themselves.
+// The app lifts every balloon to this one height; a zigzag is drawn into the balloons themselves.
 constexpr double floatingLine = -78;
 constexpr double zigzag = 68;
 constexpr int mostInOneRow = 4;
 constexpr int burstFrames = 26;
 
-/// The train runs above the Next button.
+// The train runs above the Next button.
 constexpr double railLine = 226;
 constexpr double deck = railLine - 58;
 constexpr double coupling = -232;
@@ -41,10 +41,10 @@ struct Floater {
     Art passenger;
     Art whole;
     Clip bursting;
-    /// From the point that the app lifts.
+    // From the point that the app lifts.
     Point middle;
     Point feet;
-    /// It sinks gently and does not land.
+    // It sinks gently and does not land.
     bool swims = false;
 };
 
@@ -53,34 +53,34 @@ bool hasBubbles(Backdrop place)
     return place == Backdrop::Sea || place == Backdrop::Bathroom;
 }
 
-/// Rails cannot be laid on a tablecloth or along a street.
-Backdrop placeOf(Theme const& setting)
+// Rails cannot be laid on a tablecloth or along a street.
+Backdrop placeOf(const Theme& setting)
 {
-    bool const hasRoom = setting.backdrop != Backdrop::Picnic && setting.backdrop != Backdrop::Town;
+    const bool hasRoom = setting.backdrop != Backdrop::Picnic && setting.backdrop != Backdrop::Town;
     return hasRoom ? setting.backdrop : Backdrop::Meadow;
 }
 
-/// A balloon that has landed would look as if it were still to be popped, and a head has nothing to stand on.
-Names passengersFrom(Theme const& setting, int count)
+// A balloon that has landed would look as if it were still to be popped, and a head has nothing to stand on.
+Names passengersFrom(const Theme& setting, int count)
 {
     auto names = setting.things;
-    std::erase_if(names, [](auto const& name) { return name == "balloon" || thing(name).body == Body::Face; });
+    std::erase_if(names, [](const auto& name) { return name == "balloon" || thing(name).body == Body::Face; });
     names.resize(count);
     return names;
 }
 
-/// Takes the first colour in the queue against which the passenger stands out, and sends it to the back.
-Color takeColorFor(Art const& passenger, std::vector<Color>& queue)
+// Takes the first colour in the queue against which the passenger stands out, and sends it to the back.
+Color takeColorFor(const Art& passenger, std::vector<Color>& queue)
 {
     constexpr double leastContrast = 0.25;
-    auto const own = colorsOf(passenger).front();
-    auto const found = std::find_if(
+    const auto own = colorsOf(passenger).front();
+    const auto found = std::find_if(
         queue.begin(), queue.end() - 1, [&](Color color) { return difference(color, own) > leastContrast; });
     std::rotate(found, found + 1, queue.end());
     return queue.back();
 }
 
-/// The origin is the middle of its deck.
+// The origin is the middle of its deck.
 Art wagon(double length, Color color)
 {
     using namespace sketch;
@@ -90,7 +90,7 @@ Art wagon(double length, Color color)
         + mirrored(toyWheel(wheelRadius, color).moved({length * 0.26, railLine - deck - wheelRadius}));
 }
 
-Clip waitingTrain(std::vector<Point> const& seats, std::vector<Color> const& colors, int variant)
+Clip waitingTrain(const std::vector<Point>& seats, const std::vector<Color>& colors, int variant)
 {
     constexpr std::array drivers{"dog", "panda", "cat", "lion", "bear", "rabbit", "bimble", "pig", "fox"};
     Clip train;
@@ -101,18 +101,18 @@ Clip waitingTrain(std::vector<Point> const& seats, std::vector<Color> const& col
     return train;
 }
 
-Art balloonWith(Art const& passenger, BalloonShape shape, Color color, double width)
+Art balloonWith(const Art& passenger, BalloonShape shape, Color color, double width)
 {
-    auto const body = knottedBalloon(shape, color, width);
-    auto const string = line(svgPath("M0 -4 q-13 18 0 34 t0 34"), palette::white, 4).moved({0, body.bounds().bottom()});
+    const auto body = knottedBalloon(shape, color, width);
+    const auto string = line(svgPath("M0 -4 q-13 18 0 34 t0 34"), palette::white, 4).moved({0, body.bounds().bottom()});
     return string + body + passenger.fitted(width * 0.62).moved({0, -2});
 }
 
-/// Whole, bursting, and with the passenger landed.
-Clip statesOf(Floater const& floater, int variant)
+// Whole, bursting, and with the passenger landed.
+Clip statesOf(const Floater& floater, int variant)
 {
-    auto const landing = floater.feet - Point{0, floater.passenger.height() / 2};
-    auto const start = floater.middle - landing;
+    const auto landing = floater.feet - Point{0, floater.passenger.height() / 2};
+    const auto start = floater.middle - landing;
 
     Clip falling;
     falling.add(floater.passenger)
@@ -131,16 +131,16 @@ Clip statesOf(Floater const& floater, int variant)
 
 Game makeGame(Level& level)
 {
-    auto const& setting = theme(level.cycle(themes));
-    int const count = level.ramp(3, 7);
-    auto const names = level.random.shuffled(passengersFrom(setting, count));
-    auto const shape = level.cycle(shapes);
-    bool const zigzags = count > mostInOneRow;
-    double const width = zigzags ? 215.0 - 9 * count : 330.0 - 28 * count;
-    double const step = std::min(310.0, (930 - width) / (count - 1));
-    auto const places = row(count, {0, floatingLine}, step);
-    double const seatWidth = wagonsLength / count;
-    auto const seats = row(count, {coupling + wagonsLength / 2, deck}, seatWidth);
+    const auto& setting = theme(level.cycle(themes));
+    const int count = level.ramp(3, 7);
+    const auto names = level.random.shuffled(passengersFrom(setting, count));
+    const auto shape = level.cycle(shapes);
+    const bool zigzags = count > mostInOneRow;
+    const double width = zigzags ? 215.0 - 9 * count : 330.0 - 28 * count;
+    const double step = std::min(310.0, (930 - width) / (count - 1));
+    const auto places = row(count, {0, floatingLine}, step);
+    const double seatWidth = wagonsLength / count;
+    const auto seats = row(count, {coupling + wagonsLength / 2, deck}, seatWidth);
 
     Game game{
         .className = "Ballon_Pop_Act",
@@ -155,7 +155,7 @@ Game makeGame(Level& level)
         .at(0, floatingLine);
     auto colors = level.random.shuffled(std::vector(palette::rainbow.begin(), palette::rainbow.end()));
     std::vector<Color> worn;
-    for (auto const& name : names)
+    for (const auto& name : names)
         worn.push_back(takeColorFor(picture(name), colors));
     if (setting.backdrop == Backdrop::Sea)
         scene.add(visitor(level.index, "diver", 0.5).at({-360, 345}).shownWaiting()).untouchable();
@@ -168,7 +168,7 @@ Game makeGame(Level& level)
             .feet = seats[index] - places[index],
             .swims = setting.backdrop == Backdrop::Sea,
         };
-        auto const color = worn[index];
+        const auto color = worn[index];
         if (hasBubbles(setting.backdrop)) {
             floater.whole = bubbleWith(floater.passenger, color, width * 0.54);
             floater.bursting = droplets(color, width * 0.7, 10);

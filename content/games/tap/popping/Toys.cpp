@@ -17,7 +17,7 @@ using Rows = std::vector<std::vector<Point>>;
 Path joined(std::initializer_list<Path> parts, double rounding = 12)
 {
     Path whole;
-    for (auto const& part : parts)
+    for (const auto& part : parts)
         whole = unite(whole, part);
     return soften(whole, rounding);
 }
@@ -37,7 +37,7 @@ Art wheel(Point at)
     return disc(at, 58, ink) + disc(at, 28, cream);
 }
 
-Art around(Art const& ray, int count)
+Art around(const Art& ray, int count)
 {
     Art rays;
     for (int index = 0; index < count; ++index)
@@ -53,16 +53,16 @@ Path flowerOutline()
     return soften(outline, 10);
 }
 
-Rows rowsFrom(Path const& room, double firstY, double pitch)
+Rows rowsFrom(const Path& room, double firstY, double pitch)
 {
     Rows rows;
     for (double y = firstY; y < room.bounds().bottom(); y += pitch) {
         std::vector<Point> row;
-        for (auto const& stretch : islands(intersect(room, rect({-1000, y - 1, 2000, 2})))) {
-            auto const span = stretch.bounds();
-            int const gaps = static_cast<int>(span.width / pitch);
+        for (const auto& stretch : islands(intersect(room, rect({-1000, y - 1, 2000, 2})))) {
+            const auto span = stretch.bounds();
+            const int gaps = static_cast<int>(span.width / pitch);
             for (int index = 0; index <= gaps; ++index) {
-                Point const place{span.centre().x + (index - gaps / 2.0) * pitch, y};
+                const Point place{span.centre().x + (index - gaps / 2.0) * pitch, y};
                 if (std::ranges::all_of(row, [&](Point other) { return distance(place, other) > pitch - 1; }))
                     row.push_back(place);
             }
@@ -136,12 +136,12 @@ std::vector<Toy> toys()
     };
 }
 
-Rows bubbleRows(Toy const& toy, double pitch)
+Rows bubbleRows(const Toy& toy, double pitch)
 {
-    auto const room = subtract(grow(toy.outline, -pitch * 0.54), grow(coverage(toy.above), pitch * 0.42));
-    auto const countOf = [](Rows const& rows) {
+    const auto room = subtract(grow(toy.outline, -pitch * 0.54), grow(coverage(toy.above), pitch * 0.42));
+    const auto countOf = [](const Rows& rows) {
         size_t count = 0;
-        for (auto const& row : rows)
+        for (const auto& row : rows)
             count += row.size();
         return count;
     };

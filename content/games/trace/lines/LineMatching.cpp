@@ -20,17 +20,17 @@ namespace content {
 namespace {
 
 struct Puzzle {
-    Link const& link;
+    const Link& link;
     Backdrop place;
     Perch perch;
     Names things;
 };
 
-Puzzle puzzleOf(Level const& level)
+Puzzle puzzleOf(const Level& level)
 {
     using enum Backdrop;
     using enum Perch;
-    Puzzle const puzzles[]{
+    const Puzzle puzzles[]{
         {by::food, Meadow, Swing, {"rabbit", "monkey"}},
         {by::twin, Sea, Bubble, {"tropical-fish", "crab"}},
         {by::color, Kitchen, Shelf, {"strawberry", "lemon"}},
@@ -61,13 +61,13 @@ Puzzle puzzleOf(Level const& level)
     return level.cycle(puzzles);
 }
 
-/// The room for one end of a pair.
+// The room for one end of a pair.
 struct Spot {
     static constexpr double belowTheFeet = 20;
 
     Point feet;
     Size size;
-    /// Where its line ends, which must be the origin of its clip.
+    // Where its line ends, which must be the origin of its clip.
     Point peg;
 
     Rect box() const { return {feet.x - size.width / 2, feet.y - size.height, size.width, size.height + belowTheFeet}; }
@@ -78,32 +78,32 @@ struct Spots {
     std::vector<Spot> hosts;
 };
 
-/// Two pairs face each other across the stage. Of more, the gifts are above and their hosts below.
+// Two pairs face each other across the stage. Of more, the gifts are above and their hosts below.
 Spots spotsFor(int pairs)
 {
     Spots spots;
     if (pairs == 2) {
-        for (double const y : {-14, 312}) {
+        for (const double y : {-14, 312}) {
             spots.gifts.push_back({{-320, y}, {230, 220}, {-190, y - 90}});
             spots.hosts.push_back({{224, y}, {240, 268}, {96, y - 90}});
         }
         return spots;
     }
     // Four hosts move over for the Next button.
-    double const width = pairs == 3 ? 230 : 200;
-    double const height = pairs == 3 ? 270 : 250;
-    for (auto const feet : row(pairs, {0, -108}, pairs == 3 ? 250 : 186))
+    const double width = pairs == 3 ? 230 : 200;
+    const double height = pairs == 3 ? 270 : 250;
+    for (const auto feet : row(pairs, {0, -108}, pairs == 3 ? 250 : 186))
         spots.gifts.push_back({feet, {width - 26, 172}, feet + Point{0, 26}});
-    for (auto const feet : row(pairs, {pairs == 3 ? 0 : -54, 332}, width))
+    for (const auto feet : row(pairs, {pairs == 3 ? 0 : -54, 332}, width))
         spots.hosts.push_back({feet, {width, height}, feet - Point{0, height + 8}});
     return spots;
 }
 
-Art settingOf(Puzzle const& puzzle, Spots const& spots)
+Art settingOf(const Puzzle& puzzle, const Spots& spots)
 {
     Art setting = backdrop(puzzle.place, widestStage);
-    for (auto const& rank : {spots.gifts, spots.hosts}) {
-        for (auto const& spot : rank) {
+    for (const auto& rank : {spots.gifts, spots.hosts}) {
+        for (const auto& spot : rank) {
             if (spot.feet.y < groundLine || puzzle.place == Backdrop::Sky)
                 setting += perch(puzzle.perch, spot.size.width).moved(spot.feet);
             else
@@ -113,7 +113,7 @@ Art settingOf(Puzzle const& puzzle, Spots const& spots)
     return clipped(setting, rect(Size{widestStage, stageHeight}));
 }
 
-Clip patchOf(Art const& setting, Spot const& spot)
+Clip patchOf(const Art& setting, const Spot& spot)
 {
     return still(setting).mask(rect(spot.box()));
 }
@@ -124,36 +124,36 @@ Art peg(Color color)
     return disc({}, 21, palette::white) + disc({}, 16, color) + disc({}, 7, palette::ink);
 }
 
-Art giftOn(Spot const& spot, Match const& match)
+Art giftOn(const Spot& spot, const Match& match)
 {
     return withRim(match.gift.fitted(Size{spot.size.width - 40, spot.size.height - 22}).standingOn({0, -4}), 5);
 }
 
-/// As large as it can be and still hop and wave behind its patch.
-double scaleOn(Spot const& spot, Match const& match)
+// As large as it can be and still hop and wave behind its patch.
+double scaleOn(const Spot& spot, const Match& match)
 {
     constexpr Size elbowRoom{60, 72};
-    auto const reach = match.glad.bounds().united(match.waiting.bounds());
+    const auto reach = match.glad.bounds().united(match.waiting.bounds());
     return std::min(spot.size.width / (2 * std::max(-reach.left(), reach.right()) + elbowRoom.width),
         spot.size.height / (elbowRoom.height - reach.top()));
 }
 
-/// With its peg brought down to a short host.
-Spot fittedTo(Match const& match, Spot spot)
+// With its peg brought down to a short host.
+Spot fittedTo(const Match& match, Spot spot)
 {
     spot.peg.y = std::max(spot.peg.y, spot.feet.y + match.waiting.bounds().top() * scaleOn(spot, match) - 28);
     return spot;
 }
 
-/// Masked, so that not even a waving hand shows beside the patch.
-Clip happyEnding(Spot const& spot, Match const& match)
+// Masked, so that not even a waving hand shows beside the patch.
+Clip happyEnding(const Spot& spot, const Match& match)
 {
     Clip clip;
     clip.add(match.glad).at(spot.feet).scaled(scaleOn(spot, match));
     return clip.mask(rect(spot.box()));
 }
 
-Clip giftEnd(Art const& setting, Spot const& spot, Match const& match, int variant)
+Clip giftEnd(const Art& setting, const Spot& spot, const Match& match, int variant)
 {
     Clip clip;
     clip.add(patchOf(setting, spot)).at(-spot.peg);
@@ -162,16 +162,16 @@ Clip giftEnd(Art const& setting, Spot const& spot, Match const& match, int varia
     return clip.solid();
 }
 
-/// The gift flies over, and in a burst of stars the patch is gone.
-Clip hostEnd(Art const& setting, Spot const& spot, Spot const& giftSpot, Match const& match)
+// The gift flies over, and in a burst of stars the patch is gone.
+Clip hostEnd(const Art& setting, const Spot& spot, const Spot& giftSpot, const Match& match)
 {
     constexpr int arrival = 14;
     constexpr int frames = 34;
-    double const scale = scaleOn(spot, match);
-    auto const gift = giftOn(giftSpot, match);
-    auto const start = giftSpot.feet + gift.bounds().centre() - spot.peg;
-    auto const goal = spot.feet + match.giftBox.centre() * scale - spot.peg;
-    double const shrunk = match.gift.fittedInto(match.giftBox).width() * scale / gift.width();
+    const double scale = scaleOn(spot, match);
+    const auto gift = giftOn(giftSpot, match);
+    const auto start = giftSpot.feet + gift.bounds().centre() - spot.peg;
+    const auto goal = spot.feet + match.giftBox.centre() * scale - spot.peg;
+    const double shrunk = match.gift.fittedInto(match.giftBox).width() * scale / gift.width();
 
     Clip clip;
     clip.add(patchOf(setting, spot)).during(1, arrival).at(-spot.peg);
@@ -184,7 +184,7 @@ Clip hostEnd(Art const& setting, Spot const& spot, Spot const& giftSpot, Match c
     return clip.lasts(frames).stopAt(1).solid();
 }
 
-Art tileOf(Match const& match)
+Art tileOf(const Match& match)
 {
     constexpr Point gift{-70, -46};
     constexpr Point host{52, 22};
@@ -194,13 +194,13 @@ Art tileOf(Match const& match)
 
 Game makeGame(Level& level)
 {
-    auto const puzzle = puzzleOf(level);
-    int const pairs = static_cast<int>(puzzle.things.size());
-    auto const spots = spotsFor(pairs);
-    auto const setting = settingOf(puzzle, spots);
+    const auto puzzle = puzzleOf(level);
+    const int pairs = static_cast<int>(puzzle.things.size());
+    const auto spots = spotsFor(pairs);
+    const auto setting = settingOf(puzzle, spots);
     // Two lines that always crossed would need no looking.
-    bool const runsStraight = pairs == 2 && level.index % 3 == 0;
-    auto const hostOf = runsStraight ? std::vector{0, 1} : level.random.derangement(pairs);
+    const bool runsStraight = pairs == 2 && level.index % 3 == 0;
+    const auto hostOf = runsStraight ? std::vector{0, 1} : level.random.derangement(pairs);
 
     Game game{
         .className = "MatchObjectsUsingLine",
@@ -214,9 +214,9 @@ Game makeGame(Level& level)
     scene.add(setting);
     Clip board;
     for (int index = 0; index < pairs; ++index) {
-        auto const match = puzzle.link.match(puzzle.things[index]);
-        auto const& from = spots.gifts[index];
-        auto const to = fittedTo(match, spots.hosts[hostOf[index]]);
+        const auto match = puzzle.link.match(puzzle.things[index]);
+        const auto& from = spots.gifts[index];
+        const auto to = fittedTo(match, spots.hosts[hostOf[index]]);
         scene.add(idling(withRim(plumpStar(56), 5), index)).at(from.feet - Point{0, 66});
         scene.add(happyEnding(to, match));
         board.add(fmt::format("obj{}", index + 1), giftEnd(setting, from, match, index)).at(from.peg).touchTarget();

@@ -4,38 +4,38 @@
 
 namespace content {
 
-/// Somebody who waits for a gift at the other end of a line. The origin is on the ground under them.
+// Somebody who waits for a gift at the other end of a line. The origin is on the ground under them.
 struct Match {
-    /// Of any size, centred on the origin.
+    // Of any size, centred on the origin.
     Art gift;
-    /// The one who waits, standing still.
+    // The one who waits, standing still.
     Art portrait;
     Clip waiting;
-    /// With the gift, for ever.
+    // With the gift, for ever.
     Clip glad;
-    /// Where the gift is then.
+    // Where the gift is then.
     Rect giftBox;
 };
 
-/// What a game asks the child to join.
+// What a game asks the child to join.
 struct Link {
-    char const* instruction;
-    /// From a name of the vocabulary.
-    Match (*match)(std::string const& name);
+    const char* instruction;
+    // From a name of the vocabulary.
+    Match (*match)(const std::string& name);
 };
 
 namespace by {
 
-extern Link const twin;
-extern Link const shadow;
-extern Link const color;
-extern Link const form;
-extern Link const partner;
-/// These two take a species of "Pets.h".
-extern Link const food;
-extern Link const parent;
-/// This takes a trade of "Outfits.h".
-extern Link const trade;
+extern const Link twin;
+extern const Link shadow;
+extern const Link color;
+extern const Link form;
+extern const Link partner;
+// These two take a species of "Pets.h".
+extern const Link food;
+extern const Link parent;
+// This takes a trade of "Outfits.h".
+extern const Link trade;
 
 }
 

@@ -21,7 +21,7 @@ Art plank(double width)
 
 Art shelf(double width)
 {
-    auto const bracket = shape("M-9 0 h18 v48 a9 9 0 0 1 -18 0 z", brown) + disc({0, 44}, 4, cream);
+    const auto bracket = shape("M-9 0 h18 v48 a9 9 0 0 1 -18 0 z", brown) + disc({0, 44}, 4, cream);
     return mirrored(bracket.moved({width * 0.32, 8})) + plank(width);
 }
 
@@ -35,15 +35,15 @@ Art swing(double width)
 
 Art balloons(double width)
 {
-    auto const tied = [](Color color) { return stroke("M0 0 v-110", white, 3) + balloon(color, 64).moved({0, -192}); };
-    Point const end{width / 2 - 26, 0};
+    const auto tied = [](Color color) { return stroke("M0 0 v-110", white, 3) + balloon(color, 64).moved({0, -192}); };
+    const Point end{width / 2 - 26, 0};
     return tied(coral).moved(-end) + tied(sky).moved(end) + plank(width);
 }
 
 Art cloud(double width)
 {
     Path puffs = roundedRect({-100, -12, 200, 50}, 25);
-    for (auto const& [x, y, radius] : {std::array{-54, 18, 34}, {0, 22, 38}, {54, 18, 34}})
+    for (const auto& [x, y, radius] : {std::array{-54, 18, 34}, {0, 22, 38}, {54, 18, 34}})
         puffs.add(circle({x, y}, radius));
     return (fill(puffs.moved({0, 7}), sky.lighter(0.72)) + fill(puffs, white)).scaled(width / 200, 1);
 }

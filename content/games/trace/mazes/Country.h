@@ -6,8 +6,8 @@
 
 namespace content {
 
-/// The maze seen from above, out to the edges of the widest stage: its roads, the walls along them, and what stands
-/// beyond.
-Clip countryOf(MazePlan const&, Terrain const&, Random&);
+// The maze seen from above, out to the edges of the widest stage: its roads, the walls along them, and what stands
+// beyond.
+Clip countryOf(const MazePlan&, const Terrain&, Random&);
 
 }

@@ -16,11 +16,11 @@ namespace {
 
 using enum Land;
 
-/// What a wrong goal does, and with that which class plays the maze.
+// What a wrong goal does, and with that which class plays the maze.
 enum class WrongGoal { WipesTheTrace, OnlySounds };
 
 struct Outing {
-    char const* animal;
+    const char* animal;
     Land place;
 };
 
@@ -79,36 +79,36 @@ constexpr MazeSize sizes[]{
 };
 
 constexpr double trailWidth = 40;
-/// Short enough for a piece's line to stay inside its reach, and for a quick finger to skip a piece or two.
+// Short enough for a piece's line to stay inside its reach, and for a quick finger to skip a piece or two.
 constexpr double longestPiece = pieceReach / 2 - trailWidth / 2;
 constexpr double animalSide = 168;
 constexpr double goalSide = 112;
 constexpr double obstacleSide = 104;
 
-Child& addPiece(Clip& traces, std::string name, Art const& art, Point place)
+Child& addPiece(Clip& traces, std::string name, const Art& art, Point place)
 {
     return traces.add(std::move(name), still(fill(rect({pieceReach, pieceReach}), palette::clear) + art)).at(place);
 }
 
-/// Covers the corridor, but for its first point. Only the last piece has a name.
-void addPieces(Clip& traces, Corridor const& corridor, Color trail, std::string const& lastName)
+// Covers the corridor, but for its first point. Only the last piece has a name.
+void addPieces(Clip& traces, const Corridor& corridor, Color trail, const std::string& lastName)
 {
     for (size_t index = 1; index < corridor.size(); ++index) {
-        auto const way = corridor[index] - corridor[index - 1];
-        int const pieces = static_cast<int>(std::ceil(way.length() / longestPiece));
+        const auto way = corridor[index] - corridor[index - 1];
+        const int pieces = static_cast<int>(std::ceil(way.length() / longestPiece));
         for (int piece = 1; piece <= pieces; ++piece) {
-            bool const isLast = piece == pieces && index + 1 == corridor.size();
-            auto const stroke = line(segment(-way / pieces, {}), trail, trailWidth);
+            const bool isLast = piece == pieces && index + 1 == corridor.size();
+            const auto stroke = line(segment(-way / pieces, {}), trail, trailWidth);
             addPiece(traces, isLast ? lastName : "", stroke, corridor[index - 1] + way * piece / pieces).touchTarget();
         }
     }
 }
 
-/// Its first piece lies so far in that a finger which only passes the fork does not find it.
+// Its first piece lies so far in that a finger which only passes the fork does not find it.
 void addDeadEnd(Clip& traces, Corridor corridor, Color trail)
 {
     constexpr double firstPiece = pieceReach / 2 + 49;
-    double const heading = (corridor[1] - corridor[0]).angle();
+    const double heading = (corridor[1] - corridor[0]).angle();
     corridor.front() += polar(firstPiece, heading);
     addPiece(traces, "", line(segment(polar(-longestPiece, heading), {}), trail, trailWidth), corridor.front());
     addPieces(traces, corridor, trail, "lastObjWrong");
@@ -127,17 +127,17 @@ struct Maze {
     }
 };
 
-Clip tracesOf(Maze const& maze)
+Clip tracesOf(const Maze& maze)
 {
-    auto const& route = maze.plan.route;
-    auto const trail = maze.terrain.trail;
+    const auto& route = maze.plan.route;
+    const auto trail = maze.terrain.trail;
     Clip traces;
     // The start reaches well into the corridor, for the child who begins in front of the animal.
-    auto const lead = (route[1] - route[0]) / 2;
-    auto const start = fill(rect(Rect::around(lead, {pieceReach, pieceReach})), palette::clear)
+    const auto lead = (route[1] - route[0]) / 2;
+    const auto start = fill(rect(Rect::around(lead, {pieceReach, pieceReach})), palette::clear)
         + line(segment({}, lead), trail, trailWidth);
     addPiece(traces, "startTrace", start, route.front()).touchTarget();
-    for (auto const& deadEnd : maze.plan.deadEnds)
+    for (const auto& deadEnd : maze.plan.deadEnds)
         addDeadEnd(traces, deadEnd, trail);
     addPieces(traces, route, trail, "lastObj");
     // Stars tell the child that this is the right way.
@@ -147,36 +147,36 @@ Clip tracesOf(Maze const& maze)
     int goalFrame = 2;
     if (maze.wrongGoal == WrongGoal::WipesTheTrace) {
         for (size_t index = 0; index < maze.wrongGoals(); ++index) {
-            auto const cross = playingOnce(roundButton(Glyph::Cross, palette::coral, 54), motion::popIn(6));
+            const auto cross = playingOnce(roundButton(Glyph::Cross, palette::coral, 54), motion::popIn(6));
             traces.add(cross).on(2).at(maze.wrongGoalAt(index) + Point{62, -62});
         }
         goalFrame = 3;
     }
     Art goldenWay
         = line(polyline(route), palette::white, trailWidth + 14) + line(polyline(route), palette::sun, trailWidth + 2);
-    for (auto const cell : route)
+    for (const auto cell : route)
         goldenWay += plumpStar(16, palette::white).moved(cell);
     traces.add(goldenWay).on(goalFrame);
     return traces.stopAt(1);
 }
 
-/// Marks the goal, and sets off whatever lies there.
+// Marks the goal, and sets off whatever lies there.
 Art plate(Color color)
 {
     return fill(star(74, 16, 0.9, 4), palette::white) + fill(circle(61), color.lighter(0.45));
 }
 
-Art tileOf(Maze const& maze, Art const& animal, Art const& goal)
+Art tileOf(const Maze& maze, const Art& animal, const Art& goal)
 {
-    auto const way = svgPath("M-62 -46 h70 a23 23 0 0 1 0 46 h-16 a23 23 0 0 0 0 46 h70");
+    const auto way = svgPath("M-62 -46 h70 a23 23 0 0 1 0 46 h-16 a23 23 0 0 0 0 46 h70");
     return line(way, maze.terrain.wallShade.lighter(0.15), 46) + line(way, maze.terrain.road, 28)
         + line(dashed(way, 1, 15), maze.terrain.trail, 9) + withRim(animal.fitted(92), 4).moved({-70, -38})
         + withRim(goal.fitted(66), 4).moved({72, 40});
 }
 
-Game gameOf(Maze const& maze, Runner const& runner, Random& random)
+Game gameOf(const Maze& maze, const Runner& runner, Random& random)
 {
-    auto const& route = maze.plan.route;
+    const auto& route = maze.plan.route;
     Art obstacles;
     for (size_t index = 0; index < maze.wrongGoals(); ++index)
         obstacles += withRim(maze.obstacle(index), 4);
@@ -191,9 +191,9 @@ Game gameOf(Maze const& maze, Runner const& runner, Random& random)
     scene.add(countryOf(maze.plan, maze.terrain, random)).untouchable();
     scene.add(plate(maze.terrain.trail)).at(route.back());
     scene.add("tracebound", bound);
-    bool const goesOnStraight = route[2] - route[1] == route[1] - route[0];
+    const bool goesOnStraight = route[2] - route[1] == route[1] - route[0];
     // It starts a little way along, where it does not hide the animal.
-    auto const ahead = polar(animalSide / 2, (route[1] - route[0]).angle());
+    const auto ahead = polar(animalSide / 2, (route[1] - route[0]).angle());
     scene.hand(route[0] + ahead, route[goesOnStraight ? 2 : 1]);
 
     Game game{
@@ -206,8 +206,8 @@ Game gameOf(Maze const& maze, Runner const& runner, Random& random)
     return game;
 }
 
-/// The mazes before it in the list are planned over again, so that no route comes twice.
-MazePlan planFor(Level const& level)
+// The mazes before it in the list are planned over again, so that no route comes twice.
+MazePlan planFor(const Level& level)
 {
     Random random("maze routes");
     std::vector<MazePlan> plans;
@@ -220,12 +220,12 @@ MazePlan planFor(Level const& level)
 
 Game makeGame(Level& level)
 {
-    auto const outing = level.cycle(outings);
+    const auto outing = level.cycle(outings);
     // Each size is met first in the more forgiving form.
-    auto const wrongGoal = level.index % 2 == 0 ? WrongGoal::OnlySounds : WrongGoal::WipesTheTrace;
-    Maze const maze{planFor(level), terrainOf(outing.place), wrongGoal};
-    auto const animal = picture(outing.animal, animalSide, Facing::Right);
-    auto const food = picture(thing(outing.animal).food, goalSide);
+    const auto wrongGoal = level.index % 2 == 0 ? WrongGoal::OnlySounds : WrongGoal::WipesTheTrace;
+    const Maze maze{planFor(level), terrainOf(outing.place), wrongGoal};
+    const auto animal = picture(outing.animal, animalSide, Facing::Right);
+    const auto food = picture(thing(outing.animal).food, goalSide);
 
     Runner runner(animal, maze.plan.route);
     runner.addFood(food);
@@ -244,11 +244,11 @@ Game makeCarnivalGame(Level& level)
     constexpr std::array prizes{"teddy-bear", "crown", "gift", "trophy"};
     constexpr std::array visitors{"carousel-horse", "pinata"};
     constexpr std::array carnivalSizes{MazeSize{5, 3, 8, 1}, MazeSize{6, 3, 11, 2}};
-    Maze const maze{planMaze(level.cycle(carnivalSizes), level.random), terrainOf(Fair), WrongGoal::OnlySounds};
-    auto const animal = picture(level.cycle(visitors), animalSide, Facing::Right);
+    const Maze maze{planMaze(level.cycle(carnivalSizes), level.random), terrainOf(Fair), WrongGoal::OnlySounds};
+    const auto animal = picture(level.cycle(visitors), animalSide, Facing::Right);
 
     Runner runner(animal, maze.plan.route);
-    for (int number = 1; auto const* prize : prizes)
+    for (int number = 1; const auto* prize : prizes)
         runner.addPrize(fmt::format("obj_{}", number++), picture(prize, goalSide));
 
     auto game = gameOf(maze, runner, level.random);

@@ -10,10 +10,10 @@ namespace {
 
 constexpr int firstRunningFrame = 2;
 constexpr int framesPerCell = 6;
-/// The carnival games show the prize as won this many frames before the end.
+// The carnival games show the prize as won this many frames before the end.
 constexpr int rejoicingFrames = 23;
 constexpr double hopHeight = 26;
-/// So that its feet, not its middle, are on the road.
+// So that its feet, not its middle, are on the road.
 constexpr Point upright{0, -16};
 
 }
@@ -22,8 +22,8 @@ Runner::Runner(Art animal, Corridor route)
     : m_route(std::move(route))
     , m_arrival(firstRunningFrame + framesPerCell * static_cast<int>(m_route.size() - 1))
 {
-    auto const sticker = withRim(animal, 5).moved(upright);
-    std::vector<Art> const hearts{fill(heart(54), palette::coral), plumpStar(26), fill(heart(42), palette::pink)};
+    const auto sticker = withRim(animal, 5).moved(upright);
+    const std::vector<Art> hearts{fill(heart(54), palette::coral), plumpStar(26), fill(heart(42), palette::pink)};
     m_clip.add(idling(sticker)).on(1).at(m_route.front());
     m_clip.add(sticker).during(firstRunningFrame, m_arrival - 1).play(hops(Turning::WithTheRoute), firstRunningFrame);
     m_clip.add(cheering(sticker)).from(m_arrival).at(m_route.back());
@@ -40,20 +40,20 @@ Motion Runner::hops(Turning turning) const
     Motion motion({.at = m_route.front()});
     double facing = 1;
     for (size_t index = 1; index < m_route.size(); ++index) {
-        auto const from = m_route[index - 1];
-        auto const to = m_route[index];
+        const auto from = m_route[index - 1];
+        const auto to = m_route[index];
         if (turning == Turning::WithTheRoute && to.x != from.x)
             facing = to.x > from.x ? 1 : -1;
         for (int frame = 1; frame <= framesPerCell; ++frame) {
-            double const done = static_cast<double>(frame) / framesPerCell;
-            Point const lift{0, -4 * hopHeight * done * (1 - done)};
+            const double done = static_cast<double>(frame) / framesPerCell;
+            const Point lift{0, -4 * hopHeight * done * (1 - done)};
             motion.to(1, {.at = between(from, to, done) + lift, .scaleX = facing}, Ease::Linear);
         }
     }
     return motion;
 }
 
-void Runner::addFood(Art const& food)
+void Runner::addFood(const Art& food)
 {
     m_clip.add(idling(withRim(food, 4), 2))
         .during(1, m_arrival)
@@ -61,9 +61,9 @@ void Runner::addFood(Art const& food)
         .play(motion::popOut(4), m_arrival - 4);
 }
 
-void Runner::addPrize(std::string name, Art const& prize)
+void Runner::addPrize(std::string name, const Art& prize)
 {
-    auto const sticker = withRim(prize, 4);
+    const auto sticker = withRim(prize, 4);
     m_clip.add(std::move(name), looks({looping(sticker, motion::wiggle()), idling(sticker, 2)}))
         .at(m_route.back())
         .play(Motion().to(7, {.at = {-10, -140}, .scale = 1.3}, Ease::Back), m_arrival - 4);
@@ -71,7 +71,7 @@ void Runner::addPrize(std::string name, Art const& prize)
 
 void Runner::addBalloon(Color color)
 {
-    auto const onItsString = line(segment({}, {0, -56}), palette::ink.withAlpha(0.6), 2)
+    const auto onItsString = line(segment({}, {0, -56}), palette::ink.withAlpha(0.6), 2)
         + clipped(balloon(color, 46), rect({100, 66})).moved({0, -80});
     m_clip.add("obj", looks({onItsString.turned(-22), looping(onItsString, motion::sway(8))}))
         .at(-40, -56)

@@ -5,20 +5,20 @@
 
 namespace content {
 
-/// The clip `runChar` of a maze. The animal, which must face right, waits at the start of the route on frame 1, then
-/// hops along it and rejoices at its end.
+// The clip `runChar` of a maze. The animal, which must face right, waits at the start of the route on frame 1, then
+// hops along it and rejoices at its end.
 class Runner {
 public:
     Runner(Art animal, Corridor route);
 
-    /// It lies at the goal, and is eaten.
-    void addFood(Art const&);
-    /// It lies at the goal, and is held up high. Its look on frame 2 is for waiting, and on frame 1 for the run.
-    void addPrize(std::string name, Art const&);
-    /// The animal takes it along, as `obj`.
+    // It lies at the goal, and is eaten.
+    void addFood(const Art&);
+    // It lies at the goal, and is held up high. Its look on frame 2 is for waiting, and on frame 1 for the run.
+    void addPrize(std::string name, const Art&);
+    // The animal takes it along, as `obj`.
     void addBalloon(Color);
 
-    Clip const& clip() const { return m_clip; }
+    const Clip& clip() const { return m_clip; }
 
 private:
     enum class Turning { WithTheRoute, Never };
@@ -26,7 +26,7 @@ private:
     Motion hops(Turning) const;
 
     Corridor m_route;
-    /// The frame on which the animal reaches the goal.
+    // The frame on which the animal reaches the goal.
     int m_arrival;
     Clip m_clip;
 };

@@ -29,10 +29,10 @@ Path ripple()
     return svgPath("M-18 0q9-9 18-2q9 5 18-3q-8 14-19 7q-8-6-17-2z");
 }
 
-Art bush(Color leaves, Art const& trimming = {})
+Art bush(Color leaves, const Art& trimming = {})
 {
     Path crown = circle(24);
-    for (auto const place : ring(7, {}, {21, 19}))
+    for (const auto place : ring(7, {}, {21, 19}))
         crown.add(circle(place, 15));
     return fill(crown.moved({0, 5}), leaves.darker(0.16)) + fill(crown, leaves)
         + fill(crown.scaled(0.55).moved({-5, -9}), leaves.lighter(0.16)) + trimming;
@@ -56,9 +56,9 @@ Art rosette(Color leaves)
     return art + disc({}, 7, leaves.lighter(0.25));
 }
 
-Art boulder(Color color, Art const& trimming = {})
+Art boulder(Color color, const Art& trimming = {})
 {
-    auto const stone = blob({{-34, 8}, {-24, -22}, {6, -32}, {31, -14}, {33, 16}, {0, 28}});
+    const auto stone = blob({{-34, 8}, {-24, -22}, {6, -32}, {31, -14}, {33, 16}, {0, 28}});
     return fill(stone.moved({0, 6}), color.darker(0.16)) + fill(stone, color)
         + oval({-8, -15}, {26, 13}, color.lighter(0.3)) + trimming;
 }
@@ -69,7 +69,7 @@ Art bale(Color straw)
         + stroke("M0 0a5 5 0 0 1 9 2a10 10 0 0 1 -20 -1a15 15 0 0 1 30 -3a21 21 0 0 1 -30 21", straw.darker(0.16), 3);
 }
 
-Art block(Color color, Path const& emblem, double degrees)
+Art block(Color color, const Path& emblem, double degrees)
 {
     return (raised(roundedRect({52, 50}, 8), color) + fill(emblem, color.lighter(0.6))).turned(degrees);
 }

@@ -10,12 +10,12 @@ namespace {
 
 using enum Backdrop;
 
-/// Beside the largest figure, and still on the narrowest stage.
+// Beside the largest figure, and still on the narrowest stage.
 constexpr Point leftSeat{-388, 330};
 constexpr Point rightSeat{388, 330};
 constexpr double petScale = 0.5;
 
-std::vector<char const*> speciesAt(Backdrop place)
+std::vector<const char*> speciesAt(Backdrop place)
 {
     switch (place) {
     case Farm:
@@ -43,7 +43,7 @@ std::vector<char const*> speciesAt(Backdrop place)
 
 Pet petAt(Backdrop place, int variant)
 {
-    auto const species = speciesAt(place);
+    const auto species = speciesAt(place);
     return pet(species[variant % species.size()]);
 }
 
@@ -65,7 +65,7 @@ Art helmetAt(Backdrop place)
         + sketch::box(Rect::around(Pet::neck + Point{0, 30}, {220, 44}), palette::orange, 22);
 }
 
-Clip seated(Clip const& animal, Art const& seat, Art const& worn = {})
+Clip seated(const Clip& animal, const Art& seat, const Art& worn = {})
 {
     Clip clip;
     clip.add(seat).scaled(petScale);
@@ -74,7 +74,7 @@ Clip seated(Clip const& animal, Art const& seat, Art const& worn = {})
     return clip;
 }
 
-Clip onTheLeft(Clip const& animal)
+Clip onTheLeft(const Clip& animal)
 {
     Clip clip;
     clip.add(animal).at(leftSeat);

@@ -5,17 +5,17 @@
 
 namespace content {
 
-/// Two animals that are at home in the place. One watches the child draw, and the other joins it to cheer.
-/// The clips are for the stage's middle.
+// Two animals that are at home in the place. One watches the child draw, and the other joins it to cheer.
+// The clips are for the stage's middle.
 class Audience {
 public:
-    /// Give neighbours different `variant`s and they have different animals.
+    // Give neighbours different `variant`s and they have different animals.
     Audience(Backdrop, int variant);
 
     Clip waiting() const;
-    /// Without the helmet or the cloud that the place calls for.
+    // Without the helmet or the cloud that the place calls for.
     Clip waitingIndoors() const;
-    /// The finale, with both cheering beside it.
+    // The finale, with both cheering beside it.
     Clip cheering(Clip finale) const;
 
 private:

@@ -14,14 +14,14 @@ namespace content {
 namespace {
 
 struct Subject {
-    char const* name;
+    const char* name;
     int dots;
     Backdrop home;
 };
 
 using enum Backdrop;
 
-/// Pictures with corners, so that straight lines suit them.
+// Pictures with corners, so that straight lines suit them.
 constexpr Subject subjects[]{
     {"pizza", 3, Picnic},
     {"party-hat", 3, Party},
@@ -56,7 +56,7 @@ constexpr Subject subjects[]{
 };
 
 constexpr std::array slates{rgb(0x2c6b5b), rgb(0x35508f), rgb(0x5b4391), rgb(0x23667f), rgb(0x474560)};
-/// The app's lines are 5 of the scene's units wide. In a scene drawn this much smaller they come out as bold as chalk.
+// The app's lines are 5 of the scene's units wide. In a scene drawn this much smaller they come out as bold as chalk.
 constexpr double magnification = 2.4;
 
 Art doodles(Color board, Random& random)
@@ -65,7 +65,7 @@ Art doodles(Color board, Random& random)
     Path sun = circle(24);
     for (int ray = 0; ray < 8; ++ray)
         sun.add(segment(polar(36, ray * 45), polar(50, ray * 45)));
-    auto const shapes = random.shuffled(std::vector{sun, heart(76), star(46, 5, 0.5, 4),
+    const auto shapes = random.shuffled(std::vector{sun, heart(76), star(46, 5, 0.5, 4),
         svgPath("M-44 20a19 19 0 0 1 6-37a26 26 0 0 1 50-6a22 22 0 1 1 22 43z"),
         svgPath("M0 0a7 7 0 0 1 14 2a15 15 0 0 1-30 0a23 23 0 0 1 46-3a32 32 0 0 1-60 16"),
         svgPath("M-32 38v-42h-10l42-36l42 36h-10v42zM-9 38v-26h18v26"),
@@ -75,19 +75,19 @@ Art doodles(Color board, Random& random)
         {{-410, -110}, {415, -220}, {570, 170}, {410, 60}, {-570, 10}, {570, -80}, {-730, -130}, {730, 110}}};
     Art art;
     for (size_t index = 0; index < places.size(); ++index) {
-        auto const chalk = palette::rainbow[index % palette::rainbow.size()].lighter(0.5).mixed(board, 0.5);
+        const auto chalk = palette::rainbow[index % palette::rainbow.size()].lighter(0.5).mixed(board, 0.5);
         art += line(shapes[index].turned(random.real(-14, 14)), chalk, 5).moved(places[index]);
     }
     return art;
 }
 
-/// It fills the stage, down to a ledge with chalks and a sponge.
+// It fills the stage, down to a ledge with chalks and a sponge.
 Art chalkboard(Color color, Random& random)
 {
     using namespace sketch;
     constexpr Rect board = Rect::around({}, {widestStage, stageHeight});
     constexpr double ledge = 334;
-    auto const stick = [](double left, Color chalk) { return box({left, ledge - 17, 70, 17}, chalk, 7); };
+    const auto stick = [](double left, Color chalk) { return box({left, ledge - 17, 70, 17}, chalk, 7); };
     return layered({
         box(board, radialGradient({}, 800, color.lighter(0.06), color.darker(0.14))),
         doodles(color, random),
@@ -98,15 +98,15 @@ Art chalkboard(Color color, Random& random)
     });
 }
 
-Art chalkSketch(Art const& drawing, std::vector<Point> const& places, Color board)
+Art chalkSketch(const Art& drawing, const std::vector<Point>& places, Color board)
 {
     Art sketch = inShadesOf(drawing, board, board.lighter(0.3));
-    for (auto const& region : visibleRegions(drawing))
+    for (const auto& region : visibleRegions(drawing))
         sketch += line(region.path, region.color.lighter(0.45), 6);
     return sketch + line(dashed(polyline(places), 1, 22), palette::white.withAlpha(0.85), 8);
 }
 
-Clip finale(Art const& drawing, Backdrop home, Audience const& audience)
+Clip finale(const Art& drawing, Backdrop home, const Audience& audience)
 {
     Clip clip;
     clip.add(backdrop(home, screenBackdropWidth));
@@ -114,11 +114,11 @@ Clip finale(Art const& drawing, Backdrop home, Audience const& audience)
     return clip.stopAtEnd();
 }
 
-/// The same scene in units that are `magnification` times as large.
-Clip inLargerUnits(Scene const& scene)
+// The same scene in units that are `magnification` times as large.
+Clip inLargerUnits(const Scene& scene)
 {
     Clip clip;
-    for (auto const& child : scene.children()) {
+    for (const auto& child : scene.children()) {
         auto& copy = clip.add("", Art()) = child;
         copy.at(child.rest().at / magnification).scaled(1 / magnification);
     }
@@ -127,12 +127,12 @@ Clip inLargerUnits(Scene const& scene)
 
 Game makeGame(Level& level)
 {
-    auto const subject = level.cycle(subjects);
-    auto const board = level.cycle(slates);
-    auto const drawing = picture(subject.name, dottedSide);
-    auto const placed = drawing.moved(figureCentre);
-    auto const places = dotted(outerOutline(placed, 30), subject.dots).dots;
-    Audience const audience(subject.home, level.index);
+    const auto subject = level.cycle(subjects);
+    const auto board = level.cycle(slates);
+    const auto drawing = picture(subject.name, dottedSide);
+    const auto placed = drawing.moved(figureCentre);
+    const auto places = dotted(outerOutline(placed, 30), subject.dots).dots;
+    const Audience audience(subject.home, level.index);
 
     Scene scene;
     scene.add(chalkboard(board, level.random) + chalkSketch(placed, places, board));

@@ -15,13 +15,13 @@ namespace {
 constexpr int sampleCount = 480;
 constexpr double leastSpacing = 2 * dotReach + 8;
 constexpr int settlingRounds = 6;
-/// How much a long line counts as a fault in itself, which spreads the dots where the outline has no corners.
+// How much a long line counts as a fault in itself, which spreads the dots where the outline has no corners.
 constexpr double costOfLength = 0.035;
 
-/// Evenly spaced points of a closed outline. Indices run on round and round.
+// Evenly spaced points of a closed outline. Indices run on round and round.
 class Samples {
 public:
-    explicit Samples(Path const& outline)
+    explicit Samples(const Path& outline)
         : m_points(evenlySpaced(outline, sampleCount))
     {
     }
@@ -30,12 +30,12 @@ public:
 
     int nearestTo(Point place) const
     {
-        auto const nearest
+        const auto nearest
             = std::ranges::min_element(m_points, {}, [&](Point point) { return distance(point, place); });
         return static_cast<int>(nearest - m_points.begin());
     }
 
-    /// Clockwise, with both ends.
+    // Clockwise, with both ends.
     std::vector<Point> between(int from, int to) const
     {
         std::vector<Point> points;
@@ -44,12 +44,12 @@ public:
         return points;
     }
 
-    /// How badly one straight line stands for that stretch.
+    // How badly one straight line stands for that stretch.
     double costOfLine(int from, int to) const
     {
-        double const forLength = std::pow(costOfLength * distance(at(from), at(to)), 2);
+        const double forLength = std::pow(costOfLength * distance(at(from), at(to)), 2);
         double cost = 0;
-        for (auto const point : between(from, to))
+        for (const auto point : between(from, to))
             cost += std::pow(distanceToSegment(point, at(from), at(to)), 2) + forLength;
         return cost;
     }
@@ -63,19 +63,19 @@ private:
     std::vector<Point> m_points;
 };
 
-/// Slides the first dot to the best place between its neighbours.
-void settleFirst(std::vector<int>& dots, Samples const& samples)
+// Slides the first dot to the best place between its neighbours.
+void settleFirst(std::vector<int>& dots, const Samples& samples)
 {
-    int const before = dots.back();
-    int const after = dots[1];
-    auto const costAt = [&](int index) { return samples.costOfLine(before, index) + samples.costOfLine(index, after); };
-    auto const isCrowded = [&](int index) {
+    const int before = dots.back();
+    const int after = dots[1];
+    const auto costAt = [&](int index) { return samples.costOfLine(before, index) + samples.costOfLine(index, after); };
+    const auto isCrowded = [&](int index) {
         return std::any_of(dots.begin() + 1, dots.end(),
             [&](int other) { return distance(samples.at(index), samples.at(other)) < leastSpacing; });
     };
     double best = costAt(dots.front());
     for (int index = before + 1; index < before + Samples::stepsBetween(before, after); ++index) {
-        if (double const cost = costAt(index); cost < best && !isCrowded(index)) {
+        if (const double cost = costAt(index); cost < best && !isCrowded(index)) {
             best = cost;
             dots.front() = index % sampleCount;
         }
@@ -84,11 +84,11 @@ void settleFirst(std::vector<int>& dots, Samples const& samples)
 
 }
 
-DottedOutline dotted(Path const& outline, int count)
+DottedOutline dotted(const Path& outline, int count)
 {
-    Samples const samples(outline);
+    const Samples samples(outline);
     std::vector<int> dots;
-    for (auto const place : landmarks(outline, count, leastSpacing))
+    for (const auto place : landmarks(outline, count, leastSpacing))
         dots.push_back(samples.nearestTo(place));
     if (std::ssize(dots) < count)
         throw std::runtime_error(fmt::format("the outline has no room for {} dots", count));

@@ -4,17 +4,17 @@
 
 namespace content {
 
-/// The radius within which a finger is on a dot.
+// The radius within which a finger is on a dot.
 inline constexpr double dotReach = 56;
 
 struct DottedOutline {
-    /// Clockwise from the top.
+    // Clockwise from the top.
     std::vector<Point> dots;
-    /// The outline from each dot to the next, and from the last to the first.
+    // The outline from each dot to the next, and from the last to the first.
     std::vector<Path> curves;
 };
 
-/// Places the dots so that straight lines between them keep close to the outline. Throws when it has no room for them.
-DottedOutline dotted(Path const& outline, int count);
+// Places the dots so that straight lines between them keep close to the outline. Throws when it has no room for them.
+DottedOutline dotted(const Path& outline, int count);
 
 }

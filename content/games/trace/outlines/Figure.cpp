@@ -13,7 +13,7 @@ namespace {
 
 constexpr double dotRadius = 33;
 
-/// It rests on frame 1; playing, it throbs inside a spreading halo.
+// It rests on frame 1; playing, it throbs inside a spreading halo.
 Clip dot(int number)
 {
     constexpr int period = 18;
@@ -35,39 +35,39 @@ Color dotColor(int number)
     return palette::rainbow[(number - 1) % palette::rainbow.size()];
 }
 
-void addDots(Scene& scene, std::vector<Point> const& places)
+void addDots(Scene& scene, const std::vector<Point>& places)
 {
-    for (int number = 1; auto const place : places) {
+    for (int number = 1; const auto place : places) {
         scene.add(fmt::format("btn{}", number), dot(number)).at(place).touchTarget();
         ++number;
     }
     scene.hand(places[0], places[1]);
 }
 
-Art dottedTile(Art const& picture, std::vector<Point> const& places)
+Art dottedTile(const Art& picture, const std::vector<Point>& places)
 {
     Art tile = picture;
-    for (int number = 1; auto const place : places) {
+    for (int number = 1; const auto place : places) {
         tile += numberBadge(number, dotColor(number), 50).moved(place);
         ++number;
     }
     return tile;
 }
 
-Art inShadesOf(Art const& picture, Color darkest, Color lightest)
+Art inShadesOf(const Art& picture, Color darkest, Color lightest)
 {
     return recolored(picture,
         [&](Color color) { return darkest.mixed(lightest, color.brightness()).withAlpha(color.alpha() / 255.0); });
 }
 
-Clip comingAlive(Art const& picture, Backdrop home)
+Clip comingAlive(const Art& picture, Backdrop home)
 {
     constexpr double shrunk = 0.88;
     constexpr int appeared = 7;
     constexpr int settled = 15;
-    auto const sticker = withRim(picture, 9);
-    auto const rest = hasGround(home) ? figureFeet - Point{0, sticker.bounds().bottom() * shrunk} : figureCentre;
-    auto const settling = Motion({.at = figureCentre}).to(settled - appeared, {.at = rest, .scale = shrunk});
+    const auto sticker = withRim(picture, 9);
+    const auto rest = hasGround(home) ? figureFeet - Point{0, sticker.bounds().bottom() * shrunk} : figureCentre;
+    const auto settling = Motion({.at = figureCentre}).to(settled - appeared, {.at = rest, .scale = shrunk});
 
     Clip clip;
     clip.add(shower()).from(appeared);
@@ -81,7 +81,7 @@ Clip comingAlive(Art const& picture, Backdrop home)
 Clip shower()
 {
     std::vector<Art> stars;
-    for (auto const color : palette::rainbow)
+    for (const auto color : palette::rainbow)
         stars.push_back(withRim(plumpStar(30, color), 4));
     Clip clip;
     clip.add(burst(560, stars, 22, 28)).at(figureCentre);

@@ -7,27 +7,27 @@
 
 namespace content {
 
-/// Midway between the banner and the bottom of the stage.
+// Midway between the banner and the bottom of the stage.
 inline constexpr Point figureCentre{0, 36};
-/// Where a figure stands once it is alive.
+// Where a figure stands once it is alive.
 inline constexpr Point figureFeet{0, 296};
-/// The largest picture on whose outline there is still room for the dots.
+// The largest picture on whose outline there is still room for the dots.
 inline constexpr double dottedSide = 520;
 
 Color dotColor(int number);
-/// Adds "btn1", "btn2" and so on, and the hand's way from the first to the second.
-void addDots(Scene&, std::vector<Point> const& places);
+// Adds "btn1", "btn2" and so on, and the hand's way from the first to the second.
+void addDots(Scene&, const std::vector<Point>& places);
 
-/// A picture with numbered dots on its outline.
-Art dottedTile(Art const& picture, std::vector<Point> const& places);
+// A picture with numbered dots on its outline.
+Art dottedTile(const Art& picture, const std::vector<Point>& places);
 
-/// For a sketch on a dark ground, where faded colours would look muddy.
-Art inShadesOf(Art const& picture, Color darkest, Color lightest);
+// For a sketch on a dark ground, where faded colours would look muddy.
+Art inShadesOf(const Art& picture, Color darkest, Color lightest);
 
-/// For the stage's middle. The picture, which is centred on the origin, shrinks a little amid stars, comes down to the
-/// ground if its home has one, and hops for joy for ever.
-Clip comingAlive(Art const& picture, Backdrop home);
-/// Stars fly out from behind the figure, and twinkle on.
+// For the stage's middle. The picture, which is centred on the origin, shrinks a little amid stars, comes down to the
+// ground if its home has one, and hops for joy for ever.
+Clip comingAlive(const Art& picture, Backdrop home);
+// Stars fly out from behind the figure, and twinkle on.
 Clip shower();
 
 }

@@ -17,9 +17,9 @@ namespace content {
 namespace {
 
 struct Subject {
-    char const* name;
+    const char* name;
     Backdrop home;
-    /// The way in which it sets off for a lap round the stage, if it does.
+    // The way in which it sets off for a lap round the stage, if it does.
     std::optional<Point> heading = {};
 };
 
@@ -58,18 +58,18 @@ constexpr Subject subjects[]{
 
 constexpr double crayonWidth = 16;
 
-Art crayonLine(Path const& curve, int number)
+Art crayonLine(const Path& curve, int number)
 {
     return line(curve, palette::white, crayonWidth + 8) + line(curve, dotColor(number), crayonWidth);
 }
 
-/// It is complete on its last frame but one.
-Clip growingLine(Path const& curve, int number)
+// It is complete on its last frame but one.
+Clip growingLine(const Path& curve, int number)
 {
-    int const frames = std::clamp(static_cast<int>(length(curve) / 36), 5, 14);
+    const int frames = std::clamp(static_cast<int>(length(curve) / 36), 5, 14);
     Clip clip;
     for (int frame = 1; frame < frames; ++frame) {
-        double const drawn = static_cast<double>(frame) / frames;
+        const double drawn = static_cast<double>(frame) / frames;
         clip.add(crayonLine(stretch(curve, 0, drawn), number) + plumpStar(22).moved(pointAlong(curve, drawn)))
             .on(frame);
     }
@@ -77,19 +77,19 @@ Clip growingLine(Path const& curve, int number)
     return clip;
 }
 
-Art paleSketch(Art const& placed, Path const& outline, Backdrop home)
+Art paleSketch(const Art& placed, const Path& outline, Backdrop home)
 {
-    auto const paper = isDark(home) ? rgb(0x6f62b8) : palette::white;
-    auto const guide = isDark(home) ? palette::white : palette::ink.lighter(0.35);
-    auto const faded
+    const auto paper = isDark(home) ? rgb(0x6f62b8) : palette::white;
+    const auto guide = isDark(home) ? palette::white : palette::ink.lighter(0.35);
+    const auto faded
         = isDark(home) ? inShadesOf(placed, paper.darker(0.25), paper.lighter(0.4)) : tinted(placed, paper, 0.62);
     return fill(grow(outline, 16), paper) + faded + line(dashed(outline, 12, 16), guide, 6);
 }
 
-/// It leaves the stage, and comes back from the other side.
-Clip lapOfHonour(Art const& drawing, Backdrop home, Point heading)
+// It leaves the stage, and comes back from the other side.
+Clip lapOfHonour(const Art& drawing, Backdrop home, Point heading)
 {
-    auto const lap = Motion()
+    const auto lap = Motion()
                          .wait(10)
                          .to(6, {.at = heading * -0.04})
                          .to(18, {.at = heading}, Ease::In)
@@ -101,11 +101,11 @@ Clip lapOfHonour(Art const& drawing, Backdrop home, Point heading)
     return clip.label(1, "playAfter").stopAtEnd();
 }
 
-Game gameOf(Art const& drawing, Clip const& finale, Backdrop home, int dots, Audience const& audience)
+Game gameOf(const Art& drawing, const Clip& finale, Backdrop home, int dots, const Audience& audience)
 {
-    auto const placed = drawing.moved(figureCentre);
-    auto const outline = outerOutline(placed, 18);
-    auto const [places, curves] = dotted(outline, dots);
+    const auto placed = drawing.moved(figureCentre);
+    const auto outline = outerOutline(placed, 18);
+    const auto [places, curves] = dotted(outline, dots);
 
     // The closing curve is there from the start and goes at the end, so all else that does is part of it.
     Clip closing;
@@ -139,9 +139,9 @@ Game gameOf(Art const& drawing, Clip const& finale, Backdrop home, int dots, Aud
 
 Game makeGame(Level& level)
 {
-    auto const subject = level.cycle(subjects);
-    auto const drawing = picture(subject.name, dottedSide);
-    auto const finale
+    const auto subject = level.cycle(subjects);
+    const auto drawing = picture(subject.name, dottedSide);
+    const auto finale
         = subject.heading ? lapOfHonour(drawing, subject.home, *subject.heading) : comingAlive(drawing, subject.home);
     auto game = gameOf(drawing, finale, subject.home, level.ramp(4, 10), Audience(subject.home, level.index));
     game.cast = {subject.name};
@@ -150,8 +150,8 @@ Game makeGame(Level& level)
 
 Game makePuppyGame(Level&)
 {
-    auto const drawing = puppy().art(Mood::Happy);
-    auto const fit = Transform::fit(drawing.bounds(), Rect::around({}, {dottedSide, dottedSide}));
+    const auto drawing = puppy().art(Mood::Happy);
+    const auto fit = Transform::fit(drawing.bounds(), Rect::around({}, {dottedSide, dottedSide}));
     Clip finale;
     finale.add(shower()).from(2);
     finale.add(puppy().joyful()).from(2).at(figureCentre + fit.apply(Point{})).scaled(fit.magnification());

@@ -20,42 +20,42 @@ namespace content {
 namespace {
 
 constexpr double side = 404;
-/// How far outside the picture the middle of the track runs, so that it hides little of it.
+// How far outside the picture the middle of the track runs, so that it hides little of it.
 constexpr double routeMargin = 32;
-/// A wavering finger is still on the track well beyond its edges.
+// A wavering finger is still on the track well beyond its edges.
 constexpr double trackReach = 140;
 constexpr double flagReach = 54;
-/// Larger than the flag's, which may be planted right on top of a checkpoint.
+// Larger than the flag's, which may be planted right on top of a checkpoint.
 constexpr double checkpointReach = 88;
 
 struct Sleeper {
-    /// Centred on the origin.
+    // Centred on the origin.
     Art asleep;
     std::function<Clip(Backdrop)> waking;
 };
 
-Sleeper folk(Art const& body)
+Sleeper folk(const Art& body)
 {
     return {withFace(body, Mood::Blinking), [=](Backdrop home) {
                 return comingAlive(withLimbs(body, Mood::Happy).fitted(Size{640, 560}), home);
             }};
 }
 
-Sleeper paleThing(char const* name)
+Sleeper paleThing(const char* name)
 {
     return {tinted(picture(name, side), palette::white, 0.4),
         [=](Backdrop home) { return comingAlive(picture(name, dottedSide), home); }};
 }
 
-/// The track runs round its head. Awake, it draws back until all of it shows.
-Sleeper animal(char const* species)
+// The track runs round its head. Awake, it draws back until all of it shows.
+Sleeper animal(const char* species)
 {
-    auto const it = pet(species);
-    auto const fit = Transform::fit(it.face().bounds(), Rect::around({}, {side + 60, side}));
-    auto const waking = [=](Backdrop) {
+    const auto it = pet(species);
+    const auto fit = Transform::fit(it.face().bounds(), Rect::around({}, {side + 60, side}));
+    const auto waking = [=](Backdrop) {
         constexpr int settled = 16;
-        Pose const near{.at = figureCentre + fit.apply(Point{}), .scale = fit.magnification()};
-        Pose const far{.at = figureFeet, .scale = 1.1};
+        const Pose near{.at = figureCentre + fit.apply(Point{}), .scale = fit.magnification()};
+        const Pose far{.at = figureFeet, .scale = 1.1};
         Clip clip;
         clip.add(shower()).from(7);
         clip.add(groundShadow(380)).from(settled).at(figureFeet);
@@ -66,10 +66,10 @@ Sleeper animal(char const* species)
     return {it.face(Mood::Blinking).transformed(fit), waking};
 }
 
-Sleeper plainShape(char const* name)
+Sleeper plainShape(const char* name)
 {
     using namespace palette;
-    std::map<std::string_view, std::pair<Path, Color>> const shapes{
+    const std::map<std::string_view, std::pair<Path, Color>> shapes{
         {"circle", {circle(200), coral}},
         {"square", {roundedRect({400, 400}, 30), sky}},
         {"triangle", {regularPolygon(3, 300, 44), orange}},
@@ -80,20 +80,20 @@ Sleeper plainShape(char const* name)
         {"heart", {soften(heart(500), 16), coral}},
         {"star", {star(280, 5, 0.58, 30), sun}},
     };
-    auto const& [form, color] = shapes.at(name);
+    const auto& [form, color] = shapes.at(name);
     return folk(plump(form.fitted({side + 60, side}), color));
 }
 
-Sleeper thingWithAFace(char const* name)
+Sleeper thingWithAFace(const char* name)
 {
     return folk(picture(name, side));
 }
 
 struct Subject {
-    char const* name;
+    const char* name;
     Backdrop home;
     Track (*track)();
-    Sleeper (*sleeper)(char const* name);
+    Sleeper (*sleeper)(const char* name);
 };
 
 using enum Backdrop;
@@ -132,20 +132,20 @@ constexpr Subject subjects[]{
     {"teddy-bear", Bedroom, milkyWay, paleThing},
 };
 
-/// Without the nooks and spikes that are too narrow for a track.
-Path routeRound(Art const& placed)
+// Without the nooks and spikes that are too narrow for a track.
+Path routeRound(const Art& placed)
 {
     return outerOutline(fill(grow(outerOutline(placed, 20), routeMargin), palette::ink), 34);
 }
 
-/// Where, down the right side of the route, the hand can move straight for longest and stay on the track.
-double straightestStart(Path const& route, double span)
+// Where, down the right side of the route, the hand can move straight for longest and stay on the track.
+double straightestStart(const Path& route, double span)
 {
     double best = 0;
     double bestChord = 0;
     for (double from = 0.05; from < 0.4; from += 0.01) {
-        auto const way = pointAlong(route, from + span) - pointAlong(route, from);
-        bool const descends = way.y > std::abs(way.x) / 2;
+        const auto way = pointAlong(route, from + span) - pointAlong(route, from);
+        const bool descends = way.y > std::abs(way.x) / 2;
         if (descends && way.length() > bestChord + 2) {
             best = from;
             bestChord = way.length();
@@ -154,10 +154,10 @@ double straightestStart(Path const& route, double span)
     return best;
 }
 
-/// A press on the flag starts nothing, so until it is planted it stands on the ground beside the track.
-Point trackside(Path const& route)
+// A press on the flag starts nothing, so until it is planted it stands on the ground beside the track.
+Point trackside(const Path& route)
 {
-    auto const taken = grow(route, trackWidth / 2 + flagReach);
+    const auto taken = grow(route, trackWidth / 2 + flagReach);
     Point place{0, groundLine + 70};
     while (contains(taken, place))
         place.x += 4;
@@ -181,7 +181,7 @@ Clip finishingFlag()
     for (int row = 0; row < 3; ++row)
         cloth
             += repeated(box({(row % 2 - 4) * square, row * square, square, square}, palette::ink), 2, {2 * square, 0});
-    auto const onItsPole
+    const auto onItsPole
         = cloth.moved({0, -98}) + stroke("M0 0 v-100", color.darker(0.1), 8) + disc({0, -104}, 8, color);
 
     Clip clip;
@@ -192,16 +192,16 @@ Clip finishingFlag()
 
 Game makeGame(Level& level)
 {
-    auto const subject = level.cycle(subjects);
-    auto const sleeper = subject.sleeper(subject.name);
-    auto const track = subject.track();
-    Audience const audience(subject.home, level.index);
-    auto const placed = sleeper.asleep.moved(figureCentre);
-    auto const route = routeRound(placed);
-    double const handSpan = 190 / length(route);
-    double const start = straightestStart(route, handSpan);
-    int const checkpoints = level.ramp(4, 8);
-    auto const figure = fill(route, palette::white) + clipped(placed, route);
+    const auto subject = level.cycle(subjects);
+    const auto sleeper = subject.sleeper(subject.name);
+    const auto track = subject.track();
+    const Audience audience(subject.home, level.index);
+    const auto placed = sleeper.asleep.moved(figureCentre);
+    const auto route = routeRound(placed);
+    const double handSpan = 190 / length(route);
+    const double start = straightestStart(route, handSpan);
+    const int checkpoints = level.ramp(4, 8);
+    const auto figure = fill(route, palette::white) + clipped(placed, route);
 
     // The middle of the picture is not part of the track.
     Clip path;
@@ -217,7 +217,7 @@ Game makeGame(Level& level)
     scene.add("path", path.solid()).touchTarget();
     scene.add("outline", outline);
     for (int number = 1; number <= checkpoints; ++number) {
-        auto const place = pointAlong(route, std::fmod(start + number / (checkpoints + 1.0), 1));
+        const auto place = pointAlong(route, std::fmod(start + number / (checkpoints + 1.0), 1));
         scene.add(fmt::format("_chk{}", number), checkpoint(number)).at(place).hidden();
     }
     scene.add("startPoint", finishingFlag()).at(trackside(route));

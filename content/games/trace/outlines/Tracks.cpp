@@ -16,8 +16,8 @@ namespace {
 
 constexpr Color glass = rgb(0xc9efff);
 
-/// The art and its mirror image about y = 0.
-Art onBothSides(Art const& art)
+// The art and its mirror image about y = 0.
+Art onBothSides(const Art& art)
 {
     return art + art.scaled(1, -1);
 }
@@ -51,26 +51,26 @@ Art sprinkle(Point place, double degrees, Color color)
 
 }
 
-Art Track::along(Path const& route) const
+Art Track::along(const Path& route) const
 {
     constexpr double edgeWidth = 7;
     Art art = line(route.moved({0, 7}), ink.withAlpha(0.14), trackWidth + 8) + line(route, white, trackWidth + 8)
         + line(route, edge, trackWidth) + line(route, bed, trackWidth - 2 * edgeWidth);
-    double const count = std::round(length(route) / patternStep);
+    const double count = std::round(length(route) / patternStep);
     for (int index = 0; index < count; ++index)
         art += pattern.turned(headingAlong(route, index / count)).moved(pointAlong(route, index / count));
     return art;
 }
 
-Clip Track::touring(Path const& route, double start) const
+Clip Track::touring(const Path& route, double start) const
 {
     constexpr int framesEach = 3;
     constexpr double stride = 22;
-    double const strides = std::round(length(route) / stride);
+    const double strides = std::round(length(route) / stride);
     Pose pose{.at = pointAlong(route, start), .turn = headingAlong(route, start)};
     Motion lap(pose);
     for (int index = 1; index <= strides; ++index) {
-        double const fraction = std::fmod(start + index / strides, 1);
+        const double fraction = std::fmod(start + index / strides, 1);
         pose.at = pointAlong(route, fraction);
         pose.turn += std::remainder(headingAlong(route, fraction) - pose.turn, 360);
         lap.to(framesEach, pose, Ease::Linear);
@@ -85,32 +85,32 @@ Track track::road()
 
 Track track::railway()
 {
-    auto const sleeper = box({-6, -28, 12, 56}, wood, 3) + onBothSides(stroke("M-15 16 h14", rgb(0xe9e7f2), 5));
+    const auto sleeper = box({-6, -28, 12, 56}, wood, 3) + onBothSides(stroke("M-15 16 h14", rgb(0xe9e7f2), 5));
     return {rgb(0x85604e), rgb(0xb98a62), sleeper + onBothSides(stroke("M0 16 h13", rgb(0xe9e7f2), 5)), 26, engine()};
 }
 
 Track track::river()
 {
-    auto const ripple = stroke("M-18 0 q9 -9 18 0 t18 0", sky.lighter(0.6), 5);
+    const auto ripple = stroke("M-18 0 q9 -9 18 0 t18 0", sky.lighter(0.6), 5);
     return {rgb(0x2487e0), sky.lighter(0.45), ripple.moved({-16, -11}) + ripple.moved({16, 11}), 88, duckling()};
 }
 
 Track track::gardenPath()
 {
-    auto const stones = oval({-18, -5}, {26, 20}, rgb(0xe6c79c)) + oval({18, 6}, {22, 17}, rgb(0xd3ab7c));
+    const auto stones = oval({-18, -5}, {26, 20}, rgb(0xe6c79c)) + oval({18, 6}, {22, 17}, rgb(0xd3ab7c));
     return {rgb(0x9b6a48), leaf.darker(0.1), stones, 74, picture("ladybug", 92).turned(90)};
 }
 
 Track track::icing()
 {
-    auto const sprinkles
+    const auto sprinkles
         = sprinkle({-28, -10}, 40, white) + sprinkle({0, 12}, -30, sun) + sprinkle({26, -8}, 100, glass);
     return {rgb(0xe8508f), pink.lighter(0.3), sprinkles, 84, picture("butterfly", 96).turned(90)};
 }
 
 Track track::milkyWay()
 {
-    auto const stars = sparkle(13).moved({-16, -7}) + disc({16, 11}, 4, glass) + disc({10, -15}, 3, pink);
+    const auto stars = sparkle(13).moved({-16, -7}) + disc({16, 11}, 4, glass) + disc({10, -15}, 3, pink);
     return {rgb(0x6a4fd8), violet.lighter(0.45), stars, 66, picture("rocket", 92, Facing::Right).turned(45)};
 }
 

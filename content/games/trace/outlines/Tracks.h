@@ -6,19 +6,19 @@ namespace content {
 
 inline constexpr double trackWidth = 76;
 
-/// A way round a figure, and whoever travels on it. All are dark enough for the app's bright green trace to glow.
+// A way round a figure, and whoever travels on it. All are dark enough for the app's bright green trace to glow.
 struct Track {
     Color bed;
     Color edge;
-    /// Lies along the middle of the bed, again and again.
+    // Lies along the middle of the bed, again and again.
     Art pattern;
     double patternStep;
-    /// Seen from above. Like the pattern, it heads right.
+    // Seen from above. Like the pattern, it heads right.
     Art traveller;
 
-    Art along(Path const& route) const;
-    /// The traveller goes round and round, from that fraction of the route.
-    Clip touring(Path const& route, double start) const;
+    Art along(const Path& route) const;
+    // The traveller goes round and round, from that fraction of the route.
+    Clip touring(const Path& route, double start) const;
 };
 
 namespace track {

@@ -24,7 +24,7 @@ constexpr Point landscapeCorner{-widestStage / 2, feetLine - Landscape::feetLine
 constexpr Color grass = rgb(0x92d86f);
 constexpr Color green = rgb(0x45b062);
 
-/// Adds children to one frame of the scene.
+// Adds children to one frame of the scene.
 class Setting {
 public:
     Setting(Scene& scene, int frame)
@@ -40,19 +40,19 @@ public:
         add(std::move(name), std::move(clip)).at(place).touchTarget();
     }
 
-    /// Wrapped, since the app stops every clip that lies in the scene itself.
+    // Wrapped, since the app stops every clip that lies in the scene itself.
     Child& addDecoration(Symbol symbol) { return add("", still(std::move(symbol))).untouchable(); }
 
-    void addLandscape(Landscape const& land, Random& random)
+    void addLandscape(const Landscape& land, Random& random)
     {
         addDecoration(land.backdrop(Landscape::View::Low)).at(landscapeCorner);
         addDecoration(land.strip(widestStage, random)).at(landscapeCorner);
     }
 
-    void addPassingLandscape(Landscape const& land, Random& random)
+    void addPassingLandscape(const Landscape& land, Random& random)
     {
         addDecoration(land.backdrop(Landscape::View::Low)).at(landscapeCorner);
-        for (auto const* name : {"background1", "background2"})
+        for (const auto* name : {"background1", "background2"})
             add(name, land.strip(Landscape::wideStrip, random)).at(landscapeCorner).untouchable();
     }
 
@@ -61,7 +61,7 @@ private:
     int m_frame;
 };
 
-Clip reacting(Art const& art, Motion const& motion)
+Clip reacting(const Art& art, const Motion& motion)
 {
     return piano::reacting(padded(art), art, motion);
 }
@@ -71,23 +71,23 @@ Art standing(std::string_view name, double side, Facing facing = Facing::Left)
     return picture(name, side, facing).standingOn({});
 }
 
-/// Far off, and swimming to and fro.
+// Far off, and swimming to and fro.
 Clip shoal(Facing facing, int frames)
 {
-    auto const fish = silhouette(picture("fish", 38, facing), palette::sky.withAlpha(0.45));
+    const auto fish = silhouette(picture("fish", 38, facing), palette::sky.withAlpha(0.45));
     Art fishes;
-    for (Point const place : {Point{0, 0}, {48, -26}, {52, 24}, {100, -2}, {-46, 20}})
+    for (const Point place : {Point{0, 0}, {48, -26}, {52, 24}, {100, -2}, {-46, 20}})
         fishes += fish.moved(place);
     return looping(fishes, motion::drift({44, 6}, frames));
 }
 
-/// It shows above the piano's lid.
+// It shows above the piano's lid.
 Art reef()
 {
     Art art;
     int index = 0;
-    for (auto const foot : row(9, {0, lidTop + 6}, 98)) {
-        auto const color = palette::rainbow[index * 5 % palette::rainbow.size()].lighter(0.3);
+    for (const auto foot : row(9, {0, lidTop + 6}, 98)) {
+        const auto color = palette::rainbow[index * 5 % palette::rainbow.size()].lighter(0.3);
         art += index++ % 2 ? silhouette(standing("coral", 96), color).moved(foot) : scenery::bush(foot, 120, color);
     }
     return art;
@@ -95,14 +95,14 @@ Art reef()
 
 void addSea(Setting setting)
 {
-    constexpr std::array<char const*, keyCount> passengers{"fish", "crab", "tropical-fish", "octopus", "starfish",
+    constexpr std::array<const char*, keyCount> passengers{"fish", "crab", "tropical-fish", "octopus", "starfish",
         "pufferfish", "turtle", "dolphin", "jellyfish", "whale"};
     // The app measures the scene on this frame, so nothing may stick out.
     setting.addDecoration(backdrop(Backdrop::Sea, screenBackdropWidth) + reef());
     setting.addDecoration(shoal(Facing::Right, 170)).at(-250, -270);
     setting.addDecoration(shoal(Facing::Left, 210)).at(420, -30);
-    auto const swimmer = [](char const* name, double side, Facing facing, Motion const& trick, int variant) {
-        auto const art = withRim(picture(name, side, facing), 5);
+    const auto swimmer = [](const char* name, double side, Facing facing, const Motion& trick, int variant) {
+        const auto art = withRim(picture(name, side, facing), 5);
         return piano::reacting(idling(padded(art), variant), art, trick);
     };
     setting.addToy("swimmer1", swimmer("octopus", 190, Facing::Right, motion::cheer(40), 0), {-320, -90});
@@ -169,8 +169,8 @@ void addFarm(Setting setting, Random& random)
                              {{"barn", 220}, {"bush", 70}, {"crown-tree", 230}}, {"wheat", "sunflower"}},
         random);
     setting.addDecoration(idling(picture("sun", 120))).at(-150, -262);
-    auto const cow = [](double scale, Mood mood, Motion const& motion) {
-        auto const it = pet("cow");
+    const auto cow = [](double scale, Mood mood, const Motion& motion) {
+        const auto it = pet("cow");
         return piano::reacting(padded(it.art().scaled(scale)), it.art(mood).scaled(scale), motion);
     };
     setting.addToy("mcd_TAP", hungryFarmer(), {-375, feetLine});
@@ -185,11 +185,11 @@ void addFarm(Setting setting, Random& random)
 void addWinter(Setting setting, Random& random)
 {
     // The snowman laughs on frame 44, as he lands from his last hop.
-    auto const dance = motion::wiggle(8, 17).then(motion::cheer(40)).then(motion::squash(0.1, 8).repeated(3));
-    auto const tree = scenery::fir({}, 270, rgb(0x2f9470));
+    const auto dance = motion::wiggle(8, 17).then(motion::cheer(40)).then(motion::squash(0.1, 8).repeated(3));
+    const auto tree = scenery::fir({}, 270, rgb(0x2f9470));
     Art baubles = plumpStar(22).moved({0, -268});
     int index = 0;
-    for (Point const place : {Point{-10, -205}, {24, -150}, {-28, -135}, {-46, -66}, {6, -84}, {50, -60}})
+    for (const Point place : {Point{-10, -205}, {24, -150}, {-28, -135}, {-46, -66}, {6, -84}, {50, -60}})
         baubles += sketch::disc(place, 11, palette::rainbow[index++]);
 
     setting.addLandscape(

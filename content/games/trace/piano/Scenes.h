@@ -9,7 +9,7 @@ namespace content::piano {
 
 inline constexpr int keyCount = 10;
 inline constexpr double lidTop = 112;
-/// The top edge of the keys, where the app puts the origin of each key's bubble.
+// The top edge of the keys, where the app puts the origin of each key's bubble.
 inline constexpr double keysTop = 196;
 
 void addScenes(Scene&, Random&);

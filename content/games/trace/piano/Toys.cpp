@@ -18,10 +18,10 @@ namespace {
 
 enum class Eyes { Open, Asleep };
 
-/// About 70 wide.
+// About 70 wide.
 Art face(Eyes eyes)
 {
-    auto const eye = eyes == Eyes::Open ? oval({17, -6}, {11, 15}, ink) + disc({15, -9}, 2.4, palette::white)
+    const auto eye = eyes == Eyes::Open ? oval({17, -6}, {11, 15}, ink) + disc({15, -9}, 2.4, palette::white)
                                         : stroke("M10 -5 q7 7 14 0", ink, 3.5);
     return mirrored(eye + oval({29, 8}, {14, 9}, palette::coral.withAlpha(0.45)))
         + stroke("M-9 9 q9 11 18 0", ink, 3.5);
@@ -31,9 +31,9 @@ Pet giraffe()
 {
     constexpr Color fur = rgb(0xffcb57);
     constexpr Color patch = rgb(0xd98a3a);
-    auto const horn = stroke("M44 -400 l10 -60", fur.darker(0.1), 20) + disc({55, -466}, 19, patch);
-    auto const ear = oval({}, {96, 50}, fur).turned(-18).moved({146, -366});
-    auto const neck = box({-52, -260, 104, 420}, fur)
+    const auto horn = stroke("M44 -400 l10 -60", fur.darker(0.1), 20) + disc({55, -466}, 19, patch);
+    const auto ear = oval({}, {96, 50}, fur).turned(-18).moved({146, -366});
+    const auto neck = box({-52, -260, 104, 420}, fur)
         + repeated(disc({-18, -150}, 22, patch) + disc({22, -90}, 18, patch), 3, {0, 110});
     return {{}, neck,
         mirrored(horn + ear) + fill(headShape(), fur) + mirrored(disc({70, -380}, 17, patch))
@@ -41,21 +41,21 @@ Pet giraffe()
         mirrored(oval({26, -276}, {14, 11}, patch)), {0, -240}};
 }
 
-Clip passenger(Pet const& it, double lift)
+Clip passenger(const Pet& it, double lift)
 {
-    auto const look = [&](Mood mood) { return (it.body + it.face(mood)).scaled(0.36).moved({0, -lift}); };
+    const auto look = [&](Mood mood) { return (it.body + it.face(mood)).scaled(0.36).moved({0, -lift}); };
     return reacting(padded(look(Mood::Calm)), look(Mood::Happy), motion::bounce(30, 10).repeated(2));
 }
 
 Clip wheel()
 {
-    auto const art = disc({}, 40, ink) + disc({}, 24, palette::cream) + fill(star(19, 5, 0.5, 2), palette::coral);
+    const auto art = disc({}, 40, ink) + disc({}, 24, palette::cream) + fill(star(19, 5, 0.5, 2), palette::coral);
     return looping(art, Motion().to(11, {.turn = 132}, Ease::Linear));
 }
 
 }
 
-Clip reacting(Symbol resting, Art const& active, Motion const& motion)
+Clip reacting(Symbol resting, const Art& active, const Motion& motion)
 {
     Clip clip;
     clip.add(std::move(resting)).on(1);
@@ -66,7 +66,7 @@ Clip reacting(Symbol resting, Art const& active, Motion const& motion)
 
 Clip burstingCloud(double width)
 {
-    auto const cloud
+    const auto cloud
         = scenery::cloud({}, width, palette::white).centred() + face(Eyes::Open).scaled(width / 190).moved({0, 10});
     Clip clip;
     clip.add(padded(cloud)).on(1);
@@ -75,14 +75,14 @@ Clip burstingCloud(double width)
     return clip.lasts(24).stopAt(1).solid();
 }
 
-Clip driftingCloud(std::string const& burstName, double width, int frames)
+Clip driftingCloud(const std::string& burstName, double width, int frames)
 {
     Clip clip;
     clip.add(burstName, burstingCloud(width)).play(motion::drift({22, 0}, frames));
     return clip;
 }
 
-Clip bubble(Art const& passenger)
+Clip bubble(const Art& passenger)
 {
     // Drawn above its origin, so that it comes out from behind the lid as soon as it rises.
     constexpr Point middle{0, -32};
@@ -98,9 +98,9 @@ Clip bubble(Art const& passenger)
 Clip dancingStar()
 {
     constexpr int pose = 20;
-    auto const star = [](Eyes eyes) { return plumpStar(104) + face(eyes).scaled(1.15).moved({0, 4}); };
-    Pose const dozing{.at = {0, -60}, .scale = 0.42};
-    auto const dance = motion::cheer(50).then(motion::spin(14));
+    const auto star = [](Eyes eyes) { return plumpStar(104) + face(eyes).scaled(1.15).moved({0, 4}); };
+    const Pose dozing{.at = {0, -60}, .scale = 0.42};
+    const auto dance = motion::cheer(50).then(motion::spin(14));
     Clip clip;
     clip.add(padded(star(Eyes::Asleep).scaled(dozing.scale))).on(1).at(dozing.at);
     clip.add(star(Eyes::Open)).from(2).play(Motion(dozing).to(pose - 2, {}, Ease::Back).then(dance), 2);
@@ -112,9 +112,9 @@ Clip dancingStar()
 Clip airBalloon()
 {
     std::vector<Symbol> colors;
-    for (auto const color : palette::rainbow) {
-        auto const envelope = svgPath("M0 -100 C96 -100 96 6 24 56 h-48 C-96 6 -96 -100 0 -100 z");
-        auto const art = mirrored(stroke("M22 54 l-6 24", palette::cream, 3)) + box({-20, 74, 40, 28}, palette::wood, 7)
+    for (const auto color : palette::rainbow) {
+        const auto envelope = svgPath("M0 -100 C96 -100 96 6 24 56 h-48 C-96 6 -96 -100 0 -100 z");
+        const auto art = mirrored(stroke("M22 54 l-6 24", palette::cream, 3)) + box({-20, 74, 40, 28}, palette::wood, 7)
             + fill(envelope, color) + fill(envelope.scaled(0.62, 1), palette::cream)
             + fill(envelope.scaled(0.28, 1), color);
         colors.insert(colors.end(), 2, idling(art));
@@ -155,9 +155,9 @@ Clip eggOnTheWall(double wallHeight)
     constexpr int chirp = 8;
     constexpr int tumble = 22;
     constexpr int fall = 9;
-    auto const shell
+    const auto shell
         = svgPath("M0 -150 C40 -150 62 -86 62 -52 C62 -14 34 0 0 0 C-34 0 -62 -14 -62 -52 C-62 -86 -40 -150 0 -150 z");
-    auto const egg = layered({
+    const auto egg = layered({
         mirrored(stroke("M24 -6 v30", palette::violet, 15) + oval({31, 30}, {34, 18}, palette::coral)
             + stroke("M56 -56 q24 14 22 46", palette::cream.darker(0.1), 12)),
         fill(shell, palette::cream),
@@ -189,7 +189,7 @@ Clip hungryFarmer()
     constexpr int bite = 10;
     constexpr Point inHand{-62, -84};
     constexpr Point atMouth{-12, -150};
-    auto const look
+    const auto look
         = [](kid::Mood mood) { return kid::standing(kid::number(5), kid::outfitOf("farmer"), mood).scaled(scale); };
     Clip clip;
     clip.add(look(kid::Mood::Calm)).during(1, bite - 1);
@@ -201,11 +201,11 @@ Clip hungryFarmer()
 
 Clip milkBottles()
 {
-    auto const glass = svgPath("M-9 -92 h18 v18 q11 10 11 24 v44 q0 6 -6 6 h-28 q-6 0 -6 -6 v-44 q0 -14 11 -24 z");
+    const auto glass = svgPath("M-9 -92 h18 v18 q11 10 11 24 v44 q0 6 -6 6 h-28 q-6 0 -6 -6 v-44 q0 -14 11 -24 z");
     Clip clip;
     clip.add(box({-66, -104, 132, 104}, palette::clear));
     for (int index = 0; index < 3; ++index) {
-        auto const color = palette::rainbow[index * 2];
+        const auto color = palette::rainbow[index * 2];
         clip.add(outlined(glass, palette::white, rgb(0xbfd9ec), 3) + box({-12, -100, 24, 12}, color, 4)
                 + disc({0, -32}, 11, color))
             .at((index - 1) * 44, 0)
@@ -217,8 +217,8 @@ Clip milkBottles()
 Clip winterHouse(Color color)
 {
     constexpr double scale = 1.9;
-    auto const snow = stroke("M-55 -58 L0 -101 L55 -58", palette::white, 9);
-    auto const house
+    const auto snow = stroke("M-55 -58 L0 -101 L55 -58", palette::white, 9);
+    const auto house
         = [&](Color windows) { return (cottage(color.lighter(0.6), color, windows) + snow).scaled(scale); };
     Clip lit;
     lit.add(idling(disc({50, -200}, 13, palette::white) + disc({64, -228}, 17, palette::white.withAlpha(0.7))));

@@ -17,15 +17,15 @@ using namespace sketch;
 namespace {
 
 constexpr double itemSpacing = 290;
-/// Generous, since an item moves on between the press and the release.
+// Generous, since an item moves on between the press and the release.
 constexpr double itemPad = 190;
 constexpr std::array itemHeights{350, 240, 440, 280, 400, 220, 460};
-/// What the two strips carry: t is a treat, b a balloon and p a power-up.
+// What the two strips carry: t is a treat, b a balloon and p a power-up.
 constexpr std::array<std::string_view, 2> stripItems{"tttbttpt", "ttbttptb"};
 constexpr int happyFrames = 58;
 
-/// The app rests a used clip on the frame before its last, so both are empty.
-Clip vanishing(Symbol whole, Art const& prize, double burstRadius)
+// The app rests a used clip on the frame before its last, so both are empty.
+Clip vanishing(Symbol whole, const Art& prize, double burstRadius)
 {
     constexpr int frames = 14;
     Clip clip;
@@ -38,30 +38,30 @@ Clip vanishing(Symbol whole, Art const& prize, double burstRadius)
     return clip.lasts(frames + 2).stopAt(1);
 }
 
-Clip item(Art const& look, Art const& prize, int variant)
+Clip item(const Art& look, const Art& prize, int variant)
 {
     return vanishing(idling(padded(look, itemPad), variant), prize, 105).solid();
 }
 
-Clip treat(Outing const& outing, int variant)
+Clip treat(const Outing& outing, int variant)
 {
-    auto const thing = picture(outing.treat, 88);
+    const auto thing = picture(outing.treat, 88);
     return item(disc({}, 68, palette::white.withAlpha(0.75)) + soapBubble(68) + thing, thing, variant);
 }
 
 Clip powerUp(int variant)
 {
-    auto const bolt = withRim(picture("lightning", 76), 5);
+    const auto bolt = withRim(picture("lightning", 76), 5);
     return item(withRim(fill(star(70, 10, 0.8, 6), palette::violet), 6) + bolt, bolt, variant);
 }
 
-Clip itemStrip(Outing const& outing, std::string_view items, int firstNumber)
+Clip itemStrip(const Outing& outing, std::string_view items, int firstNumber)
 {
     Clip strip = emptyStrip(itemSpacing * static_cast<double>(items.size()));
     for (int index = 0; index < std::ssize(items); ++index) {
-        int const number = firstNumber + index;
-        Point const place{itemSpacing * (index + 0.5), itemHeights[number % itemHeights.size()]};
-        auto const add = [&](char const* kind, Clip const& clip) {
+        const int number = firstNumber + index;
+        const Point place{itemSpacing * (index + 0.5), itemHeights[number % itemHeights.size()]};
+        const auto add = [&](const char* kind, const Clip& clip) {
             strip.add(fmt::format("{}{}", kind, number + 1), clip).at(place);
         };
         if (items[index] == 'b') {
@@ -79,11 +79,11 @@ Clip itemStrip(Outing const& outing, std::string_view items, int firstNumber)
     return strip;
 }
 
-Clip bigBalloon(Outing const& outing)
+Clip bigBalloon(const Outing& outing)
 {
     constexpr double width = 260;
-    auto const look = balloon(outing.shirt, width) + withRim(picture(outing.treat, 120), 6).moved({0, -10});
-    auto const flight = Motion({.at = {0, 60}, .scale = 0.2})
+    const auto look = balloon(outing.shirt, width) + withRim(picture(outing.treat, 120), 6).moved({0, -10});
+    const auto flight = Motion({.at = {0, 60}, .scale = 0.2})
                             .to(8, {.at = {0, 40}}, Ease::Back)
                             .to(60, {.at = {0, -60}}, Ease::Linear)
                             .to(28, {.at = {0, -720}}, Ease::In);
@@ -94,11 +94,11 @@ Clip bigBalloon(Outing const& outing)
     return clip;
 }
 
-/// A trophy brimming with treats springs up, and more of them fly out of it.
-Clip prize(Outing const& outing)
+// A trophy brimming with treats springs up, and more of them fly out of it.
+Clip prize(const Outing& outing)
 {
-    auto const treat = withRim(picture(outing.treat, 96), 4);
-    auto const heap
+    const auto treat = withRim(picture(outing.treat, 96), 4);
+    const auto heap
         = treat.turned(-20).moved({-62, -290}) + treat.turned(20).moved({62, -290}) + treat.moved({0, -320});
     Clip clip;
     clip.add(burst(480, {treat, plumpStar(30)}, 16, 28)).from(8).at(0, -280);
@@ -107,15 +107,15 @@ Clip prize(Outing const& outing)
     return clip.stopAtEnd();
 }
 
-Clip player(Outing const& outing)
+Clip player(const Outing& outing)
 {
-    auto const runner = outing.runner();
+    const auto runner = outing.runner();
     Clip happy;
     happy.add(runner.rejoicing());
     happy.add(twinkling({260, 300})).at(0, -190);
     happy.add(prize(outing)).at(460, 0);
 
-    Point const feet{0, Runner::box.height / 2 + 4};
+    const Point feet{0, Runner::box.height / 2 + 4};
     Clip clip;
     clip.add("walk", runner.running()).on(1).at(feet);
     clip.add("boost", runner.dashing()).on(2).at(feet);
@@ -123,14 +123,14 @@ Clip player(Outing const& outing)
     return clip.stopAt(1);
 }
 
-/// Without a bar to fill, the run goes on until the child leaves.
-Game runOf(Outing const& outing, Random& random)
+// Without a bar to fill, the run goes on until the child leaves.
+Game runOf(const Outing& outing, Random& random)
 {
     auto game = outing.game("PlatformGame", "catch_on_the_run");
     game.sounds.wrong = stockSound("whoosh");
     game.sounds.final = stockSound("balloon_pop");
 
-    for (auto const* name : {"bg_1", "bg_2"})
+    for (const auto* name : {"bg_1", "bg_2"})
         game.root.add(name, outing.landscape.strip(Landscape::wideStrip, random)).untouchable();
     game.root.add("object_1", itemStrip(outing, stripItems[0], 0));
     game.root.add("object_2", itemStrip(outing, stripItems[1], static_cast<int>(stripItems[0].size())));
@@ -147,9 +147,9 @@ Game makeEndlessGame(Level& level)
 Game makeGame(Level& level)
 {
     constexpr int barFramesPerTreat = 6;
-    auto const& outing = outingOf(Share::Third, level);
+    const auto& outing = outingOf(Share::Third, level);
     auto game = runOf(outing, level.random);
-    int const barFrames = level.ramp(7, 14) * barFramesPerTreat + 2;
+    const int barFrames = level.ramp(7, 14) * barFramesPerTreat + 2;
     game.root.add("cmpBar", progressBar({-240, -24, 480, 48}, outing.treat, barFrames)).untouchable();
     return game;
 }

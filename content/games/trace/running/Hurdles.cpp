@@ -14,34 +14,34 @@ using namespace sketch;
 
 namespace {
 
-/// The app puts the player's origin at 65% of the stage's height.
+// The app puts the player's origin at 65% of the stage's height.
 constexpr double playerToFeet = 174;
 constexpr double jumpHeight = 180;
-/// A treat at this height is met on the ground and in the air alike, so it cannot be missed.
+// A treat at this height is met on the ground and in the air alike, so it cannot be missed.
 constexpr double treatLine = 420;
 constexpr double highTreatLine = 210;
-/// The runner waits this far before the middle of a hurdle, so that a jump from there clears it.
+// The runner waits this far before the middle of a hurdle, so that a jump from there clears it.
 constexpr double waitingGap = 110;
-/// Room for the runner at every stage width, and time to hear what to do.
+// Room for the runner at every stage width, and time to hear what to do.
 constexpr double leadIn = 1000;
 constexpr double runUp = 330;
 constexpr double runOut = 380;
 
-Art hitArea(Rect const& area)
+Art hitArea(const Rect& area)
 {
     return box(area, palette::clear);
 }
 
-Clip treat(Outing const& outing)
+Clip treat(const Outing& outing)
 {
     return idling(withRim(medal(outing.treat, 48), 4));
 }
 
-Clip hurdle(std::string const& name)
+Clip hurdle(const std::string& name)
 {
-    auto const thing = picture(name, 112).standingOn({});
-    auto const way = Path().moveTo({-104, -70}).quadTo({0, -290}, {104, -70});
-    auto const hint = line(dashed(stretch(way, 0, 0.9), 1, 22), palette::white, 10)
+    const auto thing = picture(name, 112).standingOn({});
+    const auto way = Path().moveTo({-104, -70}).quadTo({0, -290}, {104, -70});
+    const auto hint = line(dashed(stretch(way, 0, 0.9), 1, 22), palette::white, 10)
         + stroke("M-16 -14 L0 0 L-16 14", palette::white, 9).turned(62).moved({104, -70});
     Clip clip;
     clip.add(shadowUnder(thing) + withRim(hint, 2, palette::ink.withAlpha(0.2)) + withRim(thing, 5));
@@ -49,7 +49,7 @@ Clip hurdle(std::string const& name)
     return clip;
 }
 
-/// It is a hurdle too high to jump, and the runner stops right under it.
+// It is a hurdle too high to jump, and the runner stops right under it.
 Clip finishingArch()
 {
     constexpr Rect banner{-190, -470, 380, 75};
@@ -60,7 +60,7 @@ Clip finishingArch()
             8 - row % 2, {2 * square, 0});
     Clip clip;
     int index = 0;
-    for (double const x : {-235, -200, 200, 235}) {
+    for (const double x : {-235, -200, 200, 235}) {
         clip.add(idling(balloon(palette::rainbow[index + 1], 74), index)).at(x, std::abs(x) > 200 ? -440 : -500);
         ++index;
     }
@@ -79,10 +79,10 @@ Art puddle()
         + stroke("M-48 -4 h36 M14 6 h30", water.lighter(0.6), 5) + picture("rubber-duck", 50).standingOn({34, -4});
 }
 
-/// Lays things along a strip, from left to right.
+// Lays things along a strip, from left to right.
 class Course {
 public:
-    Course(Outing const& outing, double start)
+    Course(const Outing& outing, double start)
         : m_outing(outing)
         , m_x(start)
     {
@@ -90,7 +90,7 @@ public:
 
     double length() const { return m_x; }
 
-    /// `spacing` must give the bar time to take in one treat before the next.
+    // `spacing` must give the bar time to take in one treat before the next.
     void addTreats(int count, double spacing)
     {
         for (int index = 0; index < count; ++index)
@@ -120,33 +120,33 @@ public:
     Clip laidOn(Clip strip) const
     {
         int number = 0;
-        for (auto const& [kind, symbol, place] : m_things)
+        for (const auto& [kind, symbol, place] : m_things)
             strip.add(fmt::format("{}{}", kind, ++number), symbol).at(place);
         return strip;
     }
 
 private:
     struct Placed {
-        char const* kind;
+        const char* kind;
         Symbol symbol;
         Point place;
     };
 
-    void add(char const* kind, Symbol symbol, double y, double room)
+    void add(const char* kind, Symbol symbol, double y, double room)
     {
         m_things.push_back({kind, std::move(symbol), {m_x, y}});
         m_x += room;
     }
 
-    Outing const& m_outing;
+    const Outing& m_outing;
     double m_x;
     std::vector<Placed> m_things;
 };
 
-/// The jump lasts as long as a hurdle takes to pass at the game's speed.
-void addPlayerAndBar(Game& game, Outing const& outing, int jumpFrames, int barFrames)
+// The jump lasts as long as a hurdle takes to pass at the game's speed.
+void addPlayerAndBar(Game& game, const Outing& outing, int jumpFrames, int barFrames)
 {
-    auto const runner = outing.runner();
+    const auto runner = outing.runner();
     Clip player;
     player.add("mc", runner.rejoicing()).on(1).at(0, playerToFeet);
     player.add(runner.running()).on(2).at(0, playerToFeet);
@@ -164,10 +164,10 @@ Game makeRace(Level& level)
     constexpr int treatsBeforeHurdle = 2;
     constexpr int barFramesPerTreat = 5;
     constexpr std::array stripNames{"bg_Start", "bg_1", "bg_2"};
-    auto const& outing = outingOf(Share::First, level);
-    int const hurdles = level.ramp(4, 9);
+    const auto& outing = outingOf(Share::First, level);
+    const int hurdles = level.ramp(4, 9);
     auto game = outing.game("HurdleGame", "run_and_jump");
-    auto const addStrip = [&](char const* name, Course const& course) {
+    const auto addStrip = [&](const char* name, const Course& course) {
         game.root.add(name, course.laidOn(outing.landscape.strip(course.length(), level.random))).untouchable();
     };
 
@@ -194,14 +194,14 @@ Game makeDash(Level& level)
 {
     constexpr int treats = 10;
     constexpr int barFramesPerTreat = 7;
-    auto const& outing = outingOf(Share::Second, level);
-    int const hurdles = level.ramp(5, 9);
+    const auto& outing = outingOf(Share::Second, level);
+    const int hurdles = level.ramp(5, 9);
     auto game = outing.game("HurdleGame_New", "run_and_jump");
-    for (auto const* name : {"bg_1", "bg_2"})
+    for (const auto* name : {"bg_1", "bg_2"})
         game.root.add(name, outing.landscape.strip(Landscape::wideStrip, level.random)).untouchable();
 
     Course course(outing, leadIn + 300);
-    auto const treatsUpTo = [&](int stretch) { return treats * stretch / (hurdles + 1); };
+    const auto treatsUpTo = [&](int stretch) { return treats * stretch / (hurdles + 1); };
     for (int stretch = 0; stretch <= hurdles; ++stretch) {
         // None near the end, where the runner would still be blinking under the arch.
         if (stretch % 3 == 2 && stretch + 3 <= hurdles)

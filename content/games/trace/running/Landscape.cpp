@@ -24,13 +24,13 @@ constexpr double skylinePeriod = 1860;
 struct SkyColors {
     Color top;
     Color bottom;
-    /// What distance turns things into.
+    // What distance turns things into.
     Color haze;
 };
 
 SkyColors colorsOf(Sky sky)
 {
-    static std::map<Sky, SkyColors> const colors{
+    static const std::map<Sky, SkyColors> colors{
         {Sky::Day, {rgb(0x7fd2ff), rgb(0xe0f6ff), rgb(0xb5dcf2)}},
         {Sky::Dawn, {rgb(0xc3b5ff), rgb(0xffe6ee), rgb(0xdcc6f0)}},
         {Sky::Sunset, {rgb(0xffab8f), rgb(0xfff0bd), rgb(0xf7bf9f)}},
@@ -46,11 +46,11 @@ Art band(double top, double bottom, Paint paint)
     return box({whole.x, top, whole.width, bottom - top}, std::move(paint));
 }
 
-/// A smooth hill that rises from the horizon and sinks back to it.
+// A smooth hill that rises from the horizon and sinks back to it.
 Path hump(double left, double width, double height)
 {
-    Point const top{left + width / 2, horizon - height};
-    Point const pull{width * 0.22, 0};
+    const Point top{left + width / 2, horizon - height};
+    const Point pull{width * 0.22, 0};
     return Path()
         .moveTo({left, horizon + 1})
         .curveTo(Point{left, horizon + 1} + pull, top - pull, top)
@@ -81,31 +81,31 @@ Art heavens(Sky sky)
 
 Art peak(double x, double height, Color color)
 {
-    auto const outline = roundedPolygon(
+    const auto outline = roundedPolygon(
         {{x - height * 1.1, horizon + 30}, {x, horizon - height}, {x + height * 1.1, horizon + 30}}, 26);
     return fill(outline, color) + clipped(disc({x, horizon - height}, height * 0.3, color.lighter(0.6)), outline);
 }
 
 Art tower(double x, double height, Color color, Color windows)
 {
-    auto const pair = repeated(box({x + 22, horizon - height + 22, 20, 22}, windows, 4), 2, {42, 0});
+    const auto pair = repeated(box({x + 22, horizon - height + 22, 20, 22}, windows, 4), 2, {42, 0});
     return box({x, horizon - height, 106, height + 20}, color, 10)
         + repeated(pair, static_cast<int>(height / 46), {0, 42});
 }
 
 Art mesa(double x, double height, Color color)
 {
-    double const top = horizon - height;
+    const double top = horizon - height;
     return fill(
         roundedPolygon({{x - 170, horizon + 30}, {x - 95, top}, {x + 95, top}, {x + 170, horizon + 30}}, 24), color);
 }
 
-/// One period of it, which begins at x = 0 and may reach on into the next.
-Art farDistance(Landscape const& land)
+// One period of it, which begins at x = 0 and may reach on into the next.
+Art farDistance(const Landscape& land)
 {
     constexpr std::array heights{170, 240, 140, 210, 120, 250, 180};
     constexpr double widestHalf = 380;
-    auto const colors = colorsOf(land.sky);
+    const auto colors = colorsOf(land.sky);
     if (land.distance == Distance::Sea) {
         return box({0, horizon - 110, skylinePeriod + 4, 112}, rgb(0x58c4ee).mixed(colors.haze, 0.25))
             + scenery::stamped(roundedRect(Size{54, 5}, 2.5),
@@ -114,11 +114,11 @@ Art farDistance(Landscape const& land)
     }
 
     Art art;
-    int const count = land.distance == Distance::Towers ? 14 : 6;
+    const int count = land.distance == Distance::Towers ? 14 : 6;
     for (int index = 0; index < count; ++index) {
-        double const x = widestHalf + index * skylinePeriod / count;
-        double const height = heights[index % heights.size()];
-        auto const color = colors.haze.mixed(index % 2 ? colors.top : land.ground, index % 2 ? 0.25 : 0.06);
+        const double x = widestHalf + index * skylinePeriod / count;
+        const double height = heights[index % heights.size()];
+        const auto color = colors.haze.mixed(index % 2 ? colors.top : land.ground, index % 2 ? 0.25 : 0.06);
         if (land.distance == Distance::Peaks)
             art += peak(x, height * 1.15, color);
         else if (land.distance == Distance::Towers)
@@ -131,21 +131,21 @@ Art farDistance(Landscape const& land)
     return art;
 }
 
-/// It covers the stage for as long as it has moved left by less than its marker `period`.
-Clip skyline(Landscape const& land, Landscape::View view)
+// It covers the stage for as long as it has moved left by less than its marker `period`.
+Clip skyline(const Landscape& land, Landscape::View view)
 {
-    double const squeeze = view == Landscape::View::Low ? 0.65 : 1;
-    Symbol const stretch = farDistance(land).moved({0, -horizon}).scaled(1, squeeze).moved({0, horizon});
+    const double squeeze = view == Landscape::View::Low ? 0.65 : 1;
+    const Symbol stretch = farDistance(land).moved({0, -horizon}).scaled(1, squeeze).moved({0, horizon});
     Clip clip;
-    for (int const lap : {-1, 0, 1})
+    for (const int lap : {-1, 0, 1})
         clip.add(stretch).at(lap * skylinePeriod, 0);
     clip.mark("period", {skylinePeriod, 0});
     return clip;
 }
 
-Art drawn(Landscape const& land, Landscape::Landmark const& landmark, Random& random)
+Art drawn(const Landscape& land, const Landscape::Landmark& landmark, Random& random)
 {
-    auto const& [name, height] = landmark;
+    const auto& [name, height] = landmark;
     if (name == "crown-tree")
         return scenery::tree({}, height, land.foliage);
     if (name == "fir")
@@ -159,53 +159,53 @@ Art drawn(Landscape const& land, Landscape::Landmark const& landmark, Random& ra
     if (name == "upright-rocket")
         return picture("rocket").turned(-45).fitted(height).standingOn({});
     if (name == "cottage") {
-        auto const color = random.pick(palette::rainbow);
+        const auto color = random.pick(palette::rainbow);
         return cottage(color.lighter(0.7), color.lighter(0.15), rgb(0xffe89a)).scaled(height / 100);
     }
     return picture(name, height).standingOn({});
 }
 
-/// The middles of equal places along a strip, each about `step` long.
+// The middles of equal places along a strip, each about `step` long.
 std::vector<Point> placesAlong(double length, double y, double step)
 {
-    double const usable = length - 2 * stripMargin;
-    int const count = std::max(1, static_cast<int>(usable / step));
+    const double usable = length - 2 * stripMargin;
+    const int count = std::max(1, static_cast<int>(usable / step));
     return row(count, {length / 2, y}, usable / count);
 }
 
-Art hillsAlong(Landscape const& land, double length, Random& random)
+Art hillsAlong(const Landscape& land, double length, Random& random)
 {
-    double const tallest = land.distance == Distance::Sea || land.distance == Distance::Towers ? 34 : 96;
-    auto const places = placesAlong(length, 0, 560);
-    double const width = (length - 2 * stripMargin) / static_cast<double>(places.size());
+    const double tallest = land.distance == Distance::Sea || land.distance == Distance::Towers ? 34 : 96;
+    const auto places = placesAlong(length, 0, 560);
+    const double width = (length - 2 * stripMargin) / static_cast<double>(places.size());
     Art hills;
-    for (auto const place : places) {
-        double const height = random.real(0.55, 1) * tallest;
+    for (const auto place : places) {
+        const double height = random.real(0.55, 1) * tallest;
         hills += fill(hump(place.x - width / 2, width, height), land.ground);
     }
     return hills;
 }
 
-Art landmarksAlong(Landscape const& land, double length, Random& random)
+Art landmarksAlong(const Landscape& land, double length, Random& random)
 {
     Art art;
     int next = random.below(static_cast<int>(land.landmarks.size()));
-    for (auto const place : placesAlong(length, landmarkLine, 330)) {
-        auto const thing = drawn(land, land.landmarks[next++ % land.landmarks.size()], random);
+    for (const auto place : placesAlong(length, landmarkLine, 330)) {
+        const auto thing = drawn(land, land.landmarks[next++ % land.landmarks.size()], random);
         art += thing.scaled(random.real(0.88, 1)).moved(place);
     }
     return tinted(art, colorsOf(land.sky).bottom, 0.28);
 }
 
-Art trimmingsAlong(Landscape const& land, double length, Random& random)
+Art trimmingsAlong(const Landscape& land, double length, Random& random)
 {
     Art art;
-    for (auto const place : placesAlong(length, (trackTop + trackBottom) / 2 + 4, 130))
+    for (const auto place : placesAlong(length, (trackTop + trackBottom) / 2 + 4, 130))
         art += oval(place + Point{0, random.real(-28, 28)}, {26, 8}, land.track.darker(0.08));
     bool isInFront = false;
-    for (auto const place : placesAlong(length, 0, 190)) {
+    for (const auto place : placesAlong(length, 0, 190)) {
         isInFront = !isInFront;
-        auto const thing = drawn(land, {random.pick(land.trimmings), isInFront ? 44.0 : 34.0}, random);
+        const auto thing = drawn(land, {random.pick(land.trimmings), isInFront ? 44.0 : 34.0}, random);
         art += thing.moved({place.x + random.real(-40, 40), isInFront ? 708 : trackTop - 5});
     }
     return art;
@@ -215,8 +215,8 @@ Art trimmingsAlong(Landscape const& land, double length, Random& random)
 
 Clip Landscape::backdrop(View view) const
 {
-    auto const colors = colorsOf(sky);
-    bool const isStarry = sky == Sky::Night || sky == Sky::Space;
+    const auto colors = colorsOf(sky);
+    const bool isStarry = sky == Sky::Night || sky == Sky::Space;
     Clip clip;
     clip.add(band(whole.top(), horizon + 2, linearGradient({0, 0}, colors.top, {0, horizon}, colors.bottom))
         + (isStarry ? scenery::stars({0, 20, widestStage, 400}, 70) : Art())
@@ -241,9 +241,9 @@ Clip Landscape::strip(double length, Random& random) const
 
 Art Landscape::medallion(double radius) const
 {
-    auto const colors = colorsOf(sky);
+    const auto colors = colorsOf(sky);
     Random random("medallion");
-    auto const view = disc({}, radius, linearGradient({0, -radius}, colors.top, {0, radius / 2}, colors.bottom))
+    const auto view = disc({}, radius, linearGradient({0, -radius}, colors.top, {0, radius / 2}, colors.bottom))
         + box({-radius, radius * 0.4, 2 * radius, radius}, ground)
         + drawn(*this, {landmarks.front().name, radius * 0.85}, random).moved({-radius * 0.52, radius * 0.5})
         + box({-radius, radius * 0.58, 2 * radius, radius * 0.26}, track);
@@ -259,7 +259,7 @@ Clip emptyStrip(double length)
 
 Art cottage(Color walls, Color roof, Color windows)
 {
-    auto const window = box({18, -44, 20, 20}, windows, 4) + stroke("M28 -44 v20 M18 -34 h20", palette::white, 2);
+    const auto window = box({18, -44, 20, 20}, windows, 4) + stroke("M28 -44 v20 M18 -34 h20", palette::white, 2);
     return layered({
         box({20, -96, 13, 26}, roof.darker(0.15), 2),
         box({-46, -60, 92, 60}, walls, 3),

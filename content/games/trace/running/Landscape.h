@@ -10,16 +10,16 @@
 namespace content {
 
 struct Landscape {
-    /// Where feet touch the track.
+    // Where feet touch the track.
     static constexpr double feetLine = 636;
-    /// A strip of this length covers the widest stage.
+    // A strip of this length covers the widest stage.
     static constexpr double wideStrip = 1800;
 
     enum class Sky { Day, Dawn, Sunset, Night, Space, Water };
     enum class Distance { Hills, Peaks, Towers, Mesas, Sea };
 
-    /// A picture of the vocabulary, or one of "crown-tree", "fir", "palm", "bush", "fence", "cottage" and
-    /// "upright-rocket".
+    // A picture of the vocabulary, or one of "crown-tree", "fir", "palm", "bush", "fence", "cottage" and
+    // "upright-rocket".
     struct Landmark {
         std::string name;
         double height;
@@ -31,24 +31,24 @@ struct Landscape {
     Color track;
     Color foliage;
     std::vector<Landmark> landmarks;
-    /// What grows or lies beside the track, from the same choice.
+    // What grows or lies beside the track, from the same choice.
     std::vector<std::string> trimmings;
 
-    /// `Low` is for a scene that crops the top: it has a lower skyline, and no sun, moon or clouds.
+    // `Low` is for a scene that crops the top: it has a lower skyline, and no sun, moon or clouds.
     enum class View { Whole, Low };
 
-    /// As wide as the widest stage, and reaching well below it. The app moves its child `skyline`.
+    // As wide as the widest stage, and reaching well below it. The app moves its child `skyline`.
     Clip backdrop(View = View::Whole) const;
-    /// Exactly `length` x 720, and untouchable but for what is added to it.
+    // Exactly `length` x 720, and untouchable but for what is added to it.
     Clip strip(double length, Random&) const;
-    /// A round glimpse of it, for a tile.
+    // A round glimpse of it, for a tile.
     Art medallion(double radius) const;
 };
 
-/// Empty, and exactly `length` x 720.
+// Empty, and exactly `length` x 720.
 Clip emptyStrip(double length);
 
-/// A little house with its doorstep on the origin, 100 high.
+// A little house with its doorstep on the origin, 100 high.
 Art cottage(Color walls, Color roof, Color windows);
 
 }

@@ -26,9 +26,9 @@ constexpr Color paving = rgb(0xd3cfe0);
 constexpr Color green = rgb(0x45b062);
 constexpr Color pine = rgb(0x2f9470);
 
-std::vector<Outing> const& outings()
+const std::vector<Outing>& outings()
 {
-    static std::vector<Outing> const all{
+    static const std::vector<Outing> all{
         {"puppy", sky, "bone", {"log", "watering-can"},
             {Day, Hills, grass, earth, green, {{"crown-tree", 240}, {"doghouse", 130}, {"fence", 70}, {"bush", 70}},
                 {"tulip", "grass"}}},
@@ -126,23 +126,23 @@ Game Outing::game(std::string className, std::string instruction) const
     return game;
 }
 
-Outing const& outingOf(Share share, Level const& level)
+const Outing& outingOf(Share share, const Level& level)
 {
     return outings().at(static_cast<int>(share) * outingsInShare + level.index);
 }
 
-Art medal(std::string const& treat, double radius)
+Art medal(const std::string& treat, double radius)
 {
     constexpr double pale = 0.75;
-    auto const thing = picture(treat, radius * 1.28);
-    auto const face = colorsOf(thing).front().brightness() > pale ? violet : cream;
+    const auto thing = picture(treat, radius * 1.28);
+    const auto face = colorsOf(thing).front().brightness() > pale ? violet : cream;
     return sketch::disc({}, radius, sun) + sketch::disc({}, radius * 0.87, face) + thing;
 }
 
-Clip progressBar(Rect const& box, std::string const& treat, int frames)
+Clip progressBar(const Rect& box, const std::string& treat, int frames)
 {
-    double const radius = box.height / 2;
-    Rect const groove = box.grown(-radius * 0.3);
+    const double radius = box.height / 2;
+    const Rect groove = box.grown(-radius * 0.3);
     Clip bar;
     bar.add(sketch::box(box, white, radius) + sketch::box(groove, rgb(0xe4dff0), groove.height / 2));
     for (int frame = 2; frame <= frames; ++frame) {
@@ -150,7 +150,7 @@ Clip progressBar(Rect const& box, std::string const& treat, int frames)
         filled.width = box.height + (groove.width - box.height) * (frame - 1) / (frames - 1);
         bar.add(sketch::box(filled, leaf, groove.height / 2)).on(frame);
     }
-    Point const badge{box.x + radius, box.centre().y};
+    const Point badge{box.x + radius, box.centre().y};
     bar.add(medal(treat, radius).moved(badge));
     return bar;
 }

@@ -6,7 +6,7 @@
 
 namespace content {
 
-/// Who runs where, and for what. Things are names of the vocabulary.
+// Who runs where, and for what. Things are names of the vocabulary.
 struct Outing {
     std::string runnerName;
     Color shirt;
@@ -15,17 +15,17 @@ struct Outing {
     Landscape landscape;
 
     Runner runner() const { return content::runner(runnerName, shirt); }
-    /// With its tile and its cast, and the landscape's backdrop in its movie.
+    // With its tile and its cast, and the landscape's backdrop in its movie.
     Game game(std::string className, std::string instruction) const;
 };
 
-/// The kinds of running game share the outings out, so that no two games have the same.
+// The kinds of running game share the outings out, so that no two games have the same.
 enum class Share { First, Second, Third, Fourth };
-Outing const& outingOf(Share, Level const&);
+const Outing& outingOf(Share, const Level&);
 
-/// The treat on a disc against which it stands out.
-Art medal(std::string const& treat, double radius);
-/// From an empty bar on its first frame to a full one on its last.
-Clip progressBar(Rect const&, std::string const& treat, int frames);
+// The treat on a disc against which it stands out.
+Art medal(const std::string& treat, double radius);
+// From an empty bar on its first frame to a full one on its last.
+Clip progressBar(const Rect&, const std::string& treat, int frames);
 
 }
