@@ -86,6 +86,20 @@ int languagePositionFor(std::string_view systemTag)
     return found == availableLanguages.end() ? 1 : static_cast<int>(found - availableLanguages.begin()) + 1;
 }
 
+std::string systemTagOf(std::string_view code)
+{
+    if (isEnglish(code)) {
+        std::string tag(code);
+        std::ranges::transform(tag, tag.begin(), [](unsigned char letter) { return std::toupper(letter); });
+        return "en-" + tag.substr(3);
+    }
+    for (auto [beginning, irregular] : irregularCodes) {
+        if (code == irregular)
+            return std::string(beginning);
+    }
+    return std::string(code);
+}
+
 bool isEnglish(std::string_view code)
 {
     return code.starts_with("en-");

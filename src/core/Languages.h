@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace plinkwood {
@@ -17,6 +18,9 @@ extern const std::array<Language, 42> availableLanguages;
 
 // The position of the language for a system tag such as "pt-BR"; American English when there is none.
 int languagePositionFor(std::string_view systemTag);
+
+// The tag of the language as the system and ICU write it, such as "cs" for "cz" and "en-GB" for "en-gb".
+std::string systemTagOf(std::string_view languageCode);
 
 // American or British.
 bool isEnglish(std::string_view languageCode);

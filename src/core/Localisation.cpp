@@ -1,5 +1,6 @@
 #include "core/Languages.h"
 #include "core/PlatformAccess.h"
+#include "core/Plurals.h"
 #include "core/TextFile.h"
 #include "core/activities_MainDoc.h"
 #include "core/loadFont.h"
@@ -87,9 +88,13 @@ std::string activities_MainDoc::get_RefinedCatBtnName_English(std::string_view l
     return buttonText(label, english);
 }
 
-std::string activities_MainDoc::getLocalizedGameText() const
+// The bare key holds the form that CLDR calls "other", and a key with the category's name after it each other form
+// that the language's counts take. A language that lacks a form shows its "other" one.
+std::string activities_MainDoc::getLocalizedGameText(int count) const
 {
-    return getButtonText("game_txt");
+    const std::string word = "game_txt";
+    const std::string form = word + "_" + pluralCategory(language, count);
+    return getButtonText(singleton<Texts>().titleJSONdata.has("ButtonText/" + form, language) ? form : word);
 }
 
 std::string activities_MainDoc::getButtonText(std::string_view key) const

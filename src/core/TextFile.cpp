@@ -26,12 +26,21 @@ TextFile::TextFile(std::string_view fileName, Order order)
 std::string TextFile::text(std::string_view key, std::string_view language) const
 {
     for (auto code : {language, fallbackLanguage}) {
-        auto pointer
-            = m_order == Order::KeyThenLanguage ? fmt::format("/{}/{}", key, code) : fmt::format("/{}/{}", code, key);
-        if (auto entry = m_texts.find(pointer); entry != m_texts.end())
+        if (auto entry = m_texts.find(pointerTo(key, code)); entry != m_texts.end())
             return entry->second;
     }
     return {};
+}
+
+bool TextFile::has(std::string_view key, std::string_view language) const
+{
+    return m_texts.contains(pointerTo(key, language));
+}
+
+std::string TextFile::pointerTo(std::string_view key, std::string_view language) const
+{
+    return m_order == Order::KeyThenLanguage ? fmt::format("/{}/{}", key, language)
+                                             : fmt::format("/{}/{}", language, key);
 }
 
 }

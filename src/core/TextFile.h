@@ -20,8 +20,12 @@ public:
 
     // A key inside a section is written "section/key". Falls back to American English, and then to the empty text.
     std::string text(std::string_view key, std::string_view language) const;
+    // Whether the language itself has the text, without falling back.
+    bool has(std::string_view key, std::string_view language) const;
 
 private:
+    std::string pointerTo(std::string_view key, std::string_view language) const;
+
     Order m_order = Order::KeyThenLanguage;
     // By JSON pointer.
     std::map<std::string, std::string> m_texts;

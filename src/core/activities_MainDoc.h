@@ -53,8 +53,8 @@ public:
     // The caption of a category tile, by its frame label: in the current language, and in English.
     std::string getCategorizationBtnByFrameName(std::string_view label) const;
     std::string get_RefinedCatBtnName_English(std::string_view label) const;
-    // The word after a tile's count of games.
-    std::string getLocalizedGameText() const;
+    // The word after a tile's count of games, in the form that the language gives that count.
+    std::string getLocalizedGameText(int count) const;
     // Any other text of the titles' file, and one of the pop-ups' file.
     std::string getButtonText(std::string_view key) const;
     std::string getPopUpText(std::string_view key) const;

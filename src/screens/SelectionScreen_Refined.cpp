@@ -45,9 +45,9 @@ void setBtnFrame(Clip& tile, std::string_view label)
     tile.gotoAndStop(label);
     setCaption(tile.find<TextField>("nameTxt"), theApp().getCategorizationBtnByFrameName(label), titleSize, titleColor);
     if (const Clip* gameCount = tile.find("gameCount")) {
-        const std::string count = std::to_string(categoryOfFrame(tile.currentFrame()).gameCount);
-        setCaption(
-            gameCount->find<TextField>("txt"), count + " " + theApp().getLocalizedGameText(), countSize, countColor);
+        const int count = categoryOfFrame(tile.currentFrame()).gameCount;
+        setCaption(gameCount->find<TextField>("txt"),
+            std::to_string(count) + " " + theApp().getLocalizedGameText(count), countSize, countColor);
     }
 }
 

@@ -2,7 +2,9 @@
 #include "core/AssetLoader.h"
 #include "core/DeviceNames.h"
 #include "core/Languages.h"
+#include "core/Plurals.h"
 #include "core/SoundManager.h"
+#include "core/TextFile.h"
 #include "core/activities_MainDoc.h"
 #include "core/loadFont.h"
 #include "core/ui/AnimController.h"
@@ -48,6 +50,48 @@ TEST_F(CoreTest, TextsFollowTheLanguageAndFallBackToEnglish)
     app.language = "xx";
     EXPECT_EQ(app.getPopUpText("rateusTxt"), "Rate Us");
     EXPECT_EQ(app.getLocalizedTxt("no such key"), "");
+}
+
+TEST_F(CoreTest, ACountTakesTheFormThatItsLanguageGivesIt)
+{
+    struct Case {
+        const char* systemTag;
+        int count;
+        const char* word;
+    };
+    const Case cases[]{{"ru", 1, "игра"}, {"ru", 21, "игра"}, {"ru", 4, "игры"}, {"ru", 14, "игр"}, {"pl", 22, "gry"},
+        {"pl", 12, "gier"}, {"sl", 2, "igri"}, {"sl", 103, "igre"}, {"sl", 5, "iger"}, {"lv", 10, "spēļu"},
+        {"lv", 21, "spēle"}, {"ro", 19, "jocuri"}, {"ro", 20, "de jocuri"}, {"fr", 0, "jeu"}, {"en-GB", 1, "Game"},
+        {"ja", 1, "ゲーム"}};
+    auto& app = theApp();
+    app.LoadAllText();
+    for (auto [tag, count, word] : cases) {
+        app.setLanguage(languagePositionFor(tag));
+        EXPECT_EQ(app.getLocalizedGameText(count), word) << tag << " " << count;
+    }
+}
+
+// Every form that the languages' rules know turns up below this.
+constexpr int countsToCheck = 1000;
+
+TEST_F(CoreTest, EveryLanguageHoldsTheFormsOfItsCountsAndNoOthers)
+{
+    const TextFile titles("TitleText.json", TextFile::Order::KeyThenLanguage);
+    std::vector<std::string> faults;
+    for (auto [code, name] : availableLanguages) {
+        std::map<std::string, int> firstCountByForm;
+        for (int count = 0; count < countsToCheck; ++count)
+            firstCountByForm.emplace(pluralCategory(code, count), count);
+        for (auto form : {"zero", "one", "two", "few", "many"}) {
+            const bool isTaken = firstCountByForm.contains(form);
+            if (isTaken != titles.has(fmt::format("ButtonText/game_txt_{}", form), code)) {
+                faults.push_back(isTaken
+                        ? fmt::format("{} lacks the form {}, of {}", code, form, firstCountByForm[form])
+                        : fmt::format("{} holds the form {}, which no count takes", code, form));
+            }
+        }
+    }
+    EXPECT_THAT(faults, IsEmpty());
 }
 
 TEST_F(CoreTest, ATextTooWideShrinksAndStaysCentred)

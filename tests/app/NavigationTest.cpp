@@ -1,4 +1,5 @@
 #include "app/Visitor.h"
+#include "core/Languages.h"
 #include "core/activities_MainDoc.h"
 #include "runtime/TextField.h"
 
@@ -187,6 +188,25 @@ TEST(Navigation, OrdersTheCategoriesByAgeGroup)
         child.awaitScreen("SubCategoryScreen");
         EXPECT_THAT(child.takeJourney(),
             ElementsAre("CategoryScreen_" + std::string(test.last) + "_Clicked", "SubCategoryScreen_Shown"));
+    }
+}
+
+TEST(Navigation, CountsTheGamesOfACategoryInTheFormOfItsLanguage)
+{
+    // With no age group, cooking's 4 games are sixth, puzzles' 14 third.
+    const struct {
+        const char* systemTag;
+        const char* four;
+        const char* fourteen;
+    } cases[]{{"ru", "4 игры", "14 игр"}, {"cs", "4 hry", "14 her"}, {"en-US", "4 Games", "14 Games"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.systemTag);
+        Visitor child({.prepare = [&](Runtime&, Platform& platform) {
+            platform.storage.open("setlanguageSharedObject").setInteger("setlang", languagePositionFor(test.systemTag));
+        }});
+        child.goToCategories();
+        EXPECT_EQ(child.clip("btn_5").require("gameCount").require<TextField>("txt").text(), test.four);
+        EXPECT_EQ(child.clip("btn_2").require("gameCount").require<TextField>("txt").text(), test.fourteen);
     }
 }
 

@@ -38,7 +38,7 @@ TEST(Startup, RunsBothStagesAtTheirTimesWhateverIsPressed)
     double splashEnd = timeOf(UMPLoadingScene::checkForLoadingActive);
     EXPECT_NEAR(splashEnd, 2000, 50);
     EXPECT_EQ(session.stage().childCount(), 1);
-    EXPECT_NEAR(timeOf([] { return !theApp().getLocalizedGameText().empty(); }), splashEnd + 150, 10);
+    EXPECT_NEAR(timeOf([] { return !theApp().getLocalizedGameText(1).empty(); }), splashEnd + 150, 10);
     session.wait(280ms);
     EXPECT_TRUE(UMPLoadingScene::checkForLoadingActive());
     session.wait(30ms);
