@@ -20,7 +20,7 @@ void addInstructions(SoundTable& table)
             .fr = "Touche deux images pareilles."});
     table.instruction("find_the_partners",
         {.en = "Tap two that go together.",
-            .es = "Toca dos que van juntos.",
+            .es = "Toca dos que vayan juntos.",
             .pt = "Toque em dois que combinam.",
             .fr = "Touche deux images qui vont ensemble."});
     table.instruction("spot_the_difference",

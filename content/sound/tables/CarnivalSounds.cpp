@@ -16,7 +16,7 @@ void addCarnivalSounds(SoundTable& table)
             .fr = "Remplis le stand. Pose chaque chose sur son ombre."});
     table.instruction("big_wheel",
         {.en = "Put your friends on the Ferris wheel!",
-            .es = "¡Sube a tus amigos a la rueda de la fortuna!",
+            .es = "¡Sube a tus amigos a la noria!",
             .pt = "Coloque os amigos na roda-gigante!",
             .fr = "Fais monter tes amis dans la grande roue !"});
     table.instruction("shadow_show",

@@ -56,7 +56,7 @@ void addCleaningSounds(SoundTable& table)
             .fr = "Frotte bien avec l'éponge !"});
     table.instruction("scrub_window",
         {.en = "Wipe the window. What is outside?",
-            .es = "Limpia la ventana. ¿Qué hay afuera?",
+            .es = "Limpia la ventana. ¿Qué hay fuera?",
             .pt = "Limpe a janela. O que tem lá fora?",
             .fr = "Nettoie la fenêtre. Qu'y a-t-il dehors ?"});
     table.instruction("scrub_teeth",

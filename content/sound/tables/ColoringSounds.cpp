@@ -46,12 +46,12 @@ void addColoringSounds(SoundTable& table)
             .fr = "Choisis une couleur et touche les ongles."});
     table.instruction("brush_the_nails",
         {.en = "Take a brush, and paint every nail.",
-            .es = "Toma un pincel y pinta todas las uñas.",
+            .es = "Coge un pincel y pinta todas las uñas.",
             .pt = "Pegue um pincel e pinte todas as unhas.",
             .fr = "Prends un pinceau et peins tous les ongles."});
     table.instruction("brush_them_all",
         {.en = "Take a brush, and paint them all!",
-            .es = "¡Toma un pincel y píntalo todo!",
+            .es = "¡Coge un pincel y píntalo todo!",
             .pt = "Pegue um pincel e pinte tudo!",
             .fr = "Prends un pinceau et peins tout !"});
 }

@@ -70,7 +70,7 @@ void addInstructions(SoundTable& table)
             .fr = "Il fait froid ! D'abord les bottes, puis l'écharpe, puis le bonnet."});
     table.instruction("layer_the_cake",
         {.en = "Let's make a birthday cake, layer by layer.",
-            .es = "Hagamos un pastel de cumpleaños, capa a capa.",
+            .es = "Hagamos una tarta de cumpleaños, capa a capa.",
             .pt = "Vamos fazer um bolo de aniversário, camada por camada.",
             .fr = "Faisons un gâteau d'anniversaire, étage par étage."});
     table.instruction("top_the_pizza",
@@ -80,22 +80,22 @@ void addInstructions(SoundTable& table)
             .fr = "Mets la garniture sur la pizza."});
     table.instruction("decorate_cupcakes",
         {.en = "Let's decorate the cupcakes.",
-            .es = "Vamos a decorar los pastelitos.",
+            .es = "Vamos a decorar las magdalenas.",
             .pt = "Vamos decorar os bolinhos.",
             .fr = "Décorons les petits gâteaux."});
     table.instruction("ice_the_doughnuts",
         {.en = "Put icing and sprinkles on the doughnuts.",
-            .es = "Pon glaseado y chispitas en las rosquillas.",
+            .es = "Pon glaseado y virutas de colores en las rosquillas.",
             .pt = "Coloque cobertura e granulado nas rosquinhas.",
             .fr = "Mets du glaçage et des vermicelles sur les beignets."});
     table.instruction("fill_the_bowls",
         {.en = "Fill every bowl with ice cream.",
-            .es = "Llena cada tazón de helado.",
+            .es = "Llena cada cuenco de helado.",
             .pt = "Encha cada tigela com sorvete.",
             .fr = "Remplis chaque coupe de glace."});
     table.instruction("stack_the_burger",
         {.en = "Stack the burger. Start at the bottom.",
-            .es = "Arma la hamburguesa. Empieza por abajo.",
+            .es = "Monta la hamburguesa. Empieza por abajo.",
             .pt = "Monte o hambúrguer. Comece por baixo.",
             .fr = "Prépare le burger. Commence par le bas."});
     table.instruction("fill_the_dish",
@@ -144,7 +144,7 @@ void addPretendPlayInstructions(SoundTable& table)
             .fr = "Appuie sur le bouton que tu vois à l'écran."});
     table.instruction("mix_a_potion",
         {.en = "Pour them all in. Then take the spoon, and stir!",
-            .es = "Échalo todo dentro. Luego toma la cuchara, ¡y revuelve!",
+            .es = "Échalo todo dentro. Luego coge la cuchara, ¡y remueve!",
             .pt = "Despeje tudo lá dentro. Depois pegue a colher e mexa!",
             .fr = "Verse tout dedans. Puis prends la cuillère, et mélange !"});
 }

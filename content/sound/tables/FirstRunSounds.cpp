@@ -23,7 +23,7 @@ constexpr Narration narrations[]{
     {"en-gb", "introbritish",
         {"Welcome to Plink wood!", "Colour in pictures!", "Do jigsaws!", "Sort and match!", "Let's play and learn!"}},
     {"es", "introspanish",
-        {"¡Bienvenidos a Plinkwud!", "¡Colorea dibujos!", "¡Arma rompecabezas!", "¡Ordena y clasifica!",
+        {"¡Bienvenidos a Plinkwud!", "¡Colorea dibujos!", "¡Haz puzles!", "¡Ordena y clasifica!",
             "¡A jugar y aprender!"}},
     {"pt", "introportuguese",
         {"Bem-vindos a Plinkwud!", "Pinte desenhos!", "Monte quebra-cabeças!", "Separe e combine!",

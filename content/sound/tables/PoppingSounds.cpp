@@ -26,12 +26,12 @@ void addPoppingSounds(SoundTable& table)
             .fr = "Les voilà ! Touche-les pour tous les attraper."});
     table.instruction("catch_the_animals",
         {.en = "Tap the animals, and catch them all!",
-            .es = "¡Toca los animales y atrápalos a todos!",
+            .es = "¡Toca a los animales y atrápalos a todos!",
             .pt = "Toque nos bichinhos e pegue todos!",
             .fr = "Touche les animaux pour tous les attraper !"});
     table.instruction("build_and_pop",
         {.en = "Put the toy together. Then pop the bubbles!",
-            .es = "Arma el juguete. ¡Luego aprieta las burbujas!",
+            .es = "Monta el juguete. ¡Luego aprieta las burbujas!",
             .pt = "Monte o brinquedo. Depois aperte as bolhas!",
             .fr = "Assemble le jouet. Puis appuie sur les bulles !"});
     table.instruction("build_in_order_and_pop",
