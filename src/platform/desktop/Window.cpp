@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <unistd.h>
 #include <utility>
 
 namespace plinkwood {
@@ -141,6 +142,12 @@ void Window::show(const Stage& stage)
     for (const SDL_Rect& area : areas)
         copy(m_renderer->frame(), area, *surface);
     SDL_UpdateWindowSurfaceRects(m_window, areas.data(), static_cast<int>(areas.size()));
+}
+
+void showWhereNoTerminalIs(const std::string& message)
+{
+    if (!isatty(STDERR_FILENO))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Plinkwood", message.c_str(), nullptr);
 }
 
 }
