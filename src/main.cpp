@@ -1,5 +1,7 @@
 #include "app/Application.h"
+#include "app/Installation.h"
 #include "platform/Logging.h"
+#include "platform/StartError.h"
 #include "platform/WindowSize.h"
 #include "platform/desktop/DesktopHost.h"
 
@@ -38,6 +40,7 @@ void play(const Options& options)
         .application = Folder(findApplicationFolder()),
         .storage = Folder(options.dataFolder.empty() ? defaultStorageFolder() : options.dataFolder),
     };
+    checkInstallation(files.application);
     Settings settings(files.application);
     if (!options.settingsFile.empty())
         settings.overlayFile(options.settingsFile);
@@ -60,6 +63,10 @@ int main(int argc, char** argv)
         return EXIT_SUCCESS;
     } catch (const CLI::Success& request) {
         return command.exit(request);
+    } catch (const StartError& error) {
+        fmt::print(stderr, "plinkwood: {}\n", error.what());
+        showWhereNoTerminalIs(error.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "plinkwood: {}\n", error.what());
         return EXIT_FAILURE;

@@ -18,8 +18,9 @@ SoundManager::SoundId SoundManager::playSound(Scope& owner, std::string soundPat
 {
     cutEffect();
     auto play = [this, &owner, soundPath, options] {
-        m_effect.channel
-            = owner.play(soundPath, {.times = options.times, .onEnd = options.onEnd, .onLost = options.onLost});
+        bool isEnded = options.unheard == EffectOptions::Unheard::CountsAsEnded;
+        m_effect.channel = owner.play(soundPath,
+            {.times = options.times, .onEnd = options.onEnd, .onLost = isEnded ? options.onEnd : options.onLost});
     };
     m_effect.owner = &owner;
     m_effect.start = options.addDelay > 0ms ? owner.after(options.addDelay, play) : owner.soon(play);

@@ -7,6 +7,10 @@
 namespace plinkwood {
 
 struct EffectOptions {
+    // What a sound that cannot be heard (its file is missing, no channel is free, all sounds were stopped) calls. The
+    // next effect's cut is always a loss: it takes over.
+    enum class Unheard { IsLost, CountsAsEnded };
+
     // Passes, back to back.
     int times = 1;
     Millis addDelay{0};
@@ -15,6 +19,7 @@ struct EffectOptions {
     // In place of onEnd, in a later turn: the next effect cut this one, all sounds were stopped, the file is missing
     // or no channel is free. Neither runs after stopSound, or once the owner's scope is cleared.
     Callback onLost;
+    Unheard unheard = Unheard::IsLost;
 };
 
 // Plays one effect at a time, each cutting the one before, and beside them one looping track. Both start in the turn

@@ -43,7 +43,9 @@ void playInstructionAndTune(Scope& scope, const GameEntry& entry, const std::str
     bool isSpoken = !entry.instruction.empty() && voiceCode != noVoice;
     std::string path
         = isSpoken ? "CommonSounds/zz_Games/" + voiceCode + "/" + entry.instruction + ".mp3" : tuneFolder + "blank.mp3";
-    scope.play(path, {.onEnd = [&scope, entry] { onInstrComp(scope, entry); }});
+    // The tune follows the instruction also when the instruction cannot be heard.
+    Callback startTune = [&scope, entry] { onInstrComp(scope, entry); };
+    scope.play(path, {.onEnd = startTune, .onLost = startTune});
 }
 
 }

@@ -3,10 +3,16 @@
 #include "platform/StartError.h"
 #include "runtime/Log.h"
 
+#include <array>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace plinkwood {
 
@@ -15,11 +21,33 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view fileScheme = "file://";
+constexpr std::string_view draftEnding = ".draft";
 
 std::error_code lastError()
 {
     return {errno, std::generic_category()};
 }
+
+// Closes a file descriptor at the end of its scope.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor)
+        : m_descriptor(descriptor)
+    {
+    }
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+
+    int get() const { return m_descriptor; }
+    bool isOpen() const { return m_descriptor >= 0; }
+
+private:
+    int m_descriptor;
+};
 
 std::error_code writeToDisk(const std::string& path, std::string_view bytes)
 {
@@ -41,13 +69,86 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes)
         return error;
 
     // Two copies of the app that share a data folder must not write into one draft.
-    std::string draft = fmt::format("{}.{}.draft", path.string(), getpid());
+    std::string draft = fmt::format("{}.{}{}", path.string(), getpid(), draftEnding);
     error = writeToDisk(draft, bytes);
     if (!error)
         fs::rename(draft, path, error);
-    if (error)
+    if (error) {
         std::remove(draft.c_str());
-    return error;
+        return error;
+    }
+    // Until the folder itself is on the disk, a power cut may still undo the rename.
+    Descriptor folder(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen() || (fsync(folder.get()) != 0 && errno != EINVAL))
+        return lastError();
+    return {};
+}
+
+// Where the last whole line of the file ends: its unfinished tail starts there.
+std::optional<off_t> endOfLastLine(int descriptor, off_t size)
+{
+    constexpr off_t chunk = 4096;
+    std::string bytes;
+    for (off_t end = size; end > 0;) {
+        off_t start = std::max<off_t>(0, end - chunk);
+        bytes.resize(end - start);
+        if (pread(descriptor, bytes.data(), bytes.size(), start) != std::ssize(bytes))
+            return std::nullopt;
+        if (auto newline = bytes.rfind('\n'); newline != bytes.npos)
+            return start + static_cast<off_t>(newline) + 1;
+        end = start;
+    }
+    return 0;
+}
+
+std::error_code appendWhole(const std::string& path, std::string_view line)
+{
+    std::error_code error;
+    fs::create_directories(fs::path(path).parent_path(), error);
+    if (error)
+        return error;
+
+    constexpr mode_t readableByAll = 0644;
+    Descriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, readableByAll));
+    struct stat status {};
+    if (!file.isOpen() || fstat(file.get(), &status) != 0)
+        return lastError();
+
+    auto whole = endOfLastLine(file.get(), status.st_size);
+    if (!whole || (*whole < status.st_size && ftruncate(file.get(), *whole) != 0))
+        return lastError();
+
+    for (std::string_view rest = line; !rest.empty();) {
+        ssize_t written = ::write(file.get(), rest.data(), rest.size());
+        if (written <= 0) {
+            error = written < 0 ? lastError() : std::make_error_code(std::errc::no_space_on_device);
+            if (ftruncate(file.get(), *whole) != 0)
+                Log::warning("Cannot cut the unfinished line off {}: {}", path, lastError().message());
+            return error;
+        }
+        rest.remove_prefix(written);
+    }
+    return {};
+}
+
+bool isProcessGone(std::string_view processId)
+{
+    pid_t process = 0;
+    auto [end, problem] = std::from_chars(processId.data(), processId.data() + processId.size(), process);
+    if (problem != std::errc() || end != processId.data() + processId.size() || process <= 0 || process == getpid())
+        return false;
+    return kill(process, 0) != 0 && errno == ESRCH;
+}
+
+// A draft is named after the file it becomes and the process that writes it.
+bool isDraftOfEndedProcess(const fs::path& path)
+{
+    std::string name = path.filename().string();
+    if (!name.ends_with(draftEnding))
+        return false;
+    name.resize(name.size() - draftEnding.size());
+    auto dot = name.rfind('.');
+    return dot != name.npos && isProcessGone(std::string_view(name).substr(dot + 1));
 }
 
 bool succeeded(std::error_code error, std::string_view action, std::string_view name, std::string_view folder)
@@ -102,6 +203,14 @@ bool Folder::write(std::string_view name, std::string_view bytes) const
     return succeeded(error, "write", name, m_path);
 }
 
+bool Folder::appendLine(std::string_view name, std::string_view line) const
+{
+    std::string path = pathOf(name);
+    std::string bytes = fmt::format("{}\n", line);
+    auto error = path.empty() ? std::make_error_code(std::errc::invalid_argument) : appendWhole(path, bytes);
+    return succeeded(error, "add to", name, m_path);
+}
+
 bool Folder::rename(std::string_view from, std::string_view to) const
 {
     std::error_code error;
@@ -114,6 +223,56 @@ bool Folder::remove(std::string_view name) const
     std::error_code error;
     fs::remove_all(pathOf(name), error);
     return succeeded(error, "remove", name, m_path);
+}
+
+void Folder::clearDraftsOfEndedProcesses() const
+{
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(m_path, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && isDraftOfEndedProcess(entry->path())
+            && fs::remove(entry->path(), ignored))
+            Log::debug("Removed the draft {}, whose writer has ended", entry->path().string());
+    }
+}
+
+FolderLock::FolderLock(const Folder& folder)
+{
+    std::error_code ignored;
+    fs::create_directories(folder.path(), ignored);
+    Descriptor opened(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened.isOpen())
+        return;
+    if (flock(opened.get(), LOCK_EX | LOCK_NB) == 0) {
+        m_descriptor = ::dup(opened.get());
+        m_outcome = m_descriptor >= 0 ? Outcome::Held : Outcome::Unavailable;
+    } else if (errno == EWOULDBLOCK) {
+        m_outcome = Outcome::HeldElsewhere;
+    }
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1))
+    , m_outcome(std::exchange(other.m_outcome, Outcome::Unavailable))
+{
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept
+{
+    if (this != &other) {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+        m_descriptor = std::exchange(other.m_descriptor, -1);
+        m_outcome = std::exchange(other.m_outcome, Outcome::Unavailable);
+    }
+    return *this;
+}
+
+FolderLock::~FolderLock()
+{
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
 }
 
 std::string Files::pathOf(std::string_view location) const
@@ -133,17 +292,57 @@ std::optional<std::string> Files::read(std::string_view location) const
     return readFile(pathOf(location));
 }
 
+std::optional<std::string> Folder::read(std::string_view name, std::error_code& failure, std::uintmax_t largest) const
+{
+    return readFile(pathOf(name), failure, largest);
+}
+
 std::optional<std::string> readFile(const std::string& path)
 {
-    std::error_code error;
-    auto size = fs::file_size(path, error);
-    if (error)
-        return std::nullopt;
+    std::error_code ignored;
+    return readFile(path, ignored);
+}
 
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), std::ssize(bytes)))
+std::optional<std::string> readFile(const std::string& path, std::error_code& failure, std::uintmax_t largest)
+{
+    // Without O_NONBLOCK a pipe would wait for a writer.
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!file.isOpen() || fstat(file.get(), &status) != 0) {
+        failure = lastError();
         return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        failure = std::make_error_code(S_ISDIR(status.st_mode) ? std::errc::is_a_directory : std::errc::not_supported);
+        return std::nullopt;
+    }
+
+    if (static_cast<std::uintmax_t>(status.st_size) > largest) {
+        failure = std::make_error_code(std::errc::file_too_large);
+        return std::nullopt;
+    }
+
+    // The size is only a first guess: the file may change while it is read.
+    std::string bytes;
+    bytes.reserve(status.st_size);
+    std::array<char, 64 * 1024> buffer;
+    for (;;) {
+        ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            failure = lastError();
+            return std::nullopt;
+        }
+        if (count == 0)
+            break;
+        if (bytes.size() + count > largest) {
+            failure = std::make_error_code(std::errc::file_too_large);
+            return std::nullopt;
+        }
+        bytes.append(buffer.data(), count);
+    }
+    failure.clear();
     return bytes;
 }
 
@@ -151,8 +350,14 @@ std::string findApplicationFolder()
 {
     std::error_code ignored;
     fs::path home = fs::read_symlink("/proc/self/exe", ignored).parent_path();
-    for (const fs::path& folder : {home / "assets", home.parent_path() / "share/plinkwood"}) {
+    const fs::path candidates[] = {home / "assets", home.parent_path() / "share/plinkwood"};
+    for (const fs::path& folder : candidates) {
         if (isThere(folder / "settings.json"))
+            return folder;
+    }
+    // The check at start then names what is missing from it.
+    for (const fs::path& folder : candidates) {
+        if (fs::is_directory(folder, ignored))
             return folder;
     }
     throw StartError(fmt::format("the assets are missing from {}", (home / "assets").string()));

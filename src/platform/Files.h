@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace plinkwood {
 
@@ -22,16 +25,46 @@ public:
     bool exists(std::string_view name) const;
     // The file's bytes; none when it cannot be read.
     std::optional<std::string> read(std::string_view name) const;
+    // The same, and why there are none: std::errc::no_such_file_or_directory for a file that is not there, and
+    // std::errc::file_too_large for one of more than `largest` bytes, which is then not read.
+    std::optional<std::string> read(std::string_view name, std::error_code& failure,
+        std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max()) const;
 
-    // These three log a failure and give false.
-    // Makes the folders on the way. Whenever the process dies, the file is whole: the old one or the new one.
+    // These four log a failure and give false.
+    // Makes the folders on the way. Whenever the process dies or the power fails, the file is whole: the old one or
+    // the new one.
     bool write(std::string_view name, std::string_view bytes) const;
+    // Adds to the end of the file, or makes it. The bytes are added whole or not at all, and a tail that an earlier
+    // append left unfinished is cut off first, so a file of lines never joins two.
+    bool appendLine(std::string_view name, std::string_view line) const;
     bool rename(std::string_view from, std::string_view to) const;
     // A file, or a folder with all it holds. What is not there counts as removed.
     bool remove(std::string_view name) const;
 
+    // Removes the drafts that writers which have since died left anywhere in the folder.
+    void clearDraftsOfEndedProcesses() const;
+
 private:
     std::string m_path;
+};
+
+// Holds the folder for this process alone until destroyed: another process that asks while it is held fails at once.
+// The lock goes with the process, however it ends.
+class FolderLock {
+public:
+    enum class Outcome { Held, HeldElsewhere, Unavailable };
+
+    // Makes the folder if need be. Unavailable when the folder can be neither made nor opened.
+    explicit FolderLock(const Folder&);
+    FolderLock(FolderLock&&) noexcept;
+    FolderLock& operator=(FolderLock&&) noexcept;
+    ~FolderLock();
+
+    Outcome outcome() const { return m_outcome; }
+
+private:
+    int m_descriptor = -1;
+    Outcome m_outcome = Outcome::Unavailable;
 };
 
 // A "location" is a name in the application folder, or the "file://" URL of a file.
@@ -47,8 +80,11 @@ struct Files {
 };
 
 std::optional<std::string> readFile(const std::string& path);
+std::optional<std::string> readFile(const std::string& path, std::error_code& failure,
+    std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
-// The asset tree beside the running executable, or where an installation puts it. Throws a StartError without one.
+// The asset tree beside the running executable, or where an installation puts it; the first with its settings, else
+// the first that is there. Throws a StartError without one.
 std::string findApplicationFolder();
 // In the user's XDG data folder.
 std::string defaultStorageFolder();

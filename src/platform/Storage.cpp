@@ -1,6 +1,7 @@
 #include "platform/Storage.h"
 
 #include "platform/JsonObject.h"
+#include "platform/StartError.h"
 #include "runtime/Log.h"
 
 #include <cmath>
@@ -16,14 +17,37 @@ StoredObject::StoredObject(Folder folder, std::string_view name)
     , m_fileName(fmt::format("{}.json", name))
     , m_values(std::make_unique<Json>(Json::object()))
 {
-    if (!m_folder.exists(m_fileName))
+    std::error_code failure;
+    auto bytes = m_folder.read(m_fileName, failure, largestRecord);
+    if (failure == std::errc::no_such_file_or_directory)
         return;
+    if (failure && failure != std::errc::file_too_large) {
+        Log::warning("Cannot read the stored object \"{}\", which is left as it is and not written over while this "
+                     "copy of the app runs: {}",
+            name, failure.message());
+        m_leavesStoredCopyAlone = true;
+        return;
+    }
     try {
-        *m_values = parseJsonObject(m_folder.read(m_fileName).value_or(""));
+        if (failure)
+            throw JsonError(fmt::format("larger than {} bytes", largestRecord));
+        *m_values = parseJsonObject(*bytes);
     } catch (const JsonError& error) {
         Log::warning("The stored object \"{}\" is damaged and starts empty: {}", name, error.what());
-        m_folder.rename(m_fileName, m_fileName + ".damaged");
+        m_leavesStoredCopyAlone = !setAside();
     }
+}
+
+bool StoredObject::setAside()
+{
+    // Past the last name, the newest damaged copy takes the place of the one before.
+    std::string copyName;
+    for (int copy = 1; copy <= keptDamagedCopies; ++copy) {
+        copyName = copy == 1 ? m_fileName + ".damaged" : fmt::format("{}.damaged.{}", m_fileName, copy);
+        if (!m_folder.exists(copyName))
+            break;
+    }
+    return m_folder.rename(m_fileName, copyName);
 }
 
 StoredObject::~StoredObject()
@@ -109,12 +133,17 @@ void StoredObject::remove(std::string_view key)
 void StoredObject::clear()
 {
     m_values->clear();
-    m_changed = !m_folder.remove(m_fileName);
+    bool removed = m_folder.remove(m_fileName);
+    m_changed = !removed;
+    if (removed)
+        m_leavesStoredCopyAlone = false;
 }
 
 bool StoredObject::flush()
 {
     constexpr int indent = 2;
+    if (m_leavesStoredCopyAlone)
+        return false;
     // Texts from a feed need not be valid UTF-8.
     if (m_changed)
         m_changed = !m_folder.write(m_fileName, m_values->dump(indent, ' ', false, Json::error_handler_t::replace));
@@ -123,7 +152,18 @@ bool StoredObject::flush()
 
 Storage::Storage(Folder storageFolder)
     : m_folder(std::move(storageFolder))
+    , m_lock(m_folder)
 {
+    switch (m_lock.outcome()) {
+    case FolderLock::Outcome::HeldElsewhere:
+        throw StartError(fmt::format("another copy of Plinkwood is already using the data folder {}", m_folder.path()));
+    case FolderLock::Outcome::Unavailable:
+        Log::warning("Cannot hold the data folder {} for this copy of the app alone", m_folder.path());
+        break;
+    case FolderLock::Outcome::Held:
+        m_folder.clearDraftsOfEndedProcesses();
+        break;
+    }
 }
 
 StoredObject& Storage::open(std::string_view name)

@@ -11,7 +11,13 @@ namespace plinkwood {
 // A named key-value record on the device. A value of another type than the one asked for counts as absent.
 class StoredObject {
 public:
-    // A record that does not parse is set aside under another name, and the object starts empty.
+    // Far above any real record; a larger one would stall the app at every save.
+    static constexpr std::uintmax_t largestRecord = 4 * 1024 * 1024;
+    // A few damaged copies of one record are kept.
+    static constexpr int keptDamagedCopies = 5;
+
+    // A record that does not parse, or is larger than the largest, is set aside under a name of its own, and the
+    // object starts empty. One that cannot be read is left as it is, and the object starts empty and never writes.
     StoredObject(Folder, std::string_view name);
     ~StoredObject();
 
@@ -34,19 +40,28 @@ public:
 
     // Removes every key and the stored copy; the object can be used again.
     void clear();
-    // Writes what has changed. A failure is logged, and the next flush tries again.
+    // Writes what has changed. A failure is logged, and the next flush tries again. False also while the stored copy
+    // is left alone.
     bool flush();
 
 private:
+    // Gives false when the record is still where it was.
+    bool setAside();
+
     Folder m_folder;
     std::string m_fileName;
     std::unique_ptr<nlohmann::json> m_values;
     bool m_changed = false;
+    // What is stored could not be read, or not be moved out of the way: writing would destroy it.
+    bool m_leavesStoredCopyAlone = false;
 };
 
 // The stored objects. Each is flushed when the storage is destroyed.
 class Storage {
 public:
+    // Holds the folder for as long as it lives: each copy of the app keeps its objects in memory and writes them
+    // whole, so two on one folder would undo each other's changes. Throws a StartError when another process holds
+    // it; a folder that cannot be held at all is logged and used all the same.
     explicit Storage(Folder storageFolder);
 
     // The same object for the same name, for as long as the storage lives.
@@ -55,6 +70,7 @@ public:
 
 private:
     Folder m_folder;
+    FolderLock m_lock;
     std::map<std::string, StoredObject, std::less<>> m_objects;
 };
 

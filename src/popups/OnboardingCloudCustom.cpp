@@ -189,8 +189,8 @@ void OnboardingCloudCustom::setText(TextField& field, std::string text, double s
 void OnboardingCloudCustom::announce(std::string_view journeyState, std::string_view voiceOver, Callback onEnd)
 {
     FirebaseEventHandler::fireUserJourneyEvent(std::string(journeyState));
-    SoundManager::getInstance().playSound(
-        scope(), voicePath(voiceOver), {.addDelay = voiceOverDelay, .onEnd = std::move(onEnd)});
+    SoundManager::getInstance().playSound(scope(), voicePath(voiceOver),
+        {.addDelay = voiceOverDelay, .onEnd = std::move(onEnd), .unheard = EffectOptions::Unheard::CountsAsEnded});
 }
 
 void OnboardingCloudCustom::showWelcome()

@@ -2,6 +2,7 @@
 #include "core/Global.h"
 #include "core/activities_MainDoc.h"
 #include "engine/ActivityRegistry.h"
+#include "platform/StartError.h"
 #include "playtest/Monkey.h"
 #include "playtest/ReturningUser.h"
 #include "playtest/Trial.h"
@@ -42,6 +43,10 @@ std::string rubbish(Random& random)
     std::ranges::generate(bytes, [&] { return static_cast<char>(random.below(256)); });
     return bytes;
 }
+
+// Without any of these the app cannot work, and does not start.
+const std::vector<std::string> essentialFiles{"settings.json", "AllButtons/Activity_DATA/game_data.json",
+    "AppSWFs/loadFontsNew.movie", "TitleText.json", "Localisation_PopUp.json", "OnBoardingCloudText.json"};
 
 double residentPages()
 {
@@ -87,7 +92,7 @@ TEST_P(Endurance, NoLostOrSpoiltFileOfTheAppStrandsTheChild)
     auto files = filesIn(findApplicationFolder());
     std::erase_if(files, [](const std::string& file) {
         return file.ends_with(".mp3") || file.starts_with("ActivitiesSWF/") || file.starts_with("SubSelectionSwf/")
-            || file.starts_with('.') || file == "settings.json";
+            || file.starts_with('.') || std::ranges::count(essentialFiles, file) > 0;
     });
     Random random(GetParam());
     FragileAssets assets;
@@ -100,6 +105,29 @@ TEST_P(Endurance, NoLostOrSpoiltFileOfTheAppStrandsTheChild)
         }
         assets.replace(file, *Folder(findApplicationFolder()).read(file));
     }
+}
+
+TEST(Installation, WithoutAFileThatItCannotWorkWithoutTheAppStopsAndNamesIt)
+{
+    FragileAssets assets;
+    Random random(1);
+    std::string anotherMovie = *Folder(findApplicationFolder()).read("ActivitiesSWF/tapHand.movie");
+    for (const std::string& file : essentialFiles) {
+        for (const std::string& spoilt : {std::string("lost"), rubbish(random), std::string("{}"), anotherMovie}) {
+            SCOPED_TRACE(file + (spoilt == "lost" ? " lost" : " spoilt"));
+            spoilt == "lost" ? assets.lose(file) : assets.replace(file, spoilt);
+            try {
+                Session session(assets.options());
+                ADD_FAILURE() << "the app started";
+            } catch (const StartError& error) {
+                EXPECT_THAT(error.what(),
+                    testing::AllOf(testing::HasSubstr(assets.options().assetFolder + "/" + file),
+                        testing::Not(testing::HasSubstr("\n"))));
+            }
+        }
+        assets.replace(file, *Folder(findApplicationFolder()).read(file));
+    }
+    EXPECT_NO_THROW(Session(assets.options()));
 }
 
 TEST_P(Endurance, AGameWithoutAnyOfItsSoundsStillEnds)

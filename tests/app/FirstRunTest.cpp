@@ -1,6 +1,7 @@
 #include "app/Preparations.h"
 #include "app/Visitor.h"
 #include "core/Global.h"
+#include "playtest/FragileAssets.h"
 #include "runtime/TextField.h"
 
 #include <algorithm>
@@ -101,6 +102,15 @@ TEST(Questionnaire, APageIsLeftOnceAndOnlyWithAnAnswer)
     EXPECT_EQ(Global::getGender(), "");
 }
 
+TEST(Questionnaire, TheSecondWelcomeLineFollowsAlsoWhenTheFirstCannotBeHeard)
+{
+    FragileAssets assets;
+    assets.lose("CloudCustomOnBoardingVO/Welcome to Vornhelm Plinkwood.mp3");
+    Visitor parent(Visitor::FirstRun{}, assets.options());
+    parent.wait(4s);
+    EXPECT_THAT(parent.namesOf(Kind::Sound), Contains(HasSubstr("Answer 5 questions")));
+}
+
 TEST(Intro, PlaysToItsEndInTheLanguagesThatHaveANarration)
 {
     Visitor spanish(Visitor::FirstRun{}, withIntro({.language = "es"}));
@@ -133,8 +143,7 @@ TEST(Intro, IsSkippedOnceAndLeftOutInOtherLanguages)
 
 TEST(FirstRun, PassesOverWhatCannotBeLoaded)
 {
-    const std::pair<const char*, const char*> cases[]{
-        {introMovie, "Onboarding"}, {tabletMovie, "Homescreen"}, {"OnBoardingCloudText.json", "Homescreen"}};
+    const std::pair<const char*, const char*> cases[]{{introMovie, "Onboarding"}, {tabletMovie, "Homescreen"}};
     for (auto [file, screen] : cases) {
         FragileAssets assets;
         assets.replace(file, "spoilt");

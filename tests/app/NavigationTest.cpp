@@ -365,10 +365,9 @@ TEST_P(FailingMovie, LeavesAWayOnFromTheHomeScreen)
     EXPECT_EQ(child.screen(), "SelectionScreen");
 }
 
-TEST_P(FailingMovie, GamesAreReachedAndLeftWithoutButtonArtFontsOverlayOrTexts)
+TEST_P(FailingMovie, GamesAreReachedAndLeftWithoutButtonArtOrOverlay)
 {
-    for (const char* path : {"AppSWFs/EmbeddedAssets.movie", "AppSWFs/loadFontsNew.movie",
-             "AppSWFs/LoadingScreen.movie", "TitleText.json", "Localisation_PopUp.json"})
+    for (const char* path : {"AppSWFs/EmbeddedAssets.movie", "AppSWFs/LoadingScreen.movie"})
         damage(path);
     Visitor child(m_assets.options());
     child.goToShadowMatch();
@@ -376,18 +375,6 @@ TEST_P(FailingMovie, GamesAreReachedAndLeftWithoutButtonArtFontsOverlayOrTexts)
     child.awaitScreen("GameScreen");
     child.tapOn(child.button("actHome"));
     child.awaitScreen("SubSelectionScreen");
-}
-
-TEST_P(FailingMovie, TheMenusGoOnWithoutTheCatalogue)
-{
-    damage("AllButtons/Activity_DATA/game_data.json");
-    Visitor child(m_assets.options());
-    child.goToShadowMatch();
-    child.takeEvents();
-    child.choose("btn1");
-    expectOneErrorAndScreen(child, "SubSelectionScreen");
-    child.back();
-    child.awaitScreen("SubCategoryScreen");
 }
 
 TEST(Navigation, WithNoMovieAtAllTheHomeScreenStillAnswers)

@@ -2,11 +2,13 @@
 #include "engine/GameManager.h"
 #include "games/OpenedGame.h"
 #include "games/SpoiltGame.h"
+#include "playtest/FragileAssets.h"
 
 #include <gmock/gmock.h>
 
 namespace plinkwood {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -56,6 +58,24 @@ TEST(Engine, SpeaksTheInstructionInItsVoiceAndThenLoopsATune)
         ASSERT_TRUE(game.timeOf(instruction)) << language;
         EXPECT_GT(game.timeOf("Activities Tune"), game.timeOf(instruction));
     }
+}
+
+TEST(Engine, LoopsTheTuneAlsoWhenTheInstructionCannotBeHeard)
+{
+    FragileAssets assets;
+    assets.lose("CommonSounds/zz_Games/en/shadow_match.mp3");
+    SessionOptions options = assets.options();
+    options.language = "en-GB";
+    Session session(options);
+    openGame(session, selectGames(firstGame).at(0));
+    session.wait(10s);
+
+    std::vector<std::string> sounds;
+    for (const auto& event : session.events()) {
+        if (event.kind == Journal::Kind::Sound)
+            sounds.push_back(event.name);
+    }
+    EXPECT_THAT(sounds, Contains(HasSubstr("Activities Tune")));
 }
 
 TEST(Engine, AVictoryPopsBubblesCountsTheGameAndStartsTheNext)

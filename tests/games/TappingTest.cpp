@@ -1,4 +1,7 @@
+#include "Activities_files/skeleton/CommonSounds.h"
 #include "games/OpenedGame.h"
+#include "playtest/FragileAssets.h"
+#include "playtest/players/Players.h"
 
 namespace plinkwood {
 
@@ -96,6 +99,23 @@ TEST(TapToOpen, ThePuppyChangesPlacesAtTheBurstAndBarksBeforeThePraise)
 
     player.waitForReport();
     EXPECT_GT(game.timeOf(praiseWord).value(), game.timeOf("Puppy Bark").value());
+}
+
+TEST(TapToOpen, PraisesAlsoWhenTheBarkCannotBeHeard)
+{
+    FragileAssets assets;
+    assets.lose(puppyBark);
+    Session session(assets.options());
+    openGame(session, selectGames({.game = "Petcare_game12_giftbox_tapping games"}).at(0));
+    Player player(session, Player::MissingSounds::CountAsHeard);
+    scriptFor(player.entry().class_name).play(player);
+    player.waitForReport();
+    player.wait(1s);
+
+    auto isPraise = [](const Session::Event& event) {
+        return event.kind == Journal::Kind::Sound && event.name.find(praiseWord) != std::string::npos;
+    };
+    EXPECT_TRUE(std::ranges::any_of(session.events(), isPraise));
 }
 
 TEST(WhackAMole, PraisesAndReportsOnTime)

@@ -1,10 +1,15 @@
 #include "platform/Storage.h"
 #include "platform/Fixtures.h"
+#include "platform/StartError.h"
 
 #include <csignal>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace plinkwood {
 namespace {
@@ -13,6 +18,8 @@ using namespace testing;
 
 using FolderTest = WithFolder;
 using StorageTest = WithFolder;
+
+namespace fs = std::filesystem;
 
 // From now on the kernel sends SIGXFSZ in the middle of any write that makes a file longer.
 void limitFileSize(rlim_t bytes)
@@ -48,6 +55,64 @@ TEST_F(FolderTest, NoNameLeadsOutOfTheFolder)
     EXPECT_EQ(folder.read("inside"), "kept");
 }
 
+// A process that has come and gone.
+pid_t endedProcess()
+{
+    pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A socket in the file's place: even root cannot open it as a file.
+void putSocketAt(const std::string& path)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    sockaddr_un address{.sun_family = AF_UNIX};
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(socket);
+}
+
+TEST_F(FolderTest, AnAppendedLineIsWholeOrNotThere)
+{
+    ASSERT_TRUE(folder.appendLine("log", "first"));
+    std::signal(SIGXFSZ, SIG_IGN);
+    limitFileSize(fs::file_size(folder.pathOf("log")) + 4);
+    bool appended = folder.appendLine("log", "second, which does not fit");
+    limitFileSize(RLIM_INFINITY);
+    EXPECT_FALSE(appended);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Cannot add")));
+    EXPECT_EQ(folder.read("log"), "first\n");
+
+    // As a power cut may leave it.
+    folder.write("log", "first\nsec");
+    EXPECT_TRUE(folder.appendLine("log", "third"));
+    EXPECT_EQ(folder.read("log"), "first\nthird\n");
+}
+
+TEST_F(FolderTest, ReadingSaysWhyThereIsNothing)
+{
+    folder.write("small", "1234");
+    fs::create_directories(folder.pathOf("folder"));
+    std::error_code failure;
+    EXPECT_EQ(folder.read("small", failure, 4), "1234");
+    EXPECT_FALSE(failure);
+
+    for (auto [name, expected] : std::initializer_list<std::pair<const char*, std::errc>>{
+             {"small", std::errc::file_too_large},
+             {"absent", std::errc::no_such_file_or_directory},
+             {"folder", std::errc::is_a_directory},
+             {"../outside", std::errc::no_such_file_or_directory},
+         }) {
+        EXPECT_EQ(folder.read(name, failure, 3), std::nullopt) << name;
+        EXPECT_EQ(failure, expected) << name;
+    }
+}
+
 TEST_F(StorageTest, ValuesOutliveTheStorageAndAWrongTypeIsAbsent)
 {
     {
@@ -74,11 +139,17 @@ TEST_F(StorageTest, ValuesOutliveTheStorageAndAWrongTypeIsAbsent)
     EXPECT_FALSE(StoredObject(folder, "record").has("games"));
 }
 
-TEST_F(StorageTest, ADamagedRecordIsSetAsideAndStartsEmpty)
+TEST_F(StorageTest, EachDamagedRecordIsSetAsideAndTheObjectStartsEmpty)
 {
     std::string bottomless = R"({"games":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-    for (std::string damaged : {R"({"games": 3, "na)", "", "[3]", R"({"games": 1e999})", bottomless.c_str()}) {
-        folder.write("record.json", damaged);
+    std::string huge = R"({"games": ")" + std::string(StoredObject::largestRecord, '9') + "\"}";
+    std::vector<std::string> damagedRecords{R"({"games": 3, "na)", "", "[3]", R"({"games": 1e999})", bottomless, huge};
+    std::vector<std::string> copyNames{"record.json.damaged", "record.json.damaged.2", "record.json.damaged.3",
+        "record.json.damaged.4", "record.json.damaged.5"};
+    ASSERT_EQ(copyNames.size(), StoredObject::keptDamagedCopies);
+
+    for (std::size_t index = 0; index < damagedRecords.size(); ++index) {
+        folder.write("record.json", damagedRecords[index]);
         warnings.clear();
 
         StoredObject record(folder, "record");
@@ -86,8 +157,59 @@ TEST_F(StorageTest, ADamagedRecordIsSetAsideAndStartsEmpty)
         EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged")));
         record.setInteger("games", 1);
         EXPECT_TRUE(record.flush());
-        EXPECT_EQ(folder.read("record.json.damaged"), damaged);
+        std::size_t copy = std::min(index, copyNames.size() - 1);
+        EXPECT_EQ(folder.read(copyNames[copy]), damagedRecords[index]) << index;
     }
+    EXPECT_EQ(folder.read(copyNames[0]), damagedRecords[0]) << "the first damage is kept";
+}
+
+TEST_F(StorageTest, ARecordThatCannotBeReadIsLeftAlone)
+{
+    putSocketAt(folder.pathOf("record.json"));
+
+    StoredObject record(folder, "record");
+    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("Cannot read"), Not(HasSubstr("damaged")))));
+    record.setInteger("games", 1);
+    EXPECT_EQ(record.integer("games"), 1);
+    EXPECT_FALSE(record.flush());
+    EXPECT_TRUE(fs::is_socket(folder.pathOf("record.json")));
+    EXPECT_FALSE(folder.exists("record.json.damaged"));
+
+    record.clear();
+    record.setInteger("games", 2);
+    EXPECT_TRUE(record.flush()) << "a reset asked for replaces it";
+    EXPECT_EQ(StoredObject(folder, "record").integer("games"), 2);
+}
+
+TEST_F(StorageTest, ASecondStorageOnTheFolderDoesNotStart)
+{
+    std::optional<Storage> first(std::in_place, folder);
+    try {
+        Storage second(folder);
+        ADD_FAILURE() << "two storages share a folder";
+    } catch (const StartError& error) {
+        EXPECT_EQ(
+            std::string(error.what()), "another copy of Plinkwood is already using the data folder " + folder.path());
+    }
+    Storage moved = std::move(*first);
+    first.reset();
+    EXPECT_THROW(Storage{folder}, StartError) << "the lock moves with the storage";
+}
+
+TEST_F(StorageTest, DraftsOfEndedProcessesAreClearedAtStart)
+{
+    std::string ended = std::to_string(endedProcess());
+    std::string living = std::to_string(getppid());
+    for (const std::string& name : std::vector<std::string>{"record.json." + ended + ".draft",
+             "cache/picture." + ended + ".draft", "record.json." + living + ".draft", "notes.draft", "notes.x.draft"})
+        folder.write(name, "draft");
+
+    Storage storage(folder);
+    EXPECT_FALSE(folder.exists("record.json." + ended + ".draft"));
+    EXPECT_FALSE(folder.exists("cache/picture." + ended + ".draft"));
+    EXPECT_TRUE(folder.exists("record.json." + living + ".draft"));
+    EXPECT_TRUE(folder.exists("notes.draft"));
+    EXPECT_TRUE(folder.exists("notes.x.draft"));
 }
 
 TEST_F(StorageTest, AKillInTheMiddleOfAWriteLeavesTheOldRecord)

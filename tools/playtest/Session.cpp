@@ -1,6 +1,7 @@
 #include "playtest/Session.h"
 
 #include "app/Application.h"
+#include "app/Installation.h"
 #include "core/Global.h"
 #include "platform/CurlHttp.h"
 #include "platform/audio/SilentAudio.h"
@@ -82,6 +83,7 @@ void Session::start(std::chrono::system_clock::time_point calendarTime)
 {
     Files files{.application = Folder(m_options.assetFolder.empty() ? findApplicationFolder() : m_options.assetFolder),
         .storage = Folder(m_options.dataFolder)};
+    checkInstallation(files.application);
     m_run = std::make_unique<Run>(files, m_options, calendarTime, m_options.seed + m_startCount++);
     runtime().journal().observe([this](const Journal::Entry& entry) { record(entry); });
     if (m_options.prepare)

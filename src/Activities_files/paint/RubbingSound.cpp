@@ -6,8 +6,10 @@ namespace plinkwood {
 
 void RubbingSound::keepPlaying(std::string_view path)
 {
-    if (!std::exchange(m_hasStarted, true))
-        m_channel = m_scope.play(path, {.onEnd = [this] { m_hasStarted = false; }});
+    if (!std::exchange(m_hasStarted, true)) {
+        Callback ended = [this] { m_hasStarted = false; };
+        m_channel = m_scope.play(path, {.onEnd = ended, .onLost = ended});
+    }
 }
 
 void RubbingSound::stop()

@@ -122,7 +122,7 @@ void ActivityBase::playPraise()
 
 void ActivityBase::playBarkAndPraise()
 {
-    playEffect(puppyBark, {.onEnd = [this] { playPraise(); }});
+    playEffect(puppyBark, {.onEnd = [this] { playPraise(); }, .unheard = EffectOptions::Unheard::CountsAsEnded});
 }
 
 void ActivityBase::runPraiseStep(const Ending& ending)

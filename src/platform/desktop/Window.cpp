@@ -5,7 +5,9 @@
 #include "runtime/render/Renderer.h"
 
 #include <SDL.h>
+#include <cctype>
 #include <fmt/core.h>
+#include <unistd.h>
 #include <utility>
 
 namespace plinkwood {
@@ -141,6 +143,29 @@ void Window::show(const Stage& stage)
     for (const SDL_Rect& area : areas)
         copy(m_renderer->frame(), area, *surface);
     SDL_UpdateWindowSurfaceRects(m_window, areas.data(), static_cast<int>(areas.size()));
+}
+
+void showWhereNoTerminalIs(const std::string& message)
+{
+    if (isatty(STDERR_FILENO))
+        return;
+    // The box does not wrap a long line of its own accord.
+    constexpr std::size_t widest = 60;
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    for (std::size_t start = 0; start < message.size();) {
+        std::size_t end = std::min(message.find(' ', start), message.size());
+        if (start > lineStart && end - lineStart > widest) {
+            wrapped.back() = '\n';
+            lineStart = start;
+        }
+        wrapped.append(message, start, end - start).append(end < message.size() ? " " : "");
+        start = end + 1;
+    }
+    // The line follows the program's name on a terminal; in a box it starts a sentence.
+    if (!wrapped.empty())
+        wrapped.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(wrapped.front())));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Plinkwood", wrapped.c_str(), nullptr);
 }
 
 }

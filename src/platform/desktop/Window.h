@@ -3,6 +3,8 @@
 #include "runtime/Forward.h"
 #include "runtime/Geometry.h"
 
+#include <string>
+
 struct SDL_Cursor;
 struct SDL_Window;
 
@@ -46,5 +48,9 @@ private:
     std::unique_ptr<Renderer> m_renderer;
     bool m_invalid = true;
 };
+
+// Shows why the app cannot start in a box on the desktop, when there is no terminal to read the line in: as when the
+// app is started from a menu.
+void showWhereNoTerminalIs(const std::string& message);
 
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace plinkwood {
+
+class Folder;
+
+// Throws a StartError of one line that names the first file without which the app cannot work (the settings, the
+// catalogue, the fonts or a text file) when it is missing, cannot be read or is damaged. Any other file that is lost
+// is logged when it is needed, and the child goes on from a screen that works.
+void checkInstallation(const Folder& applicationFolder);
+
+}
