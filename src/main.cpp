@@ -2,6 +2,7 @@
 #include "app/Installation.h"
 #include "platform/Logging.h"
 #include "platform/StartError.h"
+#include "platform/Storage.h"
 #include "platform/WindowSize.h"
 #include "platform/desktop/DesktopHost.h"
 
@@ -41,6 +42,7 @@ void play(const Options& options)
         .storage = Folder(options.dataFolder.empty() ? defaultStorageFolder() : options.dataFolder),
     };
     checkInstallation(files.application);
+    Storage::checkFolderIsFree(files.storage);
     Settings settings(files.application);
     if (!options.settingsFile.empty())
         settings.overlayFile(options.settingsFile);

@@ -150,13 +150,28 @@ bool StoredObject::flush()
     return !m_changed;
 }
 
+namespace {
+
+StartError heldElsewhere(const Folder& folder)
+{
+    return StartError(fmt::format("another copy of Plinkwood is already using the data folder {}", folder.path()));
+}
+
+}
+
+void Storage::checkFolderIsFree(const Folder& folder)
+{
+    if (FolderLock(folder).outcome() == FolderLock::Outcome::HeldElsewhere)
+        throw heldElsewhere(folder);
+}
+
 Storage::Storage(Folder storageFolder)
     : m_folder(std::move(storageFolder))
     , m_lock(m_folder)
 {
     switch (m_lock.outcome()) {
     case FolderLock::Outcome::HeldElsewhere:
-        throw StartError(fmt::format("another copy of Plinkwood is already using the data folder {}", m_folder.path()));
+        throw heldElsewhere(m_folder);
     case FolderLock::Outcome::Unavailable:
         Log::warning("Cannot hold the data folder {} for this copy of the app alone", m_folder.path());
         break;

@@ -64,6 +64,10 @@ public:
     // it; a folder that cannot be held at all is logged and used all the same.
     explicit Storage(Folder storageFolder);
 
+    // Throws the StartError that a storage on the folder would throw now, so that a second copy can stop before it
+    // opens a window. Holds nothing afterwards.
+    static void checkFolderIsFree(const Folder&);
+
     // The same object for the same name, for as long as the storage lives.
     StoredObject& open(std::string_view name);
     void flushAll();
