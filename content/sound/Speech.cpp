@@ -33,14 +33,12 @@ std::string espeakVoice(const std::string& languageCode)
     throw std::runtime_error("no voice speaks the language \"" + languageCode + '"');
 }
 
-// What makes a line, and how it is lifted afterwards.
+// What makes a line.
 struct Voice {
     // Writes a WAV file to its standard output.
     Command command;
     // Given on its standard input, when it is not on the command line.
     std::string text;
-    // As a tape played faster: a delighted line is higher and a little quicker.
-    double raise = 1;
 };
 
 // The English voice reads bytes as Latin letters, so typographic marks are given to it plain.
@@ -59,15 +57,14 @@ std::string plainText(const std::string& text)
 }
 
 // The English voice is the clearest to a speech recogniser of those that can be had, and sounds the most natural.
-// Slowed a little for small listeners; it cannot change its own pitch, so a delighted line is raised afterwards.
+// An instruction is slowed a little for small listeners; praise keeps its own pace, and a line raised in pitch
+// afterwards is understood less well.
 Voice englishVoice(const std::string& text, Manner manner)
 {
-    const bool delighted = manner == Manner::Delighted;
-    const std::string speed = delighted ? "0.95" : "0.9";
+    const std::string speed = manner == Manner::Delighted ? "1" : "0.9";
     return {.command = {"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval",
                 "(set! hts_engine_params (append hts_engine_params '((\"-r\" " + speed + "))))", "-o", "/dev/stdout"},
-        .text = plainText(text),
-        .raise = delighted ? 1.07 : 1};
+        .text = plainText(text)};
 }
 
 Voice voiceFor(const std::string& languageCode, const std::string& text, Manner manner)
@@ -125,8 +122,6 @@ Sound spoken(const std::string& languageCode, const std::string& text, Manner ma
         const ScratchFile recording;
         run(voice.command, voice.text, recording);
         Samples samples = recording.decode();
-        if (voice.raise != 1)
-            samples = resampled(samples, 1 / voice.raise);
         polish(samples);
         return samples;
     });

@@ -170,6 +170,9 @@ TEST(Sound, EveryLanguageHasAVoice)
              "ru", "sr", "sk", "sl", "swh", "sv", "th", "tr", "vi", "zu"})
         EXPECT_GT(secondsOf(spoken(code, "-1 2").render()), 0.3) << code;
     EXPECT_THROW(spoken("xx", "1"), std::runtime_error);
+    // The English voice is given typographic marks plain, and refuses what it would misread.
+    EXPECT_EQ(spoken("en", "Let\u2019s go!").render(), spoken("en", "Let's go!").render());
+    EXPECT_THROW(spoken("en", "Tap the \u732b!"), std::runtime_error);
 }
 
 TEST(Sound, AnInstructionExistsUnderEveryVoiceCode)

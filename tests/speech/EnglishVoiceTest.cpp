@@ -62,7 +62,7 @@ public:
         std::ranges::transform(slower, pcm.begin(),
             [](float sample) { return static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767); });
         ps_start_utt(m_decoder.get());
-        ps_process_raw(m_decoder.get(), pcm.data(), pcm.size(), FALSE, TRUE);
+        ps_process_raw(m_decoder.get(), pcm.data(), pcm.size(), FALSE, FALSE);
         ps_end_utt(m_decoder.get());
         int32 score = 0;
         const char* hypothesis = ps_get_hyp(m_decoder.get(), &score);
@@ -98,24 +98,38 @@ size_t wordsHeard(const std::vector<std::string>& said, const std::vector<std::s
     return common[said.size()][heard.size()];
 }
 
-TEST(EnglishVoice, ARecogniserUnderstandsOurInstructions)
+// The share of the words of these lines that the recogniser understands, as the app plays them.
+double shareUnderstood(const std::vector<std::string>& lines, SoundKind kind, Manner manner)
 {
-    // Through the whole making of a sound, the voice that was used before came to 63% of these words, and the one in
-    // use now to 85%.
-    constexpr double leastShareHeard = 0.82;
     Recogniser recogniser;
     size_t said = 0;
     size_t heard = 0;
-    for (const char* instruction : instructions) {
-        const auto mp3 = produceMp3(spoken("en", instruction), SoundKind::Voice);
+    for (const auto& line : lines) {
+        const auto mp3 = produceMp3(spoken("en", line, manner), kind);
         const std::string hypothesis = recogniser.hear(decodeMp3(mp3.bytes));
-        said += wordsOf(instruction).size();
-        heard += wordsHeard(wordsOf(instruction), wordsOf(hypothesis));
-        std::cout << instruction << " | " << hypothesis << '\n';
+        said += wordsOf(line).size();
+        heard += wordsHeard(wordsOf(line), wordsOf(hypothesis));
+        std::cout << line << " | " << hypothesis << '\n';
     }
-    const double share = static_cast<double>(heard) / said;
     std::cout << "words understood: " << heard << " of " << said << '\n';
-    EXPECT_GE(share, leastShareHeard);
+    return static_cast<double>(heard) / said;
+}
+
+TEST(EnglishVoice, ARecogniserUnderstandsOurInstructions)
+{
+    // Through the whole making of a sound, the voice that was used before came to 69% of these words (103 of 149), and
+    // the one in use now to 86%.
+    EXPECT_GE(
+        shareUnderstood({std::begin(instructions), std::end(instructions)}, SoundKind::Voice, Manner::Calm), 0.82);
+}
+
+TEST(EnglishVoice, ARecogniserUnderstandsOurPraise)
+{
+    // A word on its own is harder to make out: the voice in use now comes to 7 of these 9 words, the one before to 8,
+    // and the one now raised in pitch afterwards to 4.
+    const std::vector<std::string> praise{
+        "Amazing!", "Awesome!", "Excellent!", "Fantastic!", "Good job!", "Great work!", "Marvelous!"};
+    EXPECT_GE(shareUnderstood(praise, SoundKind::Praise, Manner::Delighted), 0.75);
 }
 
 }
