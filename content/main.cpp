@@ -36,6 +36,7 @@ int generate(const Workshop::Folders& folders)
     addSounds(jobs);
     addSharedMovies(jobs);
     workshop.run(jobs);
+    writeSoundLevels(workshop, "sound-levels.tsv");
 
     const auto catalogue = makeCatalogue(allGames(), workshop);
 

@@ -1,7 +1,7 @@
 #include "sound/Music.h"
 
 #include "sound/engine/Describe.h"
-#include "sound/engine/Mastering.h"
+#include "sound/engine/Loudness.h"
 #include "sound/engine/Perform.h"
 #include "sound/engine/Signal.h"
 

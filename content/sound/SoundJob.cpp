@@ -3,6 +3,7 @@
 #include "pipeline/Job.h"
 #include "sound/engine/Describe.h"
 #include "sound/engine/Mastering.h"
+#include "sound/engine/Signal.h"
 
 // A job is remade when anything that this file includes changes. So it includes every source of sound, and none of the
 // tables: what a row says is all in the key.
@@ -10,12 +11,24 @@
 #include "sound/Speech.h"
 #include "sound/Synth.h"
 
+#include <fmt/core.h>
+
 namespace content {
 
 void addSoundJob(Jobs& jobs, const std::string& path, const SoundTable::Row& row)
 {
-    jobs.add(path, describe("row", static_cast<int>(row.kind), row.sound.description()),
-        [row] { return produceMp3(row.sound, row.kind); });
+    auto make = [path, row] {
+        const Mp3 mp3 = produceMp3(row.sound, row.kind, row.playedAtVolume);
+        const Levels& levels = mp3.levels;
+        const double heard = levels.loudness + toDecibels(row.playedAtVolume);
+        const auto line = fmt::format("{}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.3f}", nameOf(row.kind), heard,
+            levels.loudness, levels.rms, levels.truePeak, row.playedAtVolume, levels.seconds);
+        return Products{.files = {{path, mp3.bytes}}, .notes = {{levelsNote, line}}};
+    };
+    jobs.add({.name = path,
+        .key = describe("row", static_cast<int>(row.kind), row.playedAtVolume, row.sound.description()),
+        .make = std::move(make),
+        .source = Source()});
 }
 
 }

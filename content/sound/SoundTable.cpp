@@ -13,11 +13,11 @@ std::string voicedPath(const std::string& voiceCode, const std::string& name)
 
 }
 
-void SoundTable::add(const std::string& path, SoundKind kind, Sound sound)
+void SoundTable::add(const std::string& path, SoundKind kind, Sound sound, double playedAtVolume)
 {
     const auto description = sound.description();
-    const auto& row = m_rows.try_emplace(path, Row{kind, std::move(sound)}).first->second;
-    if (row.kind != kind || row.sound.description() != description)
+    const auto& row = m_rows.try_emplace(path, Row{kind, std::move(sound), playedAtVolume}).first->second;
+    if (row.kind != kind || row.sound.description() != description || row.playedAtVolume != playedAtVolume)
         throw std::runtime_error("two different sounds have the path " + path);
 }
 
@@ -29,28 +29,28 @@ void SoundTable::blank(const std::string& path)
 
 void SoundTable::instruction(const std::string& name, const Wording& wording, const std::optional<Sound>& opening)
 {
-    voiceInEveryLanguage(name, wording, Manner::Calm, opening);
+    voiceInEveryLanguage(name, SoundKind::Voice, wording, Manner::Calm, opening);
     blank(voicedPath("blank", name));
 }
 
 void SoundTable::praise(const std::string& word, const Wording& wording, Sound cheer)
 {
     const std::string name = "yoWords/" + word;
-    voiceInEveryLanguage(name, wording, Manner::Delighted);
-    effect(voicedPath("blank", name), std::move(cheer));
+    voiceInEveryLanguage(name, SoundKind::Praise, wording, Manner::Delighted);
+    add(voicedPath("blank", name), SoundKind::Praise, std::move(cheer));
 }
 
 void SoundTable::voiceInEveryLanguage(
-    const std::string& name, const Wording& wording, Manner manner, const std::optional<Sound>& opening)
+    const std::string& name, SoundKind kind, const Wording& wording, Manner manner, const std::optional<Sound>& opening)
 {
-    const auto add = [&](const std::string& code, const std::string& text) {
+    const auto say = [&](const std::string& code, const std::string& text) {
         const auto speech = spoken(code, text, manner);
-        voice(voicedPath(code, name), opening ? sequence({*opening, speech}) : speech);
+        add(voicedPath(code, name), kind, opening ? sequence({*opening, speech}) : speech);
     };
-    add("en", wording.en);
-    add("es", wording.es);
-    add("pt", wording.pt);
-    add("fr", wording.fr);
+    say("en", wording.en);
+    say("es", wording.es);
+    say("pt", wording.pt);
+    say("fr", wording.fr);
 }
 
 }

@@ -23,9 +23,11 @@ public:
     struct Row {
         SoundKind kind;
         Sound sound;
+        // Below 1 for a sound that a game plays turned down.
+        double playedAtVolume = 1;
     };
 
-    void add(const std::string& path, SoundKind, Sound);
+    void add(const std::string& path, SoundKind, Sound, double playedAtVolume = 1);
     void effect(const std::string& path, Sound sound) { add(path, SoundKind::Effect, std::move(sound)); }
     void voice(const std::string& path, Sound sound) { add(path, SoundKind::Voice, std::move(sound)); }
     void music(const std::string& path, Sound sound) { add(path, SoundKind::Music, std::move(sound)); }
@@ -42,7 +44,7 @@ public:
 
 private:
     void voiceInEveryLanguage(
-        const std::string& name, const Wording&, Manner, const std::optional<Sound>& opening = {});
+        const std::string& name, SoundKind, const Wording&, Manner, const std::optional<Sound>& opening = {});
 
     std::map<std::string, Row> m_rows;
 };

@@ -1,5 +1,6 @@
 #include "sound/Sounds.h"
 
+#include "pipeline/Workshop.h"
 #include "sound/SoundJob.h"
 #include "sound/tables/Tables.h"
 
@@ -40,6 +41,17 @@ void addSounds(Jobs& jobs)
     const auto table = collectSounds();
     for (const auto& [path, row] : table.rows())
         addSoundJob(jobs, path, row);
+}
+
+void writeSoundLevels(const Workshop& workshop, const std::string& path)
+{
+    std::string table = "path\tkind\theard\tloudness\trms\ttrue peak\tvolume\tseconds\n";
+    const auto sounds = collectSounds();
+    for (const auto& [soundPath, row] : sounds.rows()) {
+        if (const auto* receipt = workshop.receipt(soundPath))
+            table += soundPath + '\t' + workshop.cache().load(receipt->notes.at(levelsNote)) + '\n';
+    }
+    writeFile(path, table);
 }
 
 }

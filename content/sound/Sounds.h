@@ -1,10 +1,17 @@
 #pragma once
 
+#include <string>
+
 namespace content {
 
 class Jobs;
+class Workshop;
 
 // One job for every row of the tables in sound/tables.
 void addSounds(Jobs&);
+
+// A table of how loud each sound is, once the jobs of `addSounds` have run: its kind, its loudness as heard and in its
+// file (LUFS), its mean power and true peak (dB), the volume it is played at, and its length.
+void writeSoundLevels(const Workshop&, const std::string& path);
 
 }

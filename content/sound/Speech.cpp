@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -32,29 +33,62 @@ std::string espeakVoice(const std::string& languageCode)
     throw std::runtime_error("no voice speaks the language \"" + languageCode + '"');
 }
 
-// Both commands write a WAV file to their standard output.
-Command speechCommand(const std::string& languageCode, const std::string& text, Manner manner)
+// What makes a line.
+struct Voice {
+    // Writes a WAV file to its standard output.
+    Command command;
+    // Given on its standard input, when it is not on the command line.
+    std::string text;
+};
+
+// The English voice reads bytes as Latin letters, so typographic marks are given to it plain.
+std::string plainText(const std::string& text)
 {
-    const bool delighted = manner == Manner::Delighted;
-    if (languageCode == "en" || languageCode.starts_with("en-")) {
-        return {"flite", "-voice", "slt", "--setf", "duration_stretch=1.15", "--setf",
-            delighted ? "int_f0_target_mean=215" : "int_f0_target_mean=190", "--setf",
-            delighted ? "int_f0_target_stddev=38" : "int_f0_target_stddev=27", "-t", text, "-o", "/dev/stdout"};
+    static const std::pair<std::string_view, std::string_view> marks[]{{"\u2018", "'"}, {"\u2019", "'"},
+        {"\u201c", "\""}, {"\u201d", "\""}, {"\u2013", ", "}, {"\u2014", ", "}, {"\u2026", "..."}};
+    std::string plain = text;
+    for (const auto& [mark, replacement] : marks) {
+        for (size_t found = plain.find(mark); found != std::string::npos; found = plain.find(mark, found))
+            plain.replace(found, mark.size(), replacement);
     }
-    // Of the female variants, f5 is the one that a speech recogniser understands best.
-    return {"espeak-ng", "-v", espeakVoice(languageCode) + "+f5", "-s", "140", "-p", delighted ? "62" : "50", "-a",
-        "70", "-w", "/dev/stdout", "--", text};
+    if (std::ranges::any_of(plain, [](char letter) { return static_cast<unsigned char>(letter) >= 0x80; }))
+        throw std::runtime_error("the English voice cannot read \"" + text + '"');
+    return plain;
 }
 
-void run(Command command, const ScratchFile& output)
+// The English voice is the clearest to a speech recogniser of those that can be had, and sounds the most natural.
+// An instruction is slowed a little for small listeners; praise keeps its own pace, and a line raised in pitch
+// afterwards is understood less well.
+Voice englishVoice(const std::string& text, Manner manner)
+{
+    const std::string speed = manner == Manner::Delighted ? "1" : "0.9";
+    return {.command = {"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval",
+                "(set! hts_engine_params (append hts_engine_params '((\"-r\" " + speed + "))))", "-o", "/dev/stdout"},
+        .text = plainText(text)};
+}
+
+Voice voiceFor(const std::string& languageCode, const std::string& text, Manner manner)
+{
+    if (languageCode == "en" || languageCode.starts_with("en-"))
+        return englishVoice(text, manner);
+    // Of the female variants, f5 is the one that a speech recogniser understands best.
+    const bool delighted = manner == Manner::Delighted;
+    return {.command = {"espeak-ng", "-v", espeakVoice(languageCode) + "+f5", "-s", "140", "-p",
+                delighted ? "62" : "50", "-a", "70", "-w", "/dev/stdout", "--", text}};
+}
+
+void run(Command command, const std::string& input, const ScratchFile& output)
 {
     std::vector<char*> arguments;
     for (auto& argument : command)
         arguments.push_back(argument.data());
     arguments.push_back(nullptr);
 
+    const ScratchFile inputFile(input);
+    lseek(inputFile.descriptor(), 0, SEEK_SET);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, inputFile.descriptor(), STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output.descriptor(), STDOUT_FILENO);
     pid_t process = 0;
     const int error = posix_spawnp(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
@@ -84,9 +118,9 @@ void polish(Samples& samples)
 Sound spoken(const std::string& languageCode, const std::string& text, Manner manner)
 {
     const auto description = describe("spoken", languageCode, text, static_cast<int>(manner));
-    return Sound(description, [command = speechCommand(languageCode, text, manner)] {
+    return Sound(description, [voice = voiceFor(languageCode, text, manner)] {
         const ScratchFile recording;
-        run(command, recording);
+        run(voice.command, voice.text, recording);
         Samples samples = recording.decode();
         polish(samples);
         return samples;

@@ -1,4 +1,5 @@
 #include "sound/engine/AudioFile.h"
+#include "sound/engine/Loudness.h"
 #include "sound/engine/Mastering.h"
 #include "sound/engine/Signal.h"
 #include "sound/tables/Tables.h"
@@ -13,7 +14,7 @@ namespace {
 
 Samples heard(const Sound& sound, SoundKind kind)
 {
-    return decodeMp3(produceMp3(sound, kind));
+    return decodeMp3(produceMp3(sound, kind).bytes);
 }
 
 Samples excerpt(const Samples& samples, double from, double to)
@@ -65,7 +66,7 @@ TEST(Sound, FaultsAreFoundByMeasure)
     const Case cases[]{
         {Samples(1000), SoundKind::Effect, "silent"},
         {good, SoundKind::Blank, "not blank"},
-        {good, SoundKind::Voice, "loudness"},
+        {good, SoundKind::Voice, "outside the band of voice sounds"},
         {changed([](Samples& samples) { samples[500] = 1; }), SoundKind::Effect, "clipped"},
         {changed([](Samples& samples) { samples.back() = 0.3; }), SoundKind::Effect, "click"},
         {changed([](Samples& samples) { samples.insert(samples.begin(), sampleCount(0.2), 0); }), SoundKind::Effect,
@@ -86,11 +87,35 @@ TEST(Sound, EffectsAreTrimmedAndLevelledWhateverTheirSource)
     EXPECT_NEAR(peakOf(faint), peakOf(loud), 0.01);
 }
 
+TEST(Sound, EachKindIsHeardWithinItsBandAndNeverClips)
+{
+    struct Case {
+        Sound sound;
+        SoundKind kind;
+        double playedAtVolume;
+    };
+    const Case cases[]{
+        {effects::boing(200), SoundKind::Effect, 1},
+        {effects::pop(480), SoundKind::Effect, 1},
+        {effects::moo().gain(0.05), SoundKind::Effect, 0.3},
+        {spoken("fr", "Joue du piano !"), SoundKind::Voice, 1},
+        {spoken("en", "Great job!", Manner::Delighted), SoundKind::Praise, 1},
+        {tune(shortTune()), SoundKind::Music, 0.2},
+    };
+    for (const auto& [sound, kind, volume] : cases) {
+        const Mp3 mp3 = produceMp3(sound, kind, volume);
+        const Samples samples = decodeMp3(mp3.bytes);
+        EXPECT_NEAR(loudnessOf(samples) + toDecibels(volume), bandOf(kind).loudness, 0.5) << sound.description();
+        EXPECT_LT(truePeakOf(samples), 1) << sound.description();
+        EXPECT_NEAR(mp3.levels.loudness, loudnessOf(samples), 0.01);
+    }
+}
+
 TEST(Sound, TheSameRowGivesTheSameBytes)
 {
     const Sound sound
         = mix({effects::splash(), effects::moo(), effects::sparkle(), spoken("en", "Hi"), spoken("es", "Hola")});
-    EXPECT_TRUE(produceMp3(sound, SoundKind::Effect) == produceMp3(sound, SoundKind::Effect));
+    EXPECT_TRUE(produceMp3(sound, SoundKind::Effect).bytes == produceMp3(sound, SoundKind::Effect).bytes);
 }
 
 TEST(Sound, PianoKeysAreInTune)
@@ -145,6 +170,9 @@ TEST(Sound, EveryLanguageHasAVoice)
              "ru", "sr", "sk", "sl", "swh", "sv", "th", "tr", "vi", "zu"})
         EXPECT_GT(secondsOf(spoken(code, "-1 2").render()), 0.3) << code;
     EXPECT_THROW(spoken("xx", "1"), std::runtime_error);
+    // The English voice is given typographic marks plain, and refuses what it would misread.
+    EXPECT_EQ(spoken("en", "Let\u2019s go!").render(), spoken("en", "Let's go!").render());
+    EXPECT_THROW(spoken("en", "Tap the \u732b!"), std::runtime_error);
 }
 
 TEST(Sound, AnInstructionExistsUnderEveryVoiceCode)

@@ -1,11 +1,13 @@
 #include "sound/engine/Mastering.h"
 
 #include "sound/engine/AudioFile.h"
+#include "sound/engine/Loudness.h"
 #include "sound/engine/Signal.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <span>
 #include <stdexcept>
 
@@ -16,35 +18,9 @@ namespace {
 constexpr double silentPeak = 0.001;
 constexpr double limitedPeak = 0.84; // leaves room for the encoder's overshoot
 constexpr double clippedPeak = 0.99;
-constexpr double loudnessTolerance = 1.5; // decibels
 constexpr double shortestMusicSeconds = 20;
 constexpr double longestLeadInSeconds = 0.06;
 constexpr double largestEdgeStep = 0.06;
-
-double targetLoudness(SoundKind kind)
-{
-    switch (kind) {
-    case SoundKind::TurnedDownEffect:
-        return -16;
-    case SoundKind::Voice:
-    case SoundKind::TurnedDownMusic:
-        return -17;
-    case SoundKind::Effect:
-        return -21;
-    case SoundKind::Loop:
-        return -26;
-    case SoundKind::Music:
-        return -29;
-    case SoundKind::Blank:
-        break;
-    }
-    throw std::logic_error("a blank sound has no loudness");
-}
-
-bool isMusic(SoundKind kind)
-{
-    return kind == SoundKind::Music || kind == SoundKind::TurnedDownMusic;
-}
 
 // Ducks smoothly around every peak that is too high, instead of cutting it off.
 void limit(Samples& samples)
@@ -77,10 +53,10 @@ void level(Samples& samples, double target)
     }
 }
 
-void master(Samples& samples, SoundKind kind)
+void master(Samples& samples, SoundKind kind, double playedAtVolume)
 {
     highPass(samples, 50);
-    if (isMusic(kind) || kind == SoundKind::Loop) {
+    if (kind == SoundKind::Music || kind == SoundKind::Loop) {
         // Too short to be heard at a tight join, yet no click when the player restarts the loop a frame late.
         constexpr double joinSeconds = 0.004;
         fadeIn(samples, joinSeconds);
@@ -90,7 +66,7 @@ void master(Samples& samples, SoundKind kind)
         fadeIn(samples, 0.002);
         fadeOut(samples, std::min(0.03, secondsOf(samples) / 4));
     }
-    level(samples, targetLoudness(kind));
+    level(samples, bandOf(kind).loudness - toDecibels(playedAtVolume));
 }
 
 bool startsLate(const Samples& samples)
@@ -101,63 +77,91 @@ bool startsLate(const Samples& samples)
 
 }
 
-double loudnessOf(const Samples& samples)
+Band bandOf(SoundKind kind)
 {
-    constexpr size_t blocksPerWindow = 4;
-    constexpr size_t blockLength = sampleRate / 10 / blocksPerWindow;
-    constexpr double gate = 0.1; // of the power of the loudest window
-
-    Samples weighted = samples;
-    highPass(weighted, 100);
-    emphasise(weighted, 3500, 4);
-
-    std::vector<double> windows(weighted.size() / blockLength + 1);
-    for (size_t index = 0; index < weighted.size(); ++index)
-        windows[index / blockLength] += weighted[index] * weighted[index];
-    for (size_t index = 0; index < windows.size(); ++index) {
-        for (size_t next = index + 1; next < std::min(index + blocksPerWindow, windows.size()); ++next)
-            windows[index] += windows[next];
+    // Music stays well under the voice, and effects a little under it; praise is a little above.
+    constexpr double tolerance = 1;
+    switch (kind) {
+    case SoundKind::Praise:
+        return {-18, tolerance};
+    case SoundKind::Voice:
+        return {-19, tolerance};
+    case SoundKind::Effect:
+        return {-22, tolerance};
+    case SoundKind::Loop:
+        return {-27, tolerance};
+    case SoundKind::Music:
+        return {-30, tolerance};
+    case SoundKind::Blank:
+        break;
     }
-
-    const double threshold = std::ranges::max(windows) * gate;
-    std::erase_if(windows, [=](double energy) { return energy < threshold; });
-    const double energy = std::accumulate(windows.begin(), windows.end(), 0.0) / windows.size();
-    return 10 * std::log10(energy / (blockLength * blocksPerWindow));
+    throw std::logic_error("a blank sound has no loudness");
 }
 
-std::optional<std::string> findFault(const Samples& samples, SoundKind kind)
+const char* nameOf(SoundKind kind)
+{
+    switch (kind) {
+    case SoundKind::Effect:
+        return "effect";
+    case SoundKind::Voice:
+        return "voice";
+    case SoundKind::Praise:
+        return "praise";
+    case SoundKind::Music:
+        return "music";
+    case SoundKind::Loop:
+        return "loop";
+    case SoundKind::Blank:
+        return "blank";
+    }
+    throw std::logic_error("a kind of sound without a name");
+}
+
+Levels levelsOf(const Samples& samples)
+{
+    return {.loudness = loudnessOf(samples),
+        .rms = rmsOf(samples),
+        .truePeak = toDecibels(truePeakOf(samples)),
+        .seconds = secondsOf(samples)};
+}
+
+std::optional<std::string> findFault(const Samples& samples, SoundKind kind, double playedAtVolume)
 {
     const bool silent = peakOf(samples) < silentPeak;
     if (kind == SoundKind::Blank)
         return silent ? std::nullopt : std::optional("it is not blank");
     if (silent)
         return "it is silent";
-    if (peakOf(samples) > clippedPeak)
+    if (truePeakOf(samples) > clippedPeak)
         return "it is clipped";
-    if (const double excess = loudnessOf(samples) - targetLoudness(kind); std::abs(excess) > loudnessTolerance)
-        return "its loudness is off by " + std::to_string(excess) + " dB";
+    const Band band = bandOf(kind);
+    if (const double heard = loudnessOf(samples) + toDecibels(playedAtVolume);
+        std::abs(heard - band.loudness) > band.tolerance) {
+        return fmt::format("it is heard at {:.1f} LUFS, outside the band of {} sounds, {} LUFS give or take {}", heard,
+            nameOf(kind), band.loudness, band.tolerance);
+    }
     if (startsLate(samples))
         return "it starts with silence";
     if (std::max(std::abs(samples.front()), std::abs(samples.back())) > largestEdgeStep)
         return "it starts or ends with a click";
-    if (isMusic(kind) && secondsOf(samples) < shortestMusicSeconds)
+    if (kind == SoundKind::Music && secondsOf(samples) < shortestMusicSeconds)
         return "it is too short for a tune";
     return std::nullopt;
 }
 
-std::string produceMp3(const Sound& sound, SoundKind kind)
+Mp3 produceMp3(const Sound& sound, SoundKind kind, double playedAtVolume)
 {
     Samples samples = sound.render();
     if (kind != SoundKind::Blank && peakOf(samples) > 0)
-        master(samples, kind);
+        master(samples, kind, playedAtVolume);
 
     std::string bytes = encodeMp3(samples);
     const Samples heard = decodeMp3(bytes);
-    if (const auto fault = findFault(heard, kind))
+    if (const auto fault = findFault(heard, kind, playedAtVolume))
         throw std::runtime_error(*fault);
     if (heard.size() != samples.size())
         throw std::runtime_error("its MP3 does not keep its length");
-    return bytes;
+    return {std::move(bytes), levelsOf(heard)};
 }
 
 }

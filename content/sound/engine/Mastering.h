@@ -7,13 +7,35 @@
 
 namespace content {
 
-// Decibels below full scale: the mean power of the louder tenths of a second, weighted roughly as the ear hears.
-double loudnessOf(const Samples&);
+// How loud a listener hears the sounds of a kind: a loudness (LUFS) and how far one may stray from it.
+struct Band {
+    double loudness;
+    double tolerance;
+};
+
+Band bandOf(SoundKind);
+const char* nameOf(SoundKind);
+
+// The level of a finished sound, measured on its file.
+struct Levels {
+    double loudness; // LUFS
+    double rms;      // decibels below full scale
+    double truePeak; // decibels below full scale
+    double seconds;
+};
+
+Levels levelsOf(const Samples&);
+
+struct Mp3 {
+    std::string bytes;
+    Levels levels;
+};
 
 // The finished MP3: trimmed, levelled for its kind, and checked as a player would decode it. Throws on a fault.
-std::string produceMp3(const Sound&, SoundKind);
+// A sound that the app plays at less than full volume is made louder by as much, so that it is heard as its kind.
+Mp3 produceMp3(const Sound&, SoundKind, double playedAtVolume = 1);
 
 // What is wrong with a finished sound of this kind, if anything.
-std::optional<std::string> findFault(const Samples&, SoundKind);
+std::optional<std::string> findFault(const Samples&, SoundKind, double playedAtVolume = 1);
 
 }

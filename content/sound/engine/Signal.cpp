@@ -34,6 +34,11 @@ double fromDecibels(double decibels)
     return std::pow(10, decibels / 20);
 }
 
+double toDecibels(double factor)
+{
+    return 20 * std::log10(factor);
+}
+
 double peakOf(const Samples& samples)
 {
     float peak = 0;

@@ -12,6 +12,7 @@ constexpr double fullTurn = 2 * std::numbers::pi;
 size_t sampleCount(double seconds);
 double secondsOf(const Samples&);
 double fromDecibels(double decibels);
+double toDecibels(double factor);
 double peakOf(const Samples&);
 
 void amplify(Samples&, double factor);

@@ -49,13 +49,16 @@ void addSceneSounds(SoundTable& table)
         {"frame5sounds/LaughMan3", laugh(170, "a")},
         {"frame5sounds/ArgghBoy1",
             call({.seconds = 0.6, .pitch = {300, 380, 330, 240}, .vowels = "aao", .throat = 1.3, .roughness = 0.3})},
-        {"frame5sounds/CowMooing2", moo()},
         {"frame6sounds/Grasshay1", rustle(0.6)},
         {"frame6sounds/hohoho", sequence({ho.pitched(1.08), ho, ho.pitched(0.9)}, 0.08)},
         {"frame6sounds/SfxObjectDrop11", mix({knock(300), plop(260).gain(0.6)})},
     };
+    // The game plays its scene sounds turned down, and the cow a little less so.
+    constexpr double sceneVolume = 0.3;
+    constexpr double cowVolume = 0.5;
     for (const auto& [name, sound] : sounds)
-        table.add(folder + name + ".mp3", SoundKind::TurnedDownEffect, sound);
+        table.add(folder + name + ".mp3", SoundKind::Effect, sound, sceneVolume);
+    table.add(folder + "frame5sounds/CowMooing2.mp3", SoundKind::Effect, moo(), cowVolume);
 }
 
 }

@@ -87,10 +87,12 @@ Sound jingleBells()
 
 void addPianoTunes(SoundTable& table)
 {
+    // The game plays its tunes turned down.
+    constexpr double tuneVolume = 0.2;
     int scene = 2;
     for (const auto& music : {twinkleTwinkle(), busRide(), humptyDumpty(), oldMacDonald(), jingleBells()}) {
         table.add("CommonSounds/PianoGame/BackgroundMusic/newmusic/music" + std::to_string(scene++) + ".mp3",
-            SoundKind::TurnedDownMusic, music);
+            SoundKind::Music, music, tuneVolume);
     }
 }
 
