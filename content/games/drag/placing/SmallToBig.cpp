@@ -284,7 +284,9 @@ Game makeGame(Level& level)
     };
     double largest = story.seat ? tallestPiece / animal.art().height() : presentScale;
     auto scales = scalesFor(count, largest, least);
-    while (waitingWidth(scales) > waitingEnd - waitingStart || rowWidth(scales) > -2 * waitingStart)
+    const auto fits
+        = [&] { return waitingWidth(scales) <= waitingEnd - waitingStart && rowWidth(scales) <= -2 * waitingStart; };
+    while (!fits() && largest * 0.96 > least)
         scales = scalesFor(count, largest *= 0.96, least);
     if (!rises)
         std::ranges::reverse(scales);
