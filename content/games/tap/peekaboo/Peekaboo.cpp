@@ -131,7 +131,7 @@ Clip peeker(const Art& animal)
     return clip.mask(inSight()).solid();
 }
 
-// The boxes in which the animals float, in one row or in two that are staggered, so that none covers another.
+// The boxes in which the animals float, in one row or in two, each centred, so that none covers another.
 std::vector<Rect> gathering(int count)
 {
     constexpr double width = 740;
