@@ -48,6 +48,35 @@ std::vector<Obstacle> obstacles(const Game& game, int list)
     return all;
 }
 
+// The box of what is painted on the first frame, without the clear pads that only catch touches.
+Rect drawnBounds(const Symbol& symbol)
+{
+    if (const auto* art = symbol.art()) {
+        Rect drawn;
+        for (const auto& layer : art->layers()) {
+            if (layer.paint.color.alpha() > 0 || layer.paint.gradient) {
+                const auto box = layer.path.bounds().grown(layer.lineWidth / 2);
+                drawn = drawn.isEmpty() ? box : drawn.united(box);
+            }
+        }
+        return drawn;
+    }
+    const auto* clip = symbol.clip();
+    if (!clip)
+        return symbol.bounds();
+    Rect drawn;
+    for (const auto& child : clip->children()) {
+        if (!child.existsAt(1) || child.traits().hidden)
+            continue;
+        const auto box = drawnBounds(child.symbol());
+        if (box.isEmpty())
+            continue;
+        const auto placed = poseAt(child.keys(), 1).transform().apply(box);
+        drawn = drawn.isEmpty() ? placed : drawn.united(placed);
+    }
+    return drawn;
+}
+
 std::string describe(const Rect& box)
 {
     return fmt::format("x {:.0f} to {:.0f}, y {:.0f} to {:.0f}", box.left(), box.right(), box.top(), box.bottom());
@@ -66,6 +95,8 @@ public:
             const auto childPath = path + "/" + (child.name().empty() ? "(unnamed)" : child.name());
             if (child.traits().leastSize > 0)
                 checkTouchTarget(toScene.apply(child.bounds()), child.traits().leastSize, childPath);
+            if (!child.traits().apartFrom.empty() && !child.traits().hidden)
+                checkDrawnSize(child.rest().transform().then(toScene).apply(drawnBounds(child.symbol())), childPath);
             if (clip.traits().frame && clip.traits().mask.isEmpty())
                 checkInside(*clip.traits().frame, child, childPath);
             for (const auto& other : child.traits().apartFrom)
@@ -90,6 +121,16 @@ private:
                 report(
                     path, fmt::format("({}) is under {} ({})", describe(box), obstacle.name, describe(obstacle.box)));
         }
+    }
+
+    // A pad makes a small piece easy to pick up, but not easy to tell from the others. One that the app shows only
+    // in the hand stands for a larger one that the child has chosen already.
+    void checkDrawnSize(const Rect& drawn, const std::string& path)
+    {
+        if (std::max(drawn.width, drawn.height) < fingerSize - tolerance)
+            report(path,
+                fmt::format("is drawn too small to tell apart ({:.0f} x {:.0f}, under {})", drawn.width, drawn.height,
+                    fingerSize));
     }
 
     // A piece that reaches its target by growing in the hand would be placed by a mere tap.

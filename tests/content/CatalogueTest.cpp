@@ -73,6 +73,8 @@ TEST(Checks, JudgeTheLayoutOfAScene)
             [](Scene& scene) {
                 scene.add("o1", looks({square(100), square(130)})).at(110, 0).apartFrom("target");
             }},
+        {"drawn too small", [](Scene& scene) { scene.add("o1", padded(square(60))).at(200, 0).apartFrom("target"); }},
+        {"", [](Scene& scene) { scene.add("o1", padded(square(60))).at(200, 0).apartFrom("target").hidden(); }},
         {"sticks out", [](Scene& scene) { scene.add(square(100)).at(0, 330).hidden(); }},
         {"sticks out", [](Scene& scene) { scene.add(square(100)).play(motion::dropIn(400)); }},
         {"",

@@ -143,7 +143,8 @@ Game makeGame(Level& level)
     assembly.sets.push_back(
         {{candles(feet), count + 1, candles(row(static_cast<int>(feet.size()), {}, 32)).scaled(1.5)}});
     assembly.life.add(looping(flames(feet), motion::bob(3, 8)));
-    assembly.life.add(audience({390, 250}, level.cycle(places), level.index));
+    // Clear of the right edge of the narrowest stage.
+    assembly.life.add(audience({368, 232}, level.cycle(places), level.index));
 
     Game game{
         .className = "DragDrop_Sets",

@@ -66,6 +66,13 @@ constexpr double waitingLine = 346;
 constexpr double tallestPiece = 226;
 // The row of pieces ends at the Next button.
 constexpr double waitingEnd = 338;
+// The left end of the narrowest stage, with a margin.
+constexpr double waitingStart = -466;
+
+double waitingGap(int count)
+{
+    return 120 - 22 * count;
+}
 
 Parts seatFor(const Pet& animal, const Story& story, Color color)
 {
@@ -108,10 +115,10 @@ struct Member {
     Art piece() const { return parts.piece.centred().scaled(scale); }
 };
 
-// Each is the same factor larger than the one before, which is how the eye compares sizes.
-std::vector<double> scalesFor(int count, double largest)
+// Each is the same factor larger than the one before, which is how the eye compares sizes. None is under `least`.
+std::vector<double> scalesFor(int count, double largest, double least)
 {
-    const double factor = 0.56 + 0.045 * count;
+    const double factor = std::max(0.56 + 0.045 * count, std::pow(least / largest, 1.0 / (count - 1)));
     std::vector<double> scales;
     for (int rank = count - 1; rank >= 0; --rank)
         scales.push_back(largest * std::pow(factor, rank));
@@ -150,7 +157,7 @@ void mingle(std::vector<Member>& family, Random& random)
     for (const int index : order)
         widths.push_back(std::max(family[index].piece().width(), fingerSize));
 
-    const auto middles = sideBySide(widths, 120 - 22 * count);
+    const auto middles = sideBySide(widths, waitingGap(count));
     const double shift = std::min(0.0, waitingEnd - middles.back() - widths.back() / 2);
     for (int turn = 0; turn < count; ++turn) {
         auto& member = family[order[turn]];
@@ -249,13 +256,38 @@ Art tileOf(const Parts& parts, bool rises)
 Game makeGame(Level& level)
 {
     const auto story = level.cycle(stories);
-    const int count = level.ramp(3, 5);
+    // Five animals who each hold a present would leave too little between their sizes on a narrow stage.
+    const int count = std::min(level.ramp(3, 5), story.seat ? 5 : 4);
     const bool rises = level.index % 5 != 3;
     const bool isInOrder = level.index % 4 == 3 && level.index > 3;
     const auto& places = story.seat ? seatRow : presentRow;
     const auto animal = pet(story.species);
 
-    auto scales = scalesFor(count, story.seat ? tallestPiece / animal.art().height() : presentScale);
+    // The baby is still drawn large enough to tell from the others at a glance, and the biggest gives way to keep
+    // them all in the row that waits.
+    const auto sample = story.seat ? seatFor(animal, story, palette::coral) : presentFor(animal, story.present);
+    const double least = (fingerSize + 8) / std::max(sample.piece.width(), sample.piece.height());
+    const auto waitingWidth = [&](const std::vector<double>& all) {
+        double sum = 0;
+        for (const double scale : all)
+            sum += std::max(sample.piece.width() * scale, fingerSize) + waitingGap(count);
+        return sum;
+    };
+    const bool isTrain = story.seat == wagon;
+    const double rowGap = isTrain ? 0 : 160 - 29 * count;
+    const double rowShift = isTrain ? 112 : 0;
+    const auto rowWidth = [&](const std::vector<double>& all) {
+        double sum = 2 * rowShift;
+        for (const double scale : all)
+            sum += places.width * scale + rowGap;
+        return sum;
+    };
+    double largest = story.seat ? tallestPiece / animal.art().height() : presentScale;
+    auto scales = scalesFor(count, largest, least);
+    const auto fits
+        = [&] { return waitingWidth(scales) <= waitingEnd - waitingStart && rowWidth(scales) <= -2 * waitingStart; };
+    while (!fits() && largest * 0.96 > least)
+        scales = scalesFor(count, largest *= 0.96, least);
     if (!rises)
         std::ranges::reverse(scales);
     std::vector<Member> family;
@@ -264,8 +296,7 @@ Game makeGame(Level& level)
         family.push_back(
             {index + 1, scales[index], story.seat ? seatFor(animal, story, color) : presentFor(animal, story.present)});
     }
-    const bool isTrain = story.seat == wagon;
-    lineUp(family, places, isTrain ? 0 : 160 - 29 * count, isTrain ? 112 : 0);
+    lineUp(family, places, rowGap, rowShift);
     mingle(family, level.random);
 
     Game game{

@@ -35,6 +35,8 @@ struct Group {
     Host host;
     // Whether the shadow of each item keeps its seat for it.
     bool showsShadows = false;
+    // Of the hearts and stars that burst from it once it is full, for a container that sends up no balloons.
+    std::optional<Color> burstColor;
 
     // Holding all its items.
     Art full() const;

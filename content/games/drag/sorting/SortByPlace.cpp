@@ -120,9 +120,11 @@ Group groupIn(const Land& land, const Rect& plot, Items items)
     const double step = std::min(210.0, (plot.width - 16) / count);
     // A land takes its passengers wherever it is seen, also beyond the narrowest stage.
     Art ground = fill(rect(reachOf(plot).moved(-plot.centre())), palette::clear);
+    // On the ground they stand in front of the natives, and no taller than the room below their feet.
+    const double tallest = hasGround(land.backdrop) ? 148 : 176;
     auto item = items.begin();
     for (const auto feet : row(count, {0, hasGround(land.backdrop) ? 232 : 180}, step)) {
-        item->seated = standingIn(land.backdrop, item->look.fitted(std::min(step - 8, 176.0)), feet);
+        item->seated = standingIn(land.backdrop, item->look.fitted(std::min(step - 8, tallest)), feet);
         if (land.backdrop == Backdrop::Sky)
             ground += silhouette(picture("cloud", step * 0.9).scaled(1, 0.6), palette::white).moved(feet);
         ++item;

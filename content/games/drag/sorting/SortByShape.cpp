@@ -58,15 +58,17 @@ Item thingOf(Form form, Color color, Random& random)
     return item;
 }
 
-Group holeFor(Form form, Item item, Point place, double side, Color wall)
+// A filled hole bursts with hearts and stars of its shape's colour.
+Group holeFor(Form form, Item item, Point place, double side, Color wall, Color color)
 {
     const auto outline = pathOf(form, side);
     const auto depth = wall.mixed(palette::ink, 0.84);
     item.seated = item.look.fitted(side * 0.98);
-    return {place,
-        fill(grow(outline, 6), palette::white) + fill(outline, depth.darker(0.3))
+    return {.place = place,
+        .back = fill(grow(outline, 6), palette::white) + fill(outline, depth.darker(0.3))
             + fill(intersect(outline, outline.moved({0, 12})), depth),
-        {}, {item}};
+        .items = {item},
+        .burstColor = color};
 }
 
 Game makeGame(Level& level)
@@ -93,7 +95,7 @@ Game makeGame(Level& level)
     for (int index = 0; index < count; ++index) {
         const auto item
             = isPlain ? smilingShape(forms[index], colors[index]) : thingOf(forms[index], colors[index], level.random);
-        sorting.groups.push_back(holeFor(forms[index], item, places[index], side, board.color));
+        sorting.groups.push_back(holeFor(forms[index], item, places[index], side, board.color, colors[index]));
     }
 
     auto game = sortingGame(sorting, level.random);

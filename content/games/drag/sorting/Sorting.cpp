@@ -61,6 +61,11 @@ Clip celebration(const Group& group)
     if (!group.shadow.isEmpty())
         clip.add(balloonsFrom(group));
     clip.add(group.rejoicing());
+    if (group.burstColor) {
+        const auto color = *group.burstColor;
+        const std::vector<Art> bits{fill(heart(40), color), plumpStar(24, color.lighter(0.3)), plumpStar(18)};
+        clip.add(burst(std::max(box.width, box.height) * 0.9, bits, 16, 28)).at(box.centre());
+    }
     clip.add(twinkling(box.size() * 0.9)).at(box.centre());
     return clip;
 }

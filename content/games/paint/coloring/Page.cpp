@@ -178,8 +178,19 @@ Art surroundings(Setting setting, const Rect& sheet)
 
 Art surroundings(const Subject& subject, const Rect& sheet)
 {
-    const auto scenery = surroundings(subject.setting, sheet);
-    return subject.name.size() % 2 ? scenery.flipped().moved({2 * sheet.centre().x, 0}) : scenery;
+    auto scenery = surroundings(subject.setting, sheet);
+    if (subject.name.size() % 2)
+        scenery = scenery.flipped().moved({2 * sheet.centre().x, 0});
+    // A sun or a cloud that the subject would cut into is left out, since its outline would run into the subject's.
+    const auto taken = Polygons(coverage(subject.parts + subject.details)).grown(2 * pageLineWidth);
+    std::vector<Layer> kept;
+    for (const auto& layer : scenery.layers()) {
+        const auto box = layer.path.bounds();
+        const bool isSmall = box.width < sheet.width / 2 && box.height < sheet.height / 2;
+        if (!isSmall || taken.intersected(Polygons(layer)).area() == 0)
+            kept.push_back(layer);
+    }
+    return Art(kept);
 }
 
 Path sheetOutline(const Rect& sheet)

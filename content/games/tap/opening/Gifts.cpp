@@ -52,15 +52,14 @@ constexpr std::array<Present, 23> presents{{
     {"bicycle", "bell", Garden, "", "bear"},
 }};
 
+// The box is of the paper's colour, so that the gift the child unwraps is still the one that came.
 struct Wrap {
     Color paper;
     Color ribbon;
-    Color box;
 };
 
-constexpr std::array<Wrap, 5> wraps{{{palette::coral, palette::sun, palette::sky},
-    {palette::sky, palette::coral, palette::orange}, {palette::violet, palette::sun, palette::pink},
-    {palette::leaf, palette::red, palette::violet}, {palette::orange, palette::violet, palette::coral}}};
+constexpr std::array<Wrap, 5> wraps{{{palette::coral, palette::sun}, {palette::sky, palette::coral},
+    {palette::violet, palette::sun}, {palette::leaf, palette::red}, {palette::orange, palette::violet}}};
 
 // The outlines of a box and of its lid, standing on the origin.
 struct BoxShape {
@@ -137,9 +136,9 @@ Gift giftOf(const BoxShape& form, const Wrap& wrap, Pattern pattern, int steps)
     const auto knot = bow(wrap.ribbon).moved({0, intersect(lid, rect(Size{4, 900})).bounds().top()});
 
     Gift gift{
-        .box = fill(body, wrap.box) + plumpStar(56, palette::cream).moved(body.bounds().centre()),
+        .box = fill(body, wrap.paper) + plumpStar(56, palette::cream).moved(body.bounds().centre()),
         .lining = liningOf(body.bounds(), wrap),
-        .lid = lidShade + fill(lid, wrap.box.lighter(0.3)),
+        .lid = lidShade + fill(lid, wrap.paper.lighter(0.3)),
     };
     if (steps >= 3)
         gift.wrappings = {{knot}, ribbon};
@@ -148,7 +147,7 @@ Gift giftOf(const BoxShape& form, const Wrap& wrap, Pattern pattern, int steps)
     const auto paper = patterned(outline, pattern, wrap.paper, wrap.paper.lighter(0.6));
     gift.wrappings.push_back(tornInTwo(paper + lidShade, Halves::LeftAndRight));
     if (steps >= 4) {
-        const auto tissue = patterned(outline, Pattern::Dots, palette::cream, wrap.ribbon.lighter(0.45));
+        const auto tissue = patterned(outline, Pattern::Dots, wrap.paper.lighter(0.7), wrap.paper.lighter(0.35));
         gift.wrappings.push_back(tornInTwo(tissue + lidShade, Halves::TopAndBottom));
     }
     return gift;

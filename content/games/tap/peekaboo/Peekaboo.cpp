@@ -131,19 +131,24 @@ Clip peeker(const Art& animal)
     return clip.mask(inSight()).solid();
 }
 
-// The middles of the places where the animals float, and how high each may be.
-struct Gathering {
-    explicit Gathering(int count)
-        : height(std::min(180.0, 1060.0 / count))
-        , places(row(count, {0, count > 5 ? -125 : -160}, std::min(260.0, 890.0 / count)))
-    {
-        for (size_t index = 1; count > 5 && index < places.size(); index += 2)
-            places[index].y -= 95;
+// The boxes in which the animals float, in one row or in two, each centred, so that none covers another.
+std::vector<Rect> gathering(int count)
+{
+    constexpr double width = 740;
+    constexpr double top = -340;
+    constexpr double bottom = -60;
+    const int rows = count > 5 ? 2 : 1;
+    const int across = (count + rows - 1) / rows;
+    const Size cell{std::min(260.0, width / across), (bottom - top) / rows};
+    std::vector<Rect> cells;
+    for (int index = 0; index < count; ++index) {
+        const int rowIndex = index / across;
+        const int inRow = rowIndex == 0 ? across : count - across;
+        const double x = -cell.width * inRow / 2 + cell.width * (index % across + 0.5);
+        cells.push_back(Rect::around({x, top + cell.height * (rowIndex + 0.5)}, cell));
     }
-
-    double height;
-    std::vector<Point> places;
-};
+    return cells;
+}
 
 // The animal in a bubble where there is water or no air, and otherwise on a balloon's string.
 Art afloat(const Art& animal, Backdrop backdrop, Color color)
@@ -193,7 +198,7 @@ Game makeGame(Level& level)
     const int count = level.ramp(3, 9);
     const auto sample = hideoutOf(setting.hideout, palette::coral);
     const auto [mouths, scale] = layoutFor(count, sample.whole().bounds().bottom());
-    const Gathering gathering(count);
+    const auto cells = gathering(count);
     const auto animalAt = [&](int index) { return animalOf(setting.animals[index % setting.animals.size()]); };
     const auto colorAt = [](int index) { return palette::rainbow[index * 5 % palette::rainbow.size()]; };
 
@@ -212,9 +217,13 @@ Game makeGame(Level& level)
     for (int index = 0; index < count; ++index) {
         const auto place = mouths[index] + face * scale;
         const auto laughing = withRim(animalAt(index).laughing.scaled(scale), 5);
-        const auto small = laughing.fitted({gathering.height * 0.82, gathering.height});
-        auto whack = tickled(laughing, afloat(small, setting.backdrop, colorAt(index)),
-            small.height() / laughing.height(), gathering.places[index] - place, index);
+        // The balloon or the bubble grows with the animal, so one trial gives the size that fills the cell.
+        const auto room = cells[index].grown(-8);
+        const auto trial = afloat(laughing, setting.backdrop, colorAt(index)).bounds();
+        const double shrink = std::min(room.width / trial.width, room.height / trial.height);
+        const auto floating = afloat(laughing.scaled(shrink), setting.backdrop, colorAt(index));
+        const Point perch = room.centre() - floating.bounds().centre();
+        auto whack = tickled(laughing, floating, shrink, perch - place, index);
         addKeepsake(whack, keepsakeOf(setting.hideout, index), hideoutOf(setting.hideout, colorAt(index)), scale);
         scene.add(fmt::format("whack{}", index + 1), whack).at(place).hidden().untouchable();
     }

@@ -192,10 +192,13 @@ void addTrafficLights(Scene& scene)
     scene.label(1, "lights");
 }
 
-// Two friends watch the popping on that frame, and on the next they jump for joy with the toy.
+// Two friends watch the popping on that frame, and on the next they jump for joy with the toy. They stand in front
+// of the board, which on a narrow stage reaches them as it leaps.
 void addCheer(Scene& scene, const Board& board, const Level& level, int frame)
 {
     const int cheerFrame = frame + 1;
+    const auto toy = board.plate() + board.bubbles(starryBubble);
+    scene.add(playingOnce(toy, motion::cheer(30).repeated(2))).at(boardCentre).on(cheerFrame);
     int turn = level.index * 2;
     for (const double side : {-1, 1}) {
         const auto watcher
@@ -203,8 +206,6 @@ void addCheer(Scene& scene, const Board& board, const Level& level, int frame)
         scene.add(watcher.shownWaiting()).on(frame).untouchable();
         scene.add(watcher.shownCheering()).on(cheerFrame).untouchable();
     }
-    const auto toy = board.plate() + board.bubbles(starryBubble);
-    scene.add(playingOnce(toy, motion::cheer(30).repeated(2))).at(boardCentre).on(cheerFrame);
     scene.add(confetti(520)).at(boardCentre).on(cheerFrame);
     scene.label(cheerFrame, "cheer");
 }
@@ -214,9 +215,9 @@ void makeBalloonGame(Game& game, Scene& scene, const Board& board, const Level& 
     game.tile = board.palePlate() + board.bubbles(pinnedBalloon);
     game.instruction = "pop_it_balloons";
     game.root.label(1, "balloonpop");
-    addCheer(scene, board, level, 1);
     scene.add(board.palePlate()).at(boardCentre).on(1);
     addBubbles(scene, board, burstingBalloon, 1);
+    addCheer(scene, board, level, 1);
 }
 
 void makeDragGame(Game& game, Scene& scene, const Board& board, Mode mode, Level& level)
@@ -232,10 +233,10 @@ void makeDragGame(Game& game, Scene& scene, const Board& board, Mode mode, Level
         scene.mark("logo").on(1);
         game.instruction = "build_in_order_and_pop";
     }
-    addCheer(scene, board, level, boardFrame);
     scene.add(board.plate()).at(boardCentre).on(boardFrame);
     addBubbles(scene, board, siliconeBubble, boardFrame);
     scene.add(burst(420, {plumpStar(26), sparkle(24)}, 16, 18)).at(boardCentre).on(boardFrame).untouchable();
+    addCheer(scene, board, level, boardFrame);
 }
 
 Game makeGame(Level& level)

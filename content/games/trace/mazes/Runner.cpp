@@ -16,6 +16,12 @@ constexpr double hopHeight = 26;
 // So that its feet, not its middle, are on the road.
 constexpr Point upright{0, -16};
 
+// Towards the middle of the stage from the end of the route: -1 is left and 1 is right.
+double inwardFrom(Point end)
+{
+    return end.x > 0 ? -1 : 1;
+}
+
 }
 
 Runner::Runner(Art animal, Corridor route)
@@ -30,7 +36,7 @@ Runner::Runner(Art animal, Corridor route)
     m_clip.add(burst(230, hearts, 12, 20)).from(m_arrival).at(m_route.back());
     m_clip.add(looping(withRim(fill(heart(52), palette::coral), 4), motion::pulse(1.25)))
         .from(m_arrival)
-        .at(m_route.back() + Point{-96, -96})
+        .at(m_route.back() + Point{0, -140})
         .play(motion::popIn(), m_arrival);
     m_clip.lasts(m_arrival + rejoicingFrames);
 }
@@ -61,12 +67,14 @@ void Runner::addFood(const Art& food)
         .play(motion::popOut(4), m_arrival - 4);
 }
 
+// The prize that is won comes down beside the animal, on the side where the stage has room, and clear of its face.
 void Runner::addPrize(std::string name, const Art& prize)
 {
     const auto sticker = withRim(prize, 4);
+    const Point beside{inwardFrom(m_route.back()) * 170, -30};
     m_clip.add(std::move(name), looks({looping(sticker, motion::wiggle()), idling(sticker, 2)}))
         .at(m_route.back())
-        .play(Motion().to(7, {.at = {-10, -140}, .scale = 1.3}, Ease::Back), m_arrival - 4);
+        .play(Motion().to(7, {.at = beside, .scale = 1.3}, Ease::Back), m_arrival - 4);
 }
 
 void Runner::addBalloon(Color color)
