@@ -13,6 +13,8 @@ namespace {
 
 // What a banner may cover, at the top of the stage and in its middle.
 constexpr Size bannerPlace{480, 75};
+// The game's backdrop, which lies behind everything.
+constexpr auto backdropName = "bg";
 // Boxes that only meet along an edge, or by a rounding, do not count as overlapping.
 constexpr double tolerance = 0.5;
 
@@ -79,6 +81,26 @@ std::optional<std::string> misplacement(const Stage& stage, const Node& node)
             return fmt::format("{} ({}) lies under {} ({})", nameOf(node), describe(box), obstacle, describe(place));
     }
     return std::nullopt;
+}
+
+bool showsSomethingAt(const Node& node, Point stagePoint)
+{
+    if (!node.isVisible() || node.alpha() <= 0 || !node.stageBounds().contains(stagePoint)
+        || node.name() == backdropName || node.name() == StageChild::hand)
+        return false;
+    if (const Drawing* drawing = node.drawing()) {
+        Point local = node.fromStage(stagePoint);
+        if (std::ranges::any_of(drawing->layers(), [&](const Drawing::Layer& layer) {
+                return layer.paintedBounds().contains(local) && drawing->contains(local);
+            }))
+            return true;
+    }
+    const auto* container = node.as<Container>();
+    if (!container && !node.drawing())
+        return true;
+    return container && std::ranges::any_of(container->childList(), [&](const Ref<Node>& child) {
+        return showsSomethingAt(*child, stagePoint);
+    });
 }
 
 std::optional<std::string> handMisplacement(const Stage& stage, const Node& hand)

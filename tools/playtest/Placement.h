@@ -18,6 +18,10 @@ Rect shownBounds(const Node&, Parts);
 // beside it and takes no touches does not count. None when it is well placed.
 std::optional<std::string> misplacement(const Stage&, const Node&);
 
+// Whether a drawing that the node or one of its children shows, and that is not wholly transparent, covers the point.
+// The backdrop and the hand do not count.
+bool showsSomethingAt(const Node&, Point stagePoint);
+
 // The same for the hand that shows a move: it must lie wholly on the stage.
 std::optional<std::string> handMisplacement(const Stage&, const Node& hand);
 
