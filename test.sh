@@ -1,10 +1,13 @@
 #!/bin/bash
-# Installs what is missing, builds everything, runs the tests, and plays every game to its end.
+# Installs what is missing, builds everything, runs the tests, and plays every game to its end at three shapes.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 install_packages
 build default build
 run_tests build
-"$root/build/playtest" play --all
+# A tablet's 4:3, the usual 16:9 and a wide phone's 2.4:1.
+for size in 1024x768 1280x720 2520x1080; do
+    "$root/build/playtest" play --all --size "$size"
+done
 "$root/build/playtest" monkey --minutes 10

@@ -93,8 +93,9 @@ struct Friend {
 
 void addFriends(Clip& scene)
 {
+    // On a 4:3 stage the column of more apps covers the right edge from 340 on, so the giraffe keeps left of it.
     constexpr std::array friends{
-        Friend{"giraffe", 280, {335, 246}, 290},
+        Friend{"giraffe", 250, {215, 246}, 290},
         Friend{"elephant", 235, {-320, 240}, 230},
         Friend{"rabbit", 112, {205, 282}, 110},
         Friend{"hedgehog", 96, {-218, 292}, 170},

@@ -52,11 +52,8 @@ Clip plainQuestion()
     Clip clip = question();
     clip.add(fill(roundedRect(Size{800, 88}, 44), palette::white).moved(heading));
     clip.add("exitLine", Text{.size = {608, 44}}).scaled(1.25).centredOn(heading);
-    // Seen when no promoted app covers it.
-    clip.add("blankMc",
-            fill(roundedRect(Rect{0, 0, iconSize.width, iconSize.height}, 30), palette::cream)
-                + icon("teddy-bear", 220).centred({iconSize.width / 2, iconSize.height / 2}))
-        .at(corner);
+    // The place and size of the promoted app, which covers it. Without an app the app hides it.
+    clip.add("blankMc", fill(roundedRect(Rect{0, 0, iconSize.width, iconSize.height}, 30), palette::cream)).at(corner);
     clip.add("Frame", iconFrame()).at(middle).untouchable();
     clip.add("newgames", Text{.size = {420, 46}}).centredOn({0, 276});
     return clip;

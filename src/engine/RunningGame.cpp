@@ -86,6 +86,7 @@ void RunningGame::show()
     Global::setCurrentScreen(Screens::GAMESCREEN);
     layOutMovies();
     placeHand();
+    m_scope.everyFrame([this] { keepHandOnStage(); });
     m_scope.on(StageEvent::stopHandTween, [this] { m_handTween.cancel(); });
     setActivityClass();
     addButtons();
@@ -135,6 +136,31 @@ void RunningGame::placeHand()
     hand.setRotation(hand.position().angleTo(to));
     m_handTween = m_scope.tween(
         hand, {.x = to.x, .y = to.y, .duration = handMoveDuration, .ease = Ease::QuadInOut, .repeats = Tween::forever});
+}
+
+// The fingertip lies at the hand's origin and the palm below it and to its right. Wherever the games lead it, near
+// the right or the bottom edge the hand turns over to lie on the inner side, so that the child sees all of it.
+void RunningGame::keepHandOnStage()
+{
+    Clip& hand = m_movies.root(GameMovies::Hand)->require("hand_exp");
+    const Rect stage{0, 0, Global::_width(), Global::_height()};
+    const double across = std::abs(hand.scaleX());
+    const double down = std::abs(hand.scaleY());
+    auto overhang = [&] {
+        Rect box = hand.stageBounds();
+        Rect inside = box.intersected(stage);
+        return box.width * box.height - inside.width * inside.height;
+    };
+    std::pair best{hand.scaleX(), hand.scaleY()};
+    double leastOverhang = overhang();
+    for (auto [x, y] : {std::pair{across, down}, {-across, down}, {across, -down}, {-across, -down}}) {
+        if (leastOverhang <= 0)
+            break;
+        hand.setScale(x, y);
+        if (double candidate = overhang(); candidate < leastOverhang)
+            std::tie(best, leastOverhang) = std::pair{std::pair{x, y}, candidate};
+    }
+    hand.setScale(best.first, best.second);
 }
 
 void RunningGame::setActivityClass()

@@ -38,6 +38,7 @@ private:
     void show();
     void layOutMovies();
     void placeHand();
+    void keepHandOnStage();
     // Makes the activity and starts it.
     void setActivityClass();
     void addButtons();

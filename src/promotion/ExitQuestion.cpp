@@ -41,10 +41,14 @@ void placeIcon(Clip& page, Container& icon)
 void ExitQuestion::fillIn(Scope& scope, Clip& page, Callback onAppOpened)
 {
     setTexts(page);
-    if (!ExitMoreApps::isLoadingDone())
-        return;
-
     auto& apps = ExitMoreApps::getLoadedImages();
+    if (!ExitMoreApps::isLoadingDone() || apps.empty()) {
+        // An empty frame under "New Games" would look like a button that does nothing.
+        for (auto name : {"blankMc", "Frame", "newgames"})
+            page.require<Node>(name).hide();
+        return;
+    }
+
     auto& [entry, icon] = apps[pickApp(apps.size())];
     placeIcon(page, *icon);
     scope.on(*icon, Touch::Tap, [link = entry.clickLink, onAppOpened] {

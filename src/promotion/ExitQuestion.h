@@ -10,7 +10,8 @@ namespace plinkwood {
 // one for the whole run, since it remembers its apps: each is shown once before any repeats.
 class ExitQuestion {
 public:
-    // The page holds `exitLine`, `newgames`, `blankMc` and `Frame`. It gets no app while the feed is not ready.
+    // The page holds `exitLine`, `newgames`, `blankMc` and `Frame`. While the feed is not ready, it shows
+    // the question alone, without the app's place and its heading.
     // `onAppOpened` runs after a tap has opened the app's link.
     void fillIn(Scope&, Clip& page, Callback onAppOpened);
 

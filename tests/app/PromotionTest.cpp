@@ -71,6 +71,9 @@ TEST(Promotion, AsShippedNothingIsRequestedOrOpenedAndBackAsksBeforeQuitting)
     app.back();
     app.wait(100ms);
     ASSERT_EQ(app.popup(), "AppExitPopup");
+    // Without a feed there is no app to promote, and no empty place for one.
+    for (auto name : {"blankMc", "Frame"})
+        EXPECT_FALSE(app.clip(name).isVisible()) << name;
     app.back();
     EXPECT_EQ(app.popup(), "");
     EXPECT_THROW(app.button("yes"), std::runtime_error);

@@ -249,8 +249,10 @@ TEST(OddOneOut, TheOddOneCountsOnceHoweverEarlyAndOftenItIsTapped)
         for (int turn = 0; turn < player.n(); ++turn) {
             Clip& set = shownOne(player, "set");
             EXPECT_TRUE(seen.insert(&set).second);
-            player.tap(set.require("right"));
-            player.tap(set.require("right"));
+            // As early as the set shows, while it may still be growing in.
+            Point right = player.findTouchPoint(set.require("right")).value();
+            player.tap(right);
+            player.tap(right);
             player.waitUntil("the end of the set", [&] { return !set.isVisible() || player.isEnding(); });
         }
         EXPECT_EQ(player.rightSoundsHeard(), player.n());

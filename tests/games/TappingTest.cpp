@@ -2,10 +2,35 @@
 #include "games/OpenedGame.h"
 #include "playtest/FragileAssets.h"
 #include "playtest/players/Players.h"
+#include "runtime/Drawing.h"
 
 namespace plinkwood {
 
 namespace {
+
+// Of the drawings that the node and its children show, the one whose middle lies farthest from the point: its middle.
+std::optional<Point> farthestDrawnPoint(const Node& node, Point from)
+{
+    std::optional<Point> farthest;
+    auto consider = [&](Point point) {
+        if (!farthest || from.distanceTo(point) > from.distanceTo(*farthest))
+            farthest = point;
+    };
+    if (!node.isVisible())
+        return std::nullopt;
+    if (const Drawing* drawing = node.drawing(); drawing && !drawing->paintedBounds().isEmpty()) {
+        Point middle = node.toStage(drawing->paintedBounds().centre());
+        if (node.shapeContains(middle))
+            consider(middle);
+    }
+    if (const auto* container = node.as<Container>()) {
+        for (const auto& child : container->childList()) {
+            if (auto point = farthestDrawnPoint(*child, from))
+                consider(*point);
+        }
+    }
+    return farthest;
+}
 
 Clip& enteredObject(Player& player)
 {
@@ -195,6 +220,30 @@ TEST(TapToProgress, MashingOneThingCountsItOnce)
         EXPECT_TRUE(player.child("obj1").isOnLastFrame());
         EXPECT_FALSE(player.isEnding());
         EXPECT_EQ(player.timesHeard(player.entry().final_sound), 1);
+    }
+}
+
+TEST(Onlookers, ATapOnAFriendBesideTheThingToTapDoesNothing)
+{
+    constexpr double farFromTheHand = 200;
+    for (const char* name : {"eggs_51_1", "gifts_52_1", "bakery_taps_38_1", "harvest_18_2"}) {
+        SCOPED_TRACE(name);
+        OpenedGame game({.game = name});
+        Player& player = game.player;
+        player.waitUntil("the hand", [&] { return player.isHandShown(); });
+        Point pointed = player.hand().stagePosition();
+        Container* thing = player.stage().targetAt(pointed);
+        while (thing && !thing->hasTouchListeners())
+            thing = thing->parent();
+        ASSERT_TRUE(thing);
+
+        // Whoever stands beside the thing is drawn with it, farthest from where the hand points.
+        auto onFriend = farthestDrawnPoint(*thing, pointed);
+        ASSERT_TRUE(onFriend && onFriend->distanceTo(pointed) > farFromTheHand);
+        player.tap(*onFriend);
+        player.wait(1s);
+        EXPECT_EQ(player.rightSoundsHeard(), 0);
+        EXPECT_TRUE(player.isHandShown());
     }
 }
 

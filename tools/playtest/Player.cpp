@@ -2,6 +2,7 @@
 
 #include "engine/GameManager.h"
 #include "engine/RunningGame.h"
+#include "playtest/Placement.h"
 
 #include <cmath>
 #include <utility>
@@ -15,6 +16,8 @@ constexpr int probesAcross = 15;
 constexpr double leastReachableShare = 0.3;
 constexpr Millis pressLength = 60ms;
 constexpr Millis pauseAfterTouch = 150ms;
+// The app lays the hand out once a frame, and it may move in between. Two frames at the games' rate.
+constexpr Millis longestGlimpse = 90ms;
 
 // The middles of the cells of a grid over the box, nearest to `origin` first.
 std::vector<Point> probesOver(const Rect& box, Point origin)
@@ -94,6 +97,8 @@ std::optional<Point> Player::findTouchPoint(Container& container) const
 
 Point Player::touchPoint(Container& container) const
 {
+    if (auto fault = misplacement(stage(), container))
+        throw PlayFailure(*fault);
     if (auto point = findTouchPoint(container))
         return *point;
     Container* other = stage().targetAt(centreOf(container));
@@ -106,6 +111,7 @@ void Player::wait(Millis span)
     for (; span > 0ms; span -= step) {
         m_session.wait(std::min(span, step));
         checkLog();
+        checkHand();
         if (afterStep)
             afterStep();
     }
@@ -261,6 +267,19 @@ void Player::checkTouch(Point point) const
     expect(!hasReported(), "the game ended before the player was done");
     if (!areaOf(stage()).contains(point))
         throw PlayFailure(fmt::format("the point ({:.0f}, {:.0f}) is off the stage", point.x, point.y));
+}
+
+void Player::checkHand()
+{
+    const auto* hands = stage().find<Container>(StageChild::hand);
+    auto fault = hands && isShown(*hands) ? handMisplacement(stage(), *hands) : std::nullopt;
+    if (!fault) {
+        m_handAstraySince.reset();
+        return;
+    }
+    m_handAstraySince = m_handAstraySince.value_or(m_session.now());
+    if (m_session.now() - *m_handAstraySince > longestGlimpse)
+        throw PlayFailure(*fault);
 }
 
 void Player::checkLog()

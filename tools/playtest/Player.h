@@ -52,7 +52,8 @@ public:
     static Point centreOf(const Node& node) { return node.stageBounds().centre(); }
 
     // The stage point nearest to the container's middle at which a touch reaches it. Fails when too little of it can
-    // be reached for a child to hit it: it is covered, hidden, untouchable or off the stage.
+    // be reached for a child to hit it: it is covered, hidden, untouchable or off the stage; and when any of what it
+    // shows lies off the stage, under Back or Next, or where a banner may come.
     Point touchPoint(Container&) const;
     std::optional<Point> findTouchPoint(Container&) const;
     // Whether a touch at the point goes to the container or to something inside it.
@@ -107,6 +108,8 @@ private:
     int countEvents(Journal::Kind, std::string_view partOfName) const;
     Journal::Kind kindOf(const Journal::Entry&) const;
     void checkTouch(Point) const;
+    // The hand that shows a move must lie wholly on the stage, but for a glimpse.
+    void checkHand();
     void checkLog();
 
     Session& m_session;
@@ -118,6 +121,7 @@ private:
     Point m_finger;
     std::size_t m_firstEvent;
     std::size_t m_checkedEvents = 0;
+    std::optional<Millis> m_handAstraySince;
 };
 
 }

@@ -3,7 +3,11 @@
 #include "core/activities_MainDoc.h"
 #include "engine/contract/Activity.h"
 #include "playtest/Monkey.h"
+#include "playtest/Placement.h"
 #include "playtest/players/Players.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace plinkwood {
 
@@ -59,12 +63,27 @@ void inGame(Session& session, const CatalogueGame& game, const std::function<voi
             after.nodes - before.nodes, after.subscriptions - before.subscriptions));
 }
 
-bool isListenedTo(const Player& player, Point point)
+// What takes a touch at the point.
+Container* listenerAt(const Player& player, Point point)
 {
     Container* container = player.stage().targetAt(point);
     while (container && !container->hasTouchListeners())
         container = container->parent();
-    return container != nullptr;
+    return container;
+}
+
+// Within a fingertip of the point, something of the game is drawn.
+bool isSeenNear(const Player& player, Point point)
+{
+    constexpr double fingertip = 20;
+    constexpr int around = 8;
+    for (int step = 0; step <= around; ++step) {
+        double angle = 2 * std::numbers::pi * step / around;
+        Point reach = step == 0 ? Point{} : Point{std::cos(angle), std::sin(angle)} * fingertip;
+        if (showsSomethingAt(player.stage(), point + reach))
+            return true;
+    }
+    return false;
 }
 
 void awaitVictory(Player& player, const Callback& lookAtFinale)
@@ -149,7 +168,8 @@ void followTheHand(Session& session, const CatalogueGame& game)
             to = std::max(to, hand.stagePosition(),
                 [&](Point one, Point other) { return from.distanceTo(one) < from.distanceTo(other); });
         }
-        player.waitUntil("a hand on something to touch", [&] { return isListenedTo(player, from); });
+        player.waitUntil("a hand on something to touch", [&] { return listenerAt(player, from) != nullptr; });
+        player.expect(isSeenNear(player, from), "the hand points at nothing of the game that is seen");
         int mistakes = player.timesHeard(sharedWrongSounds);
         player.press(from);
         if (to != from)

@@ -51,18 +51,19 @@ Onlooker Onlooker::at(Point place) const
     return {waiting, cheering, size, place};
 }
 
+// A touch on somebody who watches passes to what lies below, so that the thing beside them is not tapped through them.
 Child& Onlooker::addTo(Clip& timeline, int cheersFrom) const
 {
-    timeline.add(groundShadow(size.width)).at(feet);
-    timeline.add(cheering).from(cheersFrom).at(feet);
-    return timeline.add(waiting).during(1, cheersFrom - 1).at(feet);
+    timeline.add(groundShadow(size.width)).at(feet).untouchable();
+    timeline.add(cheering).from(cheersFrom).at(feet).untouchable();
+    return timeline.add(waiting).during(1, cheersFrom - 1).at(feet).untouchable();
 }
 
 Clip Onlooker::shown(const Clip& figure) const
 {
     Clip clip;
-    clip.add(groundShadow(size.width)).at(feet);
-    clip.add(figure).at(feet);
+    clip.add(groundShadow(size.width)).at(feet).untouchable();
+    clip.add(figure).at(feet).untouchable();
     return clip;
 }
 

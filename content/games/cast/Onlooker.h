@@ -4,7 +4,8 @@
 
 namespace content {
 
-// Somebody who watches the child play, and cheers when the work is done. A new one stands on the origin.
+// Somebody who watches the child play, and cheers when the work is done. A new one stands on the origin. It takes no
+// touches, wherever it is added.
 struct Onlooker {
     Clip waiting;
     Clip cheering;

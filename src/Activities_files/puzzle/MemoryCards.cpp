@@ -2,6 +2,9 @@
 
 #include "runtime/SceneError.h"
 
+#include <algorithm>
+#include <span>
+
 namespace plinkwood {
 
 namespace {
@@ -18,6 +21,11 @@ constexpr double cardHeight = 0.32;
 // From the stage's edge to the middle of a row, in heights of a card.
 constexpr double rowInsetWhenWide = 0.75;
 constexpr double rowInset = 0.85;
+// In the stage's corners lie Back (top left) and Next (bottom right), and a banner may come at the top in the middle.
+// Fractions of the stage's height, but for the banner, which is in stage units.
+constexpr double buttonCorner = 0.19;
+constexpr Size bannerPlace{480, 75};
+constexpr double rowGap = 0.03;
 
 int pairOf(const Clip& card)
 {
@@ -44,28 +52,69 @@ void MemoryCards::start()
         throw SceneError("Movie \"" + root().movieName() + "\" holds neither six nor eight cards");
 
     random().shuffle(m_cards);
-    int position = 0;
     for (Clip* card : m_cards) {
         card->gotoAndStop(openLabel);
         showFace(*card);
-        layOut(*card, position++);
         input().on(*card, Touch::Tap, [this, card] { onTap(*card); });
     }
+    layOut();
     input().after(previewTime, [this] { StartGame(); });
 }
 
-void MemoryCards::layOut(Clip& card, int position) const
+void MemoryCards::layOut() const
 {
     bool isWide = width() / height() > wideStageRatio;
-    if (isWide)
-        scalingwidth(card, cardWidthWhenWide);
-    else
-        scalingheight(card, cardHeight);
-
     int perRow = static_cast<int>(m_cards.size()) / 2;
-    double fromEdge = card.height() * (isWide ? rowInsetWhenWide : rowInset);
-    card.setX(width() * (position % perRow + 1) / (perRow + 1));
-    card.setY(position < perRow ? fromEdge : height() - fromEdge);
+    for (int position = 0; position < std::ssize(m_cards); ++position) {
+        Clip& card = *m_cards[position];
+        if (isWide)
+            scalingwidth(card, cardWidthWhenWide);
+        else
+            scalingheight(card, cardHeight);
+        double fromEdge = card.height() * (isWide ? rowInsetWhenWide : rowInset);
+        card.setX(width() * (position % perRow + 1) / (perRow + 1));
+        card.setY(position < perRow ? fromEdge : height() - fromEdge);
+    }
+    keepClearOfButtons();
+}
+
+// Where the rows would meet Back, Next or the banner, they move towards the middle, and the cards shrink as far as
+// they must to fit between. A touch on a card must never leave the game.
+void MemoryCards::keepClearOfButtons() const
+{
+    const double corner = buttonCorner * height();
+    const std::array<Rect, 2> aboveTop{
+        Rect{0, 0, corner, corner}, {(width() - bannerPlace.width) / 2, 0, bannerPlace.width, bannerPlace.height}};
+    const Rect belowBottom{width() - corner, height() - corner, corner, corner};
+    const auto perRow = static_cast<std::ptrdiff_t>(m_cards.size() / 2);
+    const std::span<Clip* const> topRow(m_cards.data(), perRow);
+    const std::span<Clip* const> bottomRow(m_cards.data() + perRow, perRow);
+    auto reaches = [](std::span<Clip* const> row, const Rect& place) {
+        return std::ranges::any_of(row, [&](const Clip* card) {
+            Rect box = card->bounds();
+            return box.x < place.right() && place.x < box.right();
+        });
+    };
+
+    double top = 0;
+    for (const Rect& place : aboveTop)
+        top = reaches(topRow, place) ? std::max(top, place.bottom()) : top;
+    double bottom = reaches(bottomRow, belowBottom) ? belowBottom.y : height();
+    const Rect firstBox = topRow.front()->bounds();
+    const Rect lastBox = bottomRow.front()->bounds();
+    if (firstBox.y >= top && lastBox.bottom() <= bottom)
+        return;
+
+    const double room = (bottom - top - rowGap * height()) / 2;
+    const double shrink = std::min(1.0, room / firstBox.height);
+    for (Clip* card : m_cards) {
+        const bool isAbove = card->y() < height() / 2;
+        const Point middle = card->position();
+        card->setScale(card->scaleX() * shrink, card->scaleY() * shrink);
+        const Rect box = card->bounds();
+        const double wanted = isAbove ? std::max(box.y, top) : std::min(box.bottom(), bottom) - box.height;
+        card->setPosition({middle.x, middle.y + wanted - box.y});
+    }
 }
 
 void MemoryCards::StartGame()

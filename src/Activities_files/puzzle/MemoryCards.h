@@ -14,7 +14,8 @@ public:
 
 private:
     void start() override;
-    void layOut(Clip& card, int position) const;
+    void layOut() const;
+    void keepClearOfButtons() const;
     // The look at the cards is over, and they turn down.
     void StartGame();
     void enterFrame();

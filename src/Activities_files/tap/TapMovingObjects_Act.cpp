@@ -20,8 +20,17 @@ void TapMovingObjects_Act::start()
 
     m_gatherer.emplace(scene());
     parkChild(scene(), "final");
-    if (!m_movers.empty())
+    if (m_movers.empty())
+        hand().hide();
+    else
         input().everyFrame([this] { onFrame(); });
+}
+
+namespace {
+
+// Of the stage's height: how far inside the stage the hand's fingertip must be for the hand to be seen whole.
+constexpr double handMargin = 0.03;
+
 }
 
 void TapMovingObjects_Act::onTap(Mover& mover)
@@ -52,7 +61,10 @@ void TapMovingObjects_Act::onDecoyTap(Clip& decoy)
 
 void TapMovingObjects_Act::onFrame()
 {
-    hand().pointAt(m_movers.front().tapClip->stagePosition());
+    // It follows the first mover only while all of it can be seen with it.
+    Point target = m_movers.front().tapClip->stagePosition();
+    hand().pointAt(target);
+    hand().root().setVisible(Rect{0, 0, width(), height()}.inflated(-handMargin * height()).contains(target));
     if (m_caught == num() && m_lastCaught->tapClip->isOnLastFrame())
         end();
 

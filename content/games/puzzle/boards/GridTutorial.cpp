@@ -77,7 +77,8 @@ Clip tutorial()
     Clip panel;
     panel.add("bg", outlined(roundedRect(box.grown(-3), 22), rgb(0xd9efff), palette::white, 6));
     panel.add(film()).scaled(0.38).at(-4, -12);
-    panel.add("closebtn", roundButton(Glyph::Play, palette::leaf, buttonSide)).at(box.at(1, 1) - Point{34, 33});
+    // Up in its corner, clear of the app's Next at any width of the stage and of the film's pictures.
+    panel.add("closebtn", roundButton(Glyph::Play, palette::leaf, buttonSide)).at(box.at(1, 0) + Point{-34, 33});
 
     Clip root;
     // Wide enough to cover any stage from wherever the app puts it.

@@ -120,7 +120,7 @@ void addNightSky(Setting setting, Random& random)
     setting.addDecoration(picture("moon", 100)).at(150, -270);
     setting.addToy("cloud", driftingCloud("cloud1", 220, 130), {-300, -170});
     setting.addToy("airballoon", airBalloon(), {310, -150});
-    setting.addToy("dancingstar", dancingStar(), {0, -130});
+    setting.addToy("dancingstar", dancingStar(), {0, -120});
 }
 
 void addBusRide(Setting setting, Random& random)

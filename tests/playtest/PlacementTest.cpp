@@ -1,0 +1,81 @@
+#include "playtest/Placement.h"
+#include "playtest/Session.h"
+#include "runtime/Container.h"
+#include "runtime/Drawing.h"
+
+#include <gmock/gmock.h>
+
+namespace plinkwood {
+namespace {
+
+using namespace testing;
+
+// A square of 100 units that shows, with a hidden and a transparent square and an untouchable one far to its right.
+struct Fixture {
+    Fixture()
+        : thing(session.stage().addNew<Container>())
+    {
+        thing.graphics().fill(Path::rectangle({0, 0, 100, 100}), {});
+        for (auto* extra : {&hidden, &clear, &aside}) {
+            *extra = &thing.addNew<Container>();
+            (*extra)->setX(300);
+        }
+        hidden->graphics().fill(Path::rectangle({0, 0, 100, 100}), {});
+        hidden->hide();
+        clear->graphics().fill(Path::rectangle({0, 0, 100, 100}), {.alpha = 0});
+        aside->graphics().fill(Path::rectangle({0, 0, 100, 100}), {});
+        aside->setTouchable(false);
+        aside->setX(500);
+    }
+
+    Session session;
+    Container& thing;
+    Container* hidden = nullptr;
+    Container* clear = nullptr;
+    Container* aside = nullptr;
+};
+
+TEST(Placement, OnlyWhatShowsCountsAndOfThatOnlyWhatTakesTouchesForATouch)
+{
+    Fixture fixture;
+    fixture.thing.setPosition({200, 300});
+    EXPECT_EQ(shownBounds(fixture.thing, Parts::Touchable), (Rect{200, 300, 100, 100}));
+    EXPECT_EQ(shownBounds(fixture.thing, Parts::All), (Rect{200, 300, 600, 100}));
+}
+
+TEST(Placement, AThingToTouchLiesWhollyOnTheStageAndClearOfTheBanner)
+{
+    const std::pair<Point, const char*> cases[]{
+        {{200, 300}, ""},
+        {{1200, 300}, "is not wholly on the 1280 x 720 stage (x 1200 to 1300, y 300 to 400)"},
+        {{200, -20}, "is not wholly on the"},
+        {{200, 650}, "is not wholly on the"},
+        {{600, 40}, "lies under the banner's place (x 400 to 880, y 0 to 75)"},
+        // An untouchable friend beside it may stand anywhere.
+        {{700, 300}, ""},
+    };
+    for (const auto& [place, complaint] : cases) {
+        Fixture fixture;
+        fixture.thing.setPosition(place);
+        auto fault = misplacement(fixture.session.stage(), fixture.thing);
+        if (*complaint)
+            EXPECT_THAT(fault, Optional(HasSubstr(complaint))) << place.x << ", " << place.y;
+        else
+            EXPECT_EQ(fault, std::nullopt) << place.x << ", " << place.y;
+    }
+}
+
+TEST(Placement, SomethingIsSeenOnlyWhereAShownLayerIsPainted)
+{
+    Fixture fixture;
+    const Container& thing = fixture.thing;
+    EXPECT_TRUE(showsSomethingAt(thing, {50, 50}));
+    EXPECT_TRUE(showsSomethingAt(thing, {550, 50}));
+    EXPECT_FALSE(showsSomethingAt(thing, {350, 50}));
+    EXPECT_FALSE(showsSomethingAt(thing, {150, 50}));
+    fixture.thing.setAlpha(0);
+    EXPECT_FALSE(showsSomethingAt(thing, {50, 50}));
+}
+
+}
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/Stage.h"
+
+#include <optional>
+#include <string>
+
+namespace plinkwood {
+
+// The box of what the node shows on the stage: what it paints, cut by its masks, without what it hides and what is
+// transparent.
+// Of what it shows, or of what takes touches.
+enum class Parts { All, Touchable };
+Rect shownBounds(const Node&, Parts);
+
+// What is wrong with the place of something that a child must touch: the whole box of what it shows and that takes
+// touches must lie on the stage, and clear of Back, Next and the place that a banner may take. Somebody who stands
+// beside it and takes no touches does not count. None when it is well placed.
+std::optional<std::string> misplacement(const Stage&, const Node&);
+
+// Whether a drawing that the node or one of its children shows, and that is not wholly transparent, covers the point.
+// The backdrop and the hand do not count.
+bool showsSomethingAt(const Node&, Point stagePoint);
+
+// The same for the hand that shows a move: it must lie wholly on the stage.
+std::optional<std::string> handMisplacement(const Stage&, const Node& hand);
+
+}
