@@ -34,6 +34,11 @@ desktop-file-validate "$entry"
 appstreamcli validate-tree --no-net "$prefix"
 [[ -f $prefix/share/metainfo/$id.metainfo.xml ]] || fail "The metainfo is not named after the app"
 
+# Releases are listed newest first.
+release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml" | head -n 1)
+[[ $("$prefix/bin/plinkwood" --version) == "Plinkwood $release" ]] ||
+    fail "The newest release in the metainfo, $release, is not the app's version"
+
 key() { sed -n "s/^$1=//p" "$entry"; }
 [[ $(key Icon) == "$id" ]] || fail "The entry names the icon $(key Icon)"
 # The width and the height are the first two numbers of a PNG file's header, after 16 bytes.
