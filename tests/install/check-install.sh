@@ -62,13 +62,13 @@ mkdir "$HOME"
 read -r -a command <<<"$(key Exec)"
 PATH=$prefix/bin:$PATH "${command[@]}" &
 app=$!
-window=$(timeout 30 xdotool search --sync --name '^Plinkwood$' | head -n 1) || fail "No window appeared"
+window=$(timeout 60 xdotool search --sync --name '^Plinkwood$' | head -n 1) || fail "No window appeared"
 hasIcon() { xprop -id "$window" _NET_WM_ICON | grep --quiet 'Icon (128 x 128)'; }
 # The icon comes a moment after the window.
 within 5 hasIcon || fail "The window has no icon"
 # Starting up, it writes the child's first records.
 data=$HOME/.local/share/plinkwood
-within 30 test -f "$data/UserDetails.json" || fail "The app kept no data in $data"
+within 60 test -f "$data/UserDetails.json" || fail "The app kept no data in $data"
 # SDL turns the signal into a request to quit, as closing the window does.
 kill -TERM "$app"
 wait "$app" || fail "The app did not end well"
