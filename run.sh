@@ -3,6 +3,11 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
+if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-} ]]; then
+    echo "Plinkwood needs a display to show its window, and neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
+    exit 1
+fi
+
 install_packages
-build default build plinkwood assets
+build default build plinkwood assets icons
 exec "$root/build/plinkwood" "$@"

@@ -3,6 +3,7 @@
 #include "pipeline/Folders.h"
 #include "pipeline/HandWritten.h"
 #include "preview/Preview.h"
+#include "screens/LauncherIcon.h"
 #include "screens/Screens.h"
 #include "screens/promotion/SampleIcons.h"
 #include "shared/SharedMovies.h"
@@ -62,10 +63,16 @@ int main(int argc, char** argv)
     CLI::App app("Makes Plinkwood's movies, sounds and fonts.");
     std::string sheetFolder;
     std::string iconFolder;
+    std::string launcherIconFolder;
+    std::string launcherIconName = "plinkwood";
     auto* task = app.add_option_group("What to make")->require_option(1);
     task->add_option("--out", folders.output, "The folder of the asset tree, or the PNG file of a preview");
     task->add_option("--vocabulary-sheets", sheetFolder, "A folder for contact sheets of all pictures and backdrops");
     task->add_option("--sample-icons", iconFolder, "A folder for the icons of the sample promotion host");
+    auto* launcherIcons = task->add_option(
+        "--launcher-icons", launcherIconFolder, "A folder for the app's own icon at every size, as an icon theme");
+    app.add_option("--icon-name", launcherIconName, "The file name of the app's icon, without \".png\"")
+        ->needs(launcherIcons);
     app.add_option("--cache", folders.cache, "Where finished work is kept")->envname("PLINKWOOD_CACHE");
     content::PreviewRequest preview;
     auto* movies = app.add_option("--preview", preview.movies, "Draw these movies on a contact sheet instead");
@@ -80,6 +87,10 @@ int main(int argc, char** argv)
         }
         if (!iconFolder.empty()) {
             content::writeSampleIcons(iconFolder);
+            return EXIT_SUCCESS;
+        }
+        if (!launcherIconFolder.empty()) {
+            content::writeLauncherIcons(launcherIconFolder, launcherIconName);
             return EXIT_SUCCESS;
         }
         if (preview.movies.empty())

@@ -37,8 +37,9 @@ install_packages() {
         fi
     fi
     echo "Installing" $missing >&2
-    $sudo apt-get update -qq >&2
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends $missing </dev/null >&2
+    # What apt and dpkg report of their progress goes; their warnings and errors still show.
+    $sudo apt-get update -qq >/dev/null
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends $missing </dev/null >/dev/null
 }
 
 # As many compilers as there are cores, unless memory would run out first.

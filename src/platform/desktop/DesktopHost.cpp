@@ -5,6 +5,7 @@
 #include "platform/desktop/DesktopDevices.h"
 
 #include <SDL.h>
+#include <filesystem>
 #include <random>
 
 namespace plinkwood {
@@ -30,6 +31,13 @@ Window::Cursor cursorAt(Point point, Stage& stage)
     return Window::Cursor::Arrow;
 }
 
+// The icons lie beside the asset tree, laid out as a theme: in build/icons, or in share/icons once installed.
+std::string iconFileBeside(const Folder& application)
+{
+    const std::filesystem::path share = std::filesystem::path(application.path()).parent_path();
+    return share / "icons/hicolor/128x128/apps" / PLINKWOOD_ID ".png";
+}
+
 }
 
 DesktopHost::DesktopHost(const Files& files, const Settings& settings, const WindowOptions& options)
@@ -46,6 +54,7 @@ DesktopHost::DesktopHost(const Files& files, const Settings& settings, const Win
           .haptics = std::make_unique<DesktopHaptics>(m_runtime.journal()),
       }
 {
+    m_window.showIcon(iconFileBeside(files.application));
 }
 
 void DesktopHost::run()

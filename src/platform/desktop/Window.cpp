@@ -1,10 +1,12 @@
 #include "platform/desktop/Window.h"
 
 #include "platform/StartError.h"
+#include "runtime/Log.h"
 #include "runtime/Stage.h"
 #include "runtime/render/Renderer.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <cctype>
 #include <fmt/core.h>
 #include <unistd.h>
@@ -119,6 +121,17 @@ void Window::setCursor(Cursor cursor)
     SDL_Cursor* wanted = cursor == Cursor::Hand ? m_handCursor : SDL_GetDefaultCursor();
     if (wanted && wanted != SDL_GetCursor())
         SDL_SetCursor(wanted);
+}
+
+void Window::showIcon(const std::string& pngFile)
+{
+    SDL_Surface* icon = IMG_Load(pngFile.c_str());
+    if (!icon) {
+        Log::debug("The window has no icon: {}", IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Window::show(const Stage& stage)

@@ -35,6 +35,8 @@ public:
     Point toStage(Point, const Stage&) const;
 
     void setCursor(Cursor);
+    // Of the title bar and the task bar, from a PNG file. Without one the desktop shows what it will.
+    void showIcon(const std::string& pngFile);
 
     // Sends the screen what has changed since the last call.
     void show(const Stage&);
