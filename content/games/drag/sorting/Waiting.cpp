@@ -13,6 +13,8 @@ namespace {
 // Of the room along the bottom, which ends at the Next button.
 constexpr double rightEnd = 336;
 constexpr double leftEnd = -464;
+// Of the toy engine that pulls the wagons.
+constexpr double engineLength = 192;
 constexpr double rimWidth = 5;
 constexpr double largestSide = 144;
 constexpr int mostInMiddle = 5;
@@ -48,7 +50,7 @@ Waiting onGround(int count)
 Waiting onWagons(int count)
 {
     constexpr double deck = 314;
-    auto waiting = bottomRow(Waiting::On::Wagon, count, 2 * rightEnd);
+    auto waiting = bottomRow(Waiting::On::Wagon, count, rightEnd - leftEnd - engineLength);
     waiting.side = std::min(waiting.side, 132.0);
     for (auto& place : waiting.places)
         place.y = deck - waiting.side / 2;
