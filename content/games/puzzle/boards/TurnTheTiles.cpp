@@ -32,8 +32,9 @@ constexpr Subject subjects[]{{Garden, "cat"}, {Forest, "bear"}, {Farm, "pig"}, {
     {Beach, "hippo"}, {Meadow, "sheep"}};
 
 constexpr Cut cuts[]{{2, 2, 276, {0, 20}}, {3, 2, 220, {54, -24}}, {3, 3, 184, {0, 20}}};
-// It shows through a tile until that stands upright, so the picture lights up tile by tile.
-constexpr Color unlit = rgb(0xd3cdf2);
+// It shows through a tile until that stands upright, so the picture lights up tile by tile. Dusk rather than mist, so
+// that a dim tile still shows its colours.
+constexpr Color unlit = rgb(0x65569a);
 constexpr double snapshotWidth = 146;
 constexpr double snapshotX = -386;
 constexpr double cornerRadius = 14;
