@@ -60,7 +60,8 @@ Waiting onWagons(int count)
 Waiting inBubbles(int count)
 {
     constexpr double top = -276;
-    constexpr double footLine = 250;
+    // The containers end above the Next button.
+    constexpr double footLine = 222;
     // Many only fit in a deep zigzag. It begins low, under the Back button.
     const bool areMany = count > 6;
     const double side = areMany ? 140 : 156;
@@ -68,7 +69,7 @@ Waiting inBubbles(int count)
     auto places = row(count, {0, top + side / 2}, std::min(200.0, (926 - side) / (count - 1)));
     for (int index = 0; index < count; index += 2)
         places[index].y += drop;
-    return {Waiting::On::Bubble, places, side, footLine, footLine - (top + drop + side) - 8};
+    return {Waiting::On::Bubble, places, side, footLine, footLine - (top + drop + side) - 16};
 }
 
 Art Waiting::look(const Item& item) const
