@@ -58,9 +58,10 @@ struct Wrap {
     Color box;
 };
 
-constexpr std::array<Wrap, 5> wraps{{{palette::coral, palette::sun, palette::sky},
-    {palette::sky, palette::coral, palette::orange}, {palette::violet, palette::sun, palette::pink},
-    {palette::leaf, palette::red, palette::violet}, {palette::orange, palette::violet, palette::coral}}};
+// The box is of the paper's colour, so that the present that opens is plainly the one that was wrapped.
+constexpr std::array<Wrap, 5> wraps{{{palette::coral, palette::sun, palette::coral},
+    {palette::sky, palette::coral, palette::sky}, {palette::violet, palette::sun, palette::violet},
+    {palette::leaf, palette::red, palette::leaf}, {palette::orange, palette::violet, palette::orange}}};
 
 // The outlines of a box and of its lid, standing on the origin.
 struct BoxShape {
