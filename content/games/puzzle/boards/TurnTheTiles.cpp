@@ -99,12 +99,31 @@ Art listTile(const std::vector<CutPiece>& pieces)
     return tile;
 }
 
+// In three rows a pet's eyes would lie on a cut. It stands a little smaller, with its eyes in the upper half of the
+// middle row, and its ears still in the top row.
+Postcard withEyesInMiddleRow(const Subject& subject, Size size, Random& random)
+{
+    constexpr double footRoom = 22;
+    // Of the picture's height, from its middle.
+    constexpr double eyeLine = -0.09;
+    auto card = subject.postcard(size, {}, random);
+    const auto figure = pet(subject.name).art();
+    const double feet = size.height / 2 - footRoom;
+    const double scale = (feet - eyeLine * size.height) / (figure.bounds().bottom() - Pet::rightEye.y);
+    card.hero = figure.scaled(scale).standingOn({0, feet});
+    card.setting += shadowUnder(card.hero);
+    return card;
+}
+
 Game makeGame(Level& level)
 {
     const auto cut = cuts[level.ramp(0, std::size(cuts) - 1)];
     const auto subject = level.cycle(subjects);
-    const auto figure = cut.columns == cut.rows ? pet(subject.name).art() : subject.figure(level.index / 2);
-    const auto card = subject.postcard(Size{cut.columns, cut.rows} * cut.side, figure, level.random);
+    const bool isPet = cut.columns == cut.rows;
+    const Size size = Size{cut.columns, cut.rows} * cut.side;
+    const auto card = isPet && cut.rows == 3
+        ? withEyesInMiddleRow(subject, size, level.random)
+        : subject.postcard(size, isPet ? pet(subject.name).art() : subject.figure(level.index / 2), level.random);
     const auto pieces = cutGrid(card.whole(), card.box(), cut.columns, cut.rows);
     const auto color = frameColor(level.index);
 
