@@ -1,6 +1,11 @@
 #include "games/Checks.h"
 
+#include "kit/Raster.h"
+#include "kit/Snapshot.h"
+
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace content {
 
@@ -157,6 +162,94 @@ private:
     std::vector<std::string> m_findings;
 };
 
+constexpr int unitsPerPixel = 4;
+
+// The widest stage in scene units, a pixel for every few.
+struct Grid {
+    Rect view = inScene(Rect::around({}, {widestStage, stageHeight}));
+    int columns = widestStage / unitsPerPixel;
+    int rows = stageHeight / unitsPerPixel;
+
+    Bitmap drawn(const Art& art) const { return rasterise(art, view, columns, rows, Edges::Hard); }
+    double x(int column) const { return view.left() + column * view.width / columns; }
+};
+
+// As the app lays out memory cards on a stage `width` wide: by the stage's width beyond 1.8 to 1, else by its height,
+// in two rows and evenly spaced.
+Art memoryCardsOn(double width, const Clip& card, int count)
+{
+    const Rect measured = card.bounds();
+    Art back;
+    for (auto child = std::next(card.children().begin()); child != card.children().end(); ++child)
+        back += snapshot(child->symbol()).transformed(child->rest().transform());
+    const bool isWide = width / stageHeight > 1.8;
+    const double scale = isWide ? 0.13 * width / measured.width : 0.32 * stageHeight / measured.height;
+    const double fromEdge = measured.height * scale * (isWide ? 0.75 : 0.85);
+    const int perRow = count / 2;
+    Art all;
+    for (int position = 0; position < count; ++position) {
+        const Point onStage{width * (position % perRow + 1) / (perRow + 1) - width / 2,
+            (position < perRow ? fromEdge : stageHeight - fromEdge) - stageHeight / 2};
+        all += back.scaled(scale / sceneScale).moved({onStage.x / sceneScale, onStage.y / sceneScale});
+    }
+    return all;
+}
+
+// What the scene hides behind the memory cards must stay hidden at every width of stage, and also while it moves.
+std::optional<std::string> endShownEarly(const Game& game)
+{
+    const Grid grid;
+    const auto cards
+        = std::ranges::count_if(game.root.children(), [](const Child& child) { return child.name().starts_with("o"); });
+    const Clip& card = *game.root.child("o1").symbol().clip();
+    std::vector<bool> covered(grid.columns * grid.rows, true);
+    for (double width = narrowestStage; width <= widestStage + 1; width += 16) {
+        for (const double shape : {width, width + 1}) {
+            const auto drawn = grid.drawn(memoryCardsOn(std::min(shape, widestStage), card, static_cast<int>(cards)));
+            for (int pixel = 0; pixel < grid.columns * grid.rows; ++pixel)
+                covered[pixel] = covered[pixel] && drawn.pixels[pixel].alpha() == 255;
+        }
+    }
+    const auto& scene = game.root.child("mainAct").symbol();
+    for (const int tick : {1, 13, 25, 37}) {
+        const auto drawn = grid.drawn(snapshot(scene, tick));
+        for (int pixel = 0; pixel < grid.columns * grid.rows; ++pixel) {
+            if (!covered[pixel] && drawn.pixels[pixel].alpha() > 8) {
+                const int column = pixel % grid.columns;
+                const double y = grid.view.top() + (pixel / grid.columns) * grid.view.height / grid.rows;
+                return fmt::format("shows at x {:.0f}, y {:.0f} between the cards", grid.x(column), y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool hasScene(const Game& game)
+{
+    return std::ranges::any_of(game.root.children(), [](const Child& child) { return child.name() == "mainAct"; });
+}
+
+// A game that shows its scene without a backdrop of the app's must cover the widest stage with its own.
+std::optional<std::string> bareStage(const Game& game)
+{
+    const Grid grid;
+    const auto drawn = grid.drawn(snapshot(game.root));
+    std::optional<int> firstBare;
+    std::optional<int> lastBare;
+    for (int column = 0; column < grid.columns; ++column) {
+        for (int row = 0; row < grid.rows; ++row) {
+            if (drawn.at(column, row).alpha() < 255) {
+                firstBare = firstBare.value_or(column);
+                lastBare = column;
+                break;
+            }
+        }
+    }
+    if (!firstBare)
+        return std::nullopt;
+    return fmt::format("leaves the stage bare between x {:.0f} and {:.0f}", grid.x(*firstBare), grid.x(*lastBare + 1));
+}
+
 }
 
 std::vector<std::string> brokenRules(const Game& game, int list)
@@ -164,6 +257,14 @@ std::vector<std::string> brokenRules(const Game& game, int list)
     Inspector inspector(obstacles(game, list));
     inspector.inspect(game.root, {}, "");
     auto rules = inspector.findings();
+    if (!game.backdrop && hasScene(game)) {
+        if (auto bare = bareStage(game))
+            rules.push_back("its scenery " + *bare);
+    }
+    if (game.className == "MemoryCards" && hasScene(game)) {
+        if (auto shown = endShownEarly(game))
+            rules.push_back("mainAct " + *shown);
+    }
     if (game.className.empty())
         rules.push_back("it names no class");
     if (game.tile.isEmpty())

@@ -22,7 +22,7 @@ Art square(double side)
 
 Game plainGame(std::string cast = "cow")
 {
-    return {.className = "DragDrop_Act", .tile = square(10), .cast = {std::move(cast)}};
+    return {.className = "DragDrop_Act", .backdrop = Backdrop::Meadow, .tile = square(10), .cast = {std::move(cast)}};
 }
 
 void expectOnly(const std::vector<std::string>& findings, const std::string& expected)
@@ -88,6 +88,51 @@ TEST(Checks, JudgeTheLayoutOfAScene)
         arrange(scene);
         auto game = plainGame();
         game.setScene(scene);
+        expectOnly(brokenRules(game, 1), finding);
+    }
+}
+
+TEST(Checks, AskAGameWithoutABackdropToCoverTheWidestStage)
+{
+    struct Case {
+        double width;
+        std::optional<Backdrop> backdrop;
+        std::string finding;
+    };
+    const std::vector<Case> cases{
+        {screenBackdropWidth, std::nullopt, ""},
+        {gameBackdropWidth, std::nullopt, "its scenery leaves the stage bare between x 432 and 855"},
+        {gameBackdropWidth, Backdrop::Sea, ""},
+    };
+    for (const auto& [width, backdrop, finding] : cases) {
+        Scene scene;
+        scene.add(fill(rect(Rect{-widestStage / 2, -stageHeight / 2, width, stageHeight}), palette::sky));
+        auto game = plainGame();
+        game.backdrop = backdrop;
+        game.setScene(scene);
+        expectOnly(brokenRules(game, 1), finding);
+    }
+}
+
+TEST(Checks, KeepWhatMemoryCardsHideOutOfSightAtEveryWidth)
+{
+    Clip card;
+    card.add(fill(rect(Rect::around({}, {212, 221})), palette::violet));
+    card.framedBy(Rect::around({}, {212, 230}));
+    const std::vector<std::pair<Point, std::string>> cases{
+        {{0, 210}, ""},
+        {{0, -200}, ""},
+        {{0, 0}, "mainAct shows at x"},
+        {{300, 210}, "mainAct shows at x"},
+    };
+    for (const auto& [place, finding] : cases) {
+        Scene scene;
+        scene.add(fill(circle(place, 20), palette::coral));
+        auto game = plainGame();
+        game.className = "MemoryCards";
+        game.setScene(scene);
+        for (const auto* name : {"o1", "o1Copy", "o2", "o2Copy", "o3", "o3Copy"})
+            game.root.add(name, card);
         expectOnly(brokenRules(game, 1), finding);
     }
 }

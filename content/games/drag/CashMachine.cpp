@@ -5,6 +5,7 @@
 #include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Lettering.h"
+#include "kit/PathOperations.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
 #include "shared/Hands.h"
@@ -30,6 +31,8 @@ constexpr int noteFlightFrames = 12;
 constexpr int paidFrame = stopFrame + 2 + (noteCount - 1) * framesBetweenNotes + noteOutFrames + noteFlightFrames;
 
 constexpr Rect cabinet{-140, -284, 590, 620};
+// The cabinet's foot is narrower than its head, and leaves the corner of the Next button free.
+constexpr Rect footCut{318, 192, 200, 200};
 constexpr Rect screenBox{-100, -250, 510, 196};
 constexpr Rect keypad{-112, -36, 400, 262};
 constexpr Size keySize{112, 108};
@@ -99,14 +102,14 @@ Art cabinetOf(Color color)
     };
     return layered({
         groundShadow(660).moved(cabinet.at(0.5, 1)),
-        raised(roundedRect(cabinet, 44), color),
+        raised(soften(subtract(roundedRect(cabinet, 44), rect(footCut)), 24), color),
         box(screenBox.grown(14), dark, 32),
         box(screenBox, rgb(0xe3f7ff), 20),
         box(keypad, color.darker(0.16), 28),
         slit(cardSlot, 96),
         slit(cashSlot, 220),
-        disc(cardSlot + Point{0, 134}, 54, color.lighter(0.5)),
-        picture("coin", 84).moved(cardSlot + Point{0, 134}),
+        disc(cardSlot + Point{0, 118}, 54, color.lighter(0.5)),
+        picture("coin", 84).moved(cardSlot + Point{0, 118}),
     });
 }
 

@@ -26,19 +26,17 @@ int shelvesFor(const Dressing& dressing)
     return dressing.offered.size() == 4 ? 2 : 3;
 }
 
-// The class measures it, so it fills its box exactly, from the origin.
+// The class measures it, so it fills its box exactly, from the origin. It hangs on the wall, with no legs, so that the
+// Next button below it is plainly no part of it.
 Art wardrobe(Color color, int shelves)
 {
     const Rect carcass{panelBox.x + 8, panelBox.y + 40, panelBox.width - 16, shelvesBox.height + 48};
     const double step = shelvesBox.height / shelves;
     const auto cornice = shape("M-108 60 V34 Q-60 34 -44 18 Q0 -16 44 18 Q60 34 108 34 V60z", color)
         + box({-114, 42, 228, 20}, color.darker(0.14), 10) + fill(heart(24).moved({0, 24}), palette::cream);
-    // The Next button has room between them.
-    const auto legs = mirrored(stroke("M84 -120 q18 30 6 64 q-6 24 8 44", color.darker(0.2), 18));
     return layered(
         {
             fill(rect(panelBox), palette::clear),
-            legs.moved(panelBox.at(0.5, 1)),
             box(carcass, color, 14),
             cornice.moved(panelBox.at(0.5, 0)),
             box(shelvesBox, color.lighter(0.68), 10),

@@ -108,10 +108,10 @@ Group inVessel(const Container& vessel, Point foot, Items items, double largestI
     constexpr int mostInRow = 4;
     const int count = static_cast<int>(items.size());
     const auto body = vessel.front.bounds();
-    // Neighbours overlap by no more than a fifth, so that each is still seen whole.
-    constexpr double overlap = 0.2;
-    const double side = std::min(
-        {largestItem, body.width * 0.54, body.width * 0.92 / (1 + (1 - overlap) * (std::min(count, mostInRow) - 1))});
+    // Neighbours in a row overlap by no more than a sixth, so that each stays plain to see.
+    constexpr double leastStep = 0.84;
+    const int inRow = std::min(count, mostInRow);
+    const double side = std::min({largestItem, body.width * 0.54, body.width * 0.92 / (leastStep * (inRow - 1) + 1)});
     const double step = std::min(side, (body.width * 0.92 - side) / std::max(count - 1, 1));
 
     const Point middle = between(vessel.mouth, vessel.face.at(0.5, 0));

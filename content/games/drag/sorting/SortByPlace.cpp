@@ -6,6 +6,8 @@
 #include "kit/Sketch.h"
 #include "vocabulary/Vocabulary.h"
 
+#include <stdexcept>
+
 // A little train has stopped where two or three lands meet, and each passenger gets off where its own kind lives.
 
 namespace content {
@@ -45,16 +47,16 @@ constexpr std::array drivers{"bear", "panda", "fox", "cat", "koala"};
 constexpr double top = -stageHeight / 2;
 constexpr double embankmentTop = 204;
 constexpr double railLine = 346;
-// Of a backdrop's landmarks, such as the barn, from its middle.
-constexpr double landmarkDistance = 570;
 
-// The backdrop above the embankment, with a landmark at `landmark`. It goes on leftwards as its own mirror image.
-Art viewOf(Backdrop place, double left, double right, double landmark)
+// The backdrop above the embankment, from `left` to `right`, in one piece. It is flipped and its right end kept, so
+// that its landmark, such as the barn, is seen on the narrowest stage.
+Art viewOf(Backdrop place, double left, double right)
 {
     constexpr double scale = (embankmentTop - top) / backdropHeight;
-    auto view = backdrop(place, screenBackdropWidth).scaled(scale);
-    view = view.flipped().moved({1 - view.width(), 0}) + view;
-    return clipped(view.moved({landmark + landmarkDistance * scale, (top + embankmentTop) / 2}),
+    const auto view = backdrop(place, screenBackdropWidth).scaled(scale).flipped();
+    if (view.width() < right - left)
+        throw std::runtime_error("a land is wider than its backdrop");
+    return clipped(view.moved({right - view.width() / 2, (top + embankmentTop) / 2}),
         rect({left, top, right - left, embankmentTop - top}));
 }
 
@@ -66,12 +68,12 @@ Rect reachOf(const Rect& plot)
     return plot.united(plot.moved({middle < 0 ? -beyond : middle > 0 ? beyond : 0, 0}));
 }
 
-// The lands on the right are mirror images, so that their landmarks are on the outer side too.
+// The lands on the right are mirror images, so that they too reach out to the widest stage.
 Art landscapeOf(Backdrop place, const Rect& plot)
 {
     if (plot.centre().x > 0)
         return landscapeOf(place, plot.moved({-2 * plot.centre().x, 0})).flipped();
-    return viewOf(place, reachOf(plot).left(), plot.right(), plot.x + 30);
+    return viewOf(place, reachOf(plot).left(), plot.right());
 }
 
 Art embankment()

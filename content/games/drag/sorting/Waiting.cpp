@@ -13,6 +13,8 @@ namespace {
 // Of the room along the bottom, which ends at the Next button.
 constexpr double rightEnd = 336;
 constexpr double leftEnd = -464;
+// Of the toy engine that pulls the wagons.
+constexpr double engineLength = 192;
 constexpr double rimWidth = 5;
 constexpr double largestSide = 144;
 constexpr int mostInMiddle = 5;
@@ -48,7 +50,7 @@ Waiting onGround(int count)
 Waiting onWagons(int count)
 {
     constexpr double deck = 314;
-    auto waiting = bottomRow(Waiting::On::Wagon, count, 2 * rightEnd);
+    auto waiting = bottomRow(Waiting::On::Wagon, count, rightEnd - leftEnd - engineLength);
     waiting.side = std::min(waiting.side, 132.0);
     for (auto& place : waiting.places)
         place.y = deck - waiting.side / 2;
@@ -58,7 +60,8 @@ Waiting onWagons(int count)
 Waiting inBubbles(int count)
 {
     constexpr double top = -276;
-    constexpr double footLine = 250;
+    // The containers end above the Next button.
+    constexpr double footLine = 222;
     // Many only fit in a deep zigzag. It begins low, under the Back button.
     const bool areMany = count > 6;
     const double side = areMany ? 140 : 156;
@@ -66,7 +69,7 @@ Waiting inBubbles(int count)
     auto places = row(count, {0, top + side / 2}, std::min(200.0, (926 - side) / (count - 1)));
     for (int index = 0; index < count; index += 2)
         places[index].y += drop;
-    return {Waiting::On::Bubble, places, side, footLine, footLine - (top + drop + side) - 8};
+    return {Waiting::On::Bubble, places, side, footLine, footLine - (top + drop + side) - 16};
 }
 
 Art Waiting::look(const Item& item) const

@@ -4,6 +4,8 @@
 #include "games/puzzle/boards/GridTutorial.h"
 #include "games/puzzle/boards/Places.h"
 #include "kit/ArtOperations.h"
+#include "kit/Props.h"
+#include "vocabulary/Vocabulary.h"
 
 #include <fmt/core.h>
 
@@ -102,6 +104,18 @@ void addFans(Scene& scene, int variant)
     }
 }
 
+// Painting things left on the table beside the board. Only a screen wider than 16:9 shows them.
+Art tableTools(const Colors& colors)
+{
+    const auto crayon = [&](Color color, double degrees, Point at) {
+        const auto art = withMainColor(picture("crayon", 150), color).turned(degrees);
+        return shadowUnder(art).moved(at) + art.moved(at);
+    };
+    const auto lying = [](const Art& art, Point at) { return shadowUnder(art).moved(at) + art.moved(at); };
+    return lying(picture("palette", 190).turned(-12), {-745, -120}) + crayon(colors[1], 28, {-728, 170})
+        + lying(picture("paintbrush", 200).turned(-35), {752, -170}) + crayon(colors[3], -22, {728, 60});
+}
+
 void addHeads(Scene& scene, const Things& things, const Colors& colors)
 {
     std::vector<Symbol> rowLooks;
@@ -126,6 +140,7 @@ Game makeGame(Level& level)
         paintedThings.push_back(inEveryColor(name, colors));
 
     Scene scene;
+    scene.add(tableTools(colors)).untouchable();
     scene.add(emptyBoard());
     addFans(scene, level.index);
     addHeads(scene, things, colors);

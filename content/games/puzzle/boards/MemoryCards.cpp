@@ -4,6 +4,7 @@
 #include "games/puzzle/boards/Distinct.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
+#include "kit/Sketch.h"
 
 // Cards that turn over. The app lays them out itself.
 
@@ -18,14 +19,19 @@ struct Format {
     Size measured;
     Rect face;
     double radius;
-    // How many columns of cards stay near the middle on a stage of any width, and so can hide a pet.
+    // How many columns of cards stay near the middle on a stage of any width, and so can hide a pet, and how far apart.
     int hiders;
-    double hiderScale;
+    double hiderSpacing;
+    double feetLine;
+    double petHeight;
+    double balloonWidth;
 };
 
-constexpr Format sixCards{{212, 230}, {-106, -115, 212, 221}, 44, 1, 0.43};
+constexpr Format sixCards{{212, 230}, {-106, -115, 212, 221}, 44, 1, 0, 262, 122, 56};
 // At 4:3 these only just fit side by side, and their round corners keep clear of the Next button.
-constexpr Format eightCards{{180, 230}, {-89, -115, 178, 212}, 68, 2, 0.37};
+constexpr Format eightCards{{180, 230}, {-89, -115, 178, 212}, 68, 2, 246, 244, 100, 50};
+// Where the hiders of the upper and the lower row stand, from the middle: behind their cards at every width of stage.
+constexpr double balloonsMiddle = 205;
 
 constexpr int quarterTurnFrames = 4;
 constexpr int openFrame = 2 * quarterTurnFrames + 1;
@@ -87,32 +93,33 @@ Art perchIn(Backdrop place)
 {
     if (!hasGround(place))
         return soapBubble(250).faded(0.6).moved({0, -225});
-    return place == Backdrop::Pond ? raised(ellipse({0, -16}, {340, 70}), palette::leaf) : groundShadow(300);
+    return place == Backdrop::Pond ? raised(ellipse({0, -16}, {300, 70}), palette::leaf) : groundShadow(260);
 }
 
-// Tied at the origin, and high enough to hide behind a card of the upper row.
-Art balloonBunch(int variant)
+// Fanned out from a bow at the origin.
+Art balloonBunch(int variant, double width)
 {
-    Art strings;
-    Art balloons;
-    for (const Point middle : {Point{0, -592}, Point{-38, -526}, Point{38, -516}}) {
-        strings += line(segment({}, middle), palette::grey, 3);
-        balloons += balloon(palette::rainbow[variant++ % palette::rainbow.size()], 88).moved(middle);
+    Art bunch;
+    for (const double degrees : {-22.0, 22.0, 0.0}) {
+        const auto color = palette::rainbow[variant++ % palette::rainbow.size()];
+        bunch += balloon(color, width).moved({0, -1.34 * width}).turned(degrees);
     }
-    return (strings + balloons).scaled(0.74);
+    const auto loop = fill(ellipse({width * 0.2, width * 0.12}), palette::coral);
+    return bunch + loop.turned(-25).moved({-width * 0.1, 0}) + loop.turned(25).moved({width * 0.1, 0})
+        + sketch::disc({}, width * 0.06, palette::coral.darker(0.15));
 }
 
-// Pets hide behind the lower cards and their balloons behind the upper ones. Only the strings give them away.
+// Pets hide behind the lower cards and bunches of balloons behind the upper ones, which nothing gives away.
 Scene hiders(Backdrop place, const Format& format, int variant)
 {
-    constexpr double step = 240;
     Scene scene;
-    for (const auto feet : row(format.hiders, {0, 252}, step)) {
-        scene.add(idling(balloonBunch(variant), variant)).at(feet - Point{0, 30}).untouchable();
-        scene.add(perchIn(place).scaled(format.hiderScale)).at(feet);
-        scene.add(petNumber(variant).joyful()).at(feet).scaled(format.hiderScale).untouchable();
-        for (const auto middle : {feet - Point{0, 90}, feet - Point{0, 430}})
-            scene.add(twinkling({130, 150})).at(middle).untouchable();
+    for (const auto feet : row(format.hiders, {0, format.feetLine}, format.hiderSpacing)) {
+        const Point bow{feet.x, 0.9 * format.balloonWidth - balloonsMiddle + 8};
+        scene.add(idling(balloonBunch(variant, format.balloonWidth), variant)).at(bow).untouchable();
+        const auto pet = petNumber(variant).joyful();
+        const double scale = format.petHeight / pet.bounds().height;
+        scene.add(perchIn(place).scaled(scale)).at(feet);
+        scene.add(pet).at(feet).scaled(scale).untouchable();
         variant += 3;
     }
     return scene;

@@ -17,9 +17,11 @@ using namespace boards;
 namespace {
 
 constexpr Size pictureSize = TwinPictures::size;
-constexpr Point leftCentre{-238, -12};
-constexpr Point rightCentre{238, -12};
-constexpr Point barCentre{0, 300};
+// A little smaller than drawn, so that at 4:3 the pictures keep clear of the hint button above and Next below.
+constexpr double pictureScale = 0.95;
+constexpr Point leftCentre{-234, -18};
+constexpr Point rightCentre{234, -18};
+constexpr Point barCentre{0, 296};
 constexpr double spotSide = 108;
 
 Art framed(const Art& picture)
@@ -40,15 +42,17 @@ void addDifference(Scene& scene, const Difference& difference, int number)
 {
     const auto pad = fill(rect(Size{spotSide, spotSide}), palette::clear);
     const auto piece = looks({pad + difference.plain, pad + difference.changed});
-    scene.add(fmt::format("obj_{}", number), piece).at(leftCentre + difference.centre).touchTarget();
-    scene.add(fmt::format("obj_{}_diff", number), piece).at(rightCentre + difference.centre).touchTarget();
+    const auto offset = difference.centre * pictureScale;
+    scene.add(fmt::format("obj_{}", number), piece).at(leftCentre + offset).scaled(pictureScale).touchTarget();
+    scene.add(fmt::format("obj_{}_diff", number), piece).at(rightCentre + offset).scaled(pictureScale).touchTarget();
 }
 
 void addMarks(Scene& scene, const Difference& difference, int number)
 {
     for (const auto& [side, centre] : {std::pair{"left", leftCentre}, {"right", rightCentre}}) {
         scene.add(fmt::format("diff_{}_{}", number, side), foundMark())
-            .at(centre + difference.centre)
+            .at(centre + difference.centre * pictureScale)
+            .scaled(pictureScale)
             .hidden()
             .untouchable();
     }
@@ -72,7 +76,7 @@ Clip progressBar(int count, const Art& laugh)
         bar.add(looping(plumpStar(radius + 3), motion::cheer(16).delayed(index))).at(places[index]).on(count + 1);
     }
     for (const auto centre : {leftCentre, rightCentre}) {
-        bar.add(laugh).at(centre - barCentre).on(count + 1);
+        bar.add(laugh).at(centre - barCentre).scaled(pictureScale).on(count + 1);
         bar.add(twinkling(pictureSize * 0.8, 9)).at(centre - barCentre).on(count + 1);
     }
     return bar.stopAt(1);
@@ -102,14 +106,15 @@ Game makeGame(Level& level)
 {
     const int count = level.ramp(3, 6);
     const auto pictures = twinPictures(level.index, count, level.random);
-    const auto half = framed(pictures.background);
+    const auto half = framed(pictures.background).scaled(pictureScale);
 
     Scene scene;
     scene.add(half.moved(leftCentre) + half.moved(rightCentre));
     for (const auto centre : {leftCentre, rightCentre})
-        scene.add(pictures.pet).at(centre);
+        scene.add(pictures.pet).at(centre).scaled(pictureScale);
     scene.add("cmpBar", progressBar(count, pictures.laugh)).at(barCentre).untouchable();
-    scene.add(still(pictures.foreground.moved(leftCentre) + pictures.foreground.moved(rightCentre))).untouchable();
+    const auto foreground = pictures.foreground.scaled(pictureScale);
+    scene.add(still(foreground.moved(leftCentre) + foreground.moved(rightCentre))).untouchable();
     for (int index = 0; index < count; ++index)
         addDifference(scene, pictures.differences[index], index + 1);
     for (int index = 0; index < count; ++index)

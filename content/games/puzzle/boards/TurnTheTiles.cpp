@@ -32,8 +32,9 @@ constexpr Subject subjects[]{{Garden, "cat"}, {Forest, "bear"}, {Farm, "pig"}, {
     {Beach, "hippo"}, {Meadow, "sheep"}};
 
 constexpr Cut cuts[]{{2, 2, 276, {0, 20}}, {3, 2, 220, {54, -24}}, {3, 3, 184, {0, 20}}};
-// It shows through a tile until that stands upright, so the picture lights up tile by tile.
-constexpr Color unlit = rgb(0xd3cdf2);
+// It shows through a tile until that stands upright, so the picture lights up tile by tile. Dusk rather than mist, so
+// that a dim tile still shows its colours.
+constexpr Color unlit = rgb(0x65569a);
 constexpr double snapshotWidth = 146;
 constexpr double snapshotX = -386;
 constexpr double cornerRadius = 14;
@@ -98,12 +99,31 @@ Art listTile(const std::vector<CutPiece>& pieces)
     return tile;
 }
 
+// In three rows a pet's eyes would lie on a cut. It stands a little smaller, with its eyes in the upper half of the
+// middle row, and its ears still in the top row.
+Postcard withEyesInMiddleRow(const Subject& subject, Size size, Random& random)
+{
+    constexpr double footRoom = 22;
+    // Of the picture's height, from its middle.
+    constexpr double eyeLine = -0.09;
+    auto card = subject.postcard(size, {}, random);
+    const auto figure = pet(subject.name).art();
+    const double feet = size.height / 2 - footRoom;
+    const double scale = (feet - eyeLine * size.height) / (figure.bounds().bottom() - Pet::rightEye.y);
+    card.hero = figure.scaled(scale).standingOn({0, feet});
+    card.setting += shadowUnder(card.hero);
+    return card;
+}
+
 Game makeGame(Level& level)
 {
     const auto cut = cuts[level.ramp(0, std::size(cuts) - 1)];
     const auto subject = level.cycle(subjects);
-    const auto figure = cut.columns == cut.rows ? pet(subject.name).art() : subject.figure(level.index / 2);
-    const auto card = subject.postcard(Size{cut.columns, cut.rows} * cut.side, figure, level.random);
+    const bool isPet = cut.columns == cut.rows;
+    const Size size = Size{cut.columns, cut.rows} * cut.side;
+    const auto card = isPet && cut.rows == 3
+        ? withEyesInMiddleRow(subject, size, level.random)
+        : subject.postcard(size, isPet ? pet(subject.name).art() : subject.figure(level.index / 2), level.random);
     const auto pieces = cutGrid(card.whole(), card.box(), cut.columns, cut.rows);
     const auto color = frameColor(level.index);
 

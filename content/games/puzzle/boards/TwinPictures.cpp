@@ -81,6 +81,18 @@ bool comesInAnyColor(const Thing& it)
 
 enum class Change { Missing, Recolored, Replaced };
 
+// Indoors, what is up high hangs on a string from the ceiling, unless it floats by itself. The string is the same in
+// both pictures, also where the thing is missing.
+Art stringAbove(Backdrop place, const std::string& name, Point spot, const Art& thing)
+{
+    const bool isIndoors = place >= Backdrop::Kitchen && place <= Backdrop::Stage;
+    if (!isIndoors || name == "balloon" || name == "bubbles")
+        return {};
+    const double ceiling = -TwinPictures::size.height / 2;
+    return line(
+        segment({spot.x, ceiling}, {spot.x, spot.y + thing.bounds().top() + 8}), palette::ink.withAlpha(0.45), 3);
+}
+
 // Hands out the small things of a place, none of them twice, and changes them.
 class Props {
 public:
@@ -220,6 +232,11 @@ TwinPictures twinPictures(int number, int differenceCount, Random& random)
     for (const auto& spot : composition.spots)
         shown.push_back(props.take(spot));
     for (const auto& prop : random.shuffled(shown)) {
+        if (prop.spot.role == Role::High) {
+            const auto string = stringAbove(place, prop.name, prop.spot.centre, prop.art);
+            pictures.foreground += string;
+            pictures.plain += string;
+        }
         const int made = static_cast<int>(pictures.differences.size());
         const auto changed
             = made < differenceCount ? props.changed(prop, changes[(number + made) % changes.size()]) : std::nullopt;

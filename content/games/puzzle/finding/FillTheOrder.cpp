@@ -7,6 +7,7 @@
 #include "kit/Props.h"
 #include "kit/Sketch.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 // A customer asks for goods, and the child takes them from the shelves to the basket.
@@ -43,7 +44,7 @@ const std::vector<Order>& allOrders()
 enum class Arrival { Pops, Drops };
 
 constexpr Point basketCentre{-78, 268};
-constexpr Point tillFoot{220, 338};
+constexpr Point tillFoot{196, 338};
 constexpr Rect shelving{-196, -262, 664, 330};
 constexpr double goodsSide = 124;
 
@@ -118,12 +119,17 @@ void addTill(Scene& scene, Color color, Arrival arrival, int count)
 Clip shoppingBasket(const Names& wanted, const Asker& asker, Arrival arrival)
 {
     const int count = static_cast<int>(wanted.size());
-    const auto container = basket({256, 136});
-    const auto places = row(count, container.mouth + Point{0, -14}, 190.0 / count);
+    // Side by side, so that each find can still be told apart, the more they are the smaller and in a zigzag.
+    const auto container = basket({288, 140});
+    const double step = std::min(100.0, 220.0 / (count - 1));
+    const double side = std::min(92.0, 1.25 * step);
+    auto places = row(count, container.mouth + Point{0, -14}, step);
+    for (int index = 1; index < count; index += 2)
+        places[index].y -= count > 3 ? 24 : 0;
     Clip clip;
     clip.add(groundShadow(250).moved({0, 66}) + container.back);
     for (int index = 0; index < count; ++index) {
-        const auto bought = picture(wanted[index], 92).turned(index % 2 ? 10 : -10);
+        const auto bought = picture(wanted[index], side).turned(index % 2 ? 10 : -10);
         const bool isLast = index + 1 == count;
         auto arriving = onCue(bought, arrival == Arrival::Drops ? motion::dropIn(110) : motion::popIn());
         if (isLast)

@@ -28,6 +28,9 @@ constexpr std::array shapes{
 // The app lifts every balloon to this one height; a zigzag is drawn into the balloons themselves.
 constexpr double floatingLine = -78;
 constexpr double zigzag = 68;
+// A single row floats a little higher, and the first balloon of a zigzag goes up, so that the train's driver stays in
+// sight.
+constexpr double lift = 30;
 constexpr int mostInOneRow = 4;
 constexpr int burstFrames = 26;
 
@@ -136,7 +139,7 @@ Game makeGame(Level& level)
     const auto names = level.random.shuffled(passengersFrom(setting, count));
     const auto shape = level.cycle(shapes);
     const bool zigzags = count > mostInOneRow;
-    const double width = zigzags ? 215.0 - 9 * count : 330.0 - 28 * count;
+    const double width = zigzags ? 215.0 - 9 * count : 300.0 - 28 * count;
     const double step = std::min(310.0, (930 - width) / (count - 1));
     const auto places = row(count, {0, floatingLine}, step);
     const double seatWidth = wagonsLength / count;
@@ -164,7 +167,7 @@ Game makeGame(Level& level)
     for (int index = 0; index < count; ++index) {
         Floater floater{
             .passenger = withRim(picture(names[index], std::min(190.0, seatWidth * 0.88)), 4),
-            .middle = {0, zigzags ? ((count - index) % 2 ? -zigzag : zigzag) : 0},
+            .middle = {0, zigzags ? (index % 2 ? zigzag : -zigzag) : -lift},
             .feet = seats[index] - places[index],
             .swims = setting.backdrop == Backdrop::Sea,
         };

@@ -34,12 +34,13 @@ Clip breathing(const Art& art)
     return looping(art, motion::squash(0.05, 14).delayed(30 + static_cast<int>(art.layers().size()) % 7 * 6));
 }
 
-// The gift comes to stand in front, and the two hop out of step.
+// The gift comes to stand beside the host, not in front of it, and the two hop out of step.
 Match sideBySide(const Art& gift, const Art& host)
 {
-    const auto box = gift.fitted(240).standingOn({-62, 0}).bounds();
+    const auto box = gift.fitted(200).standingOn({-83, 0}).bounds();
+    const auto shown = host.fitted(200);
     Clip glad;
-    glad.add(hopping(withRim(host.scaled(0.8), 8).moved({40, -60})));
+    glad.add(hopping(withRim(shown.moved({84 - shown.bounds().centre().x, -20 - shown.bounds().bottom()}), 8)));
     glad.add(hopping(sticker(gift, box), 5));
     return {gift, host, breathing(withRim(host, 8)), glad, box};
 }

@@ -10,9 +10,11 @@ namespace {
 
 using enum Backdrop;
 
-// Beside the largest figure, and still on the narrowest stage.
+// Beside the largest figure, and still on the narrowest stage. The one on the right stands further back, above the
+// Next button.
 constexpr Point leftSeat{-388, 330};
-constexpr Point rightSeat{388, 330};
+constexpr Point rightSeat{392, 216};
+constexpr double fartherBack = 0.82;
 constexpr double petScale = 0.5;
 
 std::vector<const char*> speciesAt(Backdrop place)
@@ -106,7 +108,8 @@ Clip Audience::cheering(Clip finale) const
     finale.add(seated(m_watcher.joyful(m_helmet), m_seat)).from(2).at(leftSeat);
     finale.add(playingOnce(seated(m_latecomer.joyful(m_helmet), m_seat), motion::popIn().delayed(6)))
         .from(2)
-        .at(rightSeat);
+        .at(rightSeat)
+        .scaled(fartherBack);
     return finale;
 }
 
