@@ -1,5 +1,6 @@
 option(PLINKWOOD_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(PLINKWOOD_FUZZ "Instrument for libFuzzer; needs Clang" OFF)
+option(PLINKWOOD_THREAD_SANITIZE "Build with ThreadSanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -18,6 +19,11 @@ if(PLINKWOOD_SANITIZE)
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 elseif(NOT CMAKE_BUILD_TYPE)
   add_compile_options(-O1)
+endif()
+
+if(PLINKWOOD_THREAD_SANITIZE)
+  add_compile_options(-g1 -fsanitize=thread)
+  add_link_options(-fsanitize=thread)
 endif()
 
 if(PLINKWOOD_FUZZ)

@@ -7,7 +7,7 @@
 
 namespace plinkwood {
 
-class Platform;
+struct Platform;
 
 // Owns the state of every singleton and static class for one run of the app, so that a run leaves nothing behind.
 // There is at most one on a thread. The runtime and the platform must outlive it.

@@ -1,4 +1,4 @@
-#include "games/trace/mazes/Runner.h"
+#include "games/trace/mazes/MazeRunner.h"
 
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -18,7 +18,7 @@ constexpr Point upright{0, -16};
 
 }
 
-Runner::Runner(Art animal, Corridor route)
+MazeRunner::MazeRunner(Art animal, Corridor route)
     : m_route(std::move(route))
     , m_arrival(firstRunningFrame + framesPerCell * static_cast<int>(m_route.size() - 1))
 {
@@ -35,7 +35,7 @@ Runner::Runner(Art animal, Corridor route)
     m_clip.lasts(m_arrival + rejoicingFrames);
 }
 
-Motion Runner::hops(Turning turning) const
+Motion MazeRunner::hops(Turning turning) const
 {
     Motion motion({.at = m_route.front()});
     double facing = 1;
@@ -53,7 +53,7 @@ Motion Runner::hops(Turning turning) const
     return motion;
 }
 
-void Runner::addFood(const Art& food)
+void MazeRunner::addFood(const Art& food)
 {
     m_clip.add(idling(withRim(food, 4), 2))
         .during(1, m_arrival)
@@ -61,7 +61,7 @@ void Runner::addFood(const Art& food)
         .play(motion::popOut(4), m_arrival - 4);
 }
 
-void Runner::addPrize(std::string name, const Art& prize)
+void MazeRunner::addPrize(std::string name, const Art& prize)
 {
     const auto sticker = withRim(prize, 4);
     m_clip.add(std::move(name), looks({looping(sticker, motion::wiggle()), idling(sticker, 2)}))
@@ -69,7 +69,7 @@ void Runner::addPrize(std::string name, const Art& prize)
         .play(Motion().to(7, {.at = {-10, -140}, .scale = 1.3}, Ease::Back), m_arrival - 4);
 }
 
-void Runner::addBalloon(Color color)
+void MazeRunner::addBalloon(Color color)
 {
     const auto onItsString = line(segment({}, {0, -56}), palette::ink.withAlpha(0.6), 2)
         + clipped(balloon(color, 46), rect({100, 66})).moved({0, -80});
