@@ -15,6 +15,7 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS)
 if(PLINKWOOD_SANITIZE)
   add_compile_options(-O0 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(PLINKWOOD_SANITIZE)
   # GCC takes UBSan's own temporaries for uninitialised variables.
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 elseif(NOT CMAKE_BUILD_TYPE)
