@@ -1,5 +1,6 @@
 option(PLINKWOOD_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(PLINKWOOD_FUZZ "Instrument for libFuzzer; needs Clang" OFF)
+option(PLINKWOOD_THREAD_SANITIZE "Build with ThreadSanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -14,10 +15,16 @@ add_compile_definitions(_GLIBCXX_ASSERTIONS)
 if(PLINKWOOD_SANITIZE)
   add_compile_options(-O0 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
+  add_compile_definitions(PLINKWOOD_SANITIZE)
   # GCC takes UBSan's own temporaries for uninitialised variables.
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 elseif(NOT CMAKE_BUILD_TYPE)
   add_compile_options(-O1)
+endif()
+
+if(PLINKWOOD_THREAD_SANITIZE)
+  add_compile_options(-g1 -fsanitize=thread)
+  add_link_options(-fsanitize=thread)
 endif()
 
 if(PLINKWOOD_FUZZ)

@@ -11,6 +11,9 @@ function(plinkwood_layer name folder)
   file(MAKE_DIRECTORY ${parent})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
 
+  # For scripts/check-layers.sh, which looks for calls that the include paths cannot see.
+  file(WRITE ${CMAKE_BINARY_DIR}/layers/${name}.uses "${LAYER_USES}\n")
+
   list(TRANSFORM LAYER_USES APPEND _headers)
   add_library(${name}_headers INTERFACE)
   target_include_directories(${name}_headers INTERFACE ${root})
@@ -24,5 +27,6 @@ function(plinkwood_layer name folder)
     add_library(${name} OBJECT ${sources})
     target_link_libraries(${name} PUBLIC ${name}_headers PRIVATE ${LAYER_LIBRARIES})
     set_property(DIRECTORY APPEND PROPERTY PLINKWOOD_LAYERS ${name})
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layers/${name}.objects CONTENT "$<JOIN:$<TARGET_OBJECTS:${name}>,\n>\n")
   endif()
 endfunction()

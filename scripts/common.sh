@@ -1,4 +1,5 @@
 # What run.sh, test.sh and the CI share. Sourced by bash.
+# shellcheck shell=bash disable=SC2046,SC2086 # lists of packages are split into words on purpose
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

@@ -83,7 +83,7 @@ struct Game {
 //
 // `make` runs on any thread and may throw to stop the build. Whatever it captures must show in `name`.
 struct Recipe {
-    Recipe(std::string name, std::function<Game(Level&)> make, Source = std::source_location::current());
+    Recipe(std::string name, std::function<Game(Level&)> make, Source = Source::compiledFrom(__builtin_FILE()));
 
     std::string name;
     std::function<Game(Level&)> make;

@@ -30,11 +30,13 @@ std::map<Color, Polygons> visibleByColor(const Art& art)
 {
     std::map<Color, Polygons> visible;
     Polygons hidden;
-    for (const Layer& layer : art.layers() | std::views::reverse) {
-        if (layer.paint.color.alpha() < solidAlpha)
+    // From the top down.
+    const auto& layers = art.layers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (layer->paint.color.alpha() < solidAlpha)
             continue;
-        Polygons painted(layer);
-        Polygons& ofColor = visible[layer.paint.color.withAlpha(1)];
+        Polygons painted(*layer);
+        Polygons& ofColor = visible[layer->paint.color.withAlpha(1)];
         ofColor = ofColor.united(painted.without(hidden));
         hidden = hidden.united(painted);
     }
@@ -144,8 +146,10 @@ std::vector<Color> colorsOf(const Art& art)
         if (!visible.isEmpty())
             byArea.emplace(visible.area(), color);
     }
-    auto colors = byArea | std::views::values;
-    return {colors.begin(), colors.end()};
+    std::vector<Color> colors;
+    for (const auto& [area, color] : byArea)
+        colors.push_back(color);
+    return colors;
 }
 
 double likeness(const Art& first, const Art& second)

@@ -174,7 +174,7 @@ std::vector<Point> landmarks(const Path& path, int count, double spacing)
     std::vector<Point> samples = evenlySpaced(path, sampleCount);
     Point middle = path.bounds().centre();
     auto outermost = std::ranges::max_element(samples, {}, [middle](Point point) { return distance(point, middle); });
-    std::ranges::rotate(samples, outermost);
+    std::rotate(samples.begin(), outermost, samples.end());
 
     // Each round adds the sample that lies furthest from the polygon so far.
     std::vector<size_t> chosen{0};
@@ -204,7 +204,7 @@ std::vector<Point> landmarks(const Path& path, int count, double spacing)
     std::vector<Point> points;
     for (size_t index : chosen)
         points.push_back(samples[index]);
-    std::ranges::rotate(points, std::ranges::min_element(points, {}, &Point::y));
+    std::rotate(points.begin(), std::ranges::min_element(points, {}, &Point::y), points.end());
     return points;
 }
 

@@ -216,7 +216,7 @@ Path Polygons::toPath() const
         std::ranges::transform(ring, std::back_inserter(contour.points), toUnits);
         auto topmost
             = std::ranges::min_element(contour.points, {}, [](Point point) { return std::pair(point.y, point.x); });
-        std::ranges::rotate(contour.points, topmost);
+        std::rotate(contour.points.begin(), topmost, contour.points.end());
         path.add(fitCurves(contour));
     }
     return path;

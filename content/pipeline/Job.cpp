@@ -2,13 +2,14 @@
 
 namespace content {
 
-Source::Source(const std::source_location& location)
-    : path(location.file_name())
+Source Source::compiledFrom(const char* compilersPath)
 {
+    Source source(compilersPath);
     // Compilers and their caches spell the way to the source folder as they please.
     constexpr std::string_view folder = "content/";
-    if (const auto start = path.rfind(folder); start != std::string::npos)
-        path.erase(0, start + folder.size());
+    if (const auto start = source.path.rfind(folder); start != std::string::npos)
+        source.path.erase(0, start + folder.size());
+    return source;
 }
 
 Source::Source(const char* pathInSourceFolder)

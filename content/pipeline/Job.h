@@ -4,14 +4,15 @@
 
 #include <functional>
 #include <map>
-#include <source_location>
 #include <vector>
 
 namespace content {
 
 // The source file in which a job's work begins; by default the caller's.
 struct Source {
-    Source(const std::source_location& = std::source_location::current());
+    // Takes a path as the compiler spells it, which a default argument `__builtin_FILE()` gives for the caller on
+    // every compiler that builds this, while not every compiler's library has std::source_location yet.
+    static Source compiledFrom(const char* compilersPath);
     explicit Source(const char* pathInSourceFolder);
 
     std::string path;
@@ -41,7 +42,8 @@ struct Job {
 class Jobs {
 public:
     // A job that makes the one file at `path` in the asset tree.
-    void add(std::string path, std::string key, std::function<Bytes()> make, Source = std::source_location::current());
+    void add(std::string path, std::string key, std::function<Bytes()> make,
+        Source = Source::compiledFrom(__builtin_FILE()));
 
     // A job that makes several files, or notes.
     void add(Job job) { m_jobs.push_back(std::move(job)); }

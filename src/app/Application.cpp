@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
+#include "app/AppDocument.h"
 #include "core/Global.h"
-#include "core/activities_MainDoc.h"
 #include "runtime/Runtime.h"
 
 namespace plinkwood {
@@ -10,6 +10,7 @@ Application::Application(Runtime& runtime, Platform& platform)
     : m_runtime(runtime)
     , m_singletons(std::in_place, runtime, platform)
 {
+    m_singletons->provide<activities_MainDoc, AppDocument>();
     runtime.onError([] { theApp().recoverFromError(); });
     runtime.run([] { theApp().init(); });
 }

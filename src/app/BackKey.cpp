@@ -1,6 +1,6 @@
+#include "app/AppDocument.h"
 #include "core/Global.h"
 #include "core/PlatformAccess.h"
-#include "core/activities_MainDoc.h"
 #include "engine/GameManager.h"
 #include "popups/FeedBackPopup.h"
 #include "popups/GameExitPopup.h"
@@ -53,7 +53,7 @@ void closePopup(Popups popup)
 
 }
 
-void activities_MainDoc::onDeviceBack()
+void AppDocument::onDeviceBack()
 {
     if (LoadingScreenGP::isLoadingScreenOnStage() || Adverts::isInterstitialOnScreen())
         return;
@@ -101,13 +101,13 @@ void activities_MainDoc::onDeviceBack()
     }
 }
 
-void activities_MainDoc::handleActivate()
+void AppDocument::handleActivate()
 {
     theRuntime().setMasterVolume(1);
     thePlatform().device->keepAwake();
 }
 
-void activities_MainDoc::handleDeactivate()
+void AppDocument::handleDeactivate()
 {
     theRuntime().setMasterVolume(0);
     // The system may end an app in the background without a word.

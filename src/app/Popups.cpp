@@ -1,7 +1,7 @@
+#include "app/AppDocument.h"
 #include "core/FrameRates.h"
 #include "core/Global.h"
 #include "core/Utilities.h"
-#include "core/activities_MainDoc.h"
 #include "core/ui/Buttons.h"
 #include "core/ui/UiSounds.h"
 #include "popups/FeedBackPopup.h"
@@ -36,7 +36,7 @@ double promotionColumnWidth()
 
 }
 
-void activities_MainDoc::addSettingButtonNew()
+void AppDocument::addSettingButtonNew()
 {
     removeSettingBtn();
     SettingBtn = share(addGraphic(theStage(), EmbeddedAssets::SettingBtn, gearHeightFraction));
@@ -44,26 +44,26 @@ void activities_MainDoc::addSettingButtonNew()
     SettingBtn->setPosition({Global::_width() - gearInset * promotionColumnWidth(), 0});
 }
 
-void activities_MainDoc::addSettingBtnListner()
+void AppDocument::addSettingBtnListner()
 {
     removeSettingBtnListner();
     if (SettingBtn)
         m_settingBtnListener = appScope().on(*SettingBtn, Touch::Tap, [this] { setParentalLock(*SettingBtn); });
 }
 
-void activities_MainDoc::removeSettingBtnListner()
+void AppDocument::removeSettingBtnListner()
 {
     m_settingBtnListener.cancel();
 }
 
-void activities_MainDoc::removeSettingBtn()
+void AppDocument::removeSettingBtn()
 {
     removeSettingBtnListner();
     if (SettingBtn)
         std::exchange(SettingBtn, nullptr)->removeFromParent();
 }
 
-void activities_MainDoc::setParentalLock(const Node& button)
+void AppDocument::setParentalLock(const Node& button)
 {
     auto& gate = ParentalGateHandler::GetInstance();
     if (gate.isOpen())
@@ -76,7 +76,7 @@ void activities_MainDoc::setParentalLock(const Node& button)
         FirebaseEventHandler::fireUserJourneyEvent("HomeScreen_SettingBtn_Clicked");
 }
 
-void activities_MainDoc::ftnok()
+void AppDocument::ftnok()
 {
     playAlertsounds("number");
     playAlertsounds("success");
@@ -93,12 +93,12 @@ void activities_MainDoc::ftnok()
     }
 }
 
-void activities_MainDoc::ratingApp()
+void AppDocument::ratingApp()
 {
     RateUsPopup::getInstance().show();
 }
 
-void activities_MainDoc::onClickMoreApps(std::string_view tileName)
+void AppDocument::onClickMoreApps(std::string_view tileName)
 {
     PromoFilm::getInstance().onClickMoreApps(tileName);
 }

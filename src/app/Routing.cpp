@@ -1,7 +1,7 @@
+#include "app/AppDocument.h"
 #include "core/FrameRates.h"
 #include "core/Global.h"
 #include "core/PlatformAccess.h"
-#include "core/activities_MainDoc.h"
 #include "core/ui/ModalPopup.h"
 #include "engine/GameManager.h"
 #include "popups/IntroVideoHandler.h"
@@ -41,7 +41,7 @@ bool isAndroid()
 
 }
 
-void activities_MainDoc::leaveScreenFor(Screens destination)
+void AppDocument::leaveScreenFor(Screens destination)
 {
     singleton<Route>().destination = destination;
     Global::setCurrentScreen(Screens::NONE);
@@ -56,7 +56,7 @@ void activities_MainDoc::leaveScreenFor(Screens destination)
     killGameScreen();
 }
 
-void activities_MainDoc::goForUMPorIntro()
+void AppDocument::goForUMPorIntro()
 {
     // A consent flow that ended early has handed start-up on already.
     if (singleton<Route>().destination != Screens::NONE)
@@ -73,13 +73,13 @@ void activities_MainDoc::goForUMPorIntro()
         afterIntroVideo();
 }
 
-void activities_MainDoc::addIntroVideo()
+void AppDocument::addIntroVideo()
 {
     leaveScreenFor(Screens::INTROVIDEO);
     IntroVideoHandler::getInstance().show();
 }
 
-void activities_MainDoc::afterIntroVideo()
+void AppDocument::afterIntroVideo()
 {
     if (!isOnboardingDone()) {
         addOnboarding();
@@ -93,13 +93,13 @@ void activities_MainDoc::afterIntroVideo()
     WagglebeeStyle_Moreapp::GetInstance().show();
 }
 
-void activities_MainDoc::addOnboarding()
+void AppDocument::addOnboarding()
 {
     leaveScreenFor(Screens::ONBOARDING);
     OnboardingCloudCustom::getInstance().show();
 }
 
-void activities_MainDoc::addHomeScreen()
+void AppDocument::addHomeScreen()
 {
     leaveScreenFor(Screens::HOMESCREEN);
     theStage().setFrameRate(FrameRate::home);
@@ -107,85 +107,85 @@ void activities_MainDoc::addHomeScreen()
     Homescreen::getInstance().show();
 }
 
-void activities_MainDoc::addSelectionScreen()
+void AppDocument::addSelectionScreen()
 {
     leaveScreenFor(Screens::SELECTION_SCREEN);
     SelectionScreen_Refined::getInstance().show();
     Global::checkPlayTime();
 }
 
-void activities_MainDoc::addSubcategoryScreen(int currFrame)
+void AppDocument::addSubcategoryScreen(int currFrame)
 {
     leaveScreenFor(Screens::SUBCATEGORY_SCREEN);
     SubcategoryColorful::getInstance().show(currFrame);
 }
 
-void activities_MainDoc::addSubSelectionScreen(std::string name)
+void AppDocument::addSubSelectionScreen(std::string name)
 {
     leaveScreenFor(Screens::SUBSELECTION_SCREEN);
     Global::checkPlayTime();
     SubSelectionScreen::getInstance().show(name);
 }
 
-void activities_MainDoc::addGameScreen(int categoryNumber, int num, std::string currSubSelectionName)
+void AppDocument::addGameScreen(int categoryNumber, int num, std::string currSubSelectionName)
 {
     leaveScreenFor(Screens::GAMESCREEN);
     Global::checkPlayTime();
     GameManager::getInstance().startGame(categoryNumber, num, std::move(currSubSelectionName));
 }
 
-void activities_MainDoc::killSelectionScreen()
+void AppDocument::killSelectionScreen()
 {
     SelectionScreen_Refined::getInstance().removeAllStuff();
 }
 
-void activities_MainDoc::killSubcategoryScreen()
+void AppDocument::killSubcategoryScreen()
 {
     SubcategoryColorful::getInstance().removeAllStuff();
 }
 
-void activities_MainDoc::killSubSelectionScreen()
+void AppDocument::killSubSelectionScreen()
 {
     SubSelectionScreen::getInstance().removeAllStuff();
 }
 
-void activities_MainDoc::killGameScreen()
+void AppDocument::killGameScreen()
 {
     GameManager::getInstance().destroy();
 }
 
-void activities_MainDoc::gameManagerBackBtnExecution()
+void AppDocument::gameManagerBackBtnExecution()
 {
     GameManager::getInstance().realBackLogic();
 }
 
-void activities_MainDoc::addActTick()
+void AppDocument::addActTick()
 {
     GameManager::getInstance().addActTick();
 }
 
-void activities_MainDoc::removeActTick()
+void AppDocument::removeActTick()
 {
     GameManager::getInstance().removeActTick();
 }
 
-void activities_MainDoc::addDynamicMoreApps()
+void AppDocument::addDynamicMoreApps()
 {
     if (MoreApps::isLoadingDone())
         DynamicMoreAppsAmazon::current().emplace();
 }
 
-void activities_MainDoc::removeDymanicMoreApps()
+void AppDocument::removeDymanicMoreApps()
 {
     DynamicMoreAppsAmazon::current().reset();
 }
 
-bool activities_MainDoc::willAdAppearInFreeZone() const
+bool AppDocument::willAdAppearInFreeZone() const
 {
     return RemoteConfigFirebase::canShowAds();
 }
 
-void activities_MainDoc::recoverFromError()
+void AppDocument::recoverFromError()
 {
     auto& route = singleton<Route>();
     Millis now = theRuntime().now();

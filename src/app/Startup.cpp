@@ -1,8 +1,8 @@
+#include "app/AppDocument.h"
 #include "app/SplashScreenHandler.h"
 #include "core/Global.h"
 #include "core/HapticFeedBackManger.h"
 #include "core/PlatformAccess.h"
-#include "core/activities_MainDoc.h"
 #include "engine/GameDataManager.h"
 #include "platform/kits/AttributionKit.h"
 #include "popups/OnboardingCloudCustom.h"
@@ -153,25 +153,25 @@ void setUpNative()
 
 }
 
-void activities_MainDoc::init()
+void AppDocument::init()
 {
     setUpNative();
     SplashScreenHandler::getInstance().show();
     appScope().after(firstInitDelay, [] { runSteps(firstInit); });
 }
 
-void activities_MainDoc::startSecondHeavyInit()
+void AppDocument::startSecondHeavyInit()
 {
     secondInitWhenReady();
     addInitLoading();
 }
 
-void activities_MainDoc::addInitLoading()
+void AppDocument::addInitLoading()
 {
     UMPLoadingScene::justAddLoadingScene();
 }
 
-void activities_MainDoc::removeInitLoading()
+void AppDocument::removeInitLoading()
 {
     UMPLoadingScene::justRemoveLoadingScene();
 }

@@ -52,6 +52,14 @@ void* Singletons::adopt(std::type_index type, std::shared_ptr<void> instance)
     return m_entries.back().instance.get();
 }
 
+void* Singletons::make(std::type_index type)
+{
+    auto provider = std::ranges::find(m_providers, type, &Provider::type);
+    if (provider == m_providers.end())
+        throw std::logic_error(std::string("Nothing provides ") + type.name());
+    return adopt(type, provider->make());
+}
+
 Runtime& theRuntime()
 {
     return appScope().runtime();

@@ -11,8 +11,9 @@ namespace plinkwood {
 class loadFont;
 
 // The application object: the fields that screens and games share, and the one place through which screens replace
-// each other. Each group of operations names the source that defines it; those that call up into screens, pop-ups
-// and services are under app/.
+// each other. Each group of operations names the source that defines it. Those that reach up into screens, pop-ups
+// and services are pure here: the app layer above all of them implements them in `AppDocument`, which it provides
+// as this run's instance when it starts, so a call from any layer lands there by this table and by no other road.
 class activities_MainDoc {
 public:
     static activities_MainDoc& getInstance() { return singleton<activities_MainDoc>(); }
@@ -75,75 +76,76 @@ public:
     // Plays "AlertSounds/<name>.mp3" beside the effects, in place of the alert before it.
     void playAlertsounds(std::string_view name);
 
+    // What follows is implemented by app/AppDocument.h.
+
     // Start-up: app/Startup.cpp.
-    void init();
+    virtual void init() = 0;
     // The splash has ended.
-    void startSecondHeavyInit();
+    virtual void startSecondHeavyInit() = 0;
     // The start-up overlay.
-    void addInitLoading();
-    void removeInitLoading();
+    virtual void addInitLoading() = 0;
+    virtual void removeInitLoading() = 0;
 
     // Routing: app/Routing.cpp. Every add operation first removes whichever screen is up or loading, and until the
     // new one records itself there is no current screen, so Back does nothing.
-    void leaveScreenFor(Screens destination);
+    virtual void leaveScreenFor(Screens destination) = 0;
     // The end of start-up: on to the consent form, the intro or the first screen.
-    void goForUMPorIntro();
-    void addIntroVideo();
-    void afterIntroVideo();
-    void addOnboarding();
-    void addHomeScreen();
-    void addSelectionScreen();
+    virtual void goForUMPorIntro() = 0;
+    virtual void addIntroVideo() = 0;
+    virtual void afterIntroVideo() = 0;
+    virtual void addOnboarding() = 0;
+    virtual void addHomeScreen() = 0;
+    virtual void addSelectionScreen() = 0;
     // Takes the category's frame, 1 to 8.
-    void addSubcategoryScreen(int currFrame);
+    virtual void addSubcategoryScreen(int currFrame) = 0;
     // Takes a sub-selection name, as in "btn7%2". By value, since it often belongs to the screen being left.
-    void addSubSelectionScreen(std::string name);
+    virtual void addSubSelectionScreen(std::string name) = 0;
     // `num` counts from 1.
-    void addGameScreen(int categoryNumber, int num, std::string currSubSelectionName);
-    void killSelectionScreen();
-    void killSubcategoryScreen();
-    void killSubSelectionScreen();
-    void killGameScreen();
+    virtual void addGameScreen(int categoryNumber, int num, std::string currSubSelectionName) = 0;
+    virtual void killSelectionScreen() = 0;
+    virtual void killSubcategoryScreen() = 0;
+    virtual void killSubSelectionScreen() = 0;
+    virtual void killGameScreen() = 0;
     // Leaves the running game without asking.
-    void gameManagerBackBtnExecution();
-    void addActTick();
-    void removeActTick();
+    virtual void gameManagerBackBtnExecution() = 0;
+    virtual void addActTick() = 0;
+    virtual void removeActTick() = 0;
     // The home screen's promotion column.
-    void addDynamicMoreApps();
-    void removeDymanicMoreApps();
+    virtual void addDynamicMoreApps() = 0;
+    virtual void removeDymanicMoreApps() = 0;
     // Whether adverts are on.
-    bool willAdAppearInFreeZone() const;
+    virtual bool willAdAppearInFreeZone() const = 0;
     // Leads from a screen that has failed to one that works.
-    void recoverFromError();
+    virtual void recoverFromError() = 0;
 
     // The device's Back key and activation: app/BackKey.cpp.
-    void onDeviceBack();
-    void handleActivate();
-    void handleDeactivate();
+    virtual void onDeviceBack() = 0;
+    virtual void handleActivate() = 0;
+    virtual void handleDeactivate() = 0;
 
     // The buttons for parents and what lies behind the gate: app/Popups.cpp.
     // The gear. It takes taps only while it has its listener.
-    void addSettingButtonNew();
-    void addSettingBtnListner();
-    void removeSettingBtnListner();
-    void removeSettingBtn();
+    virtual void addSettingButtonNew() = 0;
+    virtual void addSettingBtnListner() = 0;
+    virtual void removeSettingBtnListner() = 0;
+    virtual void removeSettingBtn() = 0;
     // Opens the parental gate for the tapped button, whose name says what happens once it is passed.
-    void setParentalLock(const Node& button);
+    virtual void setParentalLock(const Node& button) = 0;
     // The gate has been passed.
-    void ftnok();
+    virtual void ftnok() = 0;
     // Opens the rate-us pop-up.
-    void ratingApp();
+    virtual void ratingApp() = 0;
     // Takes the name of a promotion tile.
-    void onClickMoreApps(std::string_view tileName);
+    virtual void onClickMoreApps(std::string_view tileName) = 0;
+
+protected:
+    activities_MainDoc() = default;
+    ~activities_MainDoc() = default;
 
 private:
     // The menu music.
     Channel phonics_Instrchan;
     Channel m_alertChannel;
-    Handle m_settingBtnListener;
-    // The name of the button that last opened the parental gate.
-    std::string btn_parent;
-    // Presses of the Back key on the pre-home page.
-    int exitCountPreHomescreen = 0;
 };
 
 inline activities_MainDoc& theApp()

@@ -178,6 +178,7 @@ void RunningGame::setActivityClass()
         .n = leadingNumber(m_entry.activity_num),
         .sounds = {m_entry.right_sound, m_entry.wrong_sound, m_entry.final_sound},
         .tutorialStart = isGuided ? 0 : 1,
+        .gameCompleted = Global::gameCompleted,
     });
 }
 

@@ -109,6 +109,11 @@ private:
 
 // How the threads tell the app's thread that a request has ended.
 struct CurlHttp::Signal {
+    explicit Signal(Callback wake)
+        : wake(std::move(wake))
+    {
+    }
+
     Callback wake;
     std::mutex mutex;
     std::condition_variable ended;

@@ -238,7 +238,7 @@ void OnboardingCloudCustom::optionHandler(const Question& question)
             setText(clip.require<TextField>("txt"), text(answer.labelKey), size);
         }
         m_pageScope.on(clip, Touch::Tap, [this, index = m_options.size()] { onOptionTapped(m_options[index]); });
-        m_options.emplace_back(&clip, &answer).unchoose();
+        m_options.emplace_back(Option{&clip, &answer}).unchoose();
     }
 }
 

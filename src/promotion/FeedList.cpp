@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
-#include <ranges>
 
 namespace plinkwood {
 
@@ -41,8 +40,15 @@ MoreAppsEntry entryOf(pugi::xml_node link, pugi::xml_node description)
 std::vector<std::string> splitAtCommas(std::string_view text)
 {
     std::vector<std::string> parts;
-    for (auto part : std::views::split(text, ','))
-        parts.emplace_back(part.begin(), part.end());
+    if (text.empty())
+        return parts;
+    for (std::size_t start = 0;;) {
+        std::size_t comma = text.find(',', start);
+        parts.emplace_back(text.substr(start, comma - start));
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
     return parts;
 }
 

@@ -77,7 +77,8 @@ void InfiniteScrollController::onMove(double fingerY)
         }
     } else if (fingerY > previousY) {
         m_drift.scrollDirection = ScrollDirection::Down;
-        for (Node* item : std::views::reverse(walk)) {
+        std::ranges::reverse(walk);
+        for (Node* item : walk) {
             if (item->stagePosition().y > stageHeight() + m_dragMargin)
                 moveToFront(*item);
         }

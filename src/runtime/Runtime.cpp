@@ -3,6 +3,13 @@
 #include "runtime/Fonts.h"
 #include "runtime/Log.h"
 #include "runtime/RuntimeParts.h"
+#include "runtime/SceneError.h"
+
+#include <cstdio>
+
+#ifdef PLINKWOOD_SANITIZE
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 namespace plinkwood {
 
@@ -10,6 +17,17 @@ namespace {
 
 // Frame scripts that send their clips to each other's frames would otherwise never return to the event loop.
 constexpr int mostScriptRounds = 100;
+
+// A scene that lacks what its code needs is a fault of a movie, which the app survives by leaving it. Any other
+// exception is a fault of the code: a child must not notice that either, but the sanitizers' build stops at it.
+#ifdef PLINKWOOD_SANITIZE
+[[noreturn]] void stopAtFault(const std::exception& fault)
+{
+    std::fprintf(stderr, "A fault in a callback: %s\n", fault.what());
+    __sanitizer_print_stack_trace();
+    std::abort();
+}
+#endif
 
 }
 
@@ -89,15 +107,26 @@ void Runtime::run(const Callback& callback)
         m_lastTick = now();
 
     ++m_callDepth;
-    try {
-        callback();
-    } catch (const std::exception& error) {
-        Log::error("{}", error.what());
-        m_hasFailed = true;
-    }
+    call(callback);
     if (m_callDepth == 1)
         settle();
     --m_callDepth;
+}
+
+void Runtime::call(const Callback& callback)
+{
+    try {
+        callback();
+    } catch (const SceneError& error) {
+        Log::error("{}", error.what());
+        m_hasFailed = true;
+    } catch (const std::exception& error) {
+#ifdef PLINKWOOD_SANITIZE
+        stopAtFault(error);
+#endif
+        Log::error("{}", error.what());
+        m_hasFailed = true;
+    }
 }
 
 // What has to wait until the outermost callback has returned.

@@ -35,7 +35,8 @@ public:
     // Keeps an object until the running callback has returned, for code that tears down what called it.
     void releaseLater(std::shared_ptr<void>);
 
-    // An exception that escapes a callback is logged as one line; then this handler gets the chance to recover.
+    // An exception that escapes a callback is logged as one line; then this handler gets the chance to recover. Under
+    // the sanitizers only a SceneError is: any other stops the program with its message and the trace of its callback.
     void onError(Callback handler) { m_errorHandler = std::move(handler); }
 
     // For the host. Points are in stage units; a cancelled touch is a release.
@@ -60,6 +61,7 @@ private:
 
     struct Parts;
 
+    void call(const Callback&);
     void tick();
     void settle();
     bool needsTicks() const;

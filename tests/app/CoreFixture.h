@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppDocument.h"
 #include "core/PlatformAccess.h"
 #include "platform/CurlHttp.h"
 #include "platform/Logging.h"
@@ -17,6 +18,7 @@ protected:
     CoreFixture()
     {
         runtime.journal().observe([this](const Journal::Entry& entry) { journal.push_back(entry); });
+        singletons.provide<activities_MainDoc, AppDocument>();
     }
 
     void wait(Millis span) { runtime.advance(clock, span); }

@@ -2,8 +2,6 @@
 
 #include "playtest/ReturningUser.h"
 
-#include <ranges>
-
 namespace plinkwood {
 
 namespace {
@@ -12,8 +10,9 @@ constexpr Millis longestSlide = 6s;
 
 Container* search(const Container& parent, const std::function<bool(const Node&)>& matches)
 {
-    for (const auto& child : parent.childList() | std::views::reverse) {
-        auto* container = child->as<Container>();
+    const auto& children = parent.childList();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        auto* container = (*child)->as<Container>();
         if (!container)
             continue;
         if (Container* found = matches(*container) ? container : search(*container, matches))

@@ -113,8 +113,8 @@ TEST(TraceTheLine, OnlyAWholeRoundInOneStrokeWins)
 
     // The flag now stands right on a checkpoint, which must still count.
     Point checkpoint = player.child("_chk1").stagePosition();
-    std::ranges::rotate(
-        points, std::ranges::min_element(points, {}, [&](Point point) { return point.distanceTo(checkpoint); }));
+    auto nearest = std::ranges::min_element(points, {}, [&](Point point) { return point.distanceTo(checkpoint); });
+    std::rotate(points.begin(), nearest, points.end());
     player.press(checkpoint);
     traceUpTo(points.size());
     player.moveTo(checkpoint);

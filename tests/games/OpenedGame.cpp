@@ -37,9 +37,10 @@ void OpenedGame::playToTheReport()
 
 std::optional<Millis> OpenedGame::timeOf(std::string_view partOfName) const
 {
-    for (const auto& event : session.events() | std::views::reverse) {
-        if (contains(event.name, partOfName))
-            return event.time;
+    const auto& events = session.events();
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        if (contains(event->name, partOfName))
+            return event->time;
     }
     return std::nullopt;
 }

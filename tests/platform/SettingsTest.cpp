@@ -43,7 +43,7 @@ TEST_F(SettingsTest, ABadOverlayIsOneClearLine)
         {R"({"device": {"dpi": "96"}})", R"(mine: "device.dpi" must be a JSON number)"},
     };
     for (auto [text, message] : cases)
-        EXPECT_THAT([&] { shipped().overlay(text, "mine"); }, ThrowsMessage<StartError>(StrEq(message)));
+        EXPECT_THAT(([&, text = text] { shipped().overlay(text, "mine"); }), ThrowsMessage<StartError>(StrEq(message)));
     EXPECT_THROW(shipped().overlayFile(folder.pathOf("missing.json")), StartError);
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/Session.h"
 #include "platform/Listening.h"
+#include "runtime/SceneError.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +27,7 @@ TEST(SessionTest, ARestartKeepsTheDataTheErrorsAndTheCalendar)
 {
     Session session;
     session.platform().storage.open("record").setInteger("games", 3);
-    session.runtime().run([] { throw std::runtime_error("a fault"); });
+    session.runtime().run([] { throw SceneError("a fault"); });
     session.platform().device->quit();
     session.wait(2s);
     EXPECT_TRUE(session.hasQuit());

@@ -52,7 +52,8 @@ TEST_F(Movies, TruncatedOrSpoiltBytesFailOrPlay)
 
     for (int round = 0; round < 2000; ++round) {
         auto bytes = whole;
-        bytes[runtime.random().below(bytes.size())] = static_cast<std::uint8_t>(runtime.random().below(256));
+        auto value = static_cast<std::uint8_t>(runtime.random().below(256));
+        bytes[runtime.random().below(bytes.size())] = value;
         try {
             auto root = Movie(runtime, "spoilt", bytes).makeRoot();
             waitFrames(2);

@@ -43,7 +43,10 @@ public:
         const Callback changes[] = {
             [&] { node.setPosition(point()); },
             [&] { node.moveBy(point() * 0.01); },
-            [&] { node.setScale(m_random.between(-1.5, 2), m_random.between(0.3, 2)); },
+            [&] {
+                double y = m_random.between(0.3, 2);
+                node.setScale(m_random.between(-1.5, 2), y);
+            },
             [&] { node.setRotation(sometimes() ? 0 : m_random.between(-180, 180)); },
             [&] { node.setAlpha(sometimes() ? m_random.next() : 1); },
             [&] { node.setVisible(!sometimes()); },

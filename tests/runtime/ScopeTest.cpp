@@ -58,6 +58,19 @@ TEST_F(Scopes, AnErrorInACallbackIsHandledOnceTheCallbackHasUnwound)
     EXPECT_THAT(heard, ElementsAre("recovered", "next"));
 }
 
+// A scene's fault is the movie's, which the app survives. Any other is the code's: the sanitizers' build stops at it.
+TEST_F(Scopes, AFaultOfTheCodeIsRecoveredOnlyOutsideTheSanitizersBuild)
+{
+    runtime.onError(note("recovered"));
+    auto fault = [&] { runtime.run([] { throw std::logic_error("a fault of ours"); }); };
+#ifdef PLINKWOOD_SANITIZE
+    EXPECT_DEATH(fault(), "A fault in a callback: a fault of ours");
+#else
+    fault();
+    EXPECT_THAT(heard, ElementsAre("recovered"));
+#endif
+}
+
 TEST_F(Tweens, DelayRepeatAndEndExactly)
 {
     auto& box = addBox(stage, "", {});

@@ -10,6 +10,18 @@ namespace {
 
 constexpr Millis longestWithoutAWay = 30s;
 
+// The 64-bit FNV-1a hash, which is short, well spread and the same on every compiler.
+constexpr std::uint64_t digestStart = 0xcbf29ce484222325;
+constexpr std::uint64_t digestPrime = 0x100000001b3;
+
+void digestText(std::uint64_t& digest, std::string_view text)
+{
+    for (unsigned char character : text)
+        digest = (digest ^ character) * digestPrime;
+    // Ends each text, so that "ab" then "c" differs from "a" then "bc".
+    digest = (digest ^ 0xff) * digestPrime;
+}
+
 // The containers on the stage that somebody listens to and that a touch on their middle reaches.
 void collectTargets(Stage& stage, Container& container, std::vector<Point>& targets)
 {
@@ -47,6 +59,7 @@ Monkey::Monkey(Session& session, std::uint64_t seed, MonkeyOptions options)
     , m_random(seed)
     , m_options(options)
     , m_lastWayOn(session.now())
+    , m_digest(digestStart)
 {
 }
 
@@ -122,6 +135,7 @@ Point Monkey::pickAnyPoint()
 void Monkey::check()
 {
     for (const auto& event : m_session.takeEvents()) {
+        addToDigest(event);
         if (event.kind == Journal::Kind::Error && !m_options.expectsErrors)
             throw PlayFailure(event.name);
         for (const auto& [key, value] : event.params)
@@ -137,6 +151,22 @@ void Monkey::check()
         m_lastWayOn = m_session.now();
     else if (m_session.now() - m_lastWayOn > longestWithoutAWay)
         throw PlayFailure(fmt::format("there has been no way on or back for 30 s, on the screen \"{}\"", screen));
+}
+
+void Monkey::addToDigest(const Session::Event& event)
+{
+    digestText(m_digest, std::to_string(event.time.count()));
+    digestText(m_digest, std::to_string(static_cast<int>(event.kind)));
+    digestText(m_digest, event.name);
+    for (const auto& [key, value] : event.params) {
+        digestText(m_digest, key);
+        digestText(m_digest, value);
+    }
+}
+
+std::string Monkey::digest() const
+{
+    return fmt::format("{:016x}", m_digest);
 }
 
 }

@@ -23,6 +23,8 @@ public:
 
     const std::set<std::string>& screensSeen() const { return m_screensSeen; }
     int gamesStarted() const { return m_gamesStarted; }
+    // Of every event of the journal and its time, in order: two runs that differ anywhere differ here.
+    std::string digest() const;
 
 private:
     void act();
@@ -30,6 +32,7 @@ private:
     Point pickPoint();
     Point pickAnyPoint();
     void check();
+    void addToDigest(const Session::Event&);
 
     Session& m_session;
     Random m_random;
@@ -37,6 +40,7 @@ private:
     Millis m_lastWayOn;
     std::set<std::string> m_screensSeen;
     int m_gamesStarted = 0;
+    std::uint64_t m_digest;
 };
 
 }

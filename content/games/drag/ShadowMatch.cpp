@@ -65,7 +65,7 @@ Names candidatesOf(const Theme& setting, Random& random)
     constexpr int bestKnown = 7;
     auto names = setting.things;
     std::ranges::copy(random.shuffled(Names(names.begin(), names.begin() + bestKnown)), names.begin());
-    std::ranges::stable_partition(names, [](const auto& name) { return thing(name).body == Body::Whole; });
+    std::stable_partition(names.begin(), names.end(), [](const auto& name) { return thing(name).body == Body::Whole; });
     return names;
 }
 
@@ -162,7 +162,7 @@ Theme settingOf(Level& level, Mode mode)
         auto vehicles = namesOf({.kind = Kind::Vehicle, .home = Home::Road});
         // Its shadow differs from the motorcycle's by measure, but not to a child.
         std::erase(vehicles, "moped");
-        std::ranges::rotate(vehicles, vehicles.begin() + level.lap(modes) * 5 % std::ssize(vehicles));
+        std::rotate(vehicles.begin(), vehicles.begin() + level.lap(modes) * 5 % std::ssize(vehicles), vehicles.end());
         return {"road", roadsides[level.lap(modes) % roadsides.size()], vehicles};
     }
     auto setting = allThemes()[(level.index - level.lap(modes)) % allThemes().size()];

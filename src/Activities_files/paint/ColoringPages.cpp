@@ -1,7 +1,6 @@
 #include "Activities_files/paint/ColoringPages.h"
 
 #include "Activities_files/skeleton/CommonSounds.h"
-#include "core/Global.h"
 #include "core/Utilities.h"
 #include "core/ui/RectangleSprite.h"
 #include "core/ui/ScrollController.h"
@@ -39,7 +38,7 @@ void ColoringPages::start()
         m_undoButton->show();
         input().on(*m_undoButton, Touch::Tap, [this] { undo(); });
     });
-    scope().after(completionDelay, [] { Global::gameCompleted(); });
+    scope().after(completionDelay, setup().gameCompleted);
 }
 
 void ColoringPages::leave()

@@ -43,6 +43,9 @@ struct GameSetup {
     GameSounds sounds;
     // 0 asks the sliding puzzle for its guided start.
     int tutorialStart = 1;
+    // Counts the game in the progress record, for a class that has no end of its own and so never sends
+    // "backFromAct". The engine counts every other game itself.
+    Callback gameCompleted;
 };
 
 // Plays one game, on movies that the engine has loaded and laid out.

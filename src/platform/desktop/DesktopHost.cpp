@@ -103,7 +103,7 @@ void DesktopHost::handle(const SDL_Event& event)
 {
     if (event.type == SDL_MOUSEMOTION && !m_pointer) {
         Stage& stage = m_runtime.stage();
-        m_window.setCursor(cursorAt(m_window.toStage(Point(event.motion.x, event.motion.y), stage), stage));
+        m_window.setCursor(cursorAt(m_window.toStage(Point{1.0 * event.motion.x, 1.0 * event.motion.y}, stage), stage));
         return;
     }
     m_mayHaveChanged = true;

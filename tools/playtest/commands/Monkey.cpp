@@ -18,6 +18,7 @@ int monkey(const SessionOptions& options, double virtualMinutes)
     }
     fmt::print("{} minutes without a fault: {} games started; screens seen: {}\n", virtualMinutes,
         monkey.gamesStarted(), fmt::join(monkey.screensSeen(), ", "));
+    fmt::print("journal digest: {}\n", monkey.digest());
     return EXIT_SUCCESS;
 }
 

@@ -34,7 +34,7 @@ std::vector<Form> formsOf(Level& level, int count)
     std::vector<Form> known{Circle, Square, Triangle, Star, Heart};
     if (count > 3)
         known.insert(known.end(), {Rectangle, Oval});
-    std::ranges::rotate(known, known.begin() + level.index * 2 % std::ssize(known));
+    std::rotate(known.begin(), known.begin() + level.index * 2 % std::ssize(known), known.end());
     known.resize(count);
     return level.random.shuffled(known);
 }

@@ -79,8 +79,11 @@ Art foam(double radius, int variant)
     constexpr Color shade = rgb(0xc6e4f8);
     Random random("foam " + std::to_string(variant % shapes));
     Path cloud = ellipse({170, 120});
-    for (const auto place : ring(13, {}, {82, 60}))
-        cloud.add(circle(place * random.real(0.85, 1.1), random.real(17, 36)));
+    for (const auto place : ring(13, {}, {82, 60})) {
+        const double size = random.real(17, 36);
+        const double spread = random.real(0.85, 1.1);
+        cloud.add(circle(place * spread, size));
+    }
     Art art = fill(cloud.scaled(1.04).moved({0, 6}), shade) + fill(cloud, palette::white)
         + stroke("M-62 8 a20 20 0 0 0 34 14 M-4 32 a17 17 0 0 0 30 -2 M22 -18 a15 15 0 0 0 28 4", shade, 5);
     art = art.scaled(radius / 100);

@@ -77,9 +77,10 @@ Clip brushRegion(const Path& outline, const Art& blank)
 std::vector<Color> paintsFor(const std::vector<Patch>& patches, int most)
 {
     std::vector<Color> paints;
-    for (const auto& patch : patches | std::views::reverse) {
-        if (std::ssize(paints) < most && patch.color != palette::white && std::ranges::count(paints, patch.color) == 0)
-            paints.push_back(patch.color);
+    for (auto patch = patches.rbegin(); patch != patches.rend(); ++patch) {
+        if (std::ssize(paints) < most && patch->color != palette::white
+            && std::ranges::count(paints, patch->color) == 0)
+            paints.push_back(patch->color);
     }
     return paints;
 }

@@ -139,7 +139,10 @@ Page takeApart(const Art& parts, const Art& details)
     Art edges;
     Polygons hidden;
     const Polygons features(coverage(details));
-    for (const auto& part : parts.layers() | std::views::reverse) {
+    // From the top down.
+    const auto& layers = parts.layers();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const auto& part = *layer;
         const Polygons painted(part);
         const auto visible = painted.without(hidden).grown(-0.6).grown(0.6);
         hidden = hidden.united(painted);

@@ -83,7 +83,8 @@ Theme settingOf(const Level& level)
     auto setting = level.cycle(allThemes());
     if (setting.backdrop != Backdrop::Town)
         setting.backdrop = asPlaceToStay(setting.backdrop);
-    std::ranges::stable_partition(setting.things, [](const auto& name) { return thing(name).body == Body::Whole; });
+    std::stable_partition(
+        setting.things.begin(), setting.things.end(), [](const auto& name) { return thing(name).body == Body::Whole; });
     return setting;
 }
 

@@ -109,7 +109,7 @@ Clip riddleSet(const Riddle& riddle, Color balloon, Pace pace, Random& random)
 {
     const auto [inOrder, side] = bunchOf(static_cast<int>(riddle.pictures.size()));
     const auto places = random.shuffled(inOrder);
-    const auto framed = [&](const Art& art) { return balloonWith(art, balloon).scaled(side / 200); };
+    const auto framed = [&, side = side](const Art& art) { return balloonWith(art, balloon).scaled(side / 200); };
 
     Clip set;
     for (std::size_t index = 1; index < places.size(); ++index)

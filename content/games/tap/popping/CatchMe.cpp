@@ -259,8 +259,8 @@ Game makeGame(Level& level)
 
     std::vector<Traveller> travellers;
     for (int index = 0; index < count; ++index) {
-        const auto& [art, lap]
-            = travellers.emplace_back(travellerOf(chase, index, height), lapOf(chase.course, index, count, pace));
+        const auto& [art, lap] = travellers.emplace_back(
+            Traveller{travellerOf(chase, index, height), lapOf(chase.course, index, count, pace)});
         Clip tapClip;
         tapClip.add(travelling(art, chase.course, chase.names[index % chase.names.size()], index)).on(1).touchTarget();
         addCatch(tapClip, art, chase.style);

@@ -1,6 +1,6 @@
 #include "games/Game.h"
 #include "games/trace/mazes/Country.h"
-#include "games/trace/mazes/Runner.h"
+#include "games/trace/mazes/MazeRunner.h"
 #include "kit/ArtOperations.h"
 #include "kit/Buttons.h"
 #include "kit/Props.h"
@@ -174,7 +174,7 @@ Art tileOf(const Maze& maze, const Art& animal, const Art& goal)
         + withRim(goal.fitted(66), 4).moved({72, 40});
 }
 
-Game gameOf(const Maze& maze, const Runner& runner, Random& random)
+Game gameOf(const Maze& maze, const MazeRunner& runner, Random& random)
 {
     const auto& route = maze.plan.route;
     Art obstacles;
@@ -227,7 +227,7 @@ Game makeGame(Level& level)
     const auto animal = picture(outing.animal, animalSide, Facing::Right);
     const auto food = picture(thing(outing.animal).food, goalSide);
 
-    Runner runner(animal, maze.plan.route);
+    MazeRunner runner(animal, maze.plan.route);
     runner.addFood(food);
     if (outing.place == Playroom || outing.place == Meadow)
         runner.addBalloon(level.cycle(palette::rainbow));
@@ -247,7 +247,7 @@ Game makeCarnivalGame(Level& level)
     const Maze maze{planMaze(level.cycle(carnivalSizes), level.random), terrainOf(Fair), WrongGoal::OnlySounds};
     const auto animal = picture(level.cycle(visitors), animalSide, Facing::Right);
 
-    Runner runner(animal, maze.plan.route);
+    MazeRunner runner(animal, maze.plan.route);
     for (int number = 1; const auto* prize : prizes)
         runner.addPrize(fmt::format("obj_{}", number++), picture(prize, goalSide));
 

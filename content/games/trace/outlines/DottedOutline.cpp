@@ -95,9 +95,10 @@ DottedOutline dotted(const Path& outline, int count)
 
     for (int turn = 0; turn < settlingRounds * count; ++turn) {
         settleFirst(dots, samples);
-        std::ranges::rotate(dots, dots.begin() + 1);
+        std::rotate(dots.begin(), dots.begin() + 1, dots.end());
     }
-    std::ranges::rotate(dots, std::ranges::min_element(dots, {}, [&](int index) { return samples.at(index).y; }));
+    std::rotate(
+        dots.begin(), std::ranges::min_element(dots, {}, [&](int index) { return samples.at(index).y; }), dots.end());
 
     DottedOutline result;
     for (int index = 0; index < count; ++index) {

@@ -30,7 +30,7 @@ void playTraceTheLine(Player& player)
 
     if (player.random().below(2) == 0)
         std::ranges::reverse(points);
-    std::ranges::rotate(points, points.begin() + player.random().below(points.size()));
+    std::rotate(points.begin(), points.begin() + player.random().below(points.size()), points.end());
     player.press(points.front());
     for (int done = 0; Point point : points) {
         waverTo(player, point);

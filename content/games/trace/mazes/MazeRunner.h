@@ -7,9 +7,9 @@ namespace content {
 
 // The clip `runChar` of a maze. The animal, which must face right, waits at the start of the route on frame 1, then
 // hops along it and rejoices at its end.
-class Runner {
+class MazeRunner {
 public:
-    Runner(Art animal, Corridor route);
+    MazeRunner(Art animal, Corridor route);
 
     // It lies at the goal, and is eaten.
     void addFood(const Art&);

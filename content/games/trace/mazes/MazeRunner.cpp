@@ -1,4 +1,4 @@
-#include "games/trace/mazes/Runner.h"
+#include "games/trace/mazes/MazeRunner.h"
 
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -24,7 +24,7 @@ double inwardFrom(Point end)
 
 }
 
-Runner::Runner(Art animal, Corridor route)
+MazeRunner::MazeRunner(Art animal, Corridor route)
     : m_route(std::move(route))
     , m_arrival(firstRunningFrame + framesPerCell * static_cast<int>(m_route.size() - 1))
 {
@@ -41,7 +41,7 @@ Runner::Runner(Art animal, Corridor route)
     m_clip.lasts(m_arrival + rejoicingFrames);
 }
 
-Motion Runner::hops(Turning turning) const
+Motion MazeRunner::hops(Turning turning) const
 {
     Motion motion({.at = m_route.front()});
     double facing = 1;
@@ -59,7 +59,7 @@ Motion Runner::hops(Turning turning) const
     return motion;
 }
 
-void Runner::addFood(const Art& food)
+void MazeRunner::addFood(const Art& food)
 {
     m_clip.add(idling(withRim(food, 4), 2))
         .during(1, m_arrival)
@@ -68,7 +68,7 @@ void Runner::addFood(const Art& food)
 }
 
 // The prize that is won comes down beside the animal, on the side where the stage has room, and clear of its face.
-void Runner::addPrize(std::string name, const Art& prize)
+void MazeRunner::addPrize(std::string name, const Art& prize)
 {
     const auto sticker = withRim(prize, 4);
     const Point beside{inwardFrom(m_route.back()) * 170, -30};
@@ -77,7 +77,7 @@ void Runner::addPrize(std::string name, const Art& prize)
         .play(Motion().to(7, {.at = beside, .scale = 1.3}, Ease::Back), m_arrival - 4);
 }
 
-void Runner::addBalloon(Color color)
+void MazeRunner::addBalloon(Color color)
 {
     const auto onItsString = line(segment({}, {0, -56}), palette::ink.withAlpha(0.6), 2)
         + clipped(balloon(color, 46), rect({100, 66})).moved({0, -80});
