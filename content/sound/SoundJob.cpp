@@ -28,7 +28,7 @@ void addSoundJob(Jobs& jobs, const std::string& path, const SoundTable::Row& row
     jobs.add({.name = path,
         .key = describe("row", static_cast<int>(row.kind), row.playedAtVolume, row.sound.description()),
         .make = std::move(make),
-        .source = Source()});
+        .source = Source::compiledFrom(__builtin_FILE())});
 }
 
 }
