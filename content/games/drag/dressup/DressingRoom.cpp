@@ -13,9 +13,11 @@ using namespace sketch;
 
 namespace {
 
-constexpr Rect panelBox{250, -330, 228, 660};
-// The open part of the wardrobe, which ends above the Next button.
-constexpr Rect shelvesBox{272, -262, 184, 462};
+// The wardrobe stands on short legs that end above the Next button, so that on a narrow stage the button stands
+// clear below it.
+constexpr Rect panelBox{246, -330, 228, 550};
+// The open part of the wardrobe.
+constexpr Rect shelvesBox{268, -262, 184, 420};
 // On a wide stage the panel moves up to here, which is on screen from the narrowest such stage on.
 constexpr double wideRightEdge = 500;
 constexpr Size offerSize{164, 132};
@@ -33,8 +35,7 @@ Art wardrobe(Color color, int shelves)
     const double step = shelvesBox.height / shelves;
     const auto cornice = shape("M-108 60 V34 Q-60 34 -44 18 Q0 -16 44 18 Q60 34 108 34 V60z", color)
         + box({-114, 42, 228, 20}, color.darker(0.14), 10) + fill(heart(24).moved({0, 24}), palette::cream);
-    // The Next button has room between them.
-    const auto legs = mirrored(stroke("M84 -120 q18 30 6 64 q-6 24 8 44", color.darker(0.2), 18));
+    const auto legs = mirrored(stroke("M84 -60 q12 14 4 32 q-4 12 6 20", color.darker(0.2), 18));
     return layered(
         {
             fill(rect(panelBox), palette::clear),
