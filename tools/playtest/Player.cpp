@@ -226,6 +226,12 @@ void Player::miss(Clip& piece, const std::vector<Clip*>& targets)
     makeMistake([&] { dropAwayFrom(piece, targets); });
 }
 
+void Player::expectWellPlaced(const Node& dropPlace) const
+{
+    if (auto fault = dropPlaceMisplacement(stage(), dropPlace))
+        throw PlayFailure(*fault);
+}
+
 int Player::timesHeard(std::string_view partOfPath) const
 {
     return countEvents(Journal::Kind::Sound, partOfPath.substr(partOfPath.starts_with('/') ? 1 : 0));

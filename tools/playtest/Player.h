@@ -94,6 +94,8 @@ public:
     int rightSoundsHeard() const { return timesHeard(m_entry.right_sound); }
     int wrongSoundsHeard() const { return timesHeard(m_entry.wrong_sound); }
     void expect(bool condition, std::string_view failure) const;
+    // Fails when what a piece is dropped on, or picked from, lies partly off the stage or under Back or Next.
+    void expectWellPlaced(const Node& dropPlace) const;
 
     // The moment at which the contact sheet takes the game's middle picture. Only the first call counts.
     void midway();
