@@ -110,5 +110,19 @@ TEST(Placement, SomethingIsSeenOnlyWhereAShownLayerIsPainted)
     EXPECT_FALSE(showsSomethingAt(thing, {50, 50}));
 }
 
+// A handle over a clear pad: the pad takes touches everywhere, but only the line of the handle is seen.
+TEST(Placement, OnlyTheLineOfAStrokeIsSeenAndNotTheRestOfItsBox)
+{
+    Session session;
+    auto& basket = session.stage().addNew<Container>();
+    basket.graphics().fill(Path::rectangle({0, 0, 100, 100}), {.alpha = 0});
+    Path handle;
+    handle.moveTo({0, 100});
+    handle.lineTo({100, 0});
+    basket.graphics().stroke(handle, {}, 10);
+    EXPECT_TRUE(showsSomethingAt(basket, {50, 50}));
+    EXPECT_FALSE(showsSomethingAt(basket, {10, 10}));
+}
+
 }
 }

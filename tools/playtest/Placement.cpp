@@ -118,7 +118,8 @@ bool showsSomethingAt(const Node& node, Point stagePoint)
     if (const Drawing* drawing = node.drawing()) {
         Point local = node.fromStage(stagePoint);
         if (std::ranges::any_of(drawing->layers(), [&](const Drawing::Layer& layer) {
-                return layer.paintedBounds().contains(local) && drawing->contains(local);
+                return !layer.paintedBounds().isEmpty()
+                    && (layer.lineWidth > 0 ? layer.path.touches(local, layer.lineWidth) : layer.path.contains(local));
             }))
             return true;
     }

@@ -186,6 +186,12 @@ void Player::drag(Container& piece, Point goal)
     release();
 }
 
+void Player::drag(Container& piece, const Node& target)
+{
+    expectWellPlaced(target);
+    drag(piece, centreOf(target));
+}
+
 void Player::makeMistake(const Callback& move)
 {
     int before = wrongSoundsHeard();

@@ -78,7 +78,8 @@ public:
     // From the one to the middle of the other, with nothing in hand.
     void slide(Container& from, const Node& to, double stride = usualStride);
     void drag(Container& piece, Point);
-    void drag(Container& piece, const Node& target) { drag(piece, centreOf(target)); }
+    // The target must be well placed for a drop (see `expectWellPlaced`).
+    void drag(Container& piece, const Node& target);
     Point finger() const { return m_finger; }
 
     // Makes a wrong move, and fails unless the game answers with its wrong sound and goes on.
