@@ -34,6 +34,13 @@ void tuckPieceUnderNext(Clip& root)
     placeBoxOf(piece, {theStage().stageWidth() - box.width - 20, theStage().stageHeight() - box.height - 5});
 }
 
+void tuckTargetUnderNext(Clip& root)
+{
+    Clip& target = root.require("mainAct").require("o1Target");
+    Rect box = target.stageBounds();
+    placeBoxOf(target, {theStage().stageWidth() - box.width - 20, theStage().stageHeight() - box.height - 5});
+}
+
 void liftPieceIntoTheBanner(Clip& root)
 {
     placeBoxOf(root.require("mainAct").require("o1"), {theStage().stageWidth() / 2, 30});
@@ -71,6 +78,7 @@ TEST(Trials, FailAGameThatIsAtFault)
         {spoilClass<coverPiece>, "cannot be touched"},
         {spoilClass<pushPieceOffTheStage>, "\"o1\" is not wholly on the 1280 x 720 stage"},
         {spoilClass<tuckPieceUnderNext>, "lies under Next"},
+        {spoilClass<tuckTargetUnderNext>, "\"o1Target\" (x "},
         {spoilClass<liftPieceIntoTheBanner>, "lies under the banner's place"},
         {spoilClass<leadHandAway>, "the hand is not wholly on the"},
         {spoilClass<playMissingSound>, "Sound Not Found"},

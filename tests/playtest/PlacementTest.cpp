@@ -1,4 +1,5 @@
 #include "playtest/Placement.h"
+#include "engine/contract/Activity.h"
 #include "playtest/Session.h"
 #include "runtime/Container.h"
 #include "runtime/Drawing.h"
@@ -65,6 +66,38 @@ TEST(Placement, AThingToTouchLiesWhollyOnTheStageAndClearOfTheBanner)
     }
 }
 
+// Next as a square at the bottom right of a 1280 x 720 stage, and a place to drop on that is an L of two squares, so
+// that the corner of its box is empty.
+TEST(Placement, APlaceToDropOnIsOnTheStageAndNothingOfItIsUnderAButton)
+{
+    const std::pair<Point, const char*> cases[]{
+        {{200, 300}, ""},
+        {{1200, 300}, "is not wholly on the 1280 x 720 stage"},
+        // A tall basket may reach into the banner's place.
+        {{500, 0}, ""},
+        // Only the empty corner of its box meets Next.
+        {{1000, 500}, ""},
+        {{1000, 520}, "\"place\" (x 1000 to 1250, y 520 to 720) lies under Next at (1152, 612)"},
+    };
+    for (const auto& [where, complaint] : cases) {
+        Session session;
+        Stage& stage = session.stage();
+        auto& next = stage.addNew<Container>();
+        next.setName(StageChild::next);
+        next.graphics().fill(Path::rectangle({1150, 610, 86, 86}), {});
+        auto& place = stage.addNew<Container>();
+        place.setName("place");
+        for (Point square : {Point{150, 0}, Point{0, 100}})
+            place.addNew<Container>().graphics().fill(Path::rectangle({square.x, square.y, 100, 100}), {});
+        place.setPosition(where);
+        auto fault = dropPlaceMisplacement(stage, place);
+        if (*complaint)
+            EXPECT_THAT(fault, Optional(HasSubstr(complaint))) << where.x << ", " << where.y;
+        else
+            EXPECT_EQ(fault, std::nullopt) << where.x << ", " << where.y;
+    }
+}
+
 TEST(Placement, SomethingIsSeenOnlyWhereAShownLayerIsPainted)
 {
     Fixture fixture;
@@ -75,6 +108,20 @@ TEST(Placement, SomethingIsSeenOnlyWhereAShownLayerIsPainted)
     EXPECT_FALSE(showsSomethingAt(thing, {150, 50}));
     fixture.thing.setAlpha(0);
     EXPECT_FALSE(showsSomethingAt(thing, {50, 50}));
+}
+
+// A handle over a clear pad: the pad takes touches everywhere, but only the line of the handle is seen.
+TEST(Placement, OnlyTheLineOfAStrokeIsSeenAndNotTheRestOfItsBox)
+{
+    Session session;
+    auto& basket = session.stage().addNew<Container>();
+    basket.graphics().fill(Path::rectangle({0, 0, 100, 100}), {.alpha = 0});
+    Path handle;
+    handle.moveTo({0, 100});
+    handle.lineTo({100, 0});
+    basket.graphics().stroke(handle, {}, 10);
+    EXPECT_TRUE(showsSomethingAt(basket, {50, 50}));
+    EXPECT_FALSE(showsSomethingAt(basket, {10, 10}));
 }
 
 }

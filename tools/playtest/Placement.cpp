@@ -21,6 +21,8 @@ constexpr double tolerance = 0.5;
 struct Obstacle {
     std::string name;
     Rect box;
+    // A button, and not a place that is kept free.
+    const Node* node = nullptr;
 };
 
 std::string describe(const Rect& box)
@@ -33,14 +35,18 @@ std::string nameOf(const Node& node)
     return node.name().empty() ? "an unnamed thing" : fmt::format("\"{}\"", node.name());
 }
 
-std::vector<Obstacle> obstaclesOn(const Stage& stage, const Node& node)
+enum class Banner { Counts, DoesNotCount };
+
+std::vector<Obstacle> obstaclesOn(const Stage& stage, const Node& node, Banner banner)
 {
-    std::vector<Obstacle> obstacles{{"the banner's place",
-        {(stage.stageWidth() - bannerPlace.width) / 2, 0, bannerPlace.width, bannerPlace.height}}};
+    std::vector<Obstacle> obstacles;
+    if (banner == Banner::Counts)
+        obstacles.push_back({"the banner's place",
+            {(stage.stageWidth() - bannerPlace.width) / 2, 0, bannerPlace.width, bannerPlace.height}});
     for (auto [name, shownName] : {std::pair{StageChild::back, "Back"}, {StageChild::next, "Next"}}) {
         const Node* button = stage.find<Node>(name);
         if (button && button != &node && Player::isShown(*button))
-            obstacles.push_back({shownName, button->stageBounds()});
+            obstacles.push_back({shownName, button->stageBounds(), button});
     }
     return obstacles;
 }
@@ -76,9 +82,30 @@ std::optional<std::string> misplacement(const Stage& stage, const Node& node)
     Rect box = shownBounds(node, Parts::Touchable);
     if (auto fault = offTheStage(stage, box))
         return fmt::format("{} {}", nameOf(node), *fault);
-    for (const auto& [obstacle, place] : obstaclesOn(stage, node)) {
+    for (const auto& [obstacle, place, button] : obstaclesOn(stage, node, Banner::Counts)) {
         if (place.inflated(-tolerance).overlaps(box))
             return fmt::format("{} ({}) lies under {} ({})", nameOf(node), describe(box), obstacle, describe(place));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> dropPlaceMisplacement(const Stage& stage, const Node& node)
+{
+    // A basket or a wardrobe is seldom a rectangle, so a button that only covers the empty corner of its box counts
+    // for nothing: what fails is a point that both paint.
+    constexpr double probeStep = 4;
+    Rect box = shownBounds(node, Parts::All);
+    if (auto fault = offTheStage(stage, box))
+        return fmt::format("{} {}", nameOf(node), *fault);
+    for (const auto& obstacle : obstaclesOn(stage, node, Banner::DoesNotCount)) {
+        Rect shared = obstacle.box.intersected(box);
+        for (double y = shared.y + probeStep / 2; y < shared.bottom(); y += probeStep) {
+            for (double x = shared.x + probeStep / 2; x < shared.right(); x += probeStep) {
+                if (showsSomethingAt(*obstacle.node, {x, y}) && showsSomethingAt(node, {x, y}))
+                    return fmt::format(
+                        "{} ({}) lies under {} at ({:.0f}, {:.0f})", nameOf(node), describe(box), obstacle.name, x, y);
+            }
+        }
     }
     return std::nullopt;
 }
@@ -91,7 +118,8 @@ bool showsSomethingAt(const Node& node, Point stagePoint)
     if (const Drawing* drawing = node.drawing()) {
         Point local = node.fromStage(stagePoint);
         if (std::ranges::any_of(drawing->layers(), [&](const Drawing::Layer& layer) {
-                return layer.paintedBounds().contains(local) && drawing->contains(local);
+                return !layer.paintedBounds().isEmpty()
+                    && (layer.lineWidth > 0 ? layer.path.touches(local, layer.lineWidth) : layer.path.contains(local));
             }))
             return true;
     }

@@ -18,6 +18,12 @@ Rect shownBounds(const Node&, Parts);
 // beside it and takes no touches does not count. None when it is well placed.
 std::optional<std::string> misplacement(const Stage&, const Node&);
 
+// What is wrong with the place of something that a child drops a piece on, or picks pieces from: all that it shows
+// must lie on the stage and clear of Back and Next, so that a drop never leaves the game and nothing of it hides
+// behind a button. The banner's place does not count, since it is empty unless a banner shows, and a tall basket
+// that reaches into it is still seen whole; what is touched in there is caught when it is touched.
+std::optional<std::string> dropPlaceMisplacement(const Stage&, const Node&);
+
 // Whether a drawing that the node or one of its children shows, and that is not wholly transparent, covers the point.
 // The backdrop and the hand do not count.
 bool showsSomethingAt(const Node&, Point stagePoint);

@@ -186,6 +186,12 @@ void Player::drag(Container& piece, Point goal)
     release();
 }
 
+void Player::drag(Container& piece, const Node& target)
+{
+    expectWellPlaced(target);
+    drag(piece, centreOf(target));
+}
+
 void Player::makeMistake(const Callback& move)
 {
     int before = wrongSoundsHeard();
@@ -224,6 +230,12 @@ void Player::dropAwayFrom(Clip& piece, const std::vector<Clip*>& others)
 void Player::miss(Clip& piece, const std::vector<Clip*>& targets)
 {
     makeMistake([&] { dropAwayFrom(piece, targets); });
+}
+
+void Player::expectWellPlaced(const Node& dropPlace) const
+{
+    if (auto fault = dropPlaceMisplacement(stage(), dropPlace))
+        throw PlayFailure(*fault);
 }
 
 int Player::timesHeard(std::string_view partOfPath) const

@@ -78,7 +78,8 @@ public:
     // From the one to the middle of the other, with nothing in hand.
     void slide(Container& from, const Node& to, double stride = usualStride);
     void drag(Container& piece, Point);
-    void drag(Container& piece, const Node& target) { drag(piece, centreOf(target)); }
+    // The target must be well placed for a drop (see `expectWellPlaced`).
+    void drag(Container& piece, const Node& target);
     Point finger() const { return m_finger; }
 
     // Makes a wrong move, and fails unless the game answers with its wrong sound and goes on.
@@ -94,6 +95,8 @@ public:
     int rightSoundsHeard() const { return timesHeard(m_entry.right_sound); }
     int wrongSoundsHeard() const { return timesHeard(m_entry.wrong_sound); }
     void expect(bool condition, std::string_view failure) const;
+    // Fails when what a piece is dropped on, or picked from, lies partly off the stage or under Back or Next.
+    void expectWellPlaced(const Node& dropPlace) const;
 
     // The moment at which the contact sheet takes the game's middle picture. Only the first call counts.
     void midway();

@@ -13,9 +13,10 @@ using namespace sketch;
 
 namespace {
 
-constexpr Rect panelBox{250, -330, 228, 660};
-// The open part of the wardrobe, which ends above the Next button.
-constexpr Rect shelvesBox{272, -262, 184, 462};
+// The wardrobe ends above the Next button, so that on a narrow stage the button stands clear below it.
+constexpr Rect panelBox{246, -330, 228, 550};
+// The open part of the wardrobe.
+constexpr Rect shelvesBox{268, -262, 184, 420};
 // On a wide stage the panel moves up to here, which is on screen from the narrowest such stage on.
 constexpr double wideRightEdge = 500;
 constexpr Size offerSize{164, 132};

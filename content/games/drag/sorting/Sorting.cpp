@@ -27,9 +27,11 @@ struct Piece {
     bool operator==(const Piece&) const = default;
 };
 
+// The row of containers ends short of Back on the left and Next on the right of the narrowest stage, so that neither
+// button covers a container nor takes a drop meant for one.
 double stepInRow(int count)
 {
-    return 936.0 / count;
+    return 712.0 / count;
 }
 
 // In the vessel's own colour. They rise from behind it and fly away.

@@ -83,14 +83,15 @@ struct Plot {
     On on = On::Ground;
 };
 
-// Three or four stand on both sides of the way, and the nearer ones are clear of the Next button.
+// Three or four stand on both sides of the way, and the nearer ones are clear of the Next button and the edges of the
+// narrowest stage.
 std::vector<Plot> plotsOutdoors(int count)
 {
     if (count == 2)
-        return {{{-280, 126}, 1.24}, {{106, 126}, 1.24}};
+        return {{{-274, 126}, 1.24}, {{106, 126}, 1.24}};
     if (count == 3)
-        return {{{-322, 104}, 1.04}, {{148, 104}, 1.02}, {{sceneMiddle, 336}, 0.98}};
-    return {{{-164, 96}, 0.94}, {{162, 96}, 0.94}, {{-340, 338}, 0.88}, {{8, 338}, 0.86}};
+        return {{{-316, 104}, 1.04}, {{148, 104}, 1.02}, {{sceneMiddle, 330}, 0.98}};
+    return {{{-164, 96}, 0.94}, {{162, 96}, 0.94}, {{-328, 332}, 0.88}, {{8, 332}, 0.86}};
 }
 
 // Furniture stands in one line, and the small things on shelves along the wall.
@@ -100,8 +101,8 @@ std::vector<Plot> plotsInRoom(int count)
     if (count == 2)
         return {{{-256, 226}, 1.44}, {{132, 4}, 1.04, Shelf}};
     if (count == 3)
-        return {{{-312, 250}, 1.08}, {{140, 226}, 1.06}, {{sceneMiddle, -134}, 0.72, Shelf}};
-    return {{{-324, 270}, 1}, {{16, 270}, 1}, {{-156, -96}, 0.78, Shelf}, {{186, -96}, 0.78, Shelf}};
+        return {{{-302, 250}, 1.08}, {{140, 198}, 1.06}, {{sceneMiddle, -134}, 0.72, Shelf}};
+    return {{{-314, 270}, 1}, {{16, 270}, 1}, {{-156, -96}, 0.78, Shelf}, {{186, -96}, 0.78, Shelf}};
 }
 
 // Across the stage, with a path up to every door behind it.

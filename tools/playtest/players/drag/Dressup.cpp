@@ -6,6 +6,9 @@ void playDressup(Player& player)
 {
     Clip& container = player.child("container");
     Clip& first = player.child("set_1").require("obj1");
+    player.expectWellPlaced(container);
+    if (const Clip* wardrobe = player.scene().find("back_panel"))
+        player.expectWellPlaced(*wardrobe);
     player.miss(first, {&container});
 
     int worn = 0;
