@@ -13,11 +13,12 @@ using namespace sketch;
 
 namespace {
 
-// Larders are drawn about the middle of their lowest shelf, and reach up to `top`.
-constexpr Point lowestShelf{308, 196};
-constexpr double ground = Larder::footLine - lowestShelf.y;
+// Larders are drawn about the middle of their lowest shelf, and reach up to `top`. A larder stands further back than
+// the animal, so that its foot ends above the Next button on the narrowest stage.
+constexpr double ground = 100;
+constexpr Point lowestShelf{308, Larder::footLine - 70 - ground};
 constexpr double halfWidth = 150;
-constexpr double headroom = 32;
+constexpr double headroom = 22;
 
 int shelvesFor(int things)
 {
