@@ -60,9 +60,9 @@ void checkInstallation(const Folder& application)
         {"OnBoardingCloudText.json", isJsonObject},
     };
     for (const auto& [name, inspect] : essentials) {
-        auto stop = [&](std::string_view problem) {
+        auto stop = [&application, path = name](std::string_view problem) {
             throw StartError(fmt::format(
-                "cannot start, since {} {}; installing the app again mends it", application.pathOf(name), problem));
+                "cannot start, since {} {}; installing the app again mends it", application.pathOf(path), problem));
         };
         std::error_code failure;
         auto bytes = application.read(name, failure);
