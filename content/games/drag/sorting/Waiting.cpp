@@ -40,8 +40,9 @@ Waiting bottomRow(Waiting::On on, int count, double room)
 Waiting onGround(int count)
 {
     auto waiting = bottomRow(Waiting::On::Ground, count, count <= mostInMiddle ? 2 * rightEnd : rightEnd - leftEnd);
-    // In a zigzag they have room to be larger.
-    waiting.side = std::min(largestSide, waiting.side + 10);
+    // The zigzag is too shallow to let neighbours overlap: each keeps a gap to the next, so that a child sees it whole.
+    if (count > 1)
+        waiting.side = std::min(waiting.side, waiting.places[1].x - waiting.places[0].x - 14);
     for (int index = 0; index < count; ++index)
         waiting.places[index].y += (index % 2 ? 1 : -1) * (78 - waiting.side / 2);
     return waiting;
