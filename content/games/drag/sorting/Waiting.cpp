@@ -5,6 +5,7 @@
 #include "kit/Scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace content {
 
@@ -65,9 +66,12 @@ Waiting inBubbles(int count)
     constexpr double footLine = 222;
     // Many only fit in a deep zigzag. It begins low, under the Back button.
     const bool areMany = count > 6;
-    const double side = areMany ? 140 : 156;
-    const double drop = areMany ? 80 : 32;
-    auto places = row(count, {0, top + side / 2}, std::min(200.0, (926 - side) / (count - 1)));
+    const double largest = areMany ? 140 : 156;
+    const double drop = areMany ? 96 : 32;
+    const double step = std::min(200.0, (926 - largest) / (count - 1));
+    // Neighbours keep a gap, so that no bubble hides a part of the next one.
+    const double side = std::min(largest, std::hypot(step, drop) - 14);
+    auto places = row(count, {0, top + side / 2}, step);
     for (int index = 0; index < count; index += 2)
         places[index].y += drop;
     return {Waiting::On::Bubble, places, side, footLine, footLine - (top + drop + side) - 16};
