@@ -27,9 +27,9 @@ struct Format {
     double balloonWidth;
 };
 
-constexpr Format sixCards{{212, 230}, {-106, -115, 212, 221}, 44, 1, 0, 214, 76, 42};
+constexpr Format sixCards{{212, 230}, {-106, -115, 212, 221}, 44, 1, 0, 214, 76, 38};
 // At 4:3 these only just fit side by side, and their round corners keep clear of the Next button.
-constexpr Format eightCards{{180, 230}, {-89, -115, 178, 212}, 68, 2, 232, 206, 92, 34};
+constexpr Format eightCards{{180, 230}, {-89, -115, 178, 212}, 68, 2, 232, 198, 84, 34};
 // Where the hiders of the upper and the lower row stand, from the middle: behind their cards at every width of stage.
 // Where the rows would meet Back or Next, as at 4:3, the app draws them together and shrinks the cards, so the hiders
 // stay small and near the rows' inner edges.
