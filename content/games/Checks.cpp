@@ -183,13 +183,22 @@ Art memoryCardsOn(double width, const Clip& card, int count)
     for (auto child = std::next(card.children().begin()); child != card.children().end(); ++child)
         back += snapshot(child->symbol()).transformed(child->rest().transform());
     const bool isWide = width / stageHeight > 1.8;
-    const double scale = isWide ? 0.13 * width / measured.width : 0.32 * stageHeight / measured.height;
-    const double fromEdge = measured.height * scale * (isWide ? 0.75 : 0.85);
+    double scale = isWide ? 0.13 * width / measured.width : 0.32 * stageHeight / measured.height;
     const int perRow = count / 2;
+    // Where a row would meet the corner of Back or Next, the rows draw together and the cards shrink to fit between.
+    const double corner = 0.19 * stageHeight;
+    const double fromEdge = measured.height * scale * (isWide ? 0.75 : 0.85);
+    double upperMiddle = fromEdge;
+    const bool reachesCorner = width / (perRow + 1) - measured.width * scale / 2 < corner;
+    if (reachesCorner && fromEdge - measured.height * scale / 2 < corner) {
+        const double room = (stageHeight - 2 * corner - 0.03 * stageHeight) / 2;
+        scale *= std::min(1.0, room / (measured.height * scale));
+        upperMiddle = std::max(fromEdge - measured.height * scale / 2, corner) + measured.height * scale / 2;
+    }
     Art all;
     for (int position = 0; position < count; ++position) {
         const Point onStage{width * (position % perRow + 1) / (perRow + 1) - width / 2,
-            (position < perRow ? fromEdge : stageHeight - fromEdge) - stageHeight / 2};
+            (position < perRow ? upperMiddle : stageHeight - upperMiddle) - stageHeight / 2};
         all += back.scaled(scale / sceneScale).moved({onStage.x / sceneScale, onStage.y / sceneScale});
     }
     return all;

@@ -120,10 +120,12 @@ TEST(Checks, KeepWhatMemoryCardsHideOutOfSightAtEveryWidth)
     card.add(fill(rect(Rect::around({}, {212, 221})), palette::violet));
     card.framedBy(Rect::around({}, {212, 230}));
     const std::vector<std::pair<Point, std::string>> cases{
-        {{0, 210}, ""},
+        {{0, 180}, ""},
         {{0, -200}, ""},
         {{0, 0}, "mainAct shows at x"},
         {{300, 210}, "mainAct shows at x"},
+        // Hidden while the rows keep their places, but not at 4:3, where they draw together clear of the buttons.
+        {{0, 210}, "mainAct shows at x"},
     };
     for (const auto& [place, finding] : cases) {
         Scene scene;

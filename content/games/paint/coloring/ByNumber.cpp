@@ -85,12 +85,13 @@ Art numberSpot(int number, const Patch& patch)
     return disc({}, radius, patch.color) + lettering(std::to_string(number), radius * 1.25, inkOn(patch.color));
 }
 
-// A pet in a beret, with its palette, who sits beside the sheet.
+// A pet in a beret, with its palette, who sits beside the sheet: small enough to stay whole in the strip that the
+// narrowest stage leaves left of it, since the pet may cover no number.
 Onlooker painter(const std::string& species, Color beret)
 {
     const auto worn = kid::beret(beret).art.fitted(210).turned(-8).standingOn(Pet::crown + Point{0, 50})
         + picture("palette", 170).moved({-30, -100});
-    return Onlooker::ofPet(species, 0.42, worn).at({-410, 336});
+    return Onlooker::ofPet(species, 0.35, worn).at({-414, 344});
 }
 
 // The finished page, on which the subject jumps for joy.

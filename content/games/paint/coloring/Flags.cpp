@@ -123,14 +123,15 @@ Art unpainted(const Region& region)
         + disc(region.inner.point, std::min(28.0, region.inner.clearance - 8), region.color);
 }
 
-// A pet comes to wave the flag.
+// A pet comes to wave the flag, beside it and not in front of it.
 Clip finale(const Flag& flag, const Level& level)
 {
-    constexpr std::array bearers{"bear", "rabbit", "panda", "fox", "cat", "elephant", "koala", "lion"};
+    // Narrow enough to stand between the flag and the edge of the narrowest stage, as the elephant is not.
+    constexpr std::array bearers{"bear", "rabbit", "panda", "fox", "cat", "tiger", "koala", "lion"};
     const auto banner = onAPole(flag, {250, 170}, 520);
-    const auto held = banner.moved(Point{-96, -30} - banner.bounds().at(0, 1)).turned(-7);
+    const auto held = banner.moved(Point{-84, -30} - banner.bounds().at(0, 1)).turned(-7);
     Clip clip;
-    clip.add(pet(level.cycle(bearers)).joyful(held)).scaled(0.56).at(384, 340).play(motion::popIn());
+    clip.add(pet(level.cycle(bearers)).joyful(held)).scaled(0.45).at(400, 346).play(motion::popIn());
     clip.add(applause(easelSheet)).from(2);
     return clip.stopAtEnd();
 }

@@ -27,11 +27,13 @@ struct Format {
     double balloonWidth;
 };
 
-constexpr Format sixCards{{212, 230}, {-106, -115, 212, 221}, 44, 1, 0, 262, 122, 56};
+constexpr Format sixCards{{212, 230}, {-106, -115, 212, 221}, 44, 1, 0, 214, 76, 38};
 // At 4:3 these only just fit side by side, and their round corners keep clear of the Next button.
-constexpr Format eightCards{{180, 230}, {-89, -115, 178, 212}, 68, 2, 246, 244, 100, 50};
+constexpr Format eightCards{{180, 230}, {-89, -115, 178, 212}, 68, 2, 232, 198, 84, 34};
 // Where the hiders of the upper and the lower row stand, from the middle: behind their cards at every width of stage.
-constexpr double balloonsMiddle = 205;
+// Where the rows would meet Back or Next, as at 4:3, the app draws them together and shrinks the cards, so the hiders
+// stay small and near the rows' inner edges.
+constexpr double balloonsMiddle = 183;
 
 constexpr int quarterTurnFrames = 4;
 constexpr int openFrame = 2 * quarterTurnFrames + 1;
