@@ -2,9 +2,12 @@
 #include "games/puzzle/Audience.h"
 #include "games/puzzle/finding/Choices.h"
 #include "games/puzzle/finding/Riddles.h"
+#include "kit/Layout.h"
 #include "kit/Props.h"
 #include "vocabulary/Themes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fmt/core.h>
 
 // A pet holds a bunch of balloons. The picture on one does not belong: first by what it is, then by its colour, then by
@@ -96,11 +99,16 @@ Art strings(const Bunch& bunch, Color color)
 // In a brisk game the next riddle comes at the tap; otherwise the odd one dances first.
 enum class Pace { Leisurely, Brisk };
 
-Clip dancing(const Art& odd, double side)
+// The burst behind an outer balloon would reach past the sides of the narrowest stage. There it is a little smaller,
+// and what is still too much moves it inwards.
+Clip dancing(const Art& odd, double side, double across)
 {
+    const double roomToTheSide = narrowestStage / 2 - 4 - std::abs(across);
+    const double burst = std::max(side * 0.62, std::min(side * 0.72, roomToTheSide));
+    const double inwards = std::max(0.0, burst - roomToTheSide) * (across > 0 ? -1 : 1);
     Clip clip;
     clip.add(touchable(odd)).on(1);
-    clip.add(fill(star(side * 0.72, 12, 0.82, 6), palette::sun)).from(2).play(motion::popIn(), 2);
+    clip.add(fill(star(burst, 12, 0.82, 6), palette::sun)).at(inwards, 0).from(2).play(motion::popIn(), 2);
     clip.add(odd).from(2).play(motion::cheer(30).wait(3), 2);
     return clip.stopAt(1).stopAtEnd();
 }
@@ -116,7 +124,9 @@ Clip riddleSet(const Riddle& riddle, Color balloon, Pace pace, Random& random)
         set.add(fmt::format("wrong{}", index), choice(framed(riddle.pictures[index]))).at(places[index]).touchTarget();
 
     const auto odd = framed(riddle.pictures.front());
-    set.add("right", pace == Pace::Brisk ? choice(odd) : dancing(odd, side)).at(places.front()).touchTarget();
+    set.add("right", pace == Pace::Brisk ? choice(odd) : dancing(odd, side, places.front().x))
+        .at(places.front())
+        .touchTarget();
     return set;
 }
 

@@ -8,6 +8,7 @@
 #include "kit/Sketch.h"
 
 #include <fmt/core.h>
+#include <optional>
 
 // Everybody is asleep. The one whom the guide shows wakes at a tap, calls and moves, and the night grows lighter.
 
@@ -97,6 +98,8 @@ struct Sleeper {
     Art awake;
     Art delighted;
     Motion waking;
+    // Where a thing's eyes are, in the frame of `awake`. A pet's lie in its head, clear of the snore.
+    std::optional<Point> eyes;
 };
 
 Sleeper sleepingPet(const std::string& species, Color capColor)
@@ -146,7 +149,19 @@ Sleeper sleepingThing(const std::string& name, Color capColor)
     const auto plumpest = innerPoint(coverage(art)).point;
     const auto looking = [&](Mood mood) { return art + eyesOfThing(mood).moved(plumpest); };
     const auto awake = looking(Mood::Calm);
-    return {awake, looking(Mood::Blinking) + cap, awake, looking(Mood::Happy), wakingOf(thing(name))};
+    return {awake, looking(Mood::Blinking) + cap, awake, looking(Mood::Happy), wakingOf(thing(name)), plumpest};
+}
+
+// Beside the top of the sleeper, on the side away from its eyes, so that the snore never covers its face.
+Point snoreAt(const Sleeper& sleeper, const Transform& placing, const Rect& box)
+{
+    const Point right = box.at(0.92, 0.14);
+    if (!sleeper.eyes)
+        return right;
+    const Point eyes = placing.apply(*sleeper.eyes);
+    const Point left = box.at(0.08, 0.14);
+    const double clearance = 64 * placing.magnification() + 40;
+    return distance(right, eyes) >= clearance || distance(right, eyes) >= distance(left, eyes) ? right : left;
 }
 
 // Asleep on frame 1, and awake for good on the last. `box` is where it is when awake.
@@ -159,7 +174,7 @@ Clip wakingClip(const Sleeper& sleeper, const Rect& box, const std::string& call
     clip.add(touchable(sleeper.asleep.transformed(placing))).on(1);
     clip.add(sleeper.delighted.transformed(placing)).during(2, awake - 1).play(waking, 2);
     clip.add(looping(sleeper.awake.transformed(placing), motion::bounce(14, 10).wait(14 + variant * 5))).from(awake);
-    clip.add(snoring()).at(box.at(0.92, 0.14)).scaled(0.8).on(1).untouchable();
+    clip.add(snoring()).at(snoreAt(sleeper, placing, box)).scaled(0.8).on(1).untouchable();
     if (!call.empty())
         clip.label(2, fmt::format("PS_Stock/{}.mp3", call));
     return clip.stopAt(1).stopAtEnd();
