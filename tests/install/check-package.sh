@@ -17,7 +17,7 @@ package=$(find "$scratch" -maxdepth 1 -name '*.deb')
 [[ -f $package ]] || fail "cpack made no package"
 
 # Warnings are left to judgement; an error is a fault of the package.
-lintian --fail-on error --suppress-tags no-manual-page "$package"
+lintian --fail-on error "$package"
 
 dpkg-deb --extract "$package" "$scratch/root"
 [[ -x $scratch/root/usr/games/plinkwood ]] || fail "The package has no /usr/games/plinkwood"
