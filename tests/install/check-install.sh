@@ -33,6 +33,8 @@ entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry"
 appstreamcli validate-tree --no-net "$prefix"
 [[ -f $prefix/share/metainfo/$id.metainfo.xml ]] || fail "The metainfo is not named after the app"
+grep --quiet '^Format: .*copyright-format/1.0/' "$prefix/share/doc/plinkwood/copyright" ||
+    fail "The tree carries no notices of the works that it is made from"
 
 # Releases are listed newest first.
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml" | head -n 1)
