@@ -32,14 +32,15 @@ struct Display {
     const char* kind;
     const char* variable;
     const char* driver;
+    // A name that is no path is that of a socket in the runtime folder.
+    bool isInRuntimeFolder;
 
     const char* name() const { return std::getenv(variable); }
     bool isNamed() const { return name() && *name(); }
-    // A Wayland display that is no path lies in the runtime folder.
     bool lacksRuntimeFolder() const
     {
         const char* folder = std::getenv("XDG_RUNTIME_DIR");
-        return driver == std::string_view("wayland") && *name() != '/' && !(folder && *folder);
+        return isInRuntimeFolder && *name() != '/' && !(folder && *folder);
     }
     std::string describe() const
     {
@@ -48,7 +49,8 @@ struct Display {
     }
 };
 
-const std::array displays{Display{"X", "DISPLAY", "x11"}, Display{"Wayland", "WAYLAND_DISPLAY", "wayland"}};
+const std::array displays{
+    Display{"X", "DISPLAY", "x11", false}, Display{"Wayland", "WAYLAND_DISPLAY", "wayland", true}};
 
 std::vector<const Display*> namedDisplays()
 {
@@ -257,6 +259,7 @@ std::string wrapped(const std::string& message)
 constexpr Size boxPixels{576, 240};
 constexpr double margin = 90;
 constexpr double textSize = 50;
+constexpr double smallestTextSize = 30;
 constexpr Rect okButton{1728 - margin - 300, 720 - margin - 130, 300, 130};
 constexpr Rgb paper = 0xfbf7ef;
 constexpr Rgb ink = 0x2b2b2b;
@@ -284,25 +287,59 @@ void draw(SDL_Window* window, Renderer& renderer, const Stage& stage)
     SDL_UpdateWindowSurface(window);
 }
 
-bool endsTheBox(const SDL_Event& event, const Stage& stage, Size pixels)
-{
-    switch (event.type) {
-    case SDL_QUIT:
-        return true;
-    case SDL_WINDOWEVENT:
-        return event.window.event == SDL_WINDOWEVENT_CLOSE;
-    case SDL_KEYDOWN:
-        return event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_RETURN
-            || event.key.keysym.sym == SDLK_KP_ENTER || event.key.keysym.sym == SDLK_SPACE;
-    case SDL_MOUSEBUTTONUP: {
-        Point pixel{static_cast<double>(event.button.x), static_cast<double>(event.button.y)};
-        Point point = stage.fitInto(pixels).inverted().value_or(Matrix()).map(pixel);
-        return event.button.button == SDL_BUTTON_LEFT && okButton.contains(point);
+// Ends the box as a button does: on the release of a press on OK, or of Escape, Enter or Space. A key that was down as
+// the box came, as the Enter that started the app from a menu may be, only tells the box of itself when it gains the
+// focus, and is passed over.
+class BoxInput {
+public:
+    BoxInput(const Stage& stage, Size pixels)
+        : m_toStage(stage.fitInto(pixels).inverted().value_or(Matrix()))
+    {
     }
-    default:
-        return false;
+
+    bool ends(const SDL_Event& event)
+    {
+        constexpr Uint32 keysAtFocus = 250;
+        switch (event.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                m_focusedAt = event.window.timestamp;
+            return event.window.event == SDL_WINDOWEVENT_CLOSE;
+        case SDL_KEYDOWN:
+            if (isAnswer(event.key.keysym.sym) && !event.key.repeat && event.key.timestamp > m_focusedAt + keysAtFocus)
+                m_pressedKey = event.key.keysym.sym;
+            return false;
+        case SDL_KEYUP:
+            return m_pressedKey != SDLK_UNKNOWN && m_pressedKey == event.key.keysym.sym;
+        case SDL_MOUSEBUTTONDOWN:
+            m_isPressingOk = event.button.button == SDL_BUTTON_LEFT && isOnOk(event.button);
+            return false;
+        case SDL_MOUSEBUTTONUP:
+            return event.button.button == SDL_BUTTON_LEFT && std::exchange(m_isPressingOk, false)
+                && isOnOk(event.button);
+        default:
+            return false;
+        }
     }
-}
+
+private:
+    static bool isAnswer(SDL_Keycode key)
+    {
+        return key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+    }
+
+    bool isOnOk(const SDL_MouseButtonEvent& button) const
+    {
+        return okButton.contains(m_toStage.map(Point{static_cast<double>(button.x), static_cast<double>(button.y)}));
+    }
+
+    Matrix m_toStage;
+    Uint32 m_focusedAt = 0;
+    SDL_Keycode m_pressedKey = SDLK_UNKNOWN;
+    bool m_isPressingOk = false;
+};
 
 // A font of the system's, for when the app's own cannot be read: the box must not go unseen for want of them.
 std::string systemFont()
@@ -350,9 +387,14 @@ bool showInABoxOfItsOwn(const std::string& message, const std::shared_ptr<Fonts>
         Journal journal;
         Stage stage(boxPixels, journal);
         stage.graphics().fill(Path::rectangle({0, 0, stage.stageWidth(), stage.stageHeight()}), {.color = paper});
-        const TextFormat format{.font = family, .size = textSize, .color = ink, .align = TextFormat::Align::Left};
-        addText(
-            stage, fonts, format, {margin, margin, stage.stageWidth() - 2 * margin, okButton.y - 2 * margin}, message);
+        TextFormat format{.font = family, .size = textSize, .color = ink, .align = TextFormat::Align::Left};
+        const Rect textBox{margin, margin, stage.stageWidth() - 2 * margin, okButton.y - 1.5 * margin};
+        TextField& text = addText(stage, fonts, format, textBox, message);
+        // A long path takes a smaller size rather than run under the button.
+        while (text.textHeight() > textBox.height && format.size > smallestTextSize) {
+            format.size -= 2;
+            text.setFormat(format);
+        }
         auto& button = stage.addNew<Container>();
         button.graphics().fill(Path::roundedRectangle(okButton, 30), {.color = buttonColor});
         TextField& label = addText(button, fonts, {.font = family, .size = textSize, .color = buttonInk},
@@ -362,7 +404,8 @@ bool showInABoxOfItsOwn(const std::string& message, const std::shared_ptr<Fonts>
         Renderer renderer(static_cast<int>(boxPixels.width), static_cast<int>(boxPixels.height));
         draw(window, renderer, stage);
         SDL_RaiseWindow(window);
-        for (SDL_Event event; SDL_WaitEvent(&event) && !endsTheBox(event, stage, boxPixels);) {
+        BoxInput input(stage, boxPixels);
+        for (SDL_Event event; SDL_WaitEvent(&event) && !input.ends(event);) {
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
                 draw(window, renderer, stage);
         }
