@@ -30,6 +30,8 @@ struct GameEntry {
     std::string bg_sound;
 
     bool nameContains(std::string_view part) const { return swf_name.find(part) != std::string::npos; }
+    // An entry that could not be read keeps its place in its list, so that the tiles after it still open their games.
+    bool isLeftOut() const { return swf_name.empty(); }
 };
 
 // The catalogue: the games of every list, in playing order.
@@ -43,15 +45,28 @@ public:
 
     static constexpr auto fileName = "AllButtons/Activity_DATA/game_data.json";
 
+    struct Catalogue {
+        std::vector<GameList> lists;
+        // One line for each list or game that is left out.
+        std::vector<std::string> faults;
+    };
+
     static GameDataManager& getInstance() { return singleton<GameDataManager>(); }
 
-    // A file that is missing or no catalogue is logged, and leaves no lists.
+    // A list whose number cannot be read is left out, and so is a game with a field of the wrong kind or without its
+    // movie's name. Throws a JsonError for a file that is no catalogue or holds no game that can be read.
+    static Catalogue read(std::string_view json);
+
+    // A file that is missing or no catalogue is logged, and leaves no lists; each entry left out is logged.
     void loadJSON();
     void parse(std::string_view json);
 
     const std::vector<GameList>& lists() const { return m_lists; }
-    // None when there is no such list.
+    // None when there is no such list. Entries that were left out are in it.
     const std::vector<GameEntry>* getGamesArray(int number) const;
+    // Game `index` of a list, from 1; none when there is no such game or it was left out.
+    const GameEntry* find(int list, int index) const;
+    // Counts only the games that were read.
     int getGameCountByID(std::string_view id) const;
 
 private:

@@ -60,7 +60,7 @@ SelectionScreen_Refined::SelectionScreen_Refined()
 
 void SelectionScreen_Refined::show()
 {
-    load("Popups/PopupsSWFs/RefinedCatSelectionScreen");
+    load(layoutMovie);
 }
 
 void SelectionScreen_Refined::onHomeBtnClick()

@@ -52,6 +52,16 @@ for side in 16 22 24 32 48 64 128 256 512; do
     [[ $width == "$side" && $height == "$side" ]] || fail "The icon of $side pixels is $width x $height"
 done
 
+# Without a display the app says so in one line that names what is missing or does not answer, and still helps.
+nowhere() { env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$@" 2>&1 || true; }
+said=$(nowhere "$prefix/bin/plinkwood")
+[[ $said == *'neither DISPLAY nor WAYLAND_DISPLAY is set' && $said != *$'\n'* ]] || fail "Without a display: $said"
+said=$(nowhere DISPLAY=:1023 "$prefix/bin/plinkwood")
+[[ $said == *'":1023" (DISPLAY) cannot be reached' && $said != *$'\n'* ]] || fail "With a display that is not there: $said"
+for option in --help --version; do
+    nowhere "$prefix/bin/plinkwood" "$option" | grep --quiet Plinkwood || fail "$option needs a display"
+done
+
 # The server writes the number of its display once it takes connections.
 mkfifo "$scratch/ready"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/ready" &
@@ -71,6 +81,19 @@ within 5 hasIcon || fail "The window has no icon"
 # Starting up, it writes the child's first records.
 data=$HOME/.local/share/plinkwood
 within 60 test -f "$data/UserDetails.json" || fail "The app kept no data in $data"
+
+# A second copy from the menu, whose errors reach no terminal, says why it stops in a box of its own, which needs none
+# of the X server's fonts. Its OK button ends it.
+PATH=$prefix/bin:$PATH "${command[@]}" 2>"$scratch/second.log" &
+second=$!
+box() { xdotool search --name '^Plinkwood$' | grep --invert-match --line-regexp --fixed-strings "$window"; }
+within 30 box >/dev/null || fail "A second copy shows no box"
+xdotool mousemove --window "$(box | head -n 1)" 496 188 click 1
+status=0
+timeout 10 tail --pid "$second" --follow /dev/null || fail "The box does not end at its OK button"
+wait "$second" || status=$?
+((status == 1)) || fail "A second copy ends with status $status"
+grep --quiet 'already using the data folder' "$scratch/second.log" || fail "A second copy says: $(cat "$scratch/second.log")"
 # SDL turns the signal into a request to quit, as closing the window does.
 kill -TERM "$app"
 wait "$app" || fail "The app did not end well"
