@@ -2,7 +2,6 @@
 #include "games/cast/Pets.h"
 #include "games/cast/ToyTrain.h"
 #include "games/puzzle/Audience.h"
-#include "games/tap/Visitor.h"
 #include "games/tap/popping/Balloons.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -13,8 +12,8 @@
 #include <fmt/core.h>
 #include <stdexcept>
 
-// Each balloon carries a passenger, who drops into a wagon of a toy train when it is popped. In the sea they
-// swim to a diver.
+// Each balloon carries a passenger, who drops into a wagon of a toy train when it is popped. In the bathroom the
+// balloons are bubbles.
 
 namespace content {
 
@@ -30,7 +29,7 @@ struct Outing {
 };
 
 using enum Backdrop;
-constexpr std::array outings{Outing{Fair, "farm"}, Outing{Party, "toys"}, Outing{Sea, "beach"},
+constexpr std::array outings{Outing{Fair, "farm"}, Outing{Party, "toys"}, Outing{Bathroom, "sea"},
     Outing{Savanna, "jungle"}, Outing{Playroom, "music"}, Outing{Forest, "birds"}, Outing{Night, "space"},
     Outing{Beach, "sweets"}, Outing{Garden, "flowers"}, Outing{Beach, "sea"}, Outing{Snow, "forest"},
     Outing{BuildingSite, "vehicles"}, Outing{Playroom, "pets"}, Outing{Fair, "fruit"}, Outing{Bathroom, "toys"},
@@ -61,13 +60,11 @@ struct Floater {
     // From the point that the app lifts.
     Point middle;
     Point feet;
-    // It sinks gently and does not land.
-    bool swims = false;
 };
 
 bool hasBubbles(Backdrop place)
 {
-    return place == Backdrop::Sea || place == Backdrop::Bathroom;
+    return place == Backdrop::Bathroom;
 }
 
 // Fails a scene that a finding game shows too: the same place with mostly the same things in it.
@@ -142,7 +139,7 @@ Clip statesOf(const Floater& floater, int variant)
         .at(landing)
         .play(Motion({.at = start, .scale = 0.6})
                   .to(4, {.at = start - Point{0, 36}}, Ease::Out)
-                  .to(burstFrames - 6, {}, floater.swims ? Ease::InOut : Ease::Bounce));
+                  .to(burstFrames - 6, {}, Ease::Bounce));
     falling.add(floater.bursting).at(floater.middle);
 
     Clip states;
@@ -181,16 +178,12 @@ Game makeGame(Level& level)
     std::vector<Color> worn;
     for (const auto& name : names)
         worn.push_back(takeColorFor(picture(name), colors));
-    if (place == Backdrop::Sea)
-        scene.add(visitor(level.index, "diver", 0.5).at({-360, 345}).shownWaiting()).untouchable();
-    else
-        scene.add(waitingTrain(seats, worn, level.index)).untouchable();
+    scene.add(waitingTrain(seats, worn, level.index)).untouchable();
     for (int index = 0; index < count; ++index) {
         Floater floater{
             .passenger = withRim(picture(names[index], std::min(190.0, seatWidth * 0.88)), 4),
             .middle = {0, zigzags ? (index % 2 ? zigzag : -zigzag) : -lift},
             .feet = seats[index] - places[index],
-            .swims = place == Backdrop::Sea,
         };
         const auto color = worn[index];
         if (hasBubbles(place)) {
