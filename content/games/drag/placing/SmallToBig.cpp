@@ -156,12 +156,13 @@ void lineUp(std::vector<Member>& family, const Row& places, double gap, double s
         member++->foot = {middle + shift, places.footLine};
 }
 
-// In front of the row, and neither in its order nor in the opposite one.
+// In front of the row, and neither in its order nor in the opposite one. The first to go does not wait at the end
+// beside the Next button, where the hand that shows it would have no room.
 void mingle(std::vector<Member>& family, Random& random)
 {
     const int count = static_cast<int>(family.size());
     auto order = random.derangement(count);
-    while (std::ranges::is_sorted(order, std::greater{}))
+    while (std::ranges::is_sorted(order, std::greater{}) || order.back() == 0)
         order = random.derangement(count);
     std::vector<double> widths;
     for (const int index : order)
@@ -255,7 +256,12 @@ Point gripOf(const Art& shown, Point goal)
         const bool turnsOver = overhang(lying(1)) > 1 && overhang(lying(-1)) < overhang(lying(1)) - 1;
         return lying(turnsOver ? -1 : 1).apply(hand.centre());
     };
-    const auto hidden = [&](Point tip) { return area(Rect::around(palmAt(tip), {90, 90}).intersected(piece)); };
+    // Nor should it lie on the Next button, beside the end of the row.
+    constexpr Rect next{playArea.right() - 124, playArea.bottom(), 134, stageHeight / 2 - playArea.bottom()};
+    const auto hidden = [&](Point tip) {
+        const auto palm = Rect::around(palmAt(tip), {90, 90});
+        return area(palm.intersected(piece)) + area(palm.intersected(next));
+    };
     const Rect inner = piece.grown(-std::min(piece.width, piece.height) / 6);
     Point best = inner.centre();
     for (const double across : {0.0, 0.25, 0.5, 0.75, 1.0}) {
