@@ -1,5 +1,6 @@
 #include "engine/GameDataManager.h"
 
+#include "core/CatalogueShape.h"
 #include "platform/Platform.h"
 #include "runtime/Log.h"
 
@@ -9,6 +10,7 @@ namespace plinkwood {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameEntry, swf_name, class_name, instruction, activity_num, bg_name,
     hand_exp, star_num, victory_num, right_sound, wrong_sound, final_sound, end_star_sound, act_id, bg_sound)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CatalogueCategory, label, lists, games)
 
 namespace {
 
@@ -26,18 +28,23 @@ GameDataManager::GameList readList(const nlohmann::json& category)
 void GameDataManager::loadJSON()
 {
     parse(thePlatform().files.application.read(fileName).value_or(""));
+    CatalogueShape::getInstance().categories = m_shape;
 }
 
 void GameDataManager::parse(std::string_view json)
 {
     m_lists.clear();
+    m_shape.clear();
     try {
         auto catalogue = nlohmann::json::parse(json);
         for (const auto& category : catalogue.at("categories"))
             m_lists.push_back(readList(category));
+        if (auto categories = catalogue.find("shape"); categories != catalogue.end())
+            categories->get_to(m_shape);
     } catch (const nlohmann::json::exception& error) {
         Log::error("Cannot read the catalogue {}: {}", fileName, error.what());
         m_lists.clear();
+        m_shape.clear();
     }
 }
 

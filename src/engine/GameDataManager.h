@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CatalogueShape.h"
 #include "core/Singletons.h"
 
 #include <string>
@@ -45,17 +46,20 @@ public:
 
     static GameDataManager& getInstance() { return singleton<GameDataManager>(); }
 
-    // A file that is missing or no catalogue is logged, and leaves no lists.
+    // A file that is missing or no catalogue is logged, and leaves no lists. Loading also tells the rest of the app
+    // the shape of the categories (core/CatalogueShape.h).
     void loadJSON();
     void parse(std::string_view json);
 
     const std::vector<GameList>& lists() const { return m_lists; }
+    const std::vector<CatalogueCategory>& shape() const { return m_shape; }
     // None when there is no such list.
     const std::vector<GameEntry>* getGamesArray(int number) const;
     int getGameCountByID(std::string_view id) const;
 
 private:
     std::vector<GameList> m_lists;
+    std::vector<CatalogueCategory> m_shape;
 };
 
 }
