@@ -246,10 +246,11 @@ TEST_F(CatalogueTest, EveryListHoldsAsManyGamesWithAnEndAsPlannedNoMoreAndNoFewe
     m_registry.add(List{1}, 1, recipe("endless"), Ending::None);
     checkPlannedCounts(m_registry, m_workshop);
 
+    const auto planned = [](int list) { return plannedList(list).games; };
     const std::vector<std::string> expected{
-        "list 35: holds 0 games, but 27 are planned",
-        "list 1: holds 35 games, but 36 are planned",
-        "list 19: holds 13 games, but 12 are planned",
+        fmt::format("list 35: holds 0 games, but {} are planned", planned(35)),
+        fmt::format("list 1: holds {} games, but {} are planned", planned(1) - 1, planned(1)),
+        fmt::format("list 19: holds {} games, but {} are planned", planned(19) + 1, planned(19)),
     };
     EXPECT_EQ(m_workshop.failures(), expected);
 }
@@ -265,9 +266,21 @@ TEST_F(CatalogueTest, TheShapeGivesEachCategoryItsListsAndItsDifferentGamesWithA
 
     const auto shape = nlohmann::json::parse(readFile(m_folder / "out/" + cataloguePath)).at("shape");
     ASSERT_EQ(shape.size(), 8u);
-    EXPECT_EQ(shape[0].dump(), R"({"games":3,"label":"cooking","lists":[35,36,37,38]})");
+    const auto listsOf = [](Category category) {
+        std::vector<int> lists;
+        for (const auto& plan : plannedLists()) {
+            if (plan.category == category)
+                lists.push_back(plan.number);
+        }
+        return lists;
+    };
+    EXPECT_EQ(shape[0].at("label"), "cooking");
+    EXPECT_EQ(shape[0].at("lists"), listsOf(Category::Cooking));
+    EXPECT_EQ(shape[0].at("games"), 3);
     // The medleys deal out the same games again, and a game without an end completes nothing.
-    EXPECT_EQ(shape[7].dump(), R"({"games":3,"label":"fun_games","lists":[59,60,50,51,52,53]})");
+    EXPECT_EQ(shape[7].at("label"), "fun_games");
+    EXPECT_EQ(shape[7].at("lists"), listsOf(Category::FunGames));
+    EXPECT_EQ(shape[7].at("games"), 3);
     EXPECT_EQ(shape[1].at("games"), 0);
 }
 
