@@ -1,5 +1,6 @@
 #include "engine/GameDataManager.h"
 
+#include "core/CatalogueShape.h"
 #include "platform/JsonObject.h"
 #include "platform/Platform.h"
 #include "runtime/Log.h"
@@ -10,6 +11,8 @@ namespace plinkwood {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameEntry, swf_name, class_name, instruction, activity_num, bg_name,
     hand_exp, star_num, victory_num, right_sound, wrong_sound, final_sound, end_star_sound, act_id, bg_sound)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CatalogueCategory, label, lists, games)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CatalogueCategory, label, lists, games)
 
 namespace {
 
@@ -73,12 +76,20 @@ GameDataManager::Catalogue GameDataManager::read(std::string_view json)
     if (std::ranges::none_of(
             catalogue.lists, [&](const GameList& list) { return std::ranges::any_of(list.games, isPlayable); }))
         throw JsonError("it holds no game that can be read");
+    if (auto shape = file.find("shape"); shape != file.end()) {
+        try {
+            shape->get_to(catalogue.shape);
+        } catch (const nlohmann::json::exception&) {
+            throw JsonError("the shape of its categories cannot be read");
+        }
+    }
     return catalogue;
 }
 
 void GameDataManager::loadJSON()
 {
     parse(thePlatform().files.application.read(fileName).value_or(""));
+    CatalogueShape::getInstance().categories = m_shape;
 }
 
 void GameDataManager::parse(std::string_view json)
@@ -88,9 +99,11 @@ void GameDataManager::parse(std::string_view json)
         for (const std::string& fault : catalogue.faults)
             Log::error("{}", fault);
         m_lists = std::move(catalogue.lists);
+        m_shape = std::move(catalogue.shape);
     } catch (const JsonError& error) {
         Log::error("Cannot read the catalogue {}: {}", fileName, error.what());
         m_lists.clear();
+        m_shape.clear();
     }
 }
 

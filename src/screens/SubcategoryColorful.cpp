@@ -115,8 +115,8 @@ void SubcategoryColorful::build(Clip& root)
         addListener(*tile);
     }
 
-    selectedBtnName = RememberedTiles::subCategory(m_categoryNumber)
-                          .value_or(std::string(categoryOfFrame(m_categoryNumber).defaultTile));
+    selectedBtnName
+        = RememberedTiles::subCategory(m_categoryNumber).value_or(categoryOfFrame(m_categoryNumber).defaultTile());
     if (row.width() < Global::_width())
         row.setX((Global::_width() - row.width()) / 2);
     else

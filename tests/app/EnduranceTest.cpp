@@ -1,4 +1,5 @@
 #include "app/Visitor.h"
+#include "core/CatalogueShape.h"
 #include "core/Global.h"
 #include "core/activities_MainDoc.h"
 #include "engine/ActivityRegistry.h"
@@ -274,7 +275,6 @@ TEST(Stamina, TheLastGameOfTheCatalogueCompletesTheLastCategory)
         const auto& entry = game.entry;
         return entry.class_name != "ColoringPages" && !scriptFor(entry.class_name).hasEnd(entry.swf_name);
     });
-    EXPECT_EQ(games.size(), 1475u);
     EXPECT_EQ(ActivityRegistry().classes().size(), 70u);
 
     Session session;
@@ -292,6 +292,10 @@ TEST(Stamina, TheLastGameOfTheCatalogueCompletesTheLastCategory)
         theApp().btnnumber = game.entry.swf_name;
         Global::gameCompleted();
     }
+    std::size_t total = 0;
+    for (const CatalogueCategory& category : CatalogueShape::getInstance().categories)
+        total += category.games;
+    EXPECT_EQ(games.size(), total);
     EXPECT_TRUE(isSuperstar());
 }
 
