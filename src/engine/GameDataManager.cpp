@@ -12,7 +12,6 @@ namespace plinkwood {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameEntry, swf_name, class_name, instruction, activity_num, bg_name,
     hand_exp, star_num, victory_num, right_sound, wrong_sound, final_sound, end_star_sound, act_id, bg_sound)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CatalogueCategory, label, lists, games)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CatalogueCategory, label, lists, games)
 
 namespace {
 
