@@ -133,10 +133,9 @@ void StoredObject::remove(std::string_view key)
 void StoredObject::clear()
 {
     m_values->clear();
-    bool removed = m_folder.remove(m_fileName);
-    m_changed = !removed;
-    if (removed)
-        m_leavesStoredCopyAlone = false;
+    if (m_leavesStoredCopyAlone)
+        return;
+    m_changed = !m_folder.remove(m_fileName);
 }
 
 bool StoredObject::flush()

@@ -38,7 +38,7 @@ public:
     void setJson(std::string_view key, nlohmann::json);
     void remove(std::string_view key);
 
-    // Removes every key and the stored copy; the object can be used again.
+    // Removes every key and the stored copy; the object can be used again. A stored copy that is left alone stays.
     void clear();
     // Writes what has changed. A failure is logged, and the next flush tries again. False also while the stored copy
     // is left alone.

@@ -1,13 +1,13 @@
 #include "platform/Storage.h"
 #include "platform/Fixtures.h"
 #include "platform/StartError.h"
+#include "platform/Unreadable.h"
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,18 +63,6 @@ pid_t endedProcess()
         _exit(0);
     waitpid(child, nullptr, 0);
     return child;
-}
-
-// A socket in the file's place: even root cannot open it as a file.
-void putSocketAt(const std::string& path)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    sockaddr_un address{.sun_family = AF_UNIX};
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    path.copy(address.sun_path, path.size());
-    int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    close(socket);
 }
 
 TEST_F(FolderTest, AnAppendedLineIsWholeOrNotThere)
@@ -163,22 +151,50 @@ TEST_F(StorageTest, EachDamagedRecordIsSetAsideAndTheObjectStartsEmpty)
     EXPECT_EQ(folder.read(copyNames[0]), damagedRecords[0]) << "the first damage is kept";
 }
 
-TEST_F(StorageTest, ARecordThatCannotBeReadIsLeftAlone)
+TEST_F(StorageTest, NoWayOfWritingTouchesARecordThatCannotBeRead)
 {
-    putSocketAt(folder.pathOf("record.json"));
-
-    StoredObject record(folder, "record");
-    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("Cannot read"), Not(HasSubstr("damaged")))));
-    record.setInteger("games", 1);
-    EXPECT_EQ(record.integer("games"), 1);
-    EXPECT_FALSE(record.flush());
-    EXPECT_TRUE(fs::is_socket(folder.pathOf("record.json")));
-    EXPECT_FALSE(folder.exists("record.json.damaged"));
-
-    record.clear();
-    record.setInteger("games", 2);
-    EXPECT_TRUE(record.flush()) << "a reset asked for replaces it";
-    EXPECT_EQ(StoredObject(folder, "record").integer("games"), 2);
+    const std::pair<const char*, std::function<void(StoredObject&)>> writes[]{
+        {"setFlag", [](StoredObject& record) { record.setFlag("music", true); }},
+        {"setNumber", [](StoredObject& record) { record.setNumber("version", 2.5); }},
+        {"setNumber NaN", [](StoredObject& record) { record.setNumber("version", std::nan("")); }},
+        {"setInteger",
+            [](StoredObject& record) {
+                record.setInteger("games", 1);
+                EXPECT_EQ(record.integer("games"), 1) << "what is set is kept in memory";
+            }},
+        {"setText", [](StoredObject& record) { record.setText("name", "new"); }},
+        {"setJson",
+            [](StoredObject& record) {
+                record.setJson("list", {1, 2});
+            }},
+        {"remove", [](StoredObject& record) { record.remove("games"); }},
+        {"clear", [](StoredObject& record) { record.clear(); }},
+        {"clear, set and flush",
+            [](StoredObject& record) {
+                record.clear();
+                record.setInteger("games", 2);
+                EXPECT_FALSE(record.flush());
+            }},
+    };
+    std::string path = folder.pathOf("record.json");
+    for (const auto& makeUnreadable : unreadableFiles(R"({"games": 3})")) {
+        for (const auto& [name, write] : writes) {
+            fs::remove_all(folder.path());
+            makeUnreadable(path);
+            auto before = fingerprint(path);
+            warnings.clear();
+            {
+                Storage storage(folder);
+                StoredObject& record = storage.open("record");
+                write(record);
+                record.flush();
+                storage.flushAll();
+            }
+            EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("Cannot read"), Not(HasSubstr("damaged"))))) << name;
+            EXPECT_EQ(fingerprint(path), before) << name;
+            EXPECT_FALSE(folder.exists("record.json.damaged")) << name;
+        }
+    }
 }
 
 TEST_F(StorageTest, ASecondStorageOnTheFolderDoesNotStart)
