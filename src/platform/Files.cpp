@@ -237,23 +237,101 @@ void Folder::clearDraftsOfEndedProcesses() const
     }
 }
 
+namespace {
+
+enum class Taken { Yes, ByAnother, Not };
+
+// An exclusive lock on the open file, which is closed unless it is taken.
+Taken takeLock(int descriptor, int& holder)
+{
+    Descriptor opened(descriptor);
+    if (!opened.isOpen())
+        return Taken::Not;
+    if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? Taken::ByAnother : Taken::Not;
+    holder = ::dup(opened.get());
+    return holder >= 0 ? Taken::Yes : Taken::Not;
+}
+
+// The file that stands for the folder's place is removed when it is let go, so a lock taken on it after that holds
+// nothing, and is given up for one on the file that is at the path now.
+Taken takePlace(const std::string& path, int& holder)
+{
+    constexpr mode_t readableByAll = 0644;
+    constexpr int attempts = 5;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        Taken taken = takeLock(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, readableByAll), holder);
+        if (taken != Taken::Yes)
+            return taken;
+        struct stat held {};
+        struct stat there {};
+        if (fstat(holder, &held) == 0 && ::stat(path.c_str(), &there) == 0 && held.st_dev == there.st_dev
+            && held.st_ino == there.st_ino)
+            return Taken::Yes;
+        ::close(std::exchange(holder, -1));
+    }
+    // Others keep taking it and letting it go.
+    return Taken::ByAnother;
+}
+
+// The file that stands for the folder's path. It lies beside the folder, so that it outlives the folder's deletion.
+std::string placeLockPath(const std::string& folder)
+{
+    std::error_code ignored;
+    fs::path real = fs::weakly_canonical(folder, ignored);
+    if (real.empty())
+        real = folder;
+    std::string name = real.filename().string();
+    return name.empty() ? std::string() : (real.parent_path() / fmt::format(".{}.lock", name)).string();
+}
+
+}
+
 FolderLock::FolderLock(const Folder& folder)
 {
     std::error_code ignored;
     fs::create_directories(folder.path(), ignored);
-    Descriptor opened(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!opened.isOpen())
-        return;
-    if (flock(opened.get(), LOCK_EX | LOCK_NB) == 0) {
-        m_descriptor = ::dup(opened.get());
-        m_outcome = m_descriptor >= 0 ? Outcome::Held : Outcome::Unavailable;
-    } else if (errno == EWOULDBLOCK) {
+
+    // The place first: a copy that finds a folder of the same name in the place of a deleted one must not start.
+    m_placePath = placeLockPath(folder.path());
+    Taken place = m_placePath.empty() ? Taken::Not : takePlace(m_placePath, m_placeDescriptor);
+    if (place == Taken::Not)
+        Log::debug("Cannot hold the place of the data folder {} through {}", folder.path(), m_placePath);
+    Taken itself = place == Taken::ByAnother
+        ? Taken::Not
+        : takeLock(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), m_descriptor);
+
+    if (place == Taken::ByAnother || itself == Taken::ByAnother)
         m_outcome = Outcome::HeldElsewhere;
+    else if (place == Taken::Yes || itself == Taken::Yes)
+        m_outcome = Outcome::Held;
+    if (m_outcome != Outcome::Held)
+        release();
+}
+
+FolderLock::Outcome FolderLock::holdFolderAgain(const Folder& folder)
+{
+    std::error_code ignored;
+    fs::create_directories(folder.path(), ignored);
+    int held = -1;
+    switch (takeLock(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), held)) {
+    case Taken::ByAnother:
+        return Outcome::HeldElsewhere;
+    case Taken::Not:
+        return Outcome::Unavailable;
+    case Taken::Yes:
+        break;
     }
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = held;
+    return Outcome::Held;
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1))
+    : m_placePath(std::move(other.m_placePath))
+    , m_placeDescriptor(std::exchange(other.m_placeDescriptor, -1))
+    , m_descriptor(std::exchange(other.m_descriptor, -1))
     , m_outcome(std::exchange(other.m_outcome, Outcome::Unavailable))
 {
 }
@@ -261,8 +339,9 @@ FolderLock::FolderLock(FolderLock&& other) noexcept
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept
 {
     if (this != &other) {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
+        release();
+        m_placePath = std::move(other.m_placePath);
+        m_placeDescriptor = std::exchange(other.m_placeDescriptor, -1);
         m_descriptor = std::exchange(other.m_descriptor, -1);
         m_outcome = std::exchange(other.m_outcome, Outcome::Unavailable);
     }
@@ -271,8 +350,18 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept
 
 FolderLock::~FolderLock()
 {
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
+    release();
+}
+
+void FolderLock::release()
+{
+    // While it is still held, so that no other process holds the file that goes.
+    if (m_placeDescriptor >= 0)
+        ::unlink(m_placePath.c_str());
+    for (int* descriptor : {&m_placeDescriptor, &m_descriptor}) {
+        if (*descriptor >= 0)
+            ::close(std::exchange(*descriptor, -1));
+    }
 }
 
 std::string Files::pathOf(std::string_view location) const

@@ -49,20 +49,30 @@ private:
 };
 
 // Holds the folder for this process alone until destroyed: another process that asks while it is held fails at once.
-// The lock goes with the process, however it ends.
+// The lock goes with the process, however it ends. Both the folder and its place are held, the place through a file
+// ".NAME.lock" beside the folder for as long as it is held, so that a folder made again in the place of a deleted one
+// is still held.
 class FolderLock {
 public:
     enum class Outcome { Held, HeldElsewhere, Unavailable };
 
-    // Makes the folder if need be. Unavailable when the folder can be neither made nor opened.
+    // Makes the folder if need be. Unavailable when neither the folder nor its place can be held; Held when one of
+    // them can be, and the other is not held elsewhere.
     explicit FolderLock(const Folder&);
     FolderLock(FolderLock&&) noexcept;
     FolderLock& operator=(FolderLock&&) noexcept;
     ~FolderLock();
 
     Outcome outcome() const { return m_outcome; }
+    // Holds the folder that is at the path now in the place of the one held, making it if need be, and keeps the
+    // place. The one held is kept unless the new one is held.
+    Outcome holdFolderAgain(const Folder&);
 
 private:
+    void release();
+
+    std::string m_placePath;
+    int m_placeDescriptor = -1;
     int m_descriptor = -1;
     Outcome m_outcome = Outcome::Unavailable;
 };

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -210,6 +212,53 @@ TEST_F(StorageTest, ASecondStorageOnTheFolderDoesNotStart)
     Storage moved = std::move(*first);
     first.reset();
     EXPECT_THROW(Storage{folder}, StartError) << "the lock moves with the storage";
+}
+
+TEST_F(StorageTest, AFolderDeletedWhileItIsUsedIsMadeAgainWholeAndStillHeld)
+{
+    std::optional<Storage> first(std::in_place, folder);
+    first->open("settings").setText("music", "off");
+    StoredObject& record = first->open("record");
+    record.setInteger("games", 1);
+    first->flushAll();
+
+    fs::remove_all(folder.path());
+    EXPECT_THROW(Storage::checkFolderIsFree(folder), StartError) << "while it is gone";
+    record.setInteger("games", 2);
+    ASSERT_TRUE(record.flush());
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("written into it again")));
+    EXPECT_THROW(Storage::checkFolderIsFree(folder), StartError) << "once the first has made it again";
+    EXPECT_THROW(Storage{folder}, StartError);
+    EXPECT_EQ(StoredObject(folder, "record").integer("games"), 2);
+    EXPECT_EQ(StoredObject(folder, "settings").text("music"), "off") << "what did not change is written too";
+
+    first.reset();
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary.path()), {}), 1) << "the place is let go";
+    EXPECT_NO_THROW(Storage{folder});
+}
+
+TEST_F(StorageTest, AFolderThatAnotherHoldsInThePlaceOfTheOneUsedIsNotWritten)
+{
+    std::optional<Storage> first(std::in_place, folder);
+    StoredObject& record = first->open("record");
+    record.setInteger("games", 1);
+    ASSERT_TRUE(record.flush());
+
+    // As a copy would that could not hold the place.
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    int other = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+
+    record.setInteger("games", 2);
+    EXPECT_FALSE(record.flush());
+    first->open("settings").setText("music", "off");
+    EXPECT_FALSE(first->open("settings").flush());
+    first.reset();
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Another copy")));
+    EXPECT_FALSE(folder.exists("record.json"));
+    EXPECT_FALSE(folder.exists("settings.json"));
+    close(other);
 }
 
 TEST_F(StorageTest, DraftsOfEndedProcessesAreClearedAtStart)
