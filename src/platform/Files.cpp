@@ -249,7 +249,8 @@ Taken takeLock(int descriptor, int& holder)
         return Taken::Not;
     if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0)
         return errno == EWOULDBLOCK ? Taken::ByAnother : Taken::Not;
-    holder = ::dup(opened.get());
+    // Not handed on to the programs that the app starts, which might outlive it.
+    holder = fcntl(opened.get(), F_DUPFD_CLOEXEC, 0);
     return holder >= 0 ? Taken::Yes : Taken::Not;
 }
 

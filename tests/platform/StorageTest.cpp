@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -212,6 +213,20 @@ TEST_F(StorageTest, ASecondStorageOnTheFolderDoesNotStart)
     Storage moved = std::move(*first);
     first.reset();
     EXPECT_THROW(Storage{folder}, StartError) << "the lock moves with the storage";
+}
+
+TEST_F(StorageTest, AProgramThatTheAppStartedDoesNotHoldTheFolder)
+{
+    std::optional<Storage> first(std::in_place, folder);
+    pid_t program = 0;
+    char sleep[] = "sleep";
+    char seconds[] = "30";
+    char* arguments[] = {sleep, seconds, nullptr};
+    ASSERT_EQ(posix_spawnp(&program, "sleep", nullptr, nullptr, arguments, environ), 0);
+    first.reset();
+    EXPECT_NO_THROW(Storage{folder});
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
 }
 
 TEST_F(StorageTest, AFolderDeletedWhileItIsUsedIsMadeAgainWholeAndStillHeld)
