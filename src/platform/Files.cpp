@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace plinkwood {
 
@@ -49,6 +50,42 @@ private:
     int m_descriptor;
 };
 
+// Why the file cannot be read, if it cannot. A file that cannot be read is never written over nor removed, since it
+// may hold what its owner can still mend; a folder is judged by what it holds.
+std::error_code whyUnreadable(const fs::path& path)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || S_ISLNK(status.st_mode) || S_ISDIR(status.st_mode))
+        return {};
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    return file.isOpen() ? std::error_code() : lastError();
+}
+
+// Removes all that it can read, and the folders that it empties.
+std::error_code removeReadable(const fs::path& path)
+{
+    std::error_code error;
+    auto status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return {};
+    if (error)
+        return error;
+    if (status.type() == fs::file_type::directory) {
+        std::vector<fs::path> entries;
+        for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
+            entries.push_back(entry->path());
+        for (const fs::path& entry : entries) {
+            if (auto failure = removeReadable(entry))
+                error = failure;
+        }
+    } else {
+        error = whyUnreadable(path);
+    }
+    if (!error)
+        fs::remove(path, error);
+    return error;
+}
+
 std::error_code writeToDisk(const std::string& path, std::string_view bytes)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -67,6 +104,8 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes)
     fs::create_directories(path.parent_path(), error);
     if (error)
         return error;
+    if (auto unreadable = whyUnreadable(path))
+        return unreadable;
 
     // Two copies of the app that share a data folder must not write into one draft.
     std::string draft = fmt::format("{}.{}{}", path.string(), getpid(), draftEnding);
@@ -213,15 +252,16 @@ bool Folder::appendLine(std::string_view name, std::string_view line) const
 
 bool Folder::rename(std::string_view from, std::string_view to) const
 {
-    std::error_code error;
-    fs::rename(pathOf(from), pathOf(to), error);
+    std::error_code error = whyUnreadable(pathOf(to));
+    if (!error)
+        fs::rename(pathOf(from), pathOf(to), error);
     return succeeded(error, "rename", from, m_path);
 }
 
 bool Folder::remove(std::string_view name) const
 {
-    std::error_code error;
-    fs::remove_all(pathOf(name), error);
+    std::string path = pathOf(name);
+    auto error = path.empty() ? std::make_error_code(std::errc::invalid_argument) : removeReadable(path);
     return succeeded(error, "remove", name, m_path);
 }
 

@@ -30,7 +30,7 @@ public:
     std::optional<std::string> read(std::string_view name, std::error_code& failure,
         std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max()) const;
 
-    // These four log a failure and give false.
+    // These four log a failure and give false. None of them writes over or removes a file that cannot be read.
     // Makes the folders on the way. Whenever the process dies or the power fails, the file is whole: the old one or
     // the new one.
     bool write(std::string_view name, std::string_view bytes) const;
@@ -38,7 +38,8 @@ public:
     // append left unfinished is cut off first, so a file of lines never joins two.
     bool appendLine(std::string_view name, std::string_view line) const;
     bool rename(std::string_view from, std::string_view to) const;
-    // A file, or a folder with all it holds. What is not there counts as removed.
+    // A file, or a folder with all it holds. What is not there counts as removed; a folder that still holds a file
+    // which cannot be read stays, with that file.
     bool remove(std::string_view name) const;
 
     // Removes the drafts that writers which have since died left anywhere in the folder.

@@ -104,6 +104,26 @@ TEST_F(FolderTest, ReadingSaysWhyThereIsNothing)
     }
 }
 
+TEST_F(FolderTest, NothingThatCannotBeReadIsWrittenOverOrRemoved)
+{
+    std::string path = folder.pathOf("cache/icon");
+    for (const auto& makeUnreadable : unreadableFiles("picture")) {
+        fs::remove_all(folder.path());
+        makeUnreadable(path);
+        auto before = fingerprint(path);
+        folder.write("cache/other", "picture");
+        warnings.clear();
+
+        EXPECT_FALSE(folder.write("cache/icon", "new"));
+        EXPECT_FALSE(folder.rename("cache/other", "cache/icon"));
+        EXPECT_FALSE(folder.remove("cache/icon"));
+        EXPECT_FALSE(folder.remove("cache"));
+        EXPECT_EQ(fingerprint(path), before);
+        EXPECT_FALSE(folder.exists("cache/other")) << "what can be read is removed";
+        EXPECT_EQ(warnings.size(), 4u);
+    }
+}
+
 TEST_F(StorageTest, ValuesOutliveTheStorageAndAWrongTypeIsAbsent)
 {
     {
