@@ -3,7 +3,15 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
-if [[ -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-} ]]; then
+# The help and the version are printed without a window.
+needs_display=yes
+for option in "$@"; do
+    case $option in
+    -h | --help | --version) needs_display= ;;
+    esac
+done
+
+if [[ $needs_display && -z ${DISPLAY:-}${WAYLAND_DISPLAY:-}${SDL_VIDEODRIVER:-} ]]; then
     echo "Plinkwood needs a display to show its window, and neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
     exit 1
 fi

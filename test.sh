@@ -1,11 +1,13 @@
 #!/bin/bash
-# Installs what is missing, builds everything, runs the tests, and plays every game to its end at three shapes.
+# Installs what is missing, builds everything, runs the tests, checks the layers of the app's objects, and plays every
+# game to its end at three shapes.
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 install_packages
 build default build
 run_tests build
+"$root/scripts/check-layers.sh" "$root/build/layers"
 # A tablet's 4:3, the usual 16:9 and a wide phone's 2.4:1.
 for size in 1024x768 1280x720 2520x1080; do
     "$root/build/playtest" play --all --size "$size"

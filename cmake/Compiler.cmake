@@ -12,8 +12,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
+# Debug information names the folder that a file was compiled in: name it relative to the source folder, so that it
+# does not tell checkouts apart (ccache maps the working folder the same way before it hashes it).
+set(relative_debug_paths -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
+
 if(PLINKWOOD_SANITIZE)
-  add_compile_options(-O0 -g1 -fsanitize=address,undefined -fno-sanitize-recover=all)
+  add_compile_options(-O0 -g1 ${relative_debug_paths} -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
   add_compile_definitions(PLINKWOOD_SANITIZE)
   # GCC takes UBSan's own temporaries for uninitialised variables.
@@ -23,7 +27,7 @@ elseif(NOT CMAKE_BUILD_TYPE)
 endif()
 
 if(PLINKWOOD_THREAD_SANITIZE)
-  add_compile_options(-g1 -fsanitize=thread)
+  add_compile_options(-g1 ${relative_debug_paths} -fsanitize=thread)
   add_link_options(-fsanitize=thread)
 endif()
 
@@ -38,9 +42,11 @@ function(plinkwood_optimise target)
   endif()
 endfunction()
 
+# With the source folder as its base, ccache sees the paths below it relative to the build folder, so that a checkout
+# of the same commit in another folder compiles from the same cache.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CCACHE})
 endif()
 
 find_program(MOLD mold)

@@ -30,3 +30,9 @@ function(plinkwood_layer name folder)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layers/${name}.objects CONTENT "$<JOIN:$<TARGET_OBJECTS:${name}>,\n>\n")
   endif()
 endfunction()
+
+# plinkwood_outside_layers(<target>) names the objects of <target> that belong to no layer, such as a program's main
+# source, so that scripts/check-layers.sh can fail a layer that calls into them.
+function(plinkwood_outside_layers target)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/layers/${target}.outside CONTENT "$<JOIN:$<TARGET_OBJECTS:${target}>,\n>\n")
+endfunction()

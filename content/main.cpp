@@ -39,7 +39,9 @@ int generate(const Workshop::Folders& folders)
     workshop.run(jobs);
     writeSoundLevels(workshop, "sound-levels.tsv");
 
-    const auto catalogue = makeCatalogue(allGames(), workshop);
+    const auto games = allGames();
+    checkPlannedCounts(games, workshop);
+    const auto catalogue = makeCatalogue(games, workshop);
 
     Jobs screens;
     addScreens(screens, catalogue);

@@ -39,7 +39,18 @@ install_packages() {
     fi
     echo "Installing" $missing >&2
     # What apt and dpkg report of their progress goes; their warnings and errors still show.
-    $sudo apt-get update -qq >/dev/null
+    local check="check the network, apt's proxy (Acquire::http::Proxy) and its sources in /etc/apt"
+    check+=", and for https sources the certificates (ca-certificates); then run again"
+    $sudo apt-get update -qq >/dev/null || { echo "Updating the lists of Debian packages failed: $check." >&2; exit 1; }
+    # Each package to fetch is listed with its size in bytes, third on its line.
+    local bytes
+    bytes=$(apt-get install --print-uris -qq --no-install-recommends $missing |
+        awk '{ sum += $3 } END { print sum + 0 }')
+    if ((bytes > 0)); then
+        echo "Downloading about $(((bytes + 500000) / 1000000)) MB of packages, which may take some minutes" >&2
+    fi
+    $sudo apt-get install -qq --download-only --no-install-recommends $missing </dev/null >/dev/null ||
+        { echo "Downloading the Debian packages failed: $check." >&2; exit 1; }
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends $missing </dev/null >/dev/null
 }
 

@@ -28,7 +28,7 @@ for action in remove purge; do
     inside sh -c "cd /tmp && apt install --yes ./$package" >"$root/tmp/install.log" ||
         { cat "$root/tmp/install.log"; exit 1; }
     grep 'newly installed' "$root/tmp/install.log"
-    if inside ldd /usr/bin/plinkwood | grep 'not found'; then
+    if inside ldd /usr/games/plinkwood | grep 'not found'; then
         echo "The package does not bring all the libraries that the app needs"
         exit 1
     fi
@@ -60,7 +60,7 @@ AS_PARENT
 
     step "apt $action plinkwood"
     inside apt-get "$action" -qq --yes plinkwood >/dev/null
-    [[ ! -e $root/usr/bin/plinkwood && ! -e $root/usr/share/plinkwood ]] || { echo "The app is still there"; exit 1; }
+    [[ ! -e $root/usr/games/plinkwood && ! -e $root/usr/share/plinkwood ]] || { echo "The app is still there"; exit 1; }
     [[ -f $data/UserDetails.json ]] || { echo "The child's data is gone"; exit 1; }
     echo "The child's data stays: $(find "$data" -type f | wc -l) files in ${data#"$root"}"
 done

@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/Installation.h"
+#include "core/Languages.h"
+#include "core/loadFont.h"
 #include "platform/Logging.h"
 #include "platform/StartError.h"
 #include "platform/Storage.h"
@@ -31,6 +33,19 @@ void declareOptions(CLI::App& command, Options& options)
         ->type_name("FILE");
     command.add_flag("--verbose", options.verbose, "Log the course of events");
     command.set_version_flag("--version", "Plinkwood " + Device::getAppVersion());
+}
+
+// Shows the line also to someone who started the app from a menu, in the app's own lettering.
+void showFailure(const std::string& message)
+{
+    std::string fontsMovie;
+    try {
+        fontsMovie = Folder(findApplicationFolder()).read(loadFont::FONT_FILE_NAME).value_or("");
+    } catch (const std::exception&) {
+        // The desktop's own box says it then.
+    }
+    showWhereNoTerminalIs(message, {reinterpret_cast<const std::uint8_t*>(fontsMovie.data()), fontsMovie.size()},
+        std::string(fontFor("en").name));
 }
 
 void play(const Options& options)
@@ -67,7 +82,7 @@ int main(int argc, char** argv)
         return command.exit(request);
     } catch (const StartError& error) {
         fmt::print(stderr, "plinkwood: {}\n", error.what());
-        showWhereNoTerminalIs(error.what());
+        showFailure(error.what());
         return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "plinkwood: {}\n", error.what());

@@ -3,6 +3,7 @@
 #include "games/Packing.h"
 #include "games/Plan.h"
 #include "kit/MovieReader.h"
+#include "screens/MenuStyle.h"
 #include "shared/Names.h"
 
 #include <fmt/core.h>
@@ -25,18 +26,6 @@ struct MadeGame {
 };
 
 using MadeLists = std::map<int, std::vector<MadeGame>>;
-
-void checkCounts(const Registry& registry, Workshop& workshop)
-{
-    std::map<int, int> counts;
-    for (const auto& share : registry.shares())
-        counts[share.list] += share.ending == Ending::Victory ? share.count : 0;
-    for (const auto& [list, count] : counts) {
-        if (const int planned = plannedList(list).games; count > planned)
-            workshop.fail(
-                fmt::format("list {}", list), fmt::format("holds {} games, but {} are planned", count, planned));
-    }
-}
 
 MadeLists makeGames(const Registry& registry, Workshop& workshop)
 {
@@ -103,6 +92,28 @@ void addMedleys(MadeLists& lists)
             pool[deal * std::max(pool.size(), deals) / deals % pool.size()]);
 }
 
+// The categories of the category screen, in the order of their frames: the label of each, its lists in the order of
+// their tiles, and how many different games with an end those hold, which the progress record counts towards it.
+json shapeOf(const MadeLists& lists)
+{
+    auto shape = json::array();
+    for (const auto& style : categoryStyles()) {
+        auto numbers = json::array();
+        std::set<std::string> games;
+        for (const auto& plan : plannedLists()) {
+            if (plan.category != style.category)
+                continue;
+            numbers.push_back(plan.number);
+            for (const auto& game : lists.contains(plan.number) ? lists.at(plan.number) : std::vector<MadeGame>{}) {
+                if (game.ending == Ending::Victory)
+                    games.insert(game.field("swf_name"));
+            }
+        }
+        shape.push_back({{"label", style.label}, {"lists", std::move(numbers)}, {"games", games.size()}});
+    }
+    return shape;
+}
+
 void writeCatalogueFile(const MadeLists& lists, Workshop& workshop)
 {
     auto categories = json::array();
@@ -112,7 +123,7 @@ void writeCatalogueFile(const MadeLists& lists, Workshop& workshop)
             entries.push_back(game.facts.at("entry"));
         categories.push_back({{"id", std::to_string(list)}, {"games", std::move(entries)}});
     }
-    const auto text = json{{"categories", std::move(categories)}}.dump(1);
+    const auto text = json{{"categories", std::move(categories)}, {"shape", shapeOf(lists)}}.dump(1);
 
     Jobs jobs;
     jobs.add(cataloguePath, digest(text), [text] { return text; });
@@ -137,7 +148,6 @@ ListedGame listed(const MadeGame& game, const Cache& cache)
 
 Catalogue makeCatalogue(const Registry& registry, Workshop& workshop)
 {
-    checkCounts(registry, workshop);
     auto lists = makeGames(registry, workshop);
     checkGames(lists, workshop);
     addMedleys(lists);
@@ -152,6 +162,18 @@ Catalogue makeCatalogue(const Registry& registry, Workshop& workshop)
         }
     }
     return catalogue;
+}
+
+void checkPlannedCounts(const Registry& registry, Workshop& workshop)
+{
+    std::map<int, int> counts;
+    for (const auto& share : registry.shares())
+        counts[share.list] += share.ending == Ending::Victory ? share.count : 0;
+    for (const auto& plan : plannedLists()) {
+        if (const int count = counts[plan.number]; count != plan.games)
+            workshop.fail(fmt::format("list {}", plan.number),
+                fmt::format("holds {} games, but {} are planned", count, plan.games));
+    }
 }
 
 }

@@ -12,4 +12,8 @@ inline constexpr auto cataloguePath = "AllButtons/Activity_DATA/game_data.json";
 // game or file. The sounds must have been made already. The result must not outlive the workshop.
 Catalogue makeCatalogue(const Registry&, Workshop&);
 
+// Reports each list of the plan whose games with an end, all recipes of the registry together, are more or fewer than
+// planned.
+void checkPlannedCounts(const Registry&, Workshop&);
+
 }

@@ -8,10 +8,15 @@
 #include "runtime/Fonts.h"
 #include "runtime/Movie.h"
 #include "runtime/Symbols.h"
+#include "screens/Categories.h"
+#include "screens/SelectionScreen_Refined.h"
+#include "screens/SubSelectionScreen.h"
+#include "screens/SubcategoryColorful.h"
 
 #include <fmt/core.h>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace plinkwood {
 
@@ -28,24 +33,82 @@ void isJsonObject(std::string_view bytes)
 
 void isCatalogue(std::string_view bytes)
 {
-    auto catalogue = parseJsonObject(bytes);
-    auto categories = catalogue.find("categories");
-    if (categories == catalogue.end() || !categories->is_array() || categories->empty())
-        throw JsonError("it holds no games");
+    // What cannot be read of a single game leaves only its own tile out, and is logged as the catalogue loads.
+    GameDataManager::read(bytes);
+}
+
+std::span<const std::uint8_t> asBytes(std::string_view bytes)
+{
+    return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
 
 void isFontsMovie(std::string_view bytes)
 {
     Fonts fonts;
-    decodeMovie({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, fonts);
+    decodeMovie(asBytes(bytes), fonts);
     if (fonts.familyCount() == 0)
         throw MovieError("it holds no fonts");
 }
 
+// A layout is only glanced at, since there are many: it must be a movie that places its first tile.
+Inspection placesTile(std::string_view name)
+{
+    return [name](std::string_view bytes) {
+        if (std::ranges::count(childNamesIn(asBytes(bytes)), name) == 0)
+            throw MovieError("it has no tiles");
+    };
+}
+
 struct EssentialFile {
-    const char* name;
+    std::string name;
     Inspection inspect;
 };
+
+void inspect(const Folder& application, const EssentialFile& file)
+{
+    auto stop = [&](std::string_view problem) {
+        throw StartError(fmt::format(
+            "cannot start, since {} {}; installing the app again mends it", application.pathOf(file.name), problem));
+    };
+    std::error_code failure;
+    auto bytes = application.read(file.name, failure);
+    if (failure == std::errc::no_such_file_or_directory)
+        stop("is missing");
+    if (failure)
+        stop(fmt::format("cannot be read ({})", failure.message()));
+    try {
+        file.inspect(*bytes);
+    } catch (const std::exception& error) {
+        stop(fmt::format("is damaged ({})", error.what()));
+    }
+}
+
+// The layouts of the menus that lead from the home screen to the games. Only the home screen has a plain layout to
+// fall back on; without any of the others a button would lead nowhere.
+void inspectMenus(const Folder& application)
+{
+    inspect(application,
+        {std::string(SelectionScreen_Refined::layoutMovie) + ".movie", placesTile(SelectionScreen_Refined::firstTile)});
+    // The tiles of the category screens name the game lists.
+    std::set<int> lists;
+    for (int frame = 1; frame <= categoryCount; ++frame) {
+        auto collectLists = [&lists](std::string_view bytes) {
+            bool hasTiles = false;
+            for (const std::string& name : childNamesIn(asBytes(bytes))) {
+                if (auto list = SubcategoryColorful::listOfTile(name)) {
+                    lists.insert(*list);
+                    hasTiles = true;
+                }
+            }
+            if (!hasTiles)
+                throw MovieError("it has no tiles");
+        };
+        inspect(application, {SubcategoryColorful::layoutMovieOf(frame) + ".movie", collectLists});
+    }
+    for (int list : lists)
+        inspect(application,
+            {SubSelectionScreen::layoutMovieOf(list) + ".movie", placesTile(SubSelectionScreen::firstTile)});
+}
 
 }
 
@@ -59,23 +122,9 @@ void checkInstallation(const Folder& application)
         {"Localisation_PopUp.json", isJsonObject},
         {"OnBoardingCloudText.json", isJsonObject},
     };
-    for (const auto& [name, inspect] : essentials) {
-        auto stop = [&application, path = name](std::string_view problem) {
-            throw StartError(fmt::format(
-                "cannot start, since {} {}; installing the app again mends it", application.pathOf(path), problem));
-        };
-        std::error_code failure;
-        auto bytes = application.read(name, failure);
-        if (failure == std::errc::no_such_file_or_directory)
-            stop("is missing");
-        if (failure)
-            stop(fmt::format("cannot be read ({})", failure.message()));
-        try {
-            inspect(*bytes);
-        } catch (const std::exception& error) {
-            stop(fmt::format("is damaged ({})", error.what()));
-        }
-    }
+    for (const EssentialFile& file : essentials)
+        inspect(application, file);
+    inspectMenus(application);
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CatalogueShape.h"
 #include "core/Singletons.h"
 
 #include <string>
@@ -30,6 +31,8 @@ struct GameEntry {
     std::string bg_sound;
 
     bool nameContains(std::string_view part) const { return swf_name.find(part) != std::string::npos; }
+    // An entry that could not be read keeps its place in its list, so that the tiles after it still open their games.
+    bool isLeftOut() const { return swf_name.empty(); }
 };
 
 // The catalogue: the games of every list, in playing order.
@@ -43,19 +46,38 @@ public:
 
     static constexpr auto fileName = "AllButtons/Activity_DATA/game_data.json";
 
+    struct Catalogue {
+        std::vector<GameList> lists;
+        // One line for each list or game that is left out.
+        std::vector<std::string> faults;
+        // Empty when the file does not describe its categories.
+        std::vector<CatalogueCategory> shape;
+    };
+
     static GameDataManager& getInstance() { return singleton<GameDataManager>(); }
 
-    // A file that is missing or no catalogue is logged, and leaves no lists.
+    // A list whose number cannot be read is left out, and so is a game with a field of the wrong kind or without its
+    // movie's name. Throws a JsonError for a file that is no catalogue, holds no game that can be read, or describes
+    // its categories in a shape that cannot be read.
+    static Catalogue read(std::string_view json);
+
+    // A file that is missing or no catalogue is logged, and leaves no lists; each entry left out is logged. Loading
+    // also tells the rest of the app the shape of the categories (core/CatalogueShape.h).
     void loadJSON();
     void parse(std::string_view json);
 
     const std::vector<GameList>& lists() const { return m_lists; }
-    // None when there is no such list.
+    const std::vector<CatalogueCategory>& shape() const { return m_shape; }
+    // None when there is no such list. Entries that were left out are in it.
     const std::vector<GameEntry>* getGamesArray(int number) const;
+    // Game `index` of a list, from 1; none when there is no such game or it was left out.
+    const GameEntry* find(int list, int index) const;
+    // Counts only the games that were read.
     int getGameCountByID(std::string_view id) const;
 
 private:
     std::vector<GameList> m_lists;
+    std::vector<CatalogueCategory> m_shape;
 };
 
 }

@@ -25,10 +25,27 @@ constexpr Millis interstitialWait = 1000ms;
 
 const GameEntry* findGame(int list, int index)
 {
-    const auto* games = GameDataManager::getInstance().getGamesArray(list);
-    return games && index >= 1 && index <= std::ssize(*games) ? &(*games)[index - 1] : nullptr;
+    return GameDataManager::getInstance().find(list, index);
 }
 
+// Past the games of the catalogue that were left out; 0 after the last.
+int nextGameAfter(int list, int index)
+{
+    const auto* games = GameDataManager::getInstance().getGamesArray(list);
+    for (int next = index + 1; games && next <= std::ssize(*games); ++next) {
+        if (findGame(list, next))
+            return next;
+    }
+    return 0;
+}
+
+}
+
+bool GameManager::hasGame(int list, int index)
+{
+    if (list == SpecialList::surprise)
+        return std::ranges::any_of(SpecialList::medleys, [index](int medley) { return findGame(medley, index); });
+    return findGame(list, index) != nullptr;
 }
 
 GameManager::GameManager()
@@ -43,7 +60,8 @@ void GameManager::startGame(int list, int index, std::string subSelectionName)
     destroy();
     if (list == SpecialList::surprise) {
         theRuntime().random().shuffle(m_surprisePool);
-        list = m_surprisePool.front();
+        auto drawn = std::ranges::find_if(m_surprisePool, [index](int medley) { return findGame(medley, index); });
+        list = drawn == m_surprisePool.end() ? m_surprisePool.front() : *drawn;
     }
     m_list = list;
     m_index = index;
@@ -114,7 +132,8 @@ void GameManager::onNextBtnClick()
 {
     playTapFeedback(UiSound::click);
     endGame();
-    if (!findGame(m_list, ++m_index))
+    m_index = nextGameAfter(m_list, m_index);
+    if (m_index == 0)
         realBackLogic();
     else if (gameCounterForAds >= gamesBetweenInterstitials && Adverts::isInterstitialReady())
         startAfterInterstitial();

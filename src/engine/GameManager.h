@@ -17,6 +17,9 @@ public:
     ~GameManager();
     static GameManager& getInstance() { return singleton<GameManager>(); }
 
+    // Whether the tile of game `index` of a list has a game to open: one that the catalogue holds and could read.
+    static bool hasGame(int list, int index);
+
     // Starts game `index`, from 1, of a list. The sub-selection name, as in "btn7%2", is the way back; a game that
     // cannot start is logged and takes it.
     void startGame(int list, int index, std::string subSelectionName);

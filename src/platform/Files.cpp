@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace plinkwood {
 
@@ -49,6 +50,42 @@ private:
     int m_descriptor;
 };
 
+// Why the file cannot be read, if it cannot. A file that cannot be read is never written over nor removed, since it
+// may hold what its owner can still mend; a folder is judged by what it holds.
+std::error_code whyUnreadable(const fs::path& path)
+{
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || S_ISLNK(status.st_mode) || S_ISDIR(status.st_mode))
+        return {};
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    return file.isOpen() ? std::error_code() : lastError();
+}
+
+// Removes all that it can read, and the folders that it empties.
+std::error_code removeReadable(const fs::path& path)
+{
+    std::error_code error;
+    auto status = fs::symlink_status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return {};
+    if (error)
+        return error;
+    if (status.type() == fs::file_type::directory) {
+        std::vector<fs::path> entries;
+        for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
+            entries.push_back(entry->path());
+        for (const fs::path& entry : entries) {
+            if (auto failure = removeReadable(entry))
+                error = failure;
+        }
+    } else {
+        error = whyUnreadable(path);
+    }
+    if (!error)
+        fs::remove(path, error);
+    return error;
+}
+
 std::error_code writeToDisk(const std::string& path, std::string_view bytes)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -67,6 +104,8 @@ std::error_code replaceFile(const fs::path& path, std::string_view bytes)
     fs::create_directories(path.parent_path(), error);
     if (error)
         return error;
+    if (auto unreadable = whyUnreadable(path))
+        return unreadable;
 
     // Two copies of the app that share a data folder must not write into one draft.
     std::string draft = fmt::format("{}.{}{}", path.string(), getpid(), draftEnding);
@@ -213,15 +252,16 @@ bool Folder::appendLine(std::string_view name, std::string_view line) const
 
 bool Folder::rename(std::string_view from, std::string_view to) const
 {
-    std::error_code error;
-    fs::rename(pathOf(from), pathOf(to), error);
+    std::error_code error = whyUnreadable(pathOf(to));
+    if (!error)
+        fs::rename(pathOf(from), pathOf(to), error);
     return succeeded(error, "rename", from, m_path);
 }
 
 bool Folder::remove(std::string_view name) const
 {
-    std::error_code error;
-    fs::remove_all(pathOf(name), error);
+    std::string path = pathOf(name);
+    auto error = path.empty() ? std::make_error_code(std::errc::invalid_argument) : removeReadable(path);
     return succeeded(error, "remove", name, m_path);
 }
 
@@ -237,23 +277,102 @@ void Folder::clearDraftsOfEndedProcesses() const
     }
 }
 
+namespace {
+
+enum class Taken { Yes, ByAnother, Not };
+
+// An exclusive lock on the open file, which is closed unless it is taken.
+Taken takeLock(int descriptor, int& holder)
+{
+    Descriptor opened(descriptor);
+    if (!opened.isOpen())
+        return Taken::Not;
+    if (flock(opened.get(), LOCK_EX | LOCK_NB) != 0)
+        return errno == EWOULDBLOCK ? Taken::ByAnother : Taken::Not;
+    // Not handed on to the programs that the app starts, which might outlive it.
+    holder = fcntl(opened.get(), F_DUPFD_CLOEXEC, 0);
+    return holder >= 0 ? Taken::Yes : Taken::Not;
+}
+
+// The file that stands for the folder's place is removed when it is let go, so a lock taken on it after that holds
+// nothing, and is given up for one on the file that is at the path now.
+Taken takePlace(const std::string& path, int& holder)
+{
+    constexpr mode_t readableByAll = 0644;
+    constexpr int attempts = 5;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        Taken taken = takeLock(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, readableByAll), holder);
+        if (taken != Taken::Yes)
+            return taken;
+        struct stat held {};
+        struct stat there {};
+        if (fstat(holder, &held) == 0 && ::stat(path.c_str(), &there) == 0 && held.st_dev == there.st_dev
+            && held.st_ino == there.st_ino)
+            return Taken::Yes;
+        ::close(std::exchange(holder, -1));
+    }
+    // Others keep taking it and letting it go.
+    return Taken::ByAnother;
+}
+
+// The file that stands for the folder's path. It lies beside the folder, so that it outlives the folder's deletion.
+std::string placeLockPath(const std::string& folder)
+{
+    std::error_code ignored;
+    fs::path real = fs::weakly_canonical(folder, ignored);
+    if (real.empty())
+        real = folder;
+    std::string name = real.filename().string();
+    return name.empty() ? std::string() : (real.parent_path() / fmt::format(".{}.lock", name)).string();
+}
+
+}
+
 FolderLock::FolderLock(const Folder& folder)
 {
     std::error_code ignored;
     fs::create_directories(folder.path(), ignored);
-    Descriptor opened(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!opened.isOpen())
-        return;
-    if (flock(opened.get(), LOCK_EX | LOCK_NB) == 0) {
-        m_descriptor = ::dup(opened.get());
-        m_outcome = m_descriptor >= 0 ? Outcome::Held : Outcome::Unavailable;
-    } else if (errno == EWOULDBLOCK) {
+
+    // The place first: a copy that finds a folder of the same name in the place of a deleted one must not start.
+    m_placePath = placeLockPath(folder.path());
+    Taken place = m_placePath.empty() ? Taken::Not : takePlace(m_placePath, m_placeDescriptor);
+    if (place == Taken::Not)
+        Log::debug("Cannot hold the place of the data folder {} through {}", folder.path(), m_placePath);
+    Taken itself = place == Taken::ByAnother
+        ? Taken::Not
+        : takeLock(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), m_descriptor);
+
+    if (place == Taken::ByAnother || itself == Taken::ByAnother)
         m_outcome = Outcome::HeldElsewhere;
+    else if (place == Taken::Yes || itself == Taken::Yes)
+        m_outcome = Outcome::Held;
+    if (m_outcome != Outcome::Held)
+        release();
+}
+
+FolderLock::Outcome FolderLock::holdFolderAgain(const Folder& folder)
+{
+    std::error_code ignored;
+    fs::create_directories(folder.path(), ignored);
+    int held = -1;
+    switch (takeLock(::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), held)) {
+    case Taken::ByAnother:
+        return Outcome::HeldElsewhere;
+    case Taken::Not:
+        return Outcome::Unavailable;
+    case Taken::Yes:
+        break;
     }
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
+    m_descriptor = held;
+    return Outcome::Held;
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept
-    : m_descriptor(std::exchange(other.m_descriptor, -1))
+    : m_placePath(std::move(other.m_placePath))
+    , m_placeDescriptor(std::exchange(other.m_placeDescriptor, -1))
+    , m_descriptor(std::exchange(other.m_descriptor, -1))
     , m_outcome(std::exchange(other.m_outcome, Outcome::Unavailable))
 {
 }
@@ -261,8 +380,9 @@ FolderLock::FolderLock(FolderLock&& other) noexcept
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept
 {
     if (this != &other) {
-        if (m_descriptor >= 0)
-            ::close(m_descriptor);
+        release();
+        m_placePath = std::move(other.m_placePath);
+        m_placeDescriptor = std::exchange(other.m_placeDescriptor, -1);
         m_descriptor = std::exchange(other.m_descriptor, -1);
         m_outcome = std::exchange(other.m_outcome, Outcome::Unavailable);
     }
@@ -271,8 +391,18 @@ FolderLock& FolderLock::operator=(FolderLock&& other) noexcept
 
 FolderLock::~FolderLock()
 {
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
+    release();
+}
+
+void FolderLock::release()
+{
+    // While it is still held, so that no other process holds the file that goes.
+    if (m_placeDescriptor >= 0)
+        ::unlink(m_placePath.c_str());
+    for (int* descriptor : {&m_placeDescriptor, &m_descriptor}) {
+        if (*descriptor >= 0)
+            ::close(std::exchange(*descriptor, -1));
+    }
 }
 
 std::string Files::pathOf(std::string_view location) const

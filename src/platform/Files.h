@@ -30,7 +30,7 @@ public:
     std::optional<std::string> read(std::string_view name, std::error_code& failure,
         std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max()) const;
 
-    // These four log a failure and give false.
+    // These four log a failure and give false. None of them writes over or removes a file that cannot be read.
     // Makes the folders on the way. Whenever the process dies or the power fails, the file is whole: the old one or
     // the new one.
     bool write(std::string_view name, std::string_view bytes) const;
@@ -38,7 +38,8 @@ public:
     // append left unfinished is cut off first, so a file of lines never joins two.
     bool appendLine(std::string_view name, std::string_view line) const;
     bool rename(std::string_view from, std::string_view to) const;
-    // A file, or a folder with all it holds. What is not there counts as removed.
+    // A file, or a folder with all it holds. What is not there counts as removed; a folder that still holds a file
+    // which cannot be read stays, with that file.
     bool remove(std::string_view name) const;
 
     // Removes the drafts that writers which have since died left anywhere in the folder.
@@ -49,20 +50,30 @@ private:
 };
 
 // Holds the folder for this process alone until destroyed: another process that asks while it is held fails at once.
-// The lock goes with the process, however it ends.
+// The lock goes with the process, however it ends. Both the folder and its place are held, the place through a file
+// ".NAME.lock" beside the folder for as long as it is held, so that a folder made again in the place of a deleted one
+// is still held.
 class FolderLock {
 public:
     enum class Outcome { Held, HeldElsewhere, Unavailable };
 
-    // Makes the folder if need be. Unavailable when the folder can be neither made nor opened.
+    // Makes the folder if need be. Unavailable when neither the folder nor its place can be held; Held when one of
+    // them can be, and the other is not held elsewhere.
     explicit FolderLock(const Folder&);
     FolderLock(FolderLock&&) noexcept;
     FolderLock& operator=(FolderLock&&) noexcept;
     ~FolderLock();
 
     Outcome outcome() const { return m_outcome; }
+    // Holds the folder that is at the path now in the place of the one held, making it if need be, and keeps the
+    // place. The one held is kept unless the new one is held.
+    Outcome holdFolderAgain(const Folder&);
 
 private:
+    void release();
+
+    std::string m_placePath;
+    int m_placeDescriptor = -1;
     int m_descriptor = -1;
     Outcome m_outcome = Outcome::Unavailable;
 };

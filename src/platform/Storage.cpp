@@ -6,11 +6,43 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace plinkwood {
 
 using Json = nlohmann::json;
+
+// Holds the folder for a storage, and gives its objects leave to write.
+class FolderKeeper {
+public:
+    explicit FolderKeeper(Folder);
+    FolderKeeper(const FolderKeeper&) = delete;
+    // Flushes every object first, while the folder is still held.
+    ~FolderKeeper();
+
+    StoredObject& open(std::string_view name);
+    void flushAll();
+    // False when another process holds the folder at the path now. A folder that is not the one held is held first,
+    // and every object written into it.
+    bool mayWrite();
+
+private:
+    using Identity = std::pair<dev_t, ino_t>;
+    static std::optional<Identity> identityOf(const Folder&);
+
+    Folder m_folder;
+    FolderLock m_lock;
+    // None when the folder is not held.
+    std::optional<Identity> m_identity;
+    bool m_rewriting = false;
+    bool m_lost = false;
+    // The objects are being destroyed, and are no longer all there.
+    bool m_closing = false;
+    // Destroyed before the lock, so that their last writes are made while the folder is held.
+    std::map<std::string, StoredObject, std::less<>> m_objects;
+};
 
 StoredObject::StoredObject(Folder folder, std::string_view name)
     : m_folder(std::move(folder))
@@ -133,16 +165,15 @@ void StoredObject::remove(std::string_view key)
 void StoredObject::clear()
 {
     m_values->clear();
-    bool removed = m_folder.remove(m_fileName);
-    m_changed = !removed;
-    if (removed)
-        m_leavesStoredCopyAlone = false;
+    if (m_leavesStoredCopyAlone)
+        return;
+    m_changed = !m_folder.remove(m_fileName);
 }
 
 bool StoredObject::flush()
 {
     constexpr int indent = 2;
-    if (m_leavesStoredCopyAlone)
+    if (m_leavesStoredCopyAlone || (m_changed && m_keeper && !m_keeper->mayWrite()))
         return false;
     // Texts from a feed need not be valid UTF-8.
     if (m_changed)
@@ -165,7 +196,15 @@ void Storage::checkFolderIsFree(const Folder& folder)
         throw heldElsewhere(folder);
 }
 
-Storage::Storage(Folder storageFolder)
+std::optional<FolderKeeper::Identity> FolderKeeper::identityOf(const Folder& folder)
+{
+    struct stat status {};
+    if (::stat(folder.path().c_str(), &status) != 0)
+        return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+FolderKeeper::FolderKeeper(Folder storageFolder)
     : m_folder(std::move(storageFolder))
     , m_lock(m_folder)
 {
@@ -177,19 +216,78 @@ Storage::Storage(Folder storageFolder)
         break;
     case FolderLock::Outcome::Held:
         m_folder.clearDraftsOfEndedProcesses();
+        m_identity = identityOf(m_folder);
         break;
     }
 }
 
+FolderKeeper::~FolderKeeper()
+{
+    flushAll();
+    m_closing = true;
+}
+
+StoredObject& FolderKeeper::open(std::string_view name)
+{
+    auto [entry, added] = m_objects.try_emplace(std::string(name), m_folder, name);
+    entry->second.m_keeper = this;
+    return entry->second;
+}
+
+void FolderKeeper::flushAll()
+{
+    for (auto& [name, object] : m_objects)
+        object.flush();
+}
+
+bool FolderKeeper::mayWrite()
+{
+    if (m_lost)
+        return false;
+    if (!m_identity || m_rewriting || m_closing || identityOf(m_folder) == m_identity)
+        return true;
+
+    // The folder was deleted, or another put in its place.
+    switch (m_lock.holdFolderAgain(m_folder)) {
+    case FolderLock::Outcome::HeldElsewhere:
+        Log::warning("Another copy of the app holds the data folder {} now, and this copy writes nothing more to it",
+            m_folder.path());
+        m_lost = true;
+        return false;
+    case FolderLock::Outcome::Unavailable:
+        return true;
+    case FolderLock::Outcome::Held:
+        break;
+    }
+    Log::warning(
+        "The data folder {} was taken away; all that this copy holds is written into it again", m_folder.path());
+    m_identity = identityOf(m_folder);
+    m_rewriting = true;
+    for (auto& [name, object] : m_objects) {
+        object.m_changed = object.m_changed || !object.m_values->empty();
+        object.flush();
+    }
+    m_rewriting = false;
+    return true;
+}
+
+Storage::Storage(Folder storageFolder)
+    : m_keeper(std::make_unique<FolderKeeper>(std::move(storageFolder)))
+{
+}
+
+Storage::Storage(Storage&&) noexcept = default;
+Storage& Storage::operator=(Storage&&) noexcept = default;
+Storage::~Storage() = default;
+
 StoredObject& Storage::open(std::string_view name)
 {
-    return m_objects.try_emplace(std::string(name), m_folder, name).first->second;
+    return m_keeper->open(name);
 }
 
 void Storage::flushAll()
 {
-    for (auto& [name, object] : m_objects)
-        object.flush();
+    m_keeper->flushAll();
 }
 
 }

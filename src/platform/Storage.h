@@ -2,11 +2,12 @@
 
 #include "platform/Files.h"
 
-#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 
 namespace plinkwood {
+
+class FolderKeeper;
 
 // A named key-value record on the device. A value of another type than the one asked for counts as absent.
 class StoredObject {
@@ -38,17 +39,21 @@ public:
     void setJson(std::string_view key, nlohmann::json);
     void remove(std::string_view key);
 
-    // Removes every key and the stored copy; the object can be used again.
+    // Removes every key and the stored copy; the object can be used again. A stored copy that is left alone stays.
     void clear();
     // Writes what has changed. A failure is logged, and the next flush tries again. False also while the stored copy
     // is left alone.
     bool flush();
 
 private:
+    friend class FolderKeeper;
+
     // Gives false when the record is still where it was.
     bool setAside();
 
     Folder m_folder;
+    // The storage's hold on the folder, asked before each write; none for an object on its own.
+    FolderKeeper* m_keeper = nullptr;
     std::string m_fileName;
     std::unique_ptr<nlohmann::json> m_values;
     bool m_changed = false;
@@ -61,8 +66,13 @@ class Storage {
 public:
     // Holds the folder for as long as it lives: each copy of the app keeps its objects in memory and writes them
     // whole, so two on one folder would undo each other's changes. Throws a StartError when another process holds
-    // it; a folder that cannot be held at all is logged and used all the same.
+    // it; a folder that cannot be held at all is logged and used all the same. When the folder is deleted, or another
+    // put in its place, the next write holds the folder found there and writes every object into it, or, when another
+    // process holds it, writes nothing more.
     explicit Storage(Folder storageFolder);
+    Storage(Storage&&) noexcept;
+    Storage& operator=(Storage&&) noexcept;
+    ~Storage();
 
     // Throws the StartError that a storage on the folder would throw now, so that a second copy can stop before it
     // opens a window. Holds nothing afterwards.
@@ -73,9 +83,7 @@ public:
     void flushAll();
 
 private:
-    Folder m_folder;
-    FolderLock m_lock;
-    std::map<std::string, StoredObject, std::less<>> m_objects;
+    std::unique_ptr<FolderKeeper> m_keeper;
 };
 
 }

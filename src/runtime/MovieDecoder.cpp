@@ -256,12 +256,34 @@ private:
 
 }
 
-MovieData decodeMovie(std::span<const std::uint8_t> bytes, Fonts& fonts)
+namespace {
+
+const movie::Movie& verified(std::span<const std::uint8_t> bytes)
 {
     expect(!bytes.empty() && bytes.size() < FLATBUFFERS_MAX_BUFFER_SIZE, "not a movie");
     flatbuffers::Verifier verifier(bytes.data(), bytes.size());
     expect(movie::VerifyMovieBuffer(verifier), "not a movie, or a damaged one");
-    return Decoder().decode(*movie::GetMovie(bytes.data()), fonts);
+    return *movie::GetMovie(bytes.data());
+}
+
+}
+
+MovieData decodeMovie(std::span<const std::uint8_t> bytes, Fonts& fonts)
+{
+    return Decoder().decode(verified(bytes), fonts);
+}
+
+std::vector<std::string> childNamesIn(std::span<const std::uint8_t> bytes)
+{
+    std::vector<std::string> names;
+    for (const movie::Symbol* symbol : *verified(bytes).symbols()) {
+        const auto* clip = symbol->content_as_Clip();
+        if (!clip || !clip->tracks())
+            continue;
+        for (const movie::Track* track : *clip->tracks())
+            names.push_back(track->name() ? track->name()->str() : std::string());
+    }
+    return names;
 }
 
 }

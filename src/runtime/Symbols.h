@@ -73,4 +73,8 @@ struct MovieData {
 // Adds the movie's fonts to `fonts`. Throws a MovieError.
 MovieData decodeMovie(std::span<const std::uint8_t> bytes, Fonts& fonts);
 
+// The names of the children that the movie's clips place, lowest first and in the order of its symbols: a quick look
+// at a movie without drawing anything. Throws a MovieError for what is not a movie, or a damaged one.
+std::vector<std::string> childNamesIn(std::span<const std::uint8_t> bytes);
+
 }

@@ -1,22 +1,33 @@
 #include "screens/Categories.h"
 
+#include "core/CatalogueShape.h"
 #include "runtime/SceneError.h"
 
-#include <string>
-
 namespace plinkwood {
+
+int Category::gameCount() const
+{
+    const CatalogueCategory* category = CatalogueShape::getInstance().find(label);
+    return category ? static_cast<int>(category->lists.size()) : 0;
+}
+
+std::string Category::defaultTile() const
+{
+    const CatalogueCategory* category = CatalogueShape::getInstance().find(label);
+    return category && !category->lists.empty() ? "btn" + std::to_string(category->lists.front()) : "";
+}
 
 const Category& categoryOfFrame(int frame)
 {
     static constexpr std::array<Category, categoryCount> categories{{
-        {"cooking", 4, "CookingColorful", "btn35"},
-        {"puzzles", 14, "CognitiveSkillColorful", "btn9"},
-        {"profession", 7, "ProfessionColorful", "btn10"},
-        {"motor_skills", 10, "LiteracySkillsColorful", "btn55"},
-        {"coloring", 6, "ColoringColorful", "btn58"},
-        {"sorting", 5, "SortingColorful", "btn26"},
-        {"cleaning", 5, "CleaningColorful", "btn45"},
-        {"fun_games", 6, "FunEventsColorful", "btn59"},
+        {"cooking", "CookingColorful"},
+        {"puzzles", "CognitiveSkillColorful"},
+        {"profession", "ProfessionColorful"},
+        {"motor_skills", "LiteracySkillsColorful"},
+        {"coloring", "ColoringColorful"},
+        {"sorting", "SortingColorful"},
+        {"cleaning", "CleaningColorful"},
+        {"fun_games", "FunEventsColorful"},
     }};
     if (frame < 1 || frame > categoryCount)
         throw SceneError("There is no category " + std::to_string(frame));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace plinkwood {
@@ -8,12 +9,13 @@ namespace plinkwood {
 struct Category {
     // Names its frame on a category tile, and keys its title.
     std::string_view label;
-    // The number on its tile.
-    int gameCount;
     // Of its sub-category screen.
     std::string_view layoutMovie;
-    // Counts as remembered until a tile of that screen has been tapped.
-    std::string_view defaultTile;
+
+    // The number on its tile: how many lists the catalogue gives the category.
+    int gameCount() const;
+    // The tile of its first list, which counts as remembered until a tile of that screen has been tapped.
+    std::string defaultTile() const;
 };
 
 inline constexpr int categoryCount = 8;

@@ -45,7 +45,7 @@ void setBtnFrame(Clip& tile, std::string_view label)
     tile.gotoAndStop(label);
     setCaption(tile.find<TextField>("nameTxt"), theApp().getCategorizationBtnByFrameName(label), titleSize, titleColor);
     if (const Clip* gameCount = tile.find("gameCount")) {
-        const int count = categoryOfFrame(tile.currentFrame()).gameCount;
+        const int count = categoryOfFrame(tile.currentFrame()).gameCount();
         setCaption(gameCount->find<TextField>("txt"),
             std::to_string(count) + " " + theApp().getLocalizedGameText(count), countSize, countColor);
     }
@@ -60,7 +60,7 @@ SelectionScreen_Refined::SelectionScreen_Refined()
 
 void SelectionScreen_Refined::show()
 {
-    load("Popups/PopupsSWFs/RefinedCatSelectionScreen");
+    load(layoutMovie);
 }
 
 void SelectionScreen_Refined::onHomeBtnClick()

@@ -9,6 +9,10 @@ class SelectionScreen_Refined final : public TileScreen {
 public:
     static SelectionScreen_Refined& getInstance() { return singleton<SelectionScreen_Refined>(); }
 
+    // Without its extension.
+    static constexpr auto layoutMovie = "Popups/PopupsSWFs/RefinedCatSelectionScreen";
+    static constexpr auto firstTile = "btn_0";
+
     SelectionScreen_Refined();
 
     void show();

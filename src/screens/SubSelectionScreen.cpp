@@ -7,6 +7,7 @@
 #include "core/ui/RectangleSprite.h"
 #include "core/ui/ScrollController.h"
 #include "core/ui/UiSounds.h"
+#include "engine/GameManager.h"
 #include "runtime/Clip.h"
 #include "runtime/Runtime.h"
 #include "screens/RememberedTiles.h"
@@ -71,10 +72,15 @@ SubSelectionScreen::SubSelectionScreen()
 {
 }
 
+std::string SubSelectionScreen::layoutMovieOf(int list)
+{
+    return "SubSelectionSwf/subsection" + std::to_string(list);
+}
+
 void SubSelectionScreen::show(const std::string& subSelectionName)
 {
     const int list = numberAfter(tileMark, subSelectionName);
-    load("SubSelectionSwf/subsection" + std::to_string(list));
+    load(layoutMovieOf(list));
     m_currSubSelectionName = subSelectionName;
     m_categoryNumber = list;
     m_subCategoryNumber = numberAfter("%", subSelectionName);
@@ -91,9 +97,14 @@ void SubSelectionScreen::onBackBtnClick()
 void SubSelectionScreen::build(Clip& list)
 {
     // Throws for a movie that is no game list.
-    list.require("btn1");
+    list.require(firstTile);
     Utilities::scalingHeight(list, Utilities::fullScreenFraction);
     for (Clip* tile : list.clipsContaining(tileMark)) {
+        // A game that the catalogue lacks, or could not read, has no tile.
+        if (!GameManager::hasGame(m_categoryNumber, numberAfter(tileMark, tile->name()))) {
+            tile->setVisible(false);
+            continue;
+        }
         tile->gotoAndStop(plainFrame);
         if (Clip* animation = tile->find("mc"))
             animation->gotoAndStop(1);
@@ -117,7 +128,7 @@ const Clip* SubSelectionScreen::markRememberedGame(const Clip& list)
 {
     const int game = RememberedTiles::game(m_categoryNumber).value_or(1);
     Clip* tile = list.find(tileMark + std::to_string(game));
-    if (!tile)
+    if (!tile || !tile->isVisible())
         return nullptr;
     selectedBtnNum = game;
     tile->gotoAndStop(rememberedFrame);

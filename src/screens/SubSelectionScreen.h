@@ -9,6 +9,10 @@ class SubSelectionScreen final : public TileScreen {
 public:
     static SubSelectionScreen& getInstance() { return singleton<SubSelectionScreen>(); }
 
+    // Of a list's screen, without its extension.
+    static std::string layoutMovieOf(int list);
+    static constexpr auto firstTile = "btn1";
+
     SubSelectionScreen();
 
     // Takes a sub-selection name: "btn", the list's number, "%" and the frame of the category to go back to.

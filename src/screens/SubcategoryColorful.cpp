@@ -70,9 +70,24 @@ SubcategoryColorful::SubcategoryColorful()
 {
 }
 
+std::string SubcategoryColorful::layoutMovieOf(int categoryFrame)
+{
+    return "Popups/SubCategory/SubCategory_Colourful/" + std::string(categoryOfFrame(categoryFrame).layoutMovie);
+}
+
+std::optional<int> SubcategoryColorful::listOfTile(std::string_view tileName)
+{
+    if (!tileName.starts_with(listTileMark))
+        return std::nullopt;
+    const int list = numberAfter(listTileMark, tileName);
+    if (list <= 0 || list == SpecialList::piano)
+        return std::nullopt;
+    return list;
+}
+
 void SubcategoryColorful::show(int categoryFrame)
 {
-    load("Popups/SubCategory/SubCategory_Colourful/" + std::string(categoryOfFrame(categoryFrame).layoutMovie));
+    load(layoutMovieOf(categoryFrame));
     m_categoryNumber = categoryFrame;
 }
 
@@ -100,8 +115,8 @@ void SubcategoryColorful::build(Clip& root)
         addListener(*tile);
     }
 
-    selectedBtnName = RememberedTiles::subCategory(m_categoryNumber)
-                          .value_or(std::string(categoryOfFrame(m_categoryNumber).defaultTile));
+    selectedBtnName
+        = RememberedTiles::subCategory(m_categoryNumber).value_or(categoryOfFrame(m_categoryNumber).defaultTile());
     if (row.width() < Global::_width())
         row.setX((Global::_width() - row.width()) / 2);
     else

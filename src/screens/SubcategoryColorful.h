@@ -9,6 +9,11 @@ class SubcategoryColorful final : public TileScreen {
 public:
     static SubcategoryColorful& getInstance() { return singleton<SubcategoryColorful>(); }
 
+    // Of the screen of a category's frame, without its extension.
+    static std::string layoutMovieOf(int categoryFrame);
+    // The number of the game list that a tile opens; none for a tile that opens something else.
+    static std::optional<int> listOfTile(std::string_view tileName);
+
     SubcategoryColorful();
 
     // Takes the category's frame, 1 to 8.

@@ -1,3 +1,4 @@
+#include "core/CatalogueShape.h"
 #include "core/Global.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
@@ -12,18 +13,6 @@ namespace plinkwood {
 namespace {
 
 using Json = nlohmann::json;
-
-// How many different games complete each category.
-constexpr std::pair<const char*, std::size_t> categoryTotals[]{
-    {"Cooking", 99},
-    {"Puzzles", 372},
-    {"Profession", 153},
-    {"Motor Skills", 259},
-    {"Coloring", 159},
-    {"Sorting Skills", 188},
-    {"Cleaning", 142},
-    {"Fun Games", 103},
-};
 
 struct ThisRun {
     int sessionGames = 0;
@@ -92,12 +81,15 @@ void updateLoginStreak()
 
 void checkCategoryAchievements(const Json& categories)
 {
+    // The catalogue says how many different games complete each category; the record keeps them by English name.
+    const auto& totals = CatalogueShape::getInstance().categories;
     std::size_t played = 0;
     std::size_t completed = 0;
-    for (auto [name, total] : categoryTotals) {
+    for (const auto& category : totals) {
+        auto name = theApp().get_RefinedCatBtnName_English(category.label);
         auto games = asMap(categories.value(name, Json{})).size();
         played += games > 0;
-        completed += games >= total;
+        completed += games >= static_cast<std::size_t>(category.games);
     }
     if (played >= 2)
         unlock(ACH_TWO_CATEGORIES);
@@ -105,7 +97,7 @@ void checkCategoryAchievements(const Json& categories)
         unlock(ACH_02_CATEGORIES_COMPLETED);
     if (completed >= 3)
         unlock(ACH_03_CATEGORIES_COMPLETED);
-    if (completed == std::size(categoryTotals))
+    if (!totals.empty() && completed == totals.size())
         unlock(ACH_ALL_CATEGORIES_COMPLETED);
 }
 

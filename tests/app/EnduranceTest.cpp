@@ -1,7 +1,9 @@
 #include "app/Visitor.h"
+#include "core/CatalogueShape.h"
 #include "core/Global.h"
 #include "core/activities_MainDoc.h"
 #include "engine/ActivityRegistry.h"
+#include "engine/SpecialLists.h"
 #include "platform/StartError.h"
 #include "playtest/Monkey.h"
 #include "playtest/ReturningUser.h"
@@ -48,6 +50,64 @@ std::string rubbish(Random& random)
 const std::vector<std::string> essentialFiles{"settings.json", "AllButtons/Activity_DATA/game_data.json",
     "AppSWFs/loadFontsNew.movie", "TitleText.json", "Localisation_PopUp.json", "OnBoardingCloudText.json"};
 
+// The layouts of the home screen, the strip of categories, each category's screen and each game list.
+std::vector<std::string> menuLayouts()
+{
+    std::vector<std::string> layouts{
+        "Popups/PopupsSWFs/HomeScreen_new.movie", "Popups/PopupsSWFs/RefinedCatSelectionScreen.movie"};
+    for (const std::string& file : filesIn(findApplicationFolder())) {
+        if (file.starts_with("Popups/SubCategory/SubCategory_Colourful/") || file.starts_with("SubSelectionSwf/"))
+            layouts.push_back(file);
+    }
+    return layouts;
+}
+
+// The tiles in sight, named by the mark and a number.
+std::vector<std::string> tilesInSight(const Container& parent, std::string_view mark)
+{
+    std::vector<std::string> names;
+    for (const auto& child : parent.childList()) {
+        const auto* container = child->as<Container>();
+        if (!container || !container->isVisible())
+            continue;
+        std::string_view name = container->name();
+        if (name.starts_with(mark) && name.size() > mark.size()
+            && std::ranges::all_of(name.substr(mark.size()), [](char c) { return std::isdigit(c); }))
+            names.emplace_back(name);
+        else
+            std::ranges::move(tilesInSight(*container, mark), std::back_inserter(names));
+    }
+    return names;
+}
+
+// From the home screen to every game list, by touches: throws where a tile leads nowhere.
+void visitEveryGameList(Visitor& child)
+{
+    try {
+        child.goToCategories();
+    } catch (const std::runtime_error&) {
+        // The plain home screen has its play button in the middle.
+        child.tap(child.stage().centre());
+        child.awaitScreen("SelectionScreen");
+    }
+    const auto categories = tilesInSight(child.stage(), "btn_");
+    ASSERT_EQ(categories.size(), 8u);
+    for (const std::string& category : categories) {
+        child.choose(category);
+        child.awaitScreen("SubCategoryScreen");
+        for (const std::string& list : tilesInSight(child.stage(), "btn")) {
+            if (list == "btn" + std::to_string(SpecialList::piano))
+                continue;
+            child.choose(list);
+            child.awaitScreen("SubSelectionScreen");
+            child.back();
+            child.awaitScreen("SubCategoryScreen");
+        }
+        child.back();
+        child.awaitScreen("SelectionScreen");
+    }
+}
+
 double residentPages()
 {
     double size = 0;
@@ -90,9 +150,11 @@ TEST_P(Endurance, EveryClassHasGamesThatStandTheirTrials)
 TEST_P(Endurance, NoLostOrSpoiltFileOfTheAppStrandsTheChild)
 {
     auto files = filesIn(findApplicationFolder());
-    std::erase_if(files, [](const std::string& file) {
+    const auto layouts = menuLayouts();
+    std::erase_if(files, [&layouts](const std::string& file) {
         return file.ends_with(".mp3") || file.starts_with("ActivitiesSWF/") || file.starts_with("SubSelectionSwf/")
-            || file.starts_with('.') || std::ranges::count(essentialFiles, file) > 0;
+            || file.starts_with('.') || std::ranges::count(essentialFiles, file) > 0
+            || std::ranges::count(layouts, file) > 0;
     });
     Random random(GetParam());
     FragileAssets assets;
@@ -128,6 +190,25 @@ TEST(Installation, WithoutAFileThatItCannotWorkWithoutTheAppStopsAndNamesIt)
         assets.replace(file, *Folder(findApplicationFolder()).read(file));
     }
     EXPECT_NO_THROW(Session(assets.options()));
+}
+
+TEST_P(Endurance, WithoutTheLayoutOfAMenuTheAppStopsAndNamesItOrEveryGameListIsReached)
+{
+    FragileAssets assets;
+    std::string anotherMovie = *Folder(findApplicationFolder()).read("ActivitiesSWF/tapHand.movie");
+    for (const std::string& file : myShareOf(menuLayouts())) {
+        for (const std::string& spoilt : {std::string("lost"), std::string("no movie"), anotherMovie}) {
+            SCOPED_TRACE(file + (spoilt == "lost" ? " lost" : " spoilt"));
+            spoilt == "lost" ? assets.lose(file) : assets.replace(file, spoilt);
+            try {
+                Visitor child(assets.options());
+                EXPECT_NO_THROW(visitEveryGameList(child));
+            } catch (const StartError& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(assets.options().assetFolder + "/" + file));
+            }
+        }
+        assets.replace(file, *Folder(findApplicationFolder()).read(file));
+    }
 }
 
 TEST_P(Endurance, AGameWithoutAnyOfItsSoundsStillEnds)
@@ -194,7 +275,6 @@ TEST(Stamina, TheLastGameOfTheCatalogueCompletesTheLastCategory)
         const auto& entry = game.entry;
         return entry.class_name != "ColoringPages" && !scriptFor(entry.class_name).hasEnd(entry.swf_name);
     });
-    EXPECT_EQ(games.size(), 1475u);
     EXPECT_EQ(ActivityRegistry().classes().size(), 70u);
 
     Session session;
@@ -212,6 +292,10 @@ TEST(Stamina, TheLastGameOfTheCatalogueCompletesTheLastCategory)
         theApp().btnnumber = game.entry.swf_name;
         Global::gameCompleted();
     }
+    std::size_t total = 0;
+    for (const CatalogueCategory& category : CatalogueShape::getInstance().categories)
+        total += category.games;
+    EXPECT_EQ(games.size(), total);
     EXPECT_TRUE(isSuperstar());
 }
 

@@ -1,6 +1,7 @@
 #include "app/Visitor.h"
 #include "core/Languages.h"
 #include "core/activities_MainDoc.h"
+#include "engine/GameDataManager.h"
 #include "runtime/TextField.h"
 
 #include <gmock/gmock.h>
@@ -22,7 +23,8 @@ TEST(Navigation, LeadsFromHomeToAGameListAndBack)
     const int thingsOnStage = child.stage().childCount();
     child.goToPuzzles();
     EXPECT_EQ(child.clip("btn1").require<TextField>("EnTxt").text(), "Shadow Match");
-    EXPECT_EQ(child.clip("btn1").require<TextField>("numTxt").text(), "36");
+    EXPECT_EQ(child.clip("btn1").require<TextField>("numTxt").text(),
+        std::to_string(GameDataManager::getInstance().getGamesArray(1)->size()));
     child.choose("btn1");
     child.awaitScreen("SubSelectionScreen");
     EXPECT_EQ(child.clip("btn1").currentFrame(), markedFrame);

@@ -1,3 +1,4 @@
+#include "core/CatalogueShape.h"
 #include "core/Global.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
@@ -69,6 +70,16 @@ TEST_F(ProgressRecordTest, GamesAndCategoriesUnlockEachAchievementOnce)
     EXPECT_THAT(takeUnlocked(), ElementsAre(ACH_02_CATEGORIES_COMPLETED.id()));
     complete("Cleaning", 1, 142);
     EXPECT_THAT(takeUnlocked(), ElementsAre(ACH_03_CATEGORIES_COMPLETED.id()));
+}
+
+TEST_F(ProgressRecordTest, TheCatalogueCompletesEachCategoryByItsEnglishNameAtItsTotal)
+{
+    std::map<std::string, int> totals;
+    for (const CatalogueCategory& category : CatalogueShape::getInstance().categories)
+        totals[theApp().get_RefinedCatBtnName_English(category.label)] = category.games;
+    const std::map<std::string, int> expected{{"Cooking", 99}, {"Puzzles", 372}, {"Profession", 153},
+        {"Motor Skills", 259}, {"Coloring", 159}, {"Sorting Skills", 188}, {"Cleaning", 142}, {"Fun Games", 103}};
+    EXPECT_EQ(totals, expected);
 }
 
 TEST_F(ProgressRecordTest, WhatIsMetWhileSignedOutIsRecordedAndNeverSent)

@@ -224,18 +224,64 @@ TEST_F(CatalogueTest, NamesTheGameAndTheRuleThatItBreaks)
     m_registry.add(List{2}, 1, recipe("mute", [](Game& game) { game.root.label(1, "PS_moo"); }));
     m_registry.add(List{3}, 1, recipe("tiny", [](Game& game) { game.root.add("o1", square(9)).touchTarget(); }));
     m_registry.add(List{4}, 2, recipe("named", [](Game& game) { game.name = "same"; }));
-    m_registry.add(List{19}, 13, recipe("many"));
     m_registry.add(List{59}, 1, recipe("piano"), Ending::None);
     makeCatalogue(m_registry, m_workshop);
 
     const std::vector<std::string> expected{
-        "list 19: holds 13 games, but 12 are planned",
         "tiny_3_1: o1 is too small to touch (9 x 9, under 96)",
         R"(twins_1_2: has the same pictures in the same roles as twins_1_1: ["cow","pig"])",
         "mute_2_1: the sound table has no CommonSounds/moo.mp3",
         "named_4_2: has the same movie name as named_4_1",
     };
     EXPECT_EQ(m_workshop.failures(), expected);
+}
+
+TEST_F(CatalogueTest, EveryListHoldsAsManyGamesWithAnEndAsPlannedNoMoreAndNoFewer)
+{
+    for (const auto& plan : plannedLists()) {
+        const int count = plan.number == 19 ? plan.games + 1 : plan.number == 1 ? plan.games - 1 : plan.games;
+        if (plan.number != 35 && count > 0)
+            m_registry.add(List{plan.number}, count, recipe("planned"));
+    }
+    m_registry.add(List{1}, 1, recipe("endless"), Ending::None);
+    checkPlannedCounts(m_registry, m_workshop);
+
+    const auto planned = [](int list) { return plannedList(list).games; };
+    const std::vector<std::string> expected{
+        fmt::format("list 35: holds 0 games, but {} are planned", planned(35)),
+        fmt::format("list 1: holds {} games, but {} are planned", planned(1) - 1, planned(1)),
+        fmt::format("list 19: holds {} games, but {} are planned", planned(19) + 1, planned(19)),
+    };
+    EXPECT_EQ(m_workshop.failures(), expected);
+}
+
+TEST_F(CatalogueTest, TheShapeGivesEachCategoryItsListsAndItsDifferentGamesWithAnEnd)
+{
+    m_registry.add(List{36}, 2, recipe("soup"));
+    m_registry.add(List{38}, 1, recipe("cake"));
+    m_registry.add(List{50}, 3, recipe("fun"));
+    m_registry.add(List{53}, 1, recipe("endless"), Ending::None);
+    makeCatalogue(m_registry, m_workshop);
+    m_workshop.deliver();
+
+    const auto shape = nlohmann::json::parse(readFile(m_folder / "out/" + cataloguePath)).at("shape");
+    ASSERT_EQ(shape.size(), 8u);
+    const auto listsOf = [](Category category) {
+        std::vector<int> lists;
+        for (const auto& plan : plannedLists()) {
+            if (plan.category == category)
+                lists.push_back(plan.number);
+        }
+        return lists;
+    };
+    EXPECT_EQ(shape[0].at("label"), "cooking");
+    EXPECT_EQ(shape[0].at("lists"), listsOf(Category::Cooking));
+    EXPECT_EQ(shape[0].at("games"), 3);
+    // The medleys deal out the same games again, and a game without an end completes nothing.
+    EXPECT_EQ(shape[7].at("label"), "fun_games");
+    EXPECT_EQ(shape[7].at("lists"), listsOf(Category::FunGames));
+    EXPECT_EQ(shape[7].at("games"), 3);
+    EXPECT_EQ(shape[1].at("games"), 0);
 }
 
 }

@@ -78,6 +78,9 @@ TEST(Carnival, TheHandKeepsFindingTheFirstCabinAsTheWheelTurns)
     Millis began = game.session.now();
     player.waitUntil("the hand's arrival", [&] { return cabin.stageBounds().contains(hand.stagePosition()); });
     EXPECT_LT(game.session.now() - began, 2s);
+    const auto stops = std::ranges::count_if(
+        game.session.events(), [](const auto& event) { return event.name == StageEvent::stopHandTween; });
+    EXPECT_EQ(stops, 1);
 }
 
 TEST(Carnival, TheShadowShowTakesNoTouchAndShowsNoHandDuringItsIntro)

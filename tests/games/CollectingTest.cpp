@@ -107,6 +107,17 @@ TEST(OneToOne, AContainerBeyondTheGamesNumberTakesNothing)
     EXPECT_TRUE(isRefused(player, player.child("obj1"), Player::centreOf(served)));
 }
 
+TEST(OneToOne, AnObjwrongObjectIsRefusedByAFreeContainer)
+{
+    OpenedGame game({.game = "one_each_18_2"});
+    Player& player = game.player;
+    Clip& stranger = player.child("obj1");
+    stranger.setName("objwrong1");
+    Clip& container = player.child("container_1");
+    EXPECT_TRUE(isRefused(player, stranger, Player::centreOf(container)));
+    EXPECT_EQ(container.currentFrame(), 1);
+}
+
 TEST(OneToOne, TheFirstFreeContainerUnderAnObjectTakesIt)
 {
     OpenedGame game({.game = "one_each_18_10"});

@@ -2,7 +2,10 @@
 #include "engine/GameManager.h"
 #include "games/OpenedGame.h"
 #include "games/SpoiltGame.h"
+#include "platform/JsonObject.h"
 #include "playtest/FragileAssets.h"
+
+#include <nlohmann/json.hpp>
 
 #include <gmock/gmock.h>
 
@@ -37,15 +40,54 @@ void needMissingChild(Clip& root)
 TEST(Catalogue, FindsListsByTheirNumberAndSurvivesRubbish)
 {
     GameDataManager catalogue;
-    catalogue.parse(R"({"categories": [{"id": "012", "games": [{}]}, {"id": 7, "games": [{"swf_name": "a"}, {}]},
-        {"id": "8"}, {"id": "7", "games": []}]})");
+    catalogue.parse(
+        R"({"categories": [{"id": "012", "games": [{"swf_name": "b"}]}, {"id": 7, "games": [{"swf_name": "a"}, {}]},
+        {"id": "8"}, {"id": "7", "games": []}, {"id": [9]}, 5]})");
     EXPECT_EQ(catalogue.getGamesArray(12), nullptr);
-    EXPECT_EQ(catalogue.getGamesArray(7)->at(0).swf_name, "a");
+    EXPECT_EQ(catalogue.find(7, 1)->swf_name, "a");
+    EXPECT_EQ(catalogue.find(7, 2), nullptr);
     EXPECT_EQ(catalogue.getGameCountByID("7"), 0);
     EXPECT_TRUE(catalogue.getGamesArray(8)->empty());
+    EXPECT_EQ(catalogue.lists().size(), 4u);
 
-    catalogue.parse(R"({"categories": [{"id": "7", "games": [5]})");
-    EXPECT_EQ(catalogue.getGamesArray(7), nullptr);
+    for (const char* rubbish : {R"({"categories": [{"id": "7", "games": [5]}]})", R"({"categories": {}})", "[]", "{"}) {
+        catalogue.parse(R"({"categories": [{"id": "7", "games": [{"swf_name": "a"}]}]})");
+        catalogue.parse(rubbish);
+        EXPECT_TRUE(catalogue.lists().empty()) << rubbish;
+        EXPECT_THROW(GameDataManager::read(rubbish), JsonError) << rubbish;
+    }
+}
+
+TEST(Catalogue, AGameThatCannotBeReadIsLeftOutAloneAndNamedOnce)
+{
+    auto json = nlohmann::json::parse(Folder(findApplicationFolder()).read(GameDataManager::fileName).value());
+    json["categories"][5]["games"][3]["swf_name"] = 7;
+    FragileAssets assets;
+    assets.replace(GameDataManager::fileName, json.dump());
+
+    OpenedGame game({.game = "counting_6_3"}, assets.options());
+    EXPECT_THAT(game.session.errors(),
+        ElementsAre(HasSubstr(R"(The catalogue's game 4 of list 6 ("CountObjects_Act") is left out: )")));
+    // Next passes over it.
+    game.session.tap(Player::centreOf(game.session.stage().require<Node>(StageChild::next)));
+    EXPECT_TRUE(game.session.waitUntil([] { return runningGame() == "counting_6_5"; }));
+
+    game.session.back();
+    game.session.wait(3s);
+    ASSERT_EQ(game.session.screen(), "SubSelectionScreen");
+    const std::function<const Node*(const Container&, std::string_view)> tile = [&](const Container& parent,
+                                                                                    std::string_view name) {
+        for (const auto& child : parent.childList()) {
+            const auto* container = child->as<Container>();
+            const Node* found = !container ? nullptr : container->name() == name ? container : tile(*container, name);
+            if (found)
+                return found;
+        }
+        return static_cast<const Node*>(nullptr);
+    };
+    EXPECT_FALSE(tile(game.session.stage(), "btn4")->isVisible());
+    EXPECT_TRUE(tile(game.session.stage(), "btn5")->isVisible());
+    EXPECT_THAT(game.session.errors(), testing::SizeIs(1));
 }
 
 TEST(Engine, SpeaksTheInstructionInItsVoiceAndThenLoopsATune)
@@ -118,7 +160,8 @@ TEST(Engine, AGameThatCannotStartIsOneLineInTheLogAndAReturnToItsList)
         {[] { firstEntry().swf_name = "nowhere"; }, "nowhere"},
         {[] { firstEntry().star_num = "tapHand"; }, "tapAnim"},
         {[] { firstEntry().class_name = "Arrange_Act"; }, "Arrange_Act"},
-        {[] { GameDataManager::getInstance().parse(R"({"categories": []})"); }, "no such game"},
+        {[] { GameDataManager::getInstance().parse(R"({"categories": [{"id": "2", "games": [{"swf_name": "a"}]}]})"); },
+            "no such game"},
         {[] { spoilClass<needMissingChild>("DragDrop_Act"); }, R"(shadows_1_1.movie" lacks the child "carrier")"},
     };
     for (const auto& [spoil, complaint] : cases) {

@@ -33,6 +33,8 @@ entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry"
 appstreamcli validate-tree --no-net "$prefix"
 [[ -f $prefix/share/metainfo/$id.metainfo.xml ]] || fail "The metainfo is not named after the app"
+grep --quiet '^Format: .*copyright-format/1.0/' "$prefix/share/doc/plinkwood/copyright" ||
+    fail "The tree carries no notices of the works that it is made from"
 
 # Releases are listed newest first.
 release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$prefix/share/metainfo/$id.metainfo.xml" | head -n 1)
@@ -48,6 +50,16 @@ for side in 16 22 24 32 48 64 128 256 512; do
     read -r width height < <(od --skip-bytes 16 --read-bytes 8 --format u1 --address-radix n "$icon" |
         awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
     [[ $width == "$side" && $height == "$side" ]] || fail "The icon of $side pixels is $width x $height"
+done
+
+# Without a display the app says so in one line that names what is missing or does not answer, and still helps.
+nowhere() { env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$@" 2>&1 || true; }
+said=$(nowhere "$prefix/bin/plinkwood")
+[[ $said == *'neither DISPLAY nor WAYLAND_DISPLAY is set' && $said != *$'\n'* ]] || fail "Without a display: $said"
+said=$(nowhere DISPLAY=:1023 "$prefix/bin/plinkwood")
+[[ $said == *'":1023" (DISPLAY) cannot be reached' && $said != *$'\n'* ]] || fail "With a display that is not there: $said"
+for option in --help --version; do
+    nowhere "$prefix/bin/plinkwood" "$option" | grep --quiet Plinkwood || fail "$option needs a display"
 done
 
 # The server writes the number of its display once it takes connections.
@@ -69,6 +81,19 @@ within 5 hasIcon || fail "The window has no icon"
 # Starting up, it writes the child's first records.
 data=$HOME/.local/share/plinkwood
 within 60 test -f "$data/UserDetails.json" || fail "The app kept no data in $data"
+
+# A second copy from the menu, whose errors reach no terminal, says why it stops in a box of its own, which needs none
+# of the X server's fonts. Its OK button ends it.
+PATH=$prefix/bin:$PATH "${command[@]}" 2>"$scratch/second.log" &
+second=$!
+box() { xdotool search --name '^Plinkwood$' | grep --invert-match --line-regexp --fixed-strings "$window"; }
+within 30 box >/dev/null || fail "A second copy shows no box"
+xdotool mousemove --window "$(box | head -n 1)" 496 188 click 1
+status=0
+timeout 10 tail --pid "$second" --follow /dev/null || fail "The box does not end at its OK button"
+wait "$second" || status=$?
+((status == 1)) || fail "A second copy ends with status $status"
+grep --quiet 'already using the data folder' "$scratch/second.log" || fail "A second copy says: $(cat "$scratch/second.log")"
 # SDL turns the signal into a request to quit, as closing the window does.
 kill -TERM "$app"
 wait "$app" || fail "The app did not end well"

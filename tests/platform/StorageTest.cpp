@@ -1,13 +1,16 @@
 #include "platform/Storage.h"
 #include "platform/Fixtures.h"
 #include "platform/StartError.h"
+#include "platform/Unreadable.h"
 
+#include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/file.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,18 +68,6 @@ pid_t endedProcess()
     return child;
 }
 
-// A socket in the file's place: even root cannot open it as a file.
-void putSocketAt(const std::string& path)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    sockaddr_un address{.sun_family = AF_UNIX};
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    path.copy(address.sun_path, path.size());
-    int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    close(socket);
-}
-
 TEST_F(FolderTest, AnAppendedLineIsWholeOrNotThere)
 {
     ASSERT_TRUE(folder.appendLine("log", "first"));
@@ -110,6 +101,26 @@ TEST_F(FolderTest, ReadingSaysWhyThereIsNothing)
          }) {
         EXPECT_EQ(folder.read(name, failure, 3), std::nullopt) << name;
         EXPECT_EQ(failure, expected) << name;
+    }
+}
+
+TEST_F(FolderTest, NothingThatCannotBeReadIsWrittenOverOrRemoved)
+{
+    std::string path = folder.pathOf("cache/icon");
+    for (const auto& makeUnreadable : unreadableFiles("picture")) {
+        fs::remove_all(folder.path());
+        makeUnreadable(path);
+        auto before = fingerprint(path);
+        folder.write("cache/other", "picture");
+        warnings.clear();
+
+        EXPECT_FALSE(folder.write("cache/icon", "new"));
+        EXPECT_FALSE(folder.rename("cache/other", "cache/icon"));
+        EXPECT_FALSE(folder.remove("cache/icon"));
+        EXPECT_FALSE(folder.remove("cache"));
+        EXPECT_EQ(fingerprint(path), before);
+        EXPECT_FALSE(folder.exists("cache/other")) << "what can be read is removed";
+        EXPECT_EQ(warnings.size(), 4u);
     }
 }
 
@@ -163,22 +174,50 @@ TEST_F(StorageTest, EachDamagedRecordIsSetAsideAndTheObjectStartsEmpty)
     EXPECT_EQ(folder.read(copyNames[0]), damagedRecords[0]) << "the first damage is kept";
 }
 
-TEST_F(StorageTest, ARecordThatCannotBeReadIsLeftAlone)
+TEST_F(StorageTest, NoWayOfWritingTouchesARecordThatCannotBeRead)
 {
-    putSocketAt(folder.pathOf("record.json"));
-
-    StoredObject record(folder, "record");
-    EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("Cannot read"), Not(HasSubstr("damaged")))));
-    record.setInteger("games", 1);
-    EXPECT_EQ(record.integer("games"), 1);
-    EXPECT_FALSE(record.flush());
-    EXPECT_TRUE(fs::is_socket(folder.pathOf("record.json")));
-    EXPECT_FALSE(folder.exists("record.json.damaged"));
-
-    record.clear();
-    record.setInteger("games", 2);
-    EXPECT_TRUE(record.flush()) << "a reset asked for replaces it";
-    EXPECT_EQ(StoredObject(folder, "record").integer("games"), 2);
+    const std::pair<const char*, std::function<void(StoredObject&)>> writes[]{
+        {"setFlag", [](StoredObject& record) { record.setFlag("music", true); }},
+        {"setNumber", [](StoredObject& record) { record.setNumber("version", 2.5); }},
+        {"setNumber NaN", [](StoredObject& record) { record.setNumber("version", std::nan("")); }},
+        {"setInteger",
+            [](StoredObject& record) {
+                record.setInteger("games", 1);
+                EXPECT_EQ(record.integer("games"), 1) << "what is set is kept in memory";
+            }},
+        {"setText", [](StoredObject& record) { record.setText("name", "new"); }},
+        {"setJson",
+            [](StoredObject& record) {
+                record.setJson("list", {1, 2});
+            }},
+        {"remove", [](StoredObject& record) { record.remove("games"); }},
+        {"clear", [](StoredObject& record) { record.clear(); }},
+        {"clear, set and flush",
+            [](StoredObject& record) {
+                record.clear();
+                record.setInteger("games", 2);
+                EXPECT_FALSE(record.flush());
+            }},
+    };
+    std::string path = folder.pathOf("record.json");
+    for (const auto& makeUnreadable : unreadableFiles(R"({"games": 3})")) {
+        for (const auto& [name, write] : writes) {
+            fs::remove_all(folder.path());
+            makeUnreadable(path);
+            auto before = fingerprint(path);
+            warnings.clear();
+            {
+                Storage storage(folder);
+                StoredObject& record = storage.open("record");
+                write(record);
+                record.flush();
+                storage.flushAll();
+            }
+            EXPECT_THAT(warnings, ElementsAre(AllOf(HasSubstr("Cannot read"), Not(HasSubstr("damaged"))))) << name;
+            EXPECT_EQ(fingerprint(path), before) << name;
+            EXPECT_FALSE(folder.exists("record.json.damaged")) << name;
+        }
+    }
 }
 
 TEST_F(StorageTest, ASecondStorageOnTheFolderDoesNotStart)
@@ -194,6 +233,67 @@ TEST_F(StorageTest, ASecondStorageOnTheFolderDoesNotStart)
     Storage moved = std::move(*first);
     first.reset();
     EXPECT_THROW(Storage{folder}, StartError) << "the lock moves with the storage";
+}
+
+TEST_F(StorageTest, AProgramThatTheAppStartedDoesNotHoldTheFolder)
+{
+    std::optional<Storage> first(std::in_place, folder);
+    pid_t program = 0;
+    char sleep[] = "sleep";
+    char seconds[] = "30";
+    char* arguments[] = {sleep, seconds, nullptr};
+    ASSERT_EQ(posix_spawnp(&program, "sleep", nullptr, nullptr, arguments, environ), 0);
+    first.reset();
+    EXPECT_NO_THROW(Storage{folder});
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+}
+
+TEST_F(StorageTest, AFolderDeletedWhileItIsUsedIsMadeAgainWholeAndStillHeld)
+{
+    std::optional<Storage> first(std::in_place, folder);
+    first->open("settings").setText("music", "off");
+    StoredObject& record = first->open("record");
+    record.setInteger("games", 1);
+    first->flushAll();
+
+    fs::remove_all(folder.path());
+    EXPECT_THROW(Storage::checkFolderIsFree(folder), StartError) << "while it is gone";
+    record.setInteger("games", 2);
+    ASSERT_TRUE(record.flush());
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("written into it again")));
+    EXPECT_THROW(Storage::checkFolderIsFree(folder), StartError) << "once the first has made it again";
+    EXPECT_THROW(Storage{folder}, StartError);
+    EXPECT_EQ(StoredObject(folder, "record").integer("games"), 2);
+    EXPECT_EQ(StoredObject(folder, "settings").text("music"), "off") << "what did not change is written too";
+
+    first.reset();
+    EXPECT_EQ(std::distance(fs::directory_iterator(temporary.path()), {}), 1) << "the place is let go";
+    EXPECT_NO_THROW(Storage{folder});
+}
+
+TEST_F(StorageTest, AFolderThatAnotherHoldsInThePlaceOfTheOneUsedIsNotWritten)
+{
+    std::optional<Storage> first(std::in_place, folder);
+    StoredObject& record = first->open("record");
+    record.setInteger("games", 1);
+    ASSERT_TRUE(record.flush());
+
+    // As a copy would that could not hold the place.
+    fs::remove_all(folder.path());
+    fs::create_directories(folder.path());
+    int other = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+
+    record.setInteger("games", 2);
+    EXPECT_FALSE(record.flush());
+    first->open("settings").setText("music", "off");
+    EXPECT_FALSE(first->open("settings").flush());
+    first.reset();
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Another copy")));
+    EXPECT_FALSE(folder.exists("record.json"));
+    EXPECT_FALSE(folder.exists("settings.json"));
+    close(other);
 }
 
 TEST_F(StorageTest, DraftsOfEndedProcessesAreClearedAtStart)

@@ -2,9 +2,11 @@
 
 #include "core/Global.h"
 #include "core/activities_MainDoc.h"
+#include "engine/GameDataManager.h"
 #include "engine/GameManager.h"
 #include "engine/RunningGame.h"
 #include "engine/SpecialLists.h"
+#include "platform/JsonObject.h"
 #include "runtime/Clip.h"
 #include "runtime/Movie.h"
 #include "screens/Categories.h"
@@ -54,16 +56,21 @@ std::pair<std::string, int> tileAndCategoryOf(Session& session, int list)
 
 std::vector<CatalogueGame> selectGames(const Selection& selection)
 {
-    GameDataManager catalogue;
-    catalogue.parse(Folder(findApplicationFolder()).read(GameDataManager::fileName).value_or(""));
+    // The app logs what it cannot read of the catalogue.
+    std::vector<GameDataManager::GameList> lists;
+    try {
+        lists
+            = GameDataManager::read(Folder(findApplicationFolder()).read(GameDataManager::fileName).value_or("")).lists;
+    } catch (const JsonError&) {
+    }
 
     std::vector<CatalogueGame> games;
     std::set<std::string> names;
-    for (const auto& list : catalogue.lists()) {
+    for (const auto& list : lists) {
         int index = 0;
         for (const GameEntry& entry : list.games) {
             CatalogueGame game{std::stoi(list.id), ++index, entry};
-            if (isSelected(game, selection) && names.insert(entry.swf_name).second)
+            if (!entry.isLeftOut() && isSelected(game, selection) && names.insert(entry.swf_name).second)
                 games.push_back(std::move(game));
         }
     }

@@ -29,10 +29,11 @@ void DragDrop_Carnival_wheel_Rotation::leadHand()
     Clip* cabin = targetOf("1");
     if (!start || !cabin)
         return;
+    // The engine's own move is stopped once; from then on the hand follows the turning cabin.
+    hand().stopTween();
     m_leadingHand = input().everyFrame([this, start, cabin, pass, began = now()] {
         double progress = std::fmod(1.0 * (now() - began).count() / pass.count(), 1);
         Point from = start->stagePosition();
-        hand().stopTween();
         hand().pointAt(from + (cabin->stageBounds().centre() - from) * eased(Ease::QuadInOut, progress));
     });
 }

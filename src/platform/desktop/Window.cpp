@@ -1,14 +1,26 @@
 #include "platform/desktop/Window.h"
 
 #include "platform/StartError.h"
+#include "runtime/Drawing.h"
+#include "runtime/Journal.h"
 #include "runtime/Log.h"
+#include "runtime/Movie.h"
+#include "runtime/Owned.h"
+#include "runtime/Path.h"
 #include "runtime/Stage.h"
+#include "runtime/Symbols.h"
+#include "runtime/TextField.h"
 #include "runtime/render/Renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <array>
 #include <cctype>
-#include <fmt/core.h>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <fontconfig/fontconfig.h>
+#include <fstream>
 #include <unistd.h>
 #include <utility>
 
@@ -16,19 +28,84 @@ namespace plinkwood {
 
 namespace {
 
+struct Display {
+    const char* kind;
+    const char* variable;
+    const char* driver;
+    // A name that is no path is that of a socket in the runtime folder.
+    bool isInRuntimeFolder;
+
+    const char* name() const { return std::getenv(variable); }
+    bool isNamed() const { return name() && *name(); }
+    bool lacksRuntimeFolder() const
+    {
+        const char* folder = std::getenv("XDG_RUNTIME_DIR");
+        return isInRuntimeFolder && *name() != '/' && !(folder && *folder);
+    }
+    std::string describe() const
+    {
+        return fmt::format("the {} display \"{}\" ({}{})", kind, name(), variable,
+            lacksRuntimeFolder() ? ", without XDG_RUNTIME_DIR" : "");
+    }
+};
+
+const std::array displays{
+    Display{"X", "DISPLAY", "x11", false}, Display{"Wayland", "WAYLAND_DISPLAY", "wayland", true}};
+
+std::vector<const Display*> namedDisplays()
+{
+    std::vector<const Display*> named;
+    for (const Display& display : displays) {
+        if (display.isNamed())
+            named.push_back(&display);
+    }
+    return named;
+}
+
+[[noreturn]] void failToReachDisplays()
+{
+    std::vector<std::string> named;
+    for (const Display* display : namedDisplays())
+        named.push_back(display->describe());
+    throw StartError(named.size() == 1
+            ? fmt::format("cannot open a window: {} cannot be reached", named.front())
+            : fmt::format("cannot open a window: neither {} can be reached", fmt::join(named, " nor ")));
+}
+
+// Tries only the displays that the environment names, and can reach: a try that is bound to fail prints lines of its
+// own before the one that says why the app stops.
+void chooseDriver()
+{
+    std::vector<const Display*> named = namedDisplays();
+    if (named.empty())
+        throw StartError("cannot open a window: there is no display, since neither DISPLAY nor WAYLAND_DISPLAY is set");
+    std::erase_if(named, [](const Display* display) { return display->lacksRuntimeFolder(); });
+    if (named.empty())
+        failToReachDisplays();
+    if (named.size() == 1)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, named.front()->driver);
+}
+
 void startVideo()
 {
     SDL_SetHint(SDL_HINT_APP_NAME, "Plinkwood");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    // A driver that is asked for by name is tried alone.
+    const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!isDriverChosen)
+        chooseDriver();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!isDriverChosen)
+            failToReachDisplays();
         throw StartError(fmt::format("cannot open a window: {}", SDL_GetError()));
+    }
 
     std::string_view driver = SDL_GetCurrentVideoDriver();
-    // Without a display SDL falls back on a driver that shows nothing; the app would run unseen.
-    if (driver == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw StartError("cannot open a window: there is no display");
+    // When no display answers, SDL falls back on a driver that shows nothing; the app would run unseen.
+    if (driver == "offscreen" && !isDriverChosen)
+        failToReachDisplays();
     // X11 takes pixels from shared memory, which spares loading OpenGL only to copy them.
     if (driver == "x11" || driver == "offscreen")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -158,27 +235,212 @@ void Window::show(const Stage& stage)
     SDL_UpdateWindowSurfaceRects(m_window, areas.data(), static_cast<int>(areas.size()));
 }
 
-void showWhereNoTerminalIs(const std::string& message)
+namespace {
+
+// The desktop's box does not wrap a long line of its own accord.
+std::string wrapped(const std::string& message)
 {
-    if (isatty(STDERR_FILENO))
-        return;
-    // The box does not wrap a long line of its own accord.
     constexpr std::size_t widest = 60;
-    std::string wrapped;
+    std::string lines;
     std::size_t lineStart = 0;
     for (std::size_t start = 0; start < message.size();) {
         std::size_t end = std::min(message.find(' ', start), message.size());
         if (start > lineStart && end - lineStart > widest) {
-            wrapped.back() = '\n';
+            lines.back() = '\n';
             lineStart = start;
         }
-        wrapped.append(message, start, end - start).append(end < message.size() ? " " : "");
+        lines.append(message, start, end - start).append(end < message.size() ? " " : "");
         start = end + 1;
     }
+    return lines;
+}
+
+// The box is 576 by 240 pixels, which the stage fills from end to end.
+constexpr Size boxPixels{576, 240};
+constexpr double margin = 90;
+constexpr double textSize = 50;
+constexpr double smallestTextSize = 30;
+constexpr Rect okButton{1728 - margin - 300, 720 - margin - 130, 300, 130};
+constexpr Rgb paper = 0xfbf7ef;
+constexpr Rgb ink = 0x2b2b2b;
+constexpr Rgb buttonColor = 0x2f80d1;
+constexpr Rgb buttonInk = 0xffffff;
+
+TextField& addText(
+    Container& parent, const std::shared_ptr<Fonts>& fonts, const TextFormat& format, Rect box, std::string text)
+{
+    auto& field = parent.addNew<TextField>(fonts, box.size());
+    field.setFormat(format);
+    field.setWrap(Fonts::Wrap::AtWords);
+    field.setText(std::move(text));
+    field.setPosition(box.topLeft());
+    return field;
+}
+
+void draw(SDL_Window* window, Renderer& renderer, const Stage& stage)
+{
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface || surface->w != renderer.frame().width || surface->h != renderer.frame().height)
+        return;
+    renderer.render(stage);
+    copy(renderer.frame(), {0, 0, surface->w, surface->h}, *surface);
+    SDL_UpdateWindowSurface(window);
+}
+
+// Ends the box as a button does: on the release of a press on OK, or of Escape, Enter or Space. A key that was down as
+// the box came, as the Enter that started the app from a menu may be, only tells the box of itself when it gains the
+// focus, and is passed over.
+class BoxInput {
+public:
+    BoxInput(const Stage& stage, Size pixels)
+        : m_toStage(stage.fitInto(pixels).inverted().value_or(Matrix()))
+    {
+    }
+
+    bool ends(const SDL_Event& event)
+    {
+        constexpr Uint32 keysAtFocus = 250;
+        switch (event.type) {
+        case SDL_QUIT:
+            return true;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                m_focusedAt = event.window.timestamp;
+            return event.window.event == SDL_WINDOWEVENT_CLOSE;
+        case SDL_KEYDOWN:
+            if (isAnswer(event.key.keysym.sym) && !event.key.repeat && event.key.timestamp > m_focusedAt + keysAtFocus)
+                m_pressedKey = event.key.keysym.sym;
+            return false;
+        case SDL_KEYUP:
+            return m_pressedKey != SDLK_UNKNOWN && m_pressedKey == event.key.keysym.sym;
+        case SDL_MOUSEBUTTONDOWN:
+            m_isPressingOk = event.button.button == SDL_BUTTON_LEFT && isOnOk(event.button);
+            return false;
+        case SDL_MOUSEBUTTONUP:
+            return event.button.button == SDL_BUTTON_LEFT && std::exchange(m_isPressingOk, false)
+                && isOnOk(event.button);
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool isAnswer(SDL_Keycode key)
+    {
+        return key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE;
+    }
+
+    bool isOnOk(const SDL_MouseButtonEvent& button) const
+    {
+        return okButton.contains(m_toStage.map(Point{static_cast<double>(button.x), static_cast<double>(button.y)}));
+    }
+
+    Matrix m_toStage;
+    Uint32 m_focusedAt = 0;
+    SDL_Keycode m_pressedKey = SDLK_UNKNOWN;
+    bool m_isPressingOk = false;
+};
+
+// A font of the system's, for when the app's own cannot be read: the box must not go unseen for want of them.
+std::string systemFont()
+{
+    Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
+    Owned<FcPattern, FcPatternDestroy> pattern(FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:bold")));
+    if (!config || !pattern)
+        return {};
+    FcConfigSubstitute(config.get(), pattern.get(), FcMatchPattern);
+    FcDefaultSubstitute(pattern.get());
+    FcResult result = FcResultNoMatch;
+    Owned<FcPattern, FcPatternDestroy> match(FcFontMatch(config.get(), pattern.get(), &result));
+    FcChar8* file = nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch)
+        return {};
+    std::ifstream stream(reinterpret_cast<const char*>(file), std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// False when no display can take it.
+bool showInABoxOfItsOwn(const std::string& message, const std::shared_ptr<Fonts>& fonts, const std::string& family)
+{
+    const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    try {
+        if (!isDriverChosen)
+            chooseDriver();
+    } catch (const StartError&) {
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !isDriverChosen) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Window* window = SDL_CreateWindow("Plinkwood", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        static_cast<int>(boxPixels.width), static_cast<int>(boxPixels.height), 0);
+    if (!window) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+
+    {
+        Journal journal;
+        Stage stage(boxPixels, journal);
+        stage.graphics().fill(Path::rectangle({0, 0, stage.stageWidth(), stage.stageHeight()}), {.color = paper});
+        TextFormat format{.font = family, .size = textSize, .color = ink, .align = TextFormat::Align::Left};
+        const Rect textBox{margin, margin, stage.stageWidth() - 2 * margin, okButton.y - 1.5 * margin};
+        TextField& text = addText(stage, fonts, format, textBox, message);
+        // A long path takes a smaller size rather than run under the button.
+        while (text.textHeight() > textBox.height && format.size > smallestTextSize) {
+            format.size -= 2;
+            text.setFormat(format);
+        }
+        auto& button = stage.addNew<Container>();
+        button.graphics().fill(Path::roundedRectangle(okButton, 30), {.color = buttonColor});
+        TextField& label = addText(button, fonts, {.font = family, .size = textSize, .color = buttonInk},
+            {okButton.x, 0, okButton.width, 0}, "OK");
+        label.setY(okButton.y + (okButton.height - label.textHeight()) / 2);
+
+        Renderer renderer(static_cast<int>(boxPixels.width), static_cast<int>(boxPixels.height));
+        draw(window, renderer, stage);
+        SDL_RaiseWindow(window);
+        BoxInput input(stage, boxPixels);
+        for (SDL_Event event; SDL_WaitEvent(&event) && !input.ends(event);) {
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                draw(window, renderer, stage);
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+}
+
+void showWhereNoTerminalIs(
+    const std::string& message, std::span<const std::uint8_t> fontsMovie, const std::string& family)
+{
+    if (isatty(STDERR_FILENO))
+        return;
     // The line follows the program's name on a terminal; in a box it starts a sentence.
-    if (!wrapped.empty())
-        wrapped.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(wrapped.front())));
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Plinkwood", wrapped.c_str(), nullptr);
+    std::string sentence = message;
+    if (!sentence.empty())
+        sentence.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence.front())));
+
+    auto fonts = std::make_shared<Fonts>();
+    try {
+        decodeMovie(fontsMovie, *fonts);
+    } catch (const MovieError& error) {
+        Log::debug("The box has no fonts of its own: {}", error.what());
+    }
+    if (fonts->familyCount() == 0) {
+        std::string font = systemFont();
+        fonts->add(family, {reinterpret_cast<const std::uint8_t*>(font.data()), font.size()});
+    }
+    if (fonts->familyCount() > 0 && showInABoxOfItsOwn(sentence, fonts, family))
+        return;
+    // The desktop's own box, which needs the fonts of an X server or a Wayland one.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Plinkwood", wrapped(sentence).c_str(), nullptr);
 }
 
 }

@@ -3,6 +3,8 @@
 #include "runtime/Forward.h"
 #include "runtime/Geometry.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 struct SDL_Cursor;
@@ -52,7 +54,9 @@ private:
 };
 
 // Shows why the app cannot start in a box on the desktop, when there is no terminal to read the line in: as when the
-// app is started from a menu.
-void showWhereNoTerminalIs(const std::string& message);
+// app is started from a menu. The box is a window of its own, set in the family from the fonts movie, so that it
+// needs nothing of the desktop's fonts; without those fonts it is the desktop's own box.
+void showWhereNoTerminalIs(
+    const std::string& message, std::span<const std::uint8_t> fontsMovie, const std::string& family);
 
 }

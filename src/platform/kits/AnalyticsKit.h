@@ -19,7 +19,7 @@ public:
 };
 
 // Appends each event as a line of JSON to a file in the folder, which starts afresh when it is full. Nothing leaves
-// the device.
+// the device. A file that cannot be read is left as it is, and the events go nowhere.
 class LocalAnalytics final : public AnalyticsKit {
 public:
     static constexpr auto fileName = "analytics.jsonl";
@@ -36,6 +36,7 @@ public:
 private:
     Folder m_folder;
     std::size_t m_byteLimit;
+    bool m_leavesLogAlone = false;
 };
 
 }

@@ -5,12 +5,16 @@
 #include "games/drag/placing/Placing.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
+#include "kit/Raster.h"
 #include "kit/Sketch.h"
 #include "kit/Snapshot.h"
+#include "shared/Hands.h"
 #include "vocabulary/Vocabulary.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/core.h>
+#include <stdexcept>
 
 // A family of animals, from the baby to the biggest. Either each looks for the seat of its own size, or they sit in a
 // row and each is given the present of its size.
@@ -72,6 +76,12 @@ constexpr double waitingStart = -466;
 double waitingGap(int count)
 {
     return 120 - 22 * count;
+}
+
+// Between the places of the row; the wagons of a train are coupled.
+double rowGap(int count, bool isTrain)
+{
+    return isTrain ? 0 : 160 - 29 * count;
 }
 
 Parts seatFor(const Pet& animal, const Story& story, Color color)
@@ -146,12 +156,13 @@ void lineUp(std::vector<Member>& family, const Row& places, double gap, double s
         member++->foot = {middle + shift, places.footLine};
 }
 
-// In front of the row, and neither in its order nor in the opposite one.
+// In front of the row, and neither in its order nor in the opposite one. The first to go does not wait at the end
+// beside the Next button, where the hand that shows it would have no room.
 void mingle(std::vector<Member>& family, Random& random)
 {
     const int count = static_cast<int>(family.size());
     auto order = random.derangement(count);
-    while (std::ranges::is_sorted(order, std::greater{}))
+    while (std::ranges::is_sorted(order, std::greater{}) || order.back() == 0)
         order = random.derangement(count);
     std::vector<double> widths;
     for (const int index : order)
@@ -223,6 +234,45 @@ Clip finale(const std::vector<Member>& family)
     return finaleOf(clip.stopAtEnd());
 }
 
+// The app turns the hand toward the piece's place, and over to the other side of its fingertip where it would
+// leave the stage. At the start it lies over the first piece at its fingertip, so the point at which it takes the piece
+// is chosen to keep its palm off the piece as far as it can.
+Point gripOf(const Art& shown, Point goal)
+{
+    const Rect piece = shown.bounds();
+    const Bitmap pixels = rasterise(shown, piece, static_cast<int>(piece.width), static_cast<int>(piece.height));
+    const auto isDrawnAt = [&](Point tip) {
+        return pixels.at(static_cast<int>(tip.x - piece.x), static_cast<int>(tip.y - piece.y)).alpha() > 128;
+    };
+    const Rect hand = dragHand().bounds();
+    const Rect stage = Rect::around({}, {narrowestStage, stageHeight});
+    const auto area = [](const Rect& box) { return box.isEmpty() ? 0.0 : box.width * box.height; };
+    const auto palmAt = [&](Point tip) {
+        const auto lying = [&](double across) {
+            return Transform::scale(across, 1).then(Transform::turn((goal - tip).angle())).then(Transform::move(tip));
+        };
+        const auto overhang
+            = [&](const Transform& way) { return area(way.apply(hand)) - area(way.apply(hand).intersected(stage)); };
+        const bool turnsOver = overhang(lying(1)) > 1 && overhang(lying(-1)) < overhang(lying(1)) - 1;
+        return lying(turnsOver ? -1 : 1).apply(hand.centre());
+    };
+    // Nor should it lie on the Next button, beside the end of the row.
+    constexpr Rect next{playArea.right() - 124, playArea.bottom(), 134, stageHeight / 2 - playArea.bottom()};
+    const auto hidden = [&](Point tip) {
+        const auto palm = Rect::around(palmAt(tip), {90, 90});
+        return area(palm.intersected(piece)) + area(palm.intersected(next));
+    };
+    const Rect inner = piece.grown(-std::min(piece.width, piece.height) / 6);
+    Point best = inner.centre();
+    for (const double across : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+        for (const double down : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            if (const Point tip = inner.at(across, down); isDrawnAt(tip) && hidden(tip) < hidden(best) - 1)
+                best = tip;
+        }
+    }
+    return best;
+}
+
 Scene sceneOf(const Story& story, const std::vector<Member>& family, bool isInOrder)
 {
     Scene scene;
@@ -243,7 +293,8 @@ Scene sceneOf(const Story& story, const std::vector<Member>& family, bool isInOr
     }
     addFinale(scene, finale(family));
     const auto& first = family.front();
-    scene.hand(first.home, first.foot + first.parts.goal.centre() * first.scale);
+    const Point goal = first.foot + first.parts.goal.centre() * first.scale;
+    scene.hand(gripOf(first.piece().moved(first.home), goal), goal);
     return scene;
 }
 
@@ -253,41 +304,56 @@ Art tileOf(const Parts& parts, bool rises)
     return big.standingOn({}) + big.scaled(0.55).standingOn({big.width() * (rises ? -0.7 : 0.7), 0});
 }
 
+// Sizes that a child tells apart at a glance: each piece is at least this much larger than the one before.
+constexpr double leastStep = 1.18;
+
+// Fails a family in which two neighbours are too close in size to be told apart.
+void checkSteps(const std::vector<double>& scales)
+{
+    for (std::size_t rank = 1; rank < scales.size(); ++rank) {
+        const auto [smaller, larger] = std::minmax(scales[rank - 1], scales[rank]);
+        if (larger < smaller * leastStep - 1e-9)
+            throw std::runtime_error(fmt::format("pieces {} and {} differ by {:.0f}% in size, too little to tell apart",
+                rank, rank + 1, 100 * (larger / smaller - 1)));
+    }
+}
+
 Game makeGame(Level& level)
 {
     const auto story = level.cycle(stories);
-    // Five animals who each hold a present would leave too little between their sizes on a narrow stage.
-    const int count = std::min(level.ramp(3, 5), story.seat ? 5 : 4);
     const bool rises = level.index % 5 != 3;
     const bool isInOrder = level.index % 4 == 3 && level.index > 3;
     const auto& places = story.seat ? seatRow : presentRow;
     const auto animal = pet(story.species);
 
     // The baby is still drawn large enough to tell from the others at a glance, and the biggest gives way to keep
-    // them all in the row that waits.
+    // them all in the row that waits, as long as each stays a clear step larger than the one before. Where the row
+    // cannot hold them so, the family is smaller.
     const auto sample = story.seat ? seatFor(animal, story, palette::coral) : presentFor(animal, story.present);
     const double least = (fingerSize + 8) / std::max(sample.piece.width(), sample.piece.height());
-    const auto waitingWidth = [&](const std::vector<double>& all) {
-        double sum = 0;
-        for (const double scale : all)
-            sum += std::max(sample.piece.width() * scale, fingerSize) + waitingGap(count);
-        return sum;
-    };
     const bool isTrain = story.seat == wagon;
-    const double rowGap = isTrain ? 0 : 160 - 29 * count;
     const double rowShift = isTrain ? 112 : 0;
-    const auto rowWidth = [&](const std::vector<double>& all) {
-        double sum = 2 * rowShift;
-        for (const double scale : all)
-            sum += places.width * scale + rowGap;
-        return sum;
-    };
-    double largest = story.seat ? tallestPiece / animal.art().height() : presentScale;
-    auto scales = scalesFor(count, largest, least);
-    const auto fits
-        = [&] { return waitingWidth(scales) <= waitingEnd - waitingStart && rowWidth(scales) <= -2 * waitingStart; };
-    while (!fits() && largest * 0.96 > least)
-        scales = scalesFor(count, largest *= 0.96, least);
+    int count = level.ramp(3, 5);
+    std::vector<double> scales;
+    for (;; --count) {
+        const auto fits = [&] {
+            double waiting = 0;
+            double row = 2 * rowShift;
+            for (const double scale : scales) {
+                waiting += std::max(sample.piece.width() * scale, fingerSize) + waitingGap(count);
+                row += places.width * scale + rowGap(count, isTrain);
+            }
+            return waiting <= waitingEnd - waitingStart && row <= -2 * waitingStart;
+        };
+        const double leastLargest = least * std::pow(leastStep, count - 1);
+        double largest = story.seat ? tallestPiece / animal.art().height() : presentScale;
+        scales = scalesFor(count, largest, least);
+        while (!fits() && largest > leastLargest)
+            scales = scalesFor(count, largest = std::max(largest * 0.98, leastLargest), least);
+        if (count == 3 || (fits() && largest >= leastLargest))
+            break;
+    }
+    checkSteps(scales);
     if (!rises)
         std::ranges::reverse(scales);
     std::vector<Member> family;
@@ -296,7 +362,7 @@ Game makeGame(Level& level)
         family.push_back(
             {index + 1, scales[index], story.seat ? seatFor(animal, story, color) : presentFor(animal, story.present)});
     }
-    lineUp(family, places, rowGap, rowShift);
+    lineUp(family, places, rowGap(count, isTrain), rowShift);
     mingle(family, level.random);
 
     Game game{

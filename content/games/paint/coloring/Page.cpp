@@ -6,7 +6,9 @@
 #include "kit/Polygons.h"
 
 #include <algorithm>
+#include <fmt/core.h>
 #include <ranges>
+#include <stdexcept>
 
 namespace content {
 
@@ -16,6 +18,8 @@ namespace {
 
 // Half the width under which a neck is closed by the outlines on its two sides.
 constexpr double neck = 2.5;
+// Under this a child takes a colour for the white of the paper.
+constexpr double blankLooking = 0.12;
 constexpr double sheetRounding = 26;
 
 Art ground(const Rect& sheet, Color color, double swell)
@@ -60,7 +64,7 @@ Art unclippedSurroundings(Setting setting, const Rect& sheet)
         return sunnySky + ground(sheet, crayon::white, 30);
     case Setting::UnderWater:
         return sky + ground(sheet.moved({0, 40}), crayon::beige, 22) + disc(topLeft, 38, crayon::blue)
-            + disc(topLeft + Point{-22, 76}, 17, crayon::white) + disc(topRight + Point{20, -6}, 33, crayon::blue);
+            + disc(topLeft + Point{-22, 82}, 30, crayon::white) + disc(topRight + Point{20, -6}, 33, crayon::blue);
     case Setting::Table:
         return sky + ground(sheet, crayon::purple, 0) + fill(heart(92).moved(topLeft), crayon::pink)
             + fill(star(58, 5, 0.58, 8).moved(topRight + Point{14, 6}), crayon::yellow);
@@ -148,8 +152,14 @@ Page takeApart(const Art& parts, const Art& details)
         hidden = hidden.united(painted);
         const auto outline = visible.toPath();
         edges += line(outline, palette::ink, pageLineWidth);
-        if (!addPatches(page.patches, visible, part.paint.color, features))
+        if (!addPatches(page.patches, visible, part.paint.color, features)) {
+            // Too small for a finger, it comes coloured; in the white of the paper it would look like a shape still
+            // to be painted that no tap fills.
+            if (difference(part.paint.color, palette::white) < blankLooking && visible.area() > 0)
+                throw std::runtime_error(fmt::format(
+                    "a part {:.0f} units across is too small to paint and looks blank", outline.bounds().width));
             page.lines += fill(outline, part.paint.color);
+        }
     }
     std::ranges::reverse(page.patches);
     page.lines += edges + details;

@@ -1,7 +1,7 @@
 #include "games/Game.h"
 #include "games/cast/Pets.h"
 #include "games/cast/ToyTrain.h"
-#include "games/tap/Visitor.h"
+#include "games/puzzle/Audience.h"
 #include "games/tap/popping/Balloons.h"
 #include "kit/ArtOperations.h"
 #include "kit/Props.h"
@@ -10,9 +10,10 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <stdexcept>
 
-// Each balloon carries a passenger, who drops into a wagon of a toy train when it is popped. In the sea they
-// swim to a diver.
+// Each balloon carries a passenger, who drops into a wagon of a toy train when it is popped. In the bathroom the
+// balloons are bubbles.
 
 namespace content {
 
@@ -20,8 +21,20 @@ namespace {
 
 using namespace popping;
 
-constexpr std::array themes{"farm", "party", "sea", "savanna", "toys", "garden", "space", "fruit", "forest", "beach",
-    "snow", "vehicles", "jungle", "fair", "bathroom", "pets", "sweets", "vegetables", "music", "birds"};
+// Scenes of their own: the passengers come from one theme and the place from another, so that no scene is one that
+// the finding games show.
+struct Outing {
+    Backdrop place;
+    const char* passengers;
+};
+
+using enum Backdrop;
+constexpr std::array outings{Outing{Fair, "farm"}, Outing{Party, "toys"}, Outing{Bathroom, "sea"},
+    Outing{Savanna, "jungle"}, Outing{Playroom, "music"}, Outing{Forest, "birds"}, Outing{Night, "space"},
+    Outing{Beach, "sweets"}, Outing{Garden, "flowers"}, Outing{Beach, "sea"}, Outing{Snow, "forest"},
+    Outing{BuildingSite, "vehicles"}, Outing{Playroom, "pets"}, Outing{Fair, "fruit"}, Outing{Bathroom, "toys"},
+    Outing{Farm, "vegetables"}, Outing{Meadow, "garden"}, Outing{Desert, "savanna"}, Outing{Stage, "party"},
+    Outing{Fair, "sports"}};
 constexpr std::array shapes{
     BalloonShape::Pear, BalloonShape::Heart, BalloonShape::Round, BalloonShape::Bear, BalloonShape::Star};
 
@@ -47,20 +60,24 @@ struct Floater {
     // From the point that the app lifts.
     Point middle;
     Point feet;
-    // It sinks gently and does not land.
-    bool swims = false;
 };
 
 bool hasBubbles(Backdrop place)
 {
-    return place == Backdrop::Sea || place == Backdrop::Bathroom;
+    return place == Backdrop::Bathroom;
 }
 
-// Rails cannot be laid on a tablecloth or along a street.
-Backdrop placeOf(const Theme& setting)
+// Fails a scene that a finding game shows too: the same place with mostly the same things in it.
+void checkOwnScene(Backdrop place, const Names& passengers)
 {
-    const bool hasRoom = setting.backdrop != Backdrop::Picnic && setting.backdrop != Backdrop::Town;
-    return hasRoom ? setting.backdrop : Backdrop::Meadow;
+    for (const auto& found : allThemes()) {
+        const auto shown = found.backdrop == Backdrop::Town ? found.backdrop : asPlaceToStay(found.backdrop);
+        const auto shared = std::ranges::count_if(
+            passengers, [&](const auto& name) { return std::ranges::find(found.things, name) != found.things.end(); });
+        if (shown == place && 2 * shared >= std::ssize(passengers))
+            throw std::runtime_error(
+                fmt::format("the scene is that of the finding game of {}, with {} of its things", found.name, shared));
+    }
 }
 
 // A balloon that has landed would look as if it were still to be popped, and a head has nothing to stand on.
@@ -122,7 +139,7 @@ Clip statesOf(const Floater& floater, int variant)
         .at(landing)
         .play(Motion({.at = start, .scale = 0.6})
                   .to(4, {.at = start - Point{0, 36}}, Ease::Out)
-                  .to(burstFrames - 6, {}, floater.swims ? Ease::InOut : Ease::Bounce));
+                  .to(burstFrames - 6, {}, Ease::Bounce));
     falling.add(floater.bursting).at(floater.middle);
 
     Clip states;
@@ -134,9 +151,11 @@ Clip statesOf(const Floater& floater, int variant)
 
 Game makeGame(Level& level)
 {
-    const auto& setting = theme(level.cycle(themes));
+    const auto outing = level.cycle(outings);
+    const Backdrop place = outing.place;
     const int count = level.ramp(3, 7);
-    const auto names = level.random.shuffled(passengersFrom(setting, count));
+    const auto names = level.random.shuffled(passengersFrom(theme(outing.passengers), count));
+    checkOwnScene(place, names);
     const auto shape = level.cycle(shapes);
     const bool zigzags = count > mostInOneRow;
     const double width = zigzags ? 215.0 - 9 * count : 300.0 - 28 * count;
@@ -147,10 +166,9 @@ Game makeGame(Level& level)
 
     Game game{
         .className = "Ballon_Pop_Act",
-        .instruction = hasBubbles(setting.backdrop) ? "pop_the_bubbles" : "pop_the_balloons",
-        .backdrop = placeOf(setting),
-        .sounds
-        = {.right = fmt::format("CommonSounds/Popping/{}.mp3", hasBubbles(setting.backdrop) ? "bubble" : "balloon")},
+        .instruction = hasBubbles(place) ? "pop_the_bubbles" : "pop_the_balloons",
+        .backdrop = place,
+        .sounds = {.right = fmt::format("CommonSounds/Popping/{}.mp3", hasBubbles(place) ? "bubble" : "balloon")},
         .cast = names,
     };
     Scene scene;
@@ -160,19 +178,15 @@ Game makeGame(Level& level)
     std::vector<Color> worn;
     for (const auto& name : names)
         worn.push_back(takeColorFor(picture(name), colors));
-    if (setting.backdrop == Backdrop::Sea)
-        scene.add(visitor(level.index, "diver", 0.5).at({-360, 345}).shownWaiting()).untouchable();
-    else
-        scene.add(waitingTrain(seats, worn, level.index)).untouchable();
+    scene.add(waitingTrain(seats, worn, level.index)).untouchable();
     for (int index = 0; index < count; ++index) {
         Floater floater{
             .passenger = withRim(picture(names[index], std::min(190.0, seatWidth * 0.88)), 4),
             .middle = {0, zigzags ? (index % 2 ? zigzag : -zigzag) : -lift},
             .feet = seats[index] - places[index],
-            .swims = setting.backdrop == Backdrop::Sea,
         };
         const auto color = worn[index];
-        if (hasBubbles(setting.backdrop)) {
+        if (hasBubbles(place)) {
             floater.whole = bubbleWith(floater.passenger, color, width * 0.54);
             floater.bursting = droplets(color, width * 0.7, 10);
         } else {

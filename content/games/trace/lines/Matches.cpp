@@ -8,6 +8,8 @@
 #include "kit/Random.h"
 #include "vocabulary/Vocabulary.h"
 
+#include <algorithm>
+
 namespace content {
 
 namespace {
@@ -34,13 +36,18 @@ Clip breathing(const Art& art)
     return looping(art, motion::squash(0.05, 14).delayed(30 + static_cast<int>(art.layers().size()) % 7 * 6));
 }
 
-// The gift comes to stand beside the host, not in front of it, and the two hop out of step.
+// The gift comes to stand beside the host, not in front of it, and the two hop out of step with a gap between them
+// that their rims and their hops do not close.
 Match sideBySide(const Art& gift, const Art& host)
 {
-    const auto box = gift.fitted(200).standingOn({-83, 0}).bounds();
+    constexpr double halfGap = 16;
+    const auto arriving = gift.fitted(200);
     const auto shown = host.fitted(200);
+    const double giftMiddle = -std::max(83.0, arriving.width() / 2 + halfGap);
+    const double hostMiddle = std::max(84.0, shown.width() / 2 + halfGap);
+    const auto box = arriving.standingOn({giftMiddle, 0}).bounds();
     Clip glad;
-    glad.add(hopping(withRim(shown.moved({84 - shown.bounds().centre().x, -20 - shown.bounds().bottom()}), 8)));
+    glad.add(hopping(withRim(shown.moved({hostMiddle - shown.bounds().centre().x, -20 - shown.bounds().bottom()}), 8)));
     glad.add(hopping(sticker(gift, box), 5));
     return {gift, host, breathing(withRim(host, 8)), glad, box};
 }

@@ -1,0 +1,28 @@
+#!/bin/bash
+# Makes the Debian package of a build in a folder of its own, has lintian check it, and checks that its notices name
+# every npm package that the lock pins for the generator.
+# check-package.sh BUILD_FOLDER LOCK
+set -euo pipefail
+build=$1 lock=$2
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" || { cat "$scratch/cpack.log"; exit 1; }
+package=$(find "$scratch" -maxdepth 1 -name '*.deb')
+[[ -f $package ]] || fail "cpack made no package"
+
+# Warnings are left to judgement; an error is a fault of the package.
+lintian --fail-on error "$package"
+
+dpkg-deb --extract "$package" "$scratch/root"
+[[ -x $scratch/root/usr/games/plinkwood ]] || fail "The package has no /usr/games/plinkwood"
+copyright=$scratch/root/usr/share/doc/plinkwood/copyright
+while read -r name; do
+    grep --quiet --fixed-strings --line-regexp "Files: content/node_modules/$name/*" "$copyright" ||
+        fail "The notices leave out the npm package $name"
+done < <(jq -r '.packages[""].dependencies | keys[]' "$lock")
