@@ -75,9 +75,25 @@ std::vector<LocalisedText> skipLabels()
     };
 }
 
+// The settings page lists every language by its name, set in the face of the language in use, so every face draws
+// these. They are kept in code, and these are the ones that go beyond ASCII.
+constexpr std::string_view everyLanguage = "every language";
+
+std::vector<LocalisedText> languageNames()
+{
+    const std::string language(everyLanguage);
+    return {
+        {language, "language list", "Español"},
+        {language, "language list", "Français"},
+        {language, "language list", "Português"},
+    };
+}
+
 auto writeFont(flatbuffers::FlatBufferBuilder& builder, const Font& font, std::vector<LocalisedText> texts)
 {
-    std::erase_if(texts, [&](const LocalisedText& text) { return scriptOf(text.language) != font.script; });
+    std::erase_if(texts, [&](const LocalisedText& text) {
+        return text.language != everyLanguage && scriptOf(text.language) != font.script;
+    });
     const Bytes file = subset(font.face, texts);
     const std::vector<std::uint8_t> data(file.begin(), file.end());
     return movie::CreateFontDirect(builder, font.exportName.c_str(), font.family.c_str(), &data);
@@ -113,6 +129,7 @@ void addFonts(Jobs& jobs)
     const auto fonts = allFonts();
     auto texts = readTexts();
     std::ranges::copy(skipLabels(), std::back_inserter(texts));
+    std::ranges::copy(languageNames(), std::back_inserter(texts));
     jobs.add("AppSWFs/loadFontsNew.movie", keyOf(fonts, texts), [fonts, texts] { return writeMovie(fonts, texts); });
 }
 

@@ -48,6 +48,7 @@ void SoundTable::voiceInEveryLanguage(
         add(voicedPath(code, name), kind, opening ? sequence({*opening, speech}) : speech);
     };
     say("en", wording.en);
+    m_englishLines.try_emplace(voicedPath("en", name), wording.en);
     say("es", wording.es);
     say("pt", wording.pt);
     say("fr", wording.fr);

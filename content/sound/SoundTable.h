@@ -42,11 +42,15 @@ public:
 
     const std::map<std::string, Row>& rows() const { return m_rows; }
 
+    // The words of every English instruction and praise word, by the path of its row.
+    const std::map<std::string, std::string>& englishLines() const { return m_englishLines; }
+
 private:
     void voiceInEveryLanguage(
         const std::string& name, SoundKind, const Wording&, Manner, const std::optional<Sound>& opening = {});
 
     std::map<std::string, Row> m_rows;
+    std::map<std::string, std::string> m_englishLines;
 };
 
 }

@@ -6,8 +6,6 @@
 
 namespace content {
 
-namespace {
-
 SoundTable collectSounds()
 {
     SoundTable table;
@@ -32,8 +30,6 @@ SoundTable collectSounds()
     addPianoSounds(table);
     addPianoTunes(table);
     return table;
-}
-
 }
 
 void addSounds(Jobs& jobs)

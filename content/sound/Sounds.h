@@ -1,11 +1,16 @@
 #pragma once
 
+#include "sound/SoundTable.h"
+
 #include <string>
 
 namespace content {
 
 class Jobs;
 class Workshop;
+
+// Every row of the tables in sound/tables.
+SoundTable collectSounds();
 
 // One job for every row of the tables in sound/tables.
 void addSounds(Jobs&);

@@ -56,14 +56,14 @@ std::string plainText(const std::string& text)
     return plain;
 }
 
-// The English voice is the clearest to a speech recogniser of those that can be had, and sounds the most natural.
-// An instruction is slowed a little for small listeners; praise keeps its own pace, and a line raised in pitch
-// afterwards is understood less well.
+// Of the English voices that can be had, a speech recogniser understands this one best, over every instruction and
+// praise word of the games. An instruction is slowed a little for small listeners, which also makes it clearer;
+// praise keeps its own pace.
 Voice englishVoice(const std::string& text, Manner manner)
 {
-    const std::string speed = manner == Manner::Delighted ? "1" : "0.9";
-    return {.command = {"text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval",
-                "(set! hts_engine_params (append hts_engine_params '((\"-r\" " + speed + "))))", "-o", "/dev/stdout"},
+    const std::string stretch = manner == Manner::Delighted ? "1" : "1.1";
+    return {.command
+        = {"flite", "-voice", "rms", "--setf", "duration_stretch=" + stretch, "-f", "/dev/stdin", "-o", "/dev/stdout"},
         .text = plainText(text)};
 }
 

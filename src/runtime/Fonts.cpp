@@ -76,6 +76,13 @@ bool isBold(PangoFont* font)
     return pango_font_description_get_weight(description.get()) >= PANGO_WEIGHT_SEMIBOLD;
 }
 
+bool isOfFamily(PangoFont* font, std::string_view family)
+{
+    const OwnedDescription description(pango_font_describe(font));
+    const char* name = pango_font_description_get_family(description.get());
+    return name && family == name;
+}
+
 double shareOfSpaceOnTheLeft(TextFormat::Align align)
 {
     if (align == TextFormat::Align::Left)
@@ -99,7 +106,7 @@ public:
         do
             setLine(lines.get());
         while (pango_layout_iter_next_line(lines.get()));
-        return {m_outlines, m_size, m_missingGlyphs};
+        return {m_outlines, m_size, m_missingGlyphs, m_borrowedGlyphs};
     }
 
 private:
@@ -119,13 +126,16 @@ private:
     void setRun(const PangoGlyphItem& run, Point& pen)
     {
         PangoFont* font = run.item->analysis.font;
+        const bool isBorrowed = font && !isOfFamily(font, m_format.font);
         Path path;
         for (const PangoGlyphInfo& info : std::span(run.glyphs->glyphs, run.glyphs->num_glyphs)) {
             const Point origin = pen + Point{info.geometry.x_offset * m_scale, info.geometry.y_offset * m_scale};
-            if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)
+            if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
                 ++m_missingGlyphs;
-            else if (font && info.glyph != PANGO_GLYPH_EMPTY)
+            } else if (font && info.glyph != PANGO_GLYPH_EMPTY) {
                 GlyphPen::draw(path, font, info.glyph, {m_scale, 0, 0, -m_scale, origin.x, origin.y});
+                m_borrowedGlyphs += isBorrowed ? 1 : 0;
+            }
             pen.x += info.geometry.width * m_scale;
         }
         if (!path.bounds())
@@ -142,6 +152,7 @@ private:
     std::shared_ptr<Drawing> m_outlines = std::make_shared<Drawing>();
     Size m_size;
     int m_missingGlyphs = 0;
+    int m_borrowedGlyphs = 0;
 };
 
 }

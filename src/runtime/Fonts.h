@@ -38,6 +38,8 @@ public:
         // Of the lines themselves.
         Size size;
         int missingGlyphs = 0;
+        // Taken from another family than the format's, since the format's lacks them.
+        int borrowedGlyphs = 0;
     };
 
     Fonts();

@@ -25,6 +25,7 @@ public:
     double textWidth() const { return layout().size.width; }
     double textHeight() const { return layout().size.height; }
     int missingGlyphs() const { return layout().missingGlyphs; }
+    int borrowedGlyphs() const { return layout().borrowedGlyphs; }
 
     const Drawing* drawing() const override { return layout().outlines.get(); }
 

@@ -30,6 +30,8 @@ void expectReadable(const Node& node, Texts texts = Texts::ForParents)
     SCOPED_TRACE(field->text());
     EXPECT_FALSE(field->text().empty());
     EXPECT_EQ(field->missingGlyphs(), 0);
+    // A letter from another face stands out in a word.
+    EXPECT_EQ(field->borrowedGlyphs(), 0);
     EXPECT_LE(field->textWidth(), field->box().width);
     EXPECT_LE(field->textHeight(), field->box().height);
     EXPECT_GE(field->format().size * field->stageBounds().height / field->box().height,

@@ -72,8 +72,13 @@ TEST_F(FontsTest, TakesMissingGlyphsFromItsOtherFontsButNeverFromTheSystem)
     field->setText("a กม");
     EXPECT_EQ(field->missingGlyphs(), 2);
 
+    EXPECT_EQ(field->borrowedGlyphs(), 0);
+
     fonts->add("Thai", read(thaiFace));
     EXPECT_EQ(field->missingGlyphs(), 0);
+    EXPECT_EQ(field->borrowedGlyphs(), 2);
+    field->setFormat({"Thai"});
+    EXPECT_EQ(field->borrowedGlyphs(), 0);
 }
 
 TEST_F(FontsTest, EmboldensOnlyAFaceThatIsNotBoldAlready)

@@ -1,4 +1,5 @@
-#include "sound/Speech.h"
+#include "sound/SoundTable.h"
+#include "sound/Sounds.h"
 #include "sound/engine/AudioFile.h"
 #include "sound/engine/Mastering.h"
 #include "sound/engine/Signal.h"
@@ -7,38 +8,17 @@
 #include <pocketsphinx.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 namespace content {
 namespace {
-
-// Instructions of many shapes: commands, questions, two sentences in one, and the words that small children meet.
-const char* const instructions[]{
-    "Put each one on its shadow.",
-    "Draw a line from each animal to its food.",
-    "Tap the balloons. Pop them all!",
-    "Find the right size for each, from big to small.",
-    "Turn the cards over. Find two that are the same!",
-    "Pick a color, and paint the picture!",
-    "Look at both pictures. Tap what is different!",
-    "Brush the teeth until they shine!",
-    "Sweep up all the leaves!",
-    "Let's build a tower! Start at the bottom.",
-    "Put one egg in each nest.",
-    "Touch the bubbles, and make them pop!",
-    "Who is hiding? Color them all to find out!",
-    "Follow the path with your finger, all the way around.",
-    "Count the dots. Tap the card with just as many!",
-    "Wash the bubbles off with the shower!",
-    "Play the piano!",
-    "Where does it go? Take each one home.",
-    "Put the trash in the right bin.",
-    "They are hungry! Give one to each.",
-};
 
 // A general speech recogniser of American English, which knows nothing of our sentences.
 class Recogniser {
@@ -46,7 +26,7 @@ public:
     Recogniser()
         : m_config(
             cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", MODELS "/en-us/en-us", "-lm", MODELS "/en-us/en-us.lm.bin",
-                "-dict", MODELS "/en-us/cmudict-en-us.dict", "-logfn", "/dev/null", nullptr),
+                "-dict", MODELS "/en-us/cmudict-en-us.dict", "-cmn", "batch", "-logfn", "/dev/null", nullptr),
             cmd_ln_free_r)
         , m_decoder(m_config ? ps_init(m_config.get()) : nullptr, ps_free)
     {
@@ -57,12 +37,19 @@ public:
     std::string hear(const Samples& samples)
     {
         constexpr int recogniserRate = 16000;
-        const Samples slower = resampled(samples, static_cast<double>(recogniserRate) / sampleRate);
+        Samples slower = resampled(samples, static_cast<double>(recogniserRate) / sampleRate);
+        // A child hears a line after a moment of quiet. So does the recogniser, which otherwise misses the first sound
+        // of a file that begins with a word ("Good job" is heard as "the job").
+        const Samples quiet(recogniserRate * 3 / 10);
+        slower.insert(slower.begin(), quiet.begin(), quiet.end());
+        slower.insert(slower.end(), quiet.begin(), quiet.end());
         std::vector<int16_t> pcm(slower.size());
         std::ranges::transform(slower, pcm.begin(),
             [](float sample) { return static_cast<int16_t>(std::clamp(sample, -1.0f, 1.0f) * 32767); });
         ps_start_utt(m_decoder.get());
-        ps_process_raw(m_decoder.get(), pcm.data(), pcm.size(), FALSE, FALSE);
+        // Each line on its own: by default the recogniser would carry what it learnt of the voice from one line to the
+        // next, and what it heard would hang on the order of the lines.
+        ps_process_raw(m_decoder.get(), pcm.data(), pcm.size(), FALSE, TRUE);
         ps_end_utt(m_decoder.get());
         int32 score = 0;
         const char* hypothesis = ps_get_hyp(m_decoder.get(), &score);
@@ -98,38 +85,99 @@ size_t wordsHeard(const std::vector<std::string>& said, const std::vector<std::s
     return common[said.size()][heard.size()];
 }
 
-// The share of the words of these lines that the recogniser understands, as the app plays them.
-double shareUnderstood(const std::vector<std::string>& lines, SoundKind kind, Manner manner)
+struct Line {
+    std::string text;
+    const SoundTable::Row* row;
+};
+
+// As the files of the app sound, some of which play a tune before the words.
+std::vector<Line> englishLines(const SoundTable& table, SoundKind kind)
 {
-    Recogniser recogniser;
+    std::vector<Line> lines;
+    for (const auto& [path, text] : table.englishLines()) {
+        if (const auto& row = table.rows().at(path); row.kind == kind)
+            lines.push_back({text, &row});
+    }
+    return lines;
+}
+
+struct Hearing {
     size_t said = 0;
     size_t heard = 0;
-    for (const auto& line : lines) {
-        const auto mp3 = produceMp3(spoken("en", line, manner), kind);
-        const std::string hypothesis = recogniser.hear(decodeMp3(mp3.bytes));
-        said += wordsOf(line).size();
-        heard += wordsHeard(wordsOf(line), wordsOf(hypothesis));
-        std::cout << line << " | " << hypothesis << '\n';
+    std::string hypothesis;
+};
+
+// The share of the words of these lines that the recogniser understands, as the app plays them. The lines are heard
+// side by side, each worker with a recogniser of its own.
+double shareUnderstood(const std::vector<Line>& lines)
+{
+    std::vector<Hearing> hearings(lines.size());
+    std::atomic<size_t> next = 0;
+    std::vector<std::exception_ptr> failures(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> workers;
+    for (auto& failure : failures) {
+        workers.emplace_back([&] {
+            try {
+                // Starting one sets up what the recogniser's library keeps for the whole process.
+                static std::mutex starting;
+                std::unique_lock lock(starting);
+                Recogniser recogniser;
+                lock.unlock();
+                for (size_t index = next++; index < lines.size(); index = next++) {
+                    const auto& [text, row] = lines[index];
+                    const auto mp3 = produceMp3(row->sound, row->kind, row->playedAtVolume);
+                    Hearing& hearing = hearings[index];
+                    hearing.hypothesis = recogniser.hear(decodeMp3(mp3.bytes));
+                    hearing.said = wordsOf(text).size();
+                    hearing.heard = wordsHeard(wordsOf(text), wordsOf(hearing.hypothesis));
+                }
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
     }
-    std::cout << "words understood: " << heard << " of " << said << '\n';
+    for (auto& worker : workers)
+        worker.join();
+    for (const auto& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+
+    size_t said = 0;
+    size_t heard = 0;
+    for (size_t index = 0; index < lines.size(); ++index) {
+        said += hearings[index].said;
+        heard += hearings[index].heard;
+        std::cout << lines[index].text << " | " << hearings[index].hypothesis << '\n';
+    }
+    std::cout << "words understood: " << heard << " of " << said << " in " << lines.size() << " lines\n";
     return static_cast<double>(heard) / said;
 }
 
-TEST(EnglishVoice, ARecogniserUnderstandsOurInstructions)
+class EnglishVoice : public testing::Test {
+protected:
+    static void SetUpTestSuite() { table = std::make_unique<SoundTable>(collectSounds()); }
+    static void TearDownTestSuite() { table.reset(); }
+
+    static inline std::unique_ptr<SoundTable> table;
+};
+
+TEST_F(EnglishVoice, ARecogniserUnderstandsEveryInstruction)
 {
-    // Through the whole making of a sound, the voice that was used before came to 69% of these words (103 of 149), and
-    // the one in use now to 86%.
-    EXPECT_GE(
-        shareUnderstood({std::begin(instructions), std::end(instructions)}, SoundKind::Voice, Manner::Calm), 0.82);
+    // Of the 992 words of all 129 instructions, the voice used before, Festival's slt slowed by a tenth, came to 78.7%,
+    // and the voice now, Flite's rms slowed by a tenth, comes to 84.6%. Of the other voices in Debian, Flite's awb came
+    // nearest, to 80%; Flite's slt, Festival's kal and ked, and eSpeak NG stayed below 74%.
+    const auto lines = englishLines(*table, SoundKind::Voice);
+    ASSERT_GT(lines.size(), 100);
+    EXPECT_GE(shareUnderstood(lines), 0.83);
 }
 
-TEST(EnglishVoice, ARecogniserUnderstandsOurPraise)
+TEST_F(EnglishVoice, ARecogniserUnderstandsEveryPraiseWord)
 {
-    // A word on its own is harder to make out: the voice in use now comes to 7 of these 9 words, the one before to 8,
-    // and the one now raised in pitch afterwards to 4.
-    const std::vector<std::string> praise{
-        "Amazing!", "Awesome!", "Excellent!", "Fantastic!", "Good job!", "Great work!", "Marvelous!"};
-    EXPECT_GE(shareUnderstood(praise, SoundKind::Praise, Manner::Delighted), 0.75);
+    // A word on its own is harder to make out: of these 9 the voice before came to 7, the voice now to all.
+    const auto lines = englishLines(*table, SoundKind::Praise);
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_GE(shareUnderstood(lines), 0.85);
 }
 
 }

@@ -104,7 +104,8 @@ Layout layoutFor(int count, double depth)
         return {row(count, {0, 270 - depth * scale}, 316), scale};
     }
     const int inFront = count / 2;
-    const double step = 920 / (count - inFront + (count % 2 ? 0 : 0.5));
+    // Narrow enough that the front row stays clear of the Next button on a 4:3 screen.
+    const double step = 880 / (count - inFront + (count % 2 ? 0 : 0.5));
     const double stagger = count % 2 ? 0 : step / 4;
     const double scale = std::min(1.05, step / 262);
     const double frontLine = std::min(280.0, 350 - depth * scale);
