@@ -7,6 +7,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace plinkwood {
 
 namespace {
@@ -104,6 +107,38 @@ std::optional<std::string> dropPlaceMisplacement(const Stage& stage, const Node&
                 if (showsSomethingAt(*obstacle.node, {x, y}) && showsSomethingAt(node, {x, y}))
                     return fmt::format(
                         "{} ({}) lies under {} at ({:.0f}, {:.0f})", nameOf(node), describe(box), obstacle.name, x, y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> boardMisplacement(const Stage& stage, const Node& board)
+{
+    constexpr double probeStep = 4;
+    constexpr int directions = 16;
+    // Whether the button shows something within the margin of the point. The button is round, so a few rings of
+    // points around it find it.
+    auto isNear = [](const Node& button, Point point) {
+        if (showsSomethingAt(button, point))
+            return true;
+        for (double reach : {buttonMargin / 2, buttonMargin}) {
+            for (int direction = 0; direction < directions; ++direction) {
+                double angle = 2 * std::numbers::pi * direction / directions;
+                if (showsSomethingAt(button, point + Point{std::cos(angle), std::sin(angle)} * reach))
+                    return true;
+            }
+        }
+        return false;
+    };
+    Rect box = shownBounds(board, Parts::All);
+    for (const auto& obstacle : obstaclesOn(stage, board, Banner::DoesNotCount)) {
+        Rect shared = obstacle.box.inflated(buttonMargin).intersected(box);
+        for (double y = shared.y + probeStep / 2; y < shared.bottom(); y += probeStep) {
+            for (double x = shared.x + probeStep / 2; x < shared.right(); x += probeStep) {
+                if (isNear(*obstacle.node, {x, y}) && showsSomethingAt(board, {x, y}))
+                    return fmt::format("{} ({}) comes within {:.0f} units of {} at ({:.0f}, {:.0f})", nameOf(board),
+                        describe(box), buttonMargin, obstacle.name, x, y);
             }
         }
     }

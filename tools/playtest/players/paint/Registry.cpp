@@ -8,6 +8,8 @@ void playWashing(Player&);
 void playColoringPages(Player&);
 void playFlagColoring(Player&);
 void playColorByNumber(Player&);
+std::vector<const Node*> colorByNumberBoard(Player&);
+std::vector<const Node*> coloringPageBoard(Player&);
 void playPixelArt(Player&);
 void playColouringAct(Player&);
 void playColouringNew(Player&);
@@ -18,9 +20,12 @@ std::vector<PlayerScript> paintPlayers()
         {"BrushThrough_Act", playBrushThrough},
         {"PowderThrough_Act", playPowderThrough},
         {"WashingAct", playWashing},
-        {"ColoringPages", playColoringPages, PlayerScript::Goal::FreePlay},
+        {.className = "ColoringPages",
+            .play = playColoringPages,
+            .goal = PlayerScript::Goal::FreePlay,
+            .board = coloringPageBoard},
         {"FlagColoring", playFlagColoring},
-        {"ColorByNumber", playColorByNumber},
+        {.className = "ColorByNumber", .play = playColorByNumber, .board = colorByNumberBoard},
         {"PixelArt", playPixelArt},
         {"Colouring_Act", playColouringAct},
         {"Colouring_New", playColouringNew},
