@@ -9,6 +9,7 @@ void playColoringPages(Player&);
 void playFlagColoring(Player&);
 void playColorByNumber(Player&);
 std::vector<const Node*> colorByNumberBoard(Player&);
+std::vector<const Node*> easelBoard(Player&);
 std::vector<const Node*> coloringPageBoard(Player&);
 void playPixelArt(Player&);
 void playColouringAct(Player&);
@@ -24,9 +25,9 @@ std::vector<PlayerScript> paintPlayers()
             .play = playColoringPages,
             .goal = PlayerScript::Goal::FreePlay,
             .board = coloringPageBoard},
-        {"FlagColoring", playFlagColoring},
+        {.className = "FlagColoring", .play = playFlagColoring, .board = easelBoard},
         {.className = "ColorByNumber", .play = playColorByNumber, .board = colorByNumberBoard},
-        {"PixelArt", playPixelArt},
+        {.className = "PixelArt", .play = playPixelArt, .board = easelBoard},
         {"Colouring_Act", playColouringAct},
         {"Colouring_New", playColouringNew},
     };

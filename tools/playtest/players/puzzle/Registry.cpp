@@ -7,6 +7,7 @@ void playFindTheDifference(Player&);
 void playMatchObjects(Player&);
 void playMatrixGame(Player&);
 void playMemoryCards(Player&);
+std::vector<const Node*> memoryCardsBoard(Player&);
 void playSlidingPuzzle(Player&);
 void playCountObjects(Player&);
 void playFindGivenObject(Player&);
@@ -23,7 +24,7 @@ std::vector<PlayerScript> puzzlePlayers()
         {"MatchObjects_Act", playMatchObjects},
         {"MatchObjects_Act1", playMatchObjects},
         {"MatrixGame", playMatrixGame},
-        {"MemoryCards", playMemoryCards},
+        {.className = "MemoryCards", .play = playMemoryCards, .board = memoryCardsBoard},
         {"SlidingPuzzle_Act", playSlidingPuzzle},
         {"CountObjects_Act", playCountObjects},
         {"FindGivenObject_Act", playFindGivenObject},
