@@ -86,16 +86,17 @@ bool isSeenNear(const Player& player, Point point)
     return false;
 }
 
-// Long enough for what bobs as it waits to rise to its highest.
+// Long enough for what bobs as it waits to rise to its highest, and often enough to see it there.
 constexpr Millis boardWatch = 2500ms;
+constexpr int stepsBetweenLooks = 8;
 
 // For the first look, and then for the watch, if the class names a board.
 void watchBoard(Player& player, const PlayerScript& script)
 {
     const Millis span = script.board ? std::max(firstLook, boardWatch) : firstLook;
-    for (Millis waited{0}; waited < span; waited += Player::step) {
+    for (int steps = 1; Player::step * steps <= span; ++steps) {
         player.wait(Player::step);
-        if (script.board) {
+        if (script.board && steps % stepsBetweenLooks == 0) {
             for (const Node* part : script.board(player))
                 player.expectClearOfButtons(*part);
         }

@@ -15,9 +15,6 @@ namespace {
 constexpr Rect stage = Rect::around({}, {widestStage, stageHeight});
 constexpr double roadWidth = 84;
 constexpr double wallWidth = 54;
-// Where the buttons are on the most common stages.
-constexpr Rect underBack{-620, -360, 90, 100};
-constexpr Rect underNext{500, 230, 100, 90};
 
 // The corridors, widened into a clearing wherever one ends.
 class Roads {
@@ -135,7 +132,9 @@ Clip landmarksBeside(const Roads& roads, double scale, const Terrain& terrain, R
     const auto places = random.shuffled(pointsAcross(stage.grown(-20), 22));
     Planting landmarks;
     const auto isFree = [&](const Rect& box) {
-        return box.top() > stage.top() && !box.intersects(underBack) && !box.intersects(underNext)
+        // Nothing stands under Back or Next at any width of the stage.
+        const auto isUnderAButton = [](Point part) { return distanceFromButtons(part) < 0; };
+        return box.top() > stage.top() && std::ranges::none_of(pointsAcross(box, 15), isUnderAButton)
             && !landmarks.hasAnyIn(box.grown(elbowRoom)) && std::ranges::all_of(pointsAcross(box, 30), [&](Point part) {
                    return roads.distanceTo(part / scale) * scale > wallWidth;
                });
