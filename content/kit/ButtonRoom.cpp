@@ -4,18 +4,17 @@
 #include "kit/Raster.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace content {
 
-Fit fitClearOfButtons(const Art& drawn, double farthest, double nextShift)
+double scaleClearOfButtons(const Art& drawn, double nextShift)
 {
     constexpr double unitsPerPixel = 4;
     constexpr double smallest = 0.6;
     constexpr double scaleStep = 0.01;
-    // Only what lies near a button at full size can come near one when shrunk and moved a little.
-    const double nearby = buttonClearance + farthest + 120;
+    // Only what lies near a button at full size can come near one when shrunk a little.
+    constexpr double nearby = buttonClearance + 120;
     const Rect view = Rect::around({}, {widestStage, stageHeight + 80});
     const int columns = static_cast<int>(view.width / unitsPerPixel);
     const int rows = static_cast<int>(view.height / unitsPerPixel);
@@ -29,16 +28,11 @@ Fit fitClearOfButtons(const Art& drawn, double farthest, double nextShift)
         }
     }
     // A pixel's middle stands for all of it.
-    const double clearance = buttonClearance + unitsPerPixel;
+    constexpr double clearance = buttonClearance + unitsPerPixel;
     for (double scale = 1; scale >= smallest; scale -= scaleStep) {
-        for (double move = 0; move <= farthest; move += unitsPerPixel) {
-            for (const double offset : {move, -move}) {
-                const Fit fit{scale, {0, offset}};
-                if (std::ranges::all_of(painted,
-                        [&](Point place) { return distanceFromButtons(fit.apply(place), nextShift) >= clearance; }))
-                    return fit;
-            }
-        }
+        if (std::ranges::all_of(
+                painted, [&](Point place) { return distanceFromButtons(place * scale, nextShift) >= clearance; }))
+            return scale;
     }
     throw std::runtime_error("the board does not fit between Back and Next");
 }

@@ -207,10 +207,10 @@ Game makeGame(Level& level)
     all.add("startClip", star()).hidden().untouchable();
 
     // Where the rows would come near Back or Next, smaller.
-    const auto fit = fitClearOfButtons(snapshot(all), 0);
+    const double scale = scaleClearOfButtons(snapshot(all));
     Scene scene;
-    scene.add("allObjs", all).at(fit.offset).scaled(fit.scale);
-    scene.hand(fit.apply(all.child("obj1").bounds().centre()), fit.apply(all.child("target1").bounds().centre()));
+    scene.add("allObjs", all).scaled(scale);
+    scene.hand(all.child("obj1").bounds().centre() * scale, all.child("target1").bounds().centre() * scale);
 
     Game game{
         .className = "MatchHalfObjects",
