@@ -7,6 +7,7 @@ void playFindTheDifference(Player&);
 void playMatchObjects(Player&);
 void playMatrixGame(Player&);
 void playMemoryCards(Player&);
+std::vector<const Node*> slidingPictureBoard(Player&);
 std::vector<const Node*> memoryCardsBoard(Player&);
 void playSlidingPuzzle(Player&);
 void playCountObjects(Player&);
@@ -25,7 +26,7 @@ std::vector<PlayerScript> puzzlePlayers()
         {"MatchObjects_Act1", playMatchObjects},
         {"MatrixGame", playMatrixGame},
         {.className = "MemoryCards", .play = playMemoryCards, .board = memoryCardsBoard},
-        {"SlidingPuzzle_Act", playSlidingPuzzle},
+        {.className = "SlidingPuzzle_Act", .play = playSlidingPuzzle, .board = slidingPictureBoard},
         {"CountObjects_Act", playCountObjects},
         {"FindGivenObject_Act", playFindGivenObject},
         {"FindGivenObject_ActDrag", playFindAndDrag},
