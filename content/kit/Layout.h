@@ -14,6 +14,14 @@ inline constexpr double widestStage = 1728;
 // between them: down to y = 356 for x < 346, and out to x = ±475 for y from -249 to 228.
 inline constexpr Rect playArea{-470, -245, 940, 470};
 
+// What a child sees as a game's board keeps this far from Back and Next, in scene units, so that neither seems a part
+// of it.
+inline constexpr double buttonClearance = 25;
+
+// How far the point lies from the round Back and Next buttons, at the nearest and at any width of the stage; negative
+// under one. Next may make way to its left by `nextShift` of its widths, as it does beside a palette.
+double distanceFromButtons(Point, double nextShift = 0);
+
 // Each gives the middles of places, from left to right and from top to bottom.
 
 std::vector<Point> row(int count, Point centre, double step);

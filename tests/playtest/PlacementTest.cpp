@@ -124,5 +124,39 @@ TEST(Placement, OnlyTheLineOfAStrokeIsSeenAndNotTheRestOfItsBox)
     EXPECT_FALSE(showsSomethingAt(basket, {10, 10}));
 }
 
+// Next as a disc of 86 units across at the bottom right of a 1280 x 720 stage, and a board that is a ring, so that the
+// middle of its box is empty: only what it draws counts, and it must keep the margin from what the button draws.
+TEST(Placement, WhatABoardDrawsKeepsAMarginFromTheButtons)
+{
+    const std::pair<Point, const char*> cases[]{
+        {{200, 300}, ""},
+        // Off the stage is no fault of a board.
+        {{1200, -50}, ""},
+        // The ring's hole lies around the button.
+        {{1093, 553}, ""},
+        // Its box comes within the margin of the button's, but its corner is further than that from the disc.
+        {{940, 400}, ""},
+        {{1000, 500}, "\"board\" (x 1000 to 1200, y 500 to 700) comes within 24 units of Next"},
+        // Its right side passes 10 units left of the disc.
+        {{940, 553}, "comes within 24 units of Next"},
+    };
+    for (const auto& [where, complaint] : cases) {
+        Session session;
+        Stage& stage = session.stage();
+        auto& next = stage.addNew<Container>();
+        next.setName(StageChild::next);
+        next.graphics().fill(Path::circle({1193, 653}, 43), {});
+        auto& board = stage.addNew<Container>();
+        board.setName("board");
+        board.graphics().stroke(Path::rectangle({10, 10, 180, 180}), {}, 20);
+        board.setPosition(where);
+        auto fault = boardMisplacement(stage, board);
+        if (*complaint)
+            EXPECT_THAT(fault, Optional(HasSubstr(complaint))) << where.x << ", " << where.y;
+        else
+            EXPECT_EQ(fault, std::nullopt) << where.x << ", " << where.y;
+    }
+}
+
 }
 }

@@ -110,6 +110,47 @@ std::optional<std::string> dropPlaceMisplacement(const Stage& stage, const Node&
     return std::nullopt;
 }
 
+std::optional<std::string> boardMisplacement(const Stage& stage, const Node& board)
+{
+    constexpr double probeStep = 4;
+    // What the button shows, a little more finely, and only its edge: a point nearer to its inside is nearer still
+    // to its edge.
+    constexpr double buttonStep = 2;
+    auto edgeOf = [](const Node& button) {
+        Rect box = shownBounds(button, Parts::All);
+        std::vector<Point> edge;
+        for (double y = box.y + buttonStep / 2; y < box.bottom(); y += buttonStep) {
+            for (double x = box.x + buttonStep / 2; x < box.right(); x += buttonStep) {
+                Point point{x, y};
+                auto shows = [&](Point step) { return showsSomethingAt(button, point + step); };
+                if (shows({})
+                    && !(shows({buttonStep, 0}) && shows({-buttonStep, 0}) && shows({0, buttonStep})
+                        && shows({0, -buttonStep})))
+                    edge.push_back(point);
+            }
+        }
+        return edge;
+    };
+    Rect box = shownBounds(board, Parts::All);
+    for (const auto& obstacle : obstaclesOn(stage, board, Banner::DoesNotCount)) {
+        Rect shared = obstacle.box.inflated(buttonMargin).intersected(box);
+        if (shared.isEmpty())
+            continue;
+        const auto edge = edgeOf(*obstacle.node);
+        auto isNear = [&](Point point) {
+            return std::ranges::any_of(edge, [&](Point onEdge) { return onEdge.distanceTo(point) < buttonMargin; });
+        };
+        for (double y = shared.y + probeStep / 2; y < shared.bottom(); y += probeStep) {
+            for (double x = shared.x + probeStep / 2; x < shared.right(); x += probeStep) {
+                if (isNear({x, y}) && showsSomethingAt(board, {x, y}))
+                    return fmt::format("{} ({}) comes within {:.0f} units of {} at ({:.0f}, {:.0f})", nameOf(board),
+                        describe(box), buttonMargin, obstacle.name, x, y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 bool showsSomethingAt(const Node& node, Point stagePoint)
 {
     if (!node.isVisible() || node.alpha() <= 0 || !node.stageBounds().contains(stagePoint)

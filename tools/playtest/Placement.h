@@ -24,6 +24,14 @@ std::optional<std::string> misplacement(const Stage&, const Node&);
 // that reaches into it is still seen whole; what is touched in there is caught when it is touched.
 std::optional<std::string> dropPlaceMisplacement(const Stage&, const Node&);
 
+// How far what a child sees as the game's board keeps from Back and Next, so that neither seems a part of it.
+inline constexpr double buttonMargin = 24;
+
+// What is wrong with the place of a game's board: a maze with its goal and the animal that waits at its start, a
+// picture's frame, a palette, a row of cards. Nothing that it draws may come within `buttonMargin` of what Back or
+// Next draws. It may reach off the stage, and the banner's place does not count.
+std::optional<std::string> boardMisplacement(const Stage&, const Node& board);
+
 // Whether a drawing that the node or one of its children shows, and that is not wholly transparent, covers the point.
 // The backdrop and the hand do not count.
 bool showsSomethingAt(const Node&, Point stagePoint);

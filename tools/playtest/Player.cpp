@@ -238,6 +238,12 @@ void Player::expectWellPlaced(const Node& dropPlace) const
         throw PlayFailure(*fault);
 }
 
+void Player::expectClearOfButtons(const Node& board) const
+{
+    if (auto fault = boardMisplacement(stage(), board))
+        throw PlayFailure(*fault);
+}
+
 int Player::timesHeard(std::string_view partOfPath) const
 {
     return countEvents(Journal::Kind::Sound, partOfPath.substr(partOfPath.starts_with('/') ? 1 : 0));

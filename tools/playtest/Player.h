@@ -97,6 +97,8 @@ public:
     void expect(bool condition, std::string_view failure) const;
     // Fails when what a piece is dropped on, or picked from, lies partly off the stage or under Back or Next.
     void expectWellPlaced(const Node& dropPlace) const;
+    // Fails when what the board draws comes near Back or Next (see `boardMisplacement`).
+    void expectClearOfButtons(const Node& board) const;
 
     // The moment at which the contact sheet takes the game's middle picture. Only the first call counts.
     void midway();

@@ -86,6 +86,23 @@ bool isSeenNear(const Player& player, Point point)
     return false;
 }
 
+// Long enough for what bobs as it waits to rise to its highest, and often enough to see it there.
+constexpr Millis boardWatch = 2500ms;
+constexpr int stepsBetweenLooks = 8;
+
+// For the first look, and then for the watch, if the class names a board.
+void watchBoard(Player& player, const PlayerScript& script)
+{
+    const Millis span = script.board ? std::max(firstLook, boardWatch) : firstLook;
+    for (int steps = 1; Player::step * steps <= span; ++steps) {
+        player.wait(Player::step);
+        if (script.board && steps % stepsBetweenLooks == 0) {
+            for (const Node* part : script.board(player))
+                player.expectClearOfButtons(*part);
+        }
+    }
+}
+
 void awaitVictory(Player& player, const Callback& lookAtFinale)
 {
     player.waitUntil("the end of the game", [&] { return player.isEnding(); });
@@ -109,7 +126,7 @@ void playToTheEnd(Session& session, const CatalogueGame& game, const std::functi
 
     inGame(session, game, [&](Player& player) {
         player.onMidway = lookAt(Moment::Middle);
-        player.wait(firstLook);
+        watchBoard(player, script);
         lookAt(Moment::Start)();
         script.play(player);
         player.midway();
@@ -124,6 +141,12 @@ void playToTheEnd(Session& session, const CatalogueGame& game, const std::functi
         }
         player.expect(countReports() - earlierReports == (hasEnd ? 1 : 0), "it reports its end too often");
     });
+}
+
+void watchTheBoard(Session& session, const CatalogueGame& game)
+{
+    PlayerScript script = scriptFor(game.entry.class_name);
+    inGame(session, game, [&](Player& player) { watchBoard(player, script); });
 }
 
 void playAndLeave(Session& session, const CatalogueGame& game, Millis playTime, WayOut wayOut)

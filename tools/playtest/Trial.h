@@ -11,6 +11,10 @@ enum class Moment { Start, Middle, End };
 // leave nothing behind. `look` is called at each moment, once.
 void playToTheEnd(Session&, const CatalogueGame&, const std::function<void(Moment)>& look = {});
 
+// Opens the game and watches it, untouched, for as long as its waiting pieces take to bob up and down once: what its
+// player names as its board must keep clear of Back and Next.
+void watchTheBoard(Session&, const CatalogueGame&);
+
 // Plays the game for that long and then leaves it in the middle of whatever it does. Nothing of it may stay alive.
 enum class WayOut { Back, Next };
 void playAndLeave(Session&, const CatalogueGame&, Millis playTime, WayOut);

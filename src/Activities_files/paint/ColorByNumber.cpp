@@ -86,8 +86,10 @@ void ColorByNumber::preparePicture()
     Utilities::fillStage(picture);
     m_answerMap = &picture.require("mc1");
     m_answers = copyOf(*m_answerMap);
-    m_canvas = copyOf(picture.require("mc"), stage().pixelsPerUnit() * picture.scaleX());
-    m_canvas->setPosition({-m_canvas->size().width / 2, -m_canvas->size().height / 2});
+    // The canvas lies where the blank sheet does, which need not be the middle of the stage.
+    Clip& sheet = picture.require("mc");
+    m_canvas = copyOf(sheet, stage().pixelsPerUnit() * picture.scaleX());
+    m_canvas->setPosition(sheet.position());
 
     m_numbers = &picture.require("numbers");
     for (Node* layer : std::initializer_list<Node*>{m_canvas.get(), &picture.require("dummy"), m_numbers})

@@ -15,6 +15,9 @@ struct PlayerScript {
     Goal goal = Goal::Victory;
     // A game that is free play although the others of its class are won.
     std::string_view endlessGame{};
+    // What a child sees as the board of the game, such as a maze, a picture's frame, a palette or a row of cards.
+    // While the game waits for its first touch, none of it may come near Back or Next.
+    std::vector<const Node*> (*board)(Player&) = nullptr;
 
     bool hasEnd(std::string_view game) const { return goal == Goal::Victory && game != endlessGame; }
 };

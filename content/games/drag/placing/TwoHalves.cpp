@@ -2,9 +2,11 @@
 #include "games/StockSound.h"
 #include "games/cast/Pets.h"
 #include "kit/ArtOperations.h"
+#include "kit/ButtonRoom.h"
 #include "kit/Cutting.h"
 #include "kit/Props.h"
 #include "kit/Sketch.h"
+#include "kit/Snapshot.h"
 #include "vocabulary/Themes.h"
 
 #include <algorithm>
@@ -17,7 +19,7 @@ namespace content {
 
 namespace {
 
-// Of the upper cards, just under the Back button.
+// Of the upper cards, before the rows are fitted between Back and Next.
 constexpr double lineHeight = -246;
 constexpr int starFrames = 22;
 constexpr std::array themes{"farm", "fruit", "sea", "toys", "savanna", "vehicles", "sweets", "garden", "clothes",
@@ -171,13 +173,20 @@ Game makeGame(Level& level)
     const auto lowerOf = level.random.derangement(count);
 
     std::vector<Card> cards;
-    Clip behind;
-    Art pegs;
-    behind.add(clothesLine(count * step.width / 2 + 36));
+    double lastEdge = 0;
     for (int index = 0; index < count; ++index) {
         auto& card = cards.emplace_back(cutCard(names[index], size, halves, edge));
         card.firstPlace = hooks[index] - Point{card.first.bounds().centre().x, card.firstRoom.top()};
         card.secondPlace = hooks[lowerOf[index]] + Point{0, step.height} - card.second.bounds().at(0.5, 0);
+        lastEdge = std::max(lastEdge, card.firstPlace.x + card.first.bounds().right());
+    }
+    Clip behind;
+    Art pegs;
+    // The poles stand close beside the outer cards, where the top of the left one stays clear of Back.
+    constexpr double besideTheCards = 30;
+    behind.add(clothesLine(lastEdge + besideTheCards));
+    for (int index = 0; index < count; ++index) {
+        const auto& card = cards[index];
         behind.add(keepsake(picture(names[index]), card.firstRoom, edge)).at(card.firstPlace);
         const auto animal = pet(hiders[(level.index + index * 3) % hiders.size()]);
         behind.add(hider(animal, card.secondRoom)).at(card.secondPlace);
@@ -197,9 +206,11 @@ Game makeGame(Level& level)
     all.add(still(pegs)).untouchable();
     all.add("startClip", star()).hidden().untouchable();
 
+    // Where the rows would come near Back or Next, smaller.
+    const double scale = scaleClearOfButtons(snapshot(all));
     Scene scene;
-    scene.add("allObjs", all);
-    scene.hand(all.child("obj1").bounds().centre(), all.child("target1").bounds().centre());
+    scene.add("allObjs", all).scaled(scale);
+    scene.hand(all.child("obj1").bounds().centre() * scale, all.child("target1").bounds().centre() * scale);
 
     Game game{
         .className = "MatchHalfObjects",

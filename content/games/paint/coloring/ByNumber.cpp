@@ -28,9 +28,11 @@ struct Layout {
     int mostChips = mostPaints;
 };
 
-// More chips would reach under the Next button.
-constexpr Layout bottomLayout{Rect::around({}, {690, 496}), 0, 4};
-constexpr Rect tallSheet = Rect::around({}, {676, 600});
+// More chips would reach under the Next button. Beside a palette Next makes way to its left, and at 4:3 it stands
+// below the right half of the sheet: each sheet ends a little more than `buttonClearance` above it, and its top-left
+// corner bends away below Back.
+constexpr Layout bottomLayout{{-320, -270, 640, 446}, 0, 4};
+constexpr Rect tallSheet{-335, -282, 644, 458};
 constexpr double bottomPaletteHeight = 108;
 // The flood fill stops this far inside a region, under the outline that lies over it.
 constexpr double fillInset = 1.5;
@@ -184,7 +186,8 @@ Game makeListGame(Level& level)
         "jellyfish", "flying-saucer", "strawberry", "mouse", "helicopter", "cactus", "hen", "present", "seahorse",
         "bus", "caterpillar", "lighthouse", "giraffe", "tulip", "koala", "pineapple", "robot", "hedgehog", "teapot",
         "parrot", "sandcastle"};
-    constexpr std::array<std::string_view, 4> aboveTheirPalette{"bird", "mittens", "starfish", "dolphin"};
+    // With three colours; a row of four chips would reach Next at 4:3.
+    constexpr std::array<std::string_view, 2> aboveTheirPalette{"bird", "mittens"};
     constexpr std::array painters{"bear", "cat", "pig", "panda", "fox", "monkey", "tiger"};
     const std::string_view name = level.cycle(subjects);
     const auto layout = std::ranges::count(aboveTheirPalette, name) ? bottomLayout : Layout{tallSheet, 1.01};

@@ -37,7 +37,8 @@ std::string chipName(Color color)
 
 std::vector<Point> chipPlaces(int count, double top)
 {
-    constexpr double bottom = 224;
+    // The foot of the tray stays a little more than `buttonClearance` above Next at 4:3.
+    constexpr double bottom = 190;
     const double step = std::min(112.0, (bottom - top - fingerSize) / std::max(1, count - 1));
     const double reach = (step * (count - 1) + fingerSize) / 2;
     return column(count, {paintColumn, std::min(0.0, bottom - reach)}, step);

@@ -8,8 +8,9 @@
 
 namespace content {
 
-// Clear of the banner and of both buttons.
-inline constexpr Rect easelSheet{-352, -270, 684, 604};
+// Clear of the banner, and with its board a little further than `buttonClearance` from both buttons at every width
+// of the stage: its top-left corner bends away below Back, and its right edge ends short of Next at 4:3.
+inline constexpr Rect easelSheet{-342, -270, 646, 604};
 inline constexpr double paintColumn = 412;
 inline constexpr double paintTrayWidth = 116;
 inline constexpr int mostPaints = 6;

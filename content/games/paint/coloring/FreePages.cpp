@@ -15,7 +15,8 @@ namespace {
 constexpr std::array paints{crayon::red, crayon::yellow, crayon::green, crayon::blue, crayon::pink, crayon::orange,
     crayon::purple, crayon::paleBlue, crayon::lime, crayon::brown, crayon::beige, crayon::grey};
 constexpr double chipStep = fingerSize;
-constexpr int chipsOnShow = 6;
+// Half a chip at the foot shows that more lie below. A whole sixth would reach down to Next at 4:3.
+constexpr double chipsOnShow = 5.5;
 constexpr Rect paletteWindow{paintColumn - paintTrayWidth / 2, -354, paintTrayWidth, chipStep* chipsOnShow};
 constexpr int fewestRegions = 5;
 constexpr int mostRegions = 20;

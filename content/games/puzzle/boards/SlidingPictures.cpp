@@ -16,8 +16,9 @@ namespace {
 enum class Start { Guided, Fixed, Shuffled };
 
 constexpr int stripCount = 3;
-constexpr double stripStep = 226;
-constexpr Size stripSize{stripStep - 8, 500};
+// Small enough for the frame's corners to keep `buttonClearance` from Back and Next at 4:3.
+constexpr double stripStep = 212;
+constexpr Size stripSize{stripStep - 8, 470};
 constexpr Size pictureSize{stripStep * (stripCount - 1) + stripSize.width, stripSize.height};
 constexpr Point pictureCentre{0, -16};
 // The app holds a strip between 0 and three widths. From here, both ends of that way still lie within reach of the

@@ -15,9 +15,6 @@ namespace {
 constexpr Rect stage = Rect::around({}, {widestStage, stageHeight});
 constexpr double roadWidth = 84;
 constexpr double wallWidth = 54;
-// Where the buttons are on the most common stages.
-constexpr Rect underBack{-620, -360, 90, 100};
-constexpr Rect underNext{500, 230, 100, 90};
 
 // The corridors, widened into a clearing wherever one ends.
 class Roads {
@@ -126,7 +123,8 @@ Clip wallsAlong(const Roads& roads, const Terrain& terrain, Random& random)
     return walls.clip();
 }
 
-Clip landmarksBeside(const Roads& roads, const Terrain& terrain, Random& random)
+// On a maze drawn at `scale`.
+Clip landmarksBeside(const Roads& roads, double scale, const Terrain& terrain, Random& random)
 {
     constexpr int rounds = 7;
     constexpr double middle = 570;
@@ -134,9 +132,11 @@ Clip landmarksBeside(const Roads& roads, const Terrain& terrain, Random& random)
     const auto places = random.shuffled(pointsAcross(stage.grown(-20), 22));
     Planting landmarks;
     const auto isFree = [&](const Rect& box) {
-        return box.top() > stage.top() && !box.intersects(underBack) && !box.intersects(underNext)
+        // Nothing stands under Back or Next at any width of the stage.
+        const auto isUnderAButton = [](Point part) { return distanceFromButtons(part) < 0; };
+        return box.top() > stage.top() && std::ranges::none_of(pointsAcross(box, 15), isUnderAButton)
             && !landmarks.hasAnyIn(box.grown(elbowRoom)) && std::ranges::all_of(pointsAcross(box, 30), [&](Point part) {
-                   return roads.distanceTo(part) > wallWidth;
+                   return roads.distanceTo(part / scale) * scale > wallWidth;
                });
     };
     const auto plant = [&](const Art& thing, double reach) {
@@ -157,7 +157,28 @@ Clip landmarksBeside(const Roads& roads, const Terrain& terrain, Random& random)
 
 }
 
-Clip countryOf(const MazePlan& plan, const Terrain& terrain, Random& random)
+double scaleClearOfButtons(const MazePlan& plan, const std::vector<Rect>& standing)
+{
+    // From the roadside to the far side of the walls.
+    constexpr double wallReach = 82;
+    constexpr double step = 4;
+    constexpr double smallest = 0.6;
+    const Roads roads(plan);
+    std::vector<Point> drawn;
+    for (const auto place : pointsAcross(Rect::around({}, {1100, stageHeight + 40}), step)) {
+        if (roads.distanceTo(place) < wallReach
+            || std::ranges::any_of(standing, [&](const Rect& box) { return box.contains(place); }))
+            drawn.push_back(place);
+    }
+    double scale = 1;
+    while (scale > smallest && std::ranges::any_of(drawn, [&](Point place) {
+        return distanceFromButtons(place * scale) < buttonClearance;
+    }))
+        scale -= 0.01;
+    return scale;
+}
+
+Clip countryOf(const MazePlan& plan, const Terrain& terrain, Random& random, double scale)
 {
     const Roads roads(plan);
     const auto area = roads.area();
@@ -165,14 +186,17 @@ Clip countryOf(const MazePlan& plan, const Terrain& terrain, Random& random)
     std::erase_if(onTheRoad, [&](Point place) { return roads.distanceTo(place) > -18; });
 
     const auto ground = fill(rect(stage), terrain.ground)
-        + scenery::stamped(terrain.groundMark, scenery::scatter(stage, 90), terrain.ground.darker(0.08))
-        + fill(grow(area, wallWidth - 8), terrain.wallShade) + fill(area, terrain.road.darker(0.1))
+        + scenery::stamped(terrain.groundMark, scenery::scatter(stage, 90), terrain.ground.darker(0.08));
+    const auto way = fill(grow(area, wallWidth - 8), terrain.wallShade) + fill(area, terrain.road.darker(0.1))
         + fill(intersect(area, area.moved({0, 14})), terrain.road)
         + scenery::stamped(terrain.roadMark, onTheRoad, terrain.road.darker(0.07));
+    Clip walls;
+    walls.add(way);
+    walls.add(wallsAlong(roads, terrain, random));
     Clip country;
     country.add(ground);
-    country.add(wallsAlong(roads, terrain, random));
-    country.add(landmarksBeside(roads, terrain, random));
+    country.add("walls", walls).scaled(scale);
+    country.add(landmarksBeside(roads, scale, terrain, random));
     return country.mask(rect(stage));
 }
 

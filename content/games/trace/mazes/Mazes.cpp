@@ -187,14 +187,17 @@ Game gameOf(const Maze& maze, const MazeRunner& runner, Random& random)
     bound.add(twinkling({goalSide + 24, goalSide + 24})).at(route.back()).untouchable();
     bound.add("runChar", runner.clip());
 
+    // The animal stands a little above its cell, and bobs.
+    const auto waiting = Rect::around(route.front() + Point{0, -22}, {animalSide + 12, animalSide + 12});
+    const double scale = scaleClearOfButtons(maze.plan, {waiting});
     Scene scene;
-    scene.add(countryOf(maze.plan, maze.terrain, random)).untouchable();
-    scene.add(plate(maze.terrain.trail)).at(route.back());
-    scene.add("tracebound", bound);
+    scene.add("country", countryOf(maze.plan, maze.terrain, random, scale)).untouchable();
+    scene.add("goalPlate", plate(maze.terrain.trail)).at(route.back() * scale).scaled(scale);
+    scene.add("tracebound", bound).scaled(scale);
     const bool goesOnStraight = route[2] - route[1] == route[1] - route[0];
     // It starts a little way along, where it does not hide the animal.
     const auto ahead = polar(animalSide / 2, (route[1] - route[0]).angle());
-    scene.hand(route[0] + ahead, route[goesOnStraight ? 2 : 1]);
+    scene.hand((route[0] + ahead) * scale, route[goesOnStraight ? 2 : 1] * scale);
 
     Game game{
         .className = maze.wrongGoal == WrongGoal::WipesTheTrace ? "maze_Act" : "maze_PathTracing",

@@ -69,6 +69,12 @@ void playSets(Player& player)
     player.expect(!player.child("panel").isVisible(), "the empty panel stays");
 }
 
+// The rows of cards, their pegs and the line that they hang from.
+std::vector<const Node*> halvesBoard(Player& player)
+{
+    return {&player.child("allObjs")};
+}
+
 void playHalves(Player& player)
 {
     Clip& halves = player.child("allObjs");

@@ -17,6 +17,7 @@ void playIntoSlots(Player&);
 void playCookingPlaces(Player&);
 void playSets(Player&);
 void playHalves(Player&);
+std::vector<const Node*> halvesBoard(Player&);
 void playCarnival(Player&);
 void playCarnivalWheel(Player&);
 void playCarnivalShadows(Player&);
@@ -45,7 +46,7 @@ std::vector<PlayerScript> dragPlayers()
         {"Ascending_Descending_Act", playIntoSlots},
         {"DragDrop_Act_Cooking", playCookingPlaces},
         {"DragDrop_Sets", playSets},
-        {"MatchHalfObjects", playHalves},
+        {.className = "MatchHalfObjects", .play = playHalves, .board = halvesBoard},
         {"DragDrop_Carnival", playCarnival},
         {"DragDrop_Carnival_wheel_Rotation", playCarnivalWheel},
         {"DragDrop_CarnivalShadowMatching", playCarnivalShadows},

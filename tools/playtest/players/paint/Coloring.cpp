@@ -92,6 +92,23 @@ void playFlagColoring(Player& player)
     player.tap(*tick);
 }
 
+// All of the scene: the sheet with its frame, and the tray of paints beside it.
+std::vector<const Node*> easelBoard(Player& player)
+{
+    return {&player.scene()};
+}
+
+// The sheet with its frame and numbers, and the palette; the painter who sits beside them is no part of it.
+std::vector<const Node*> colorByNumberBoard(Player& player)
+{
+    std::vector<const Node*> board{&player.root().require("colors")};
+    for (const auto& part : player.root().require("actMc").childList()) {
+        if (part->name() != "other")
+            board.push_back(part.get());
+    }
+    return board;
+}
+
 void playColorByNumber(Player& player)
 {
     Clip& picture = player.root().require("actMc");

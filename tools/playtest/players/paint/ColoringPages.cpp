@@ -59,6 +59,17 @@ void coverWithStrokes(Player& player, int count)
     throw PlayFailure("the page is full");
 }
 
+// The sheet with its frame, and the palette.
+std::vector<const Node*> coloringPageBoard(Player& player)
+{
+    std::vector<const Node*> board;
+    for (const auto& part : player.scene().childList()) {
+        if (part->name() != "undo")
+            board.push_back(part.get());
+    }
+    return board;
+}
+
 void playColoringPages(Player& player)
 {
     auto chips = chipsOnShow(player);

@@ -8,6 +8,9 @@ void playWashing(Player&);
 void playColoringPages(Player&);
 void playFlagColoring(Player&);
 void playColorByNumber(Player&);
+std::vector<const Node*> colorByNumberBoard(Player&);
+std::vector<const Node*> easelBoard(Player&);
+std::vector<const Node*> coloringPageBoard(Player&);
 void playPixelArt(Player&);
 void playColouringAct(Player&);
 void playColouringNew(Player&);
@@ -18,10 +21,13 @@ std::vector<PlayerScript> paintPlayers()
         {"BrushThrough_Act", playBrushThrough},
         {"PowderThrough_Act", playPowderThrough},
         {"WashingAct", playWashing},
-        {"ColoringPages", playColoringPages, PlayerScript::Goal::FreePlay},
-        {"FlagColoring", playFlagColoring},
-        {"ColorByNumber", playColorByNumber},
-        {"PixelArt", playPixelArt},
+        {.className = "ColoringPages",
+            .play = playColoringPages,
+            .goal = PlayerScript::Goal::FreePlay,
+            .board = coloringPageBoard},
+        {.className = "FlagColoring", .play = playFlagColoring, .board = easelBoard},
+        {.className = "ColorByNumber", .play = playColorByNumber, .board = colorByNumberBoard},
+        {.className = "PixelArt", .play = playPixelArt, .board = easelBoard},
         {"Colouring_Act", playColouringAct},
         {"Colouring_New", playColouringNew},
     };

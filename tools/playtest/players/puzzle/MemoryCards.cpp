@@ -4,6 +4,13 @@
 
 namespace plinkwood {
 
+// The two rows of cards.
+std::vector<const Node*> memoryCardsBoard(Player& player)
+{
+    auto cards = player.root().clipsContaining("o");
+    return {cards.begin(), cards.end()};
+}
+
 void playMemoryCards(Player& player)
 {
     Clip& root = player.root();

@@ -7,6 +7,8 @@ void playFindTheDifference(Player&);
 void playMatchObjects(Player&);
 void playMatrixGame(Player&);
 void playMemoryCards(Player&);
+std::vector<const Node*> slidingPictureBoard(Player&);
+std::vector<const Node*> memoryCardsBoard(Player&);
 void playSlidingPuzzle(Player&);
 void playCountObjects(Player&);
 void playFindGivenObject(Player&);
@@ -23,8 +25,8 @@ std::vector<PlayerScript> puzzlePlayers()
         {"MatchObjects_Act", playMatchObjects},
         {"MatchObjects_Act1", playMatchObjects},
         {"MatrixGame", playMatrixGame},
-        {"MemoryCards", playMemoryCards},
-        {"SlidingPuzzle_Act", playSlidingPuzzle},
+        {.className = "MemoryCards", .play = playMemoryCards, .board = memoryCardsBoard},
+        {.className = "SlidingPuzzle_Act", .play = playSlidingPuzzle, .board = slidingPictureBoard},
         {"CountObjects_Act", playCountObjects},
         {"FindGivenObject_Act", playFindGivenObject},
         {"FindGivenObject_ActDrag", playFindAndDrag},

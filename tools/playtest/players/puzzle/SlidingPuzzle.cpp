@@ -4,6 +4,12 @@
 
 namespace plinkwood {
 
+// The picture in its frame, and the small one below it with its arrows.
+std::vector<const Node*> slidingPictureBoard(Player& player)
+{
+    return {&player.scene()};
+}
+
 void playSlidingPuzzle(Player& player)
 {
     Clip& real = player.child("real");

@@ -32,6 +32,11 @@ Clip& mazeTraces(Player& player)
     return player.child("tracebound").require("traces");
 }
 
+std::vector<const Node*> mazeBoard(Player& player)
+{
+    return {&player.child("country").require("walls"), &player.child("goalPlate"), &player.child("tracebound")};
+}
+
 std::vector<Point> wayThroughMaze(Player& player, std::string_view goal)
 {
     Clip& traces = mazeTraces(player);

@@ -6,6 +6,7 @@ void playDots(Player&);
 void playLineMatching(Player&);
 void playTraceTheLine(Player&);
 void playMaze(Player&);
+std::vector<const Node*> mazeBoard(Player&);
 void playHurdles(Player&);
 void playPlatform(Player&);
 void playPiano(Player&);
@@ -17,8 +18,8 @@ std::vector<PlayerScript> tracePlayers()
         {"JoinTheDots_Act", playDots},
         {"MatchObjectsUsingLine", playLineMatching},
         {"TraceTheLine_Act", playTraceTheLine},
-        {"maze_Act", playMaze},
-        {"maze_PathTracing", playMaze},
+        {.className = "maze_Act", .play = playMaze, .board = mazeBoard},
+        {.className = "maze_PathTracing", .play = playMaze, .board = mazeBoard},
         {"HurdleGame", playHurdles},
         {"HurdleGame_New", playHurdles},
         {.className = "PlatformGame", .play = playPlatform, .endlessGame = "endless_run_53_1"},
