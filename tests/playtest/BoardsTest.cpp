@@ -12,6 +12,11 @@ class Boards : public testing::TestWithParam<double> {};
 // Every game whose player names a board keeps that board clear of Back and Next at each width.
 TEST_P(Boards, KeepClearOfTheButtons)
 {
+#ifdef PLINKWOOD_SANITIZE
+    // Where a board lies does not depend on how the app is built, and watching some hundred boards for seconds each
+    // would take the sanitizers longer than a test may.
+    GTEST_SKIP() << "Boards are measured in the plain build";
+#endif
     Session session({.size = {GetParam(), 720}});
     int watched = 0;
     for (const CatalogueGame& game : selectGames({})) {
