@@ -3,6 +3,7 @@
 namespace plinkwood {
 
 void playCubicPuzzle(Player&);
+std::vector<const Node*> tilesBoard(Player&);
 void playFindTheDifference(Player&);
 void playMatchObjects(Player&);
 void playMatrixGame(Player&);
@@ -20,7 +21,7 @@ void playOddOneOut(Player&);
 std::vector<PlayerScript> puzzlePlayers()
 {
     return {
-        {"CubicPuzzle_Act", playCubicPuzzle},
+        {.className = "CubicPuzzle_Act", .play = playCubicPuzzle, .board = tilesBoard},
         {"FindTheDifference", playFindTheDifference},
         {"MatchObjects_Act", playMatchObjects},
         {"MatchObjects_Act1", playMatchObjects},
