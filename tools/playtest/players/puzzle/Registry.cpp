@@ -7,6 +7,7 @@ std::vector<const Node*> tilesBoard(Player&);
 void playFindTheDifference(Player&);
 void playMatchObjects(Player&);
 void playMatrixGame(Player&);
+std::vector<const Node*> matrixBoard(Player&);
 void playMemoryCards(Player&);
 std::vector<const Node*> slidingPictureBoard(Player&);
 std::vector<const Node*> memoryCardsBoard(Player&);
@@ -25,7 +26,7 @@ std::vector<PlayerScript> puzzlePlayers()
         {"FindTheDifference", playFindTheDifference},
         {"MatchObjects_Act", playMatchObjects},
         {"MatchObjects_Act1", playMatchObjects},
-        {"MatrixGame", playMatrixGame},
+        {.className = "MatrixGame", .play = playMatrixGame, .board = matrixBoard},
         {.className = "MemoryCards", .play = playMemoryCards, .board = memoryCardsBoard},
         {.className = "SlidingPuzzle_Act", .play = playSlidingPuzzle, .board = slidingPictureBoard},
         {"CountObjects_Act", playCountObjects},
