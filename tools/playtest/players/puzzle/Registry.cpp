@@ -5,6 +5,7 @@ namespace plinkwood {
 void playCubicPuzzle(Player&);
 std::vector<const Node*> tilesBoard(Player&);
 void playFindTheDifference(Player&);
+std::vector<const Node*> twinPicturesBoard(Player&);
 void playMatchObjects(Player&);
 void playMatrixGame(Player&);
 std::vector<const Node*> matrixBoard(Player&);
@@ -23,7 +24,7 @@ std::vector<PlayerScript> puzzlePlayers()
 {
     return {
         {.className = "CubicPuzzle_Act", .play = playCubicPuzzle, .board = tilesBoard},
-        {"FindTheDifference", playFindTheDifference},
+        {.className = "FindTheDifference", .play = playFindTheDifference, .board = twinPicturesBoard},
         {"MatchObjects_Act", playMatchObjects},
         {"MatchObjects_Act1", playMatchObjects},
         {.className = "MatrixGame", .play = playMatrixGame, .board = matrixBoard},
