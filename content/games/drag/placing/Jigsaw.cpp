@@ -78,8 +78,10 @@ constexpr std::array cloths{WoodTable, SkyDots, SunStripes, VioletDots, LeafStri
 // Dark enough for the shape of every piece to stand out.
 constexpr std::array felts{rgb(0x2f8f83), rgb(0x3f6fc4), rgb(0x7556c9), rgb(0xc94f7c)};
 constexpr double cornerRadius = 24;
-constexpr Rect frame = Rect::around({-242, -8}, {432, 446});
-constexpr Rect mat{4, -245, 470, 474};
+// Small enough for the corner of the frame by Back, and that of the mat by Next, to keep `buttonClearance` from them at
+// 4:3.
+constexpr Rect frame = Rect::around({-213, -17}, {380, 392});
+constexpr Rect mat{4, -226, 414, 418};
 constexpr double knobShare = 0.26;
 constexpr double heldScale = 0.9;
 // The games whose pieces must go in the order of their numbers.
@@ -170,7 +172,10 @@ Clip finale(const Postcard& painting, const Art& border)
     framed.add(cheering(painting.hero.centred(), 6)).at(painting.hero.bounds().centre());
     framed.add(twinkling(frame.size() * 1.1, 9));
     Clip clip;
-    clip.add(framed).at(frame.centre()).play(Motion().to(12, {.at = Point{0, 24} - frame.centre(), .scale = 1.2}), 6);
+    constexpr double finaleWidth = 518;
+    clip.add(framed)
+        .at(frame.centre())
+        .play(Motion().to(12, {.at = Point{0, 24} - frame.centre(), .scale = finaleWidth / frame.width}), 6);
     return finaleOf(clip.stopAtEnd());
 }
 

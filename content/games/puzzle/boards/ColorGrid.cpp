@@ -140,7 +140,7 @@ Game makeGame(Level& level)
         paintedThings.push_back(inEveryColor(name, colors));
 
     Scene scene;
-    scene.add(tableTools(colors)).untouchable();
+    scene.add("tableTools", tableTools(colors)).untouchable();
     scene.add(emptyBoard());
     addFans(scene, level.index);
     addHeads(scene, things, colors);

@@ -16,7 +16,8 @@ constexpr Size cellSize{146, 148};
 constexpr double cellRadius = 24;
 constexpr double headsLine = -216;
 constexpr double headsColumn = -394;
-constexpr Point trayCentre{404, -6};
+// High enough for the tray's foot to keep `buttonClearance` from Next at 4:3.
+constexpr Point trayCentre{404, -40};
 constexpr double homeStep = 146;
 
 Path splash(double radius)

@@ -17,12 +17,15 @@ using namespace boards;
 namespace {
 
 constexpr Size pictureSize = TwinPictures::size;
-// A little smaller than drawn, so that at 4:3 the pictures keep clear of the hint button above and Next below.
-constexpr double pictureScale = 0.95;
-constexpr Point leftCentre{-234, -18};
-constexpr Point rightCentre{234, -18};
-constexpr Point barCentre{0, 296};
+// Smaller than drawn, so that at 4:3 the frames keep `buttonClearance` from Back, which stands by the top left corner
+// of the left one, and from Next, by the bottom right corner of the right one.
+constexpr double pictureScale = 0.84;
+constexpr Point leftCentre{-205, -17};
+constexpr Point rightCentre{205, -17};
+constexpr Point barCentre{0, 290};
+// Of the ring that marks a find. What takes the touch is still as large as a finger, in the smaller picture.
 constexpr double spotSide = 108;
+constexpr double touchSide = fingerSize / pictureScale;
 
 Art framed(const Art& picture)
 {
@@ -40,7 +43,7 @@ Art foundMark()
 
 void addDifference(Scene& scene, const Difference& difference, int number)
 {
-    const auto pad = fill(rect(Size{spotSide, spotSide}), palette::clear);
+    const auto pad = fill(rect(Size{touchSide, touchSide}), palette::clear);
     const auto piece = looks({pad + difference.plain, pad + difference.changed});
     const auto offset = difference.centre * pictureScale;
     scene.add(fmt::format("obj_{}", number), piece).at(leftCentre + offset).scaled(pictureScale).touchTarget();

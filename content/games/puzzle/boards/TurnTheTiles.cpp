@@ -17,7 +17,7 @@ struct Cut {
     int columns;
     int rows;
     double side;
-    // Moved aside where the snapshot needs the room.
+    // Moved aside where the snapshot needs the room, and up where the frame would come near Next at 4:3.
     Point centre;
 };
 
@@ -31,7 +31,7 @@ constexpr Subject subjects[]{{Garden, "cat"}, {Forest, "bear"}, {Farm, "pig"}, {
     {Jungle, "tiger"}, {Farm, "cow"}, {Savanna, "elephant"}, {Forest, "koala"}, {Garden, "frog"}, {Jungle, "panda"},
     {Beach, "hippo"}, {Meadow, "sheep"}};
 
-constexpr Cut cuts[]{{2, 2, 276, {0, 20}}, {3, 2, 220, {54, -24}}, {3, 3, 184, {0, 20}}};
+constexpr Cut cuts[]{{2, 2, 276, {0, 20}}, {3, 2, 208, {54, -40}}, {3, 3, 184, {0, 20}}};
 // It shows through a tile until that stands upright, so the picture lights up tile by tile. Dusk rather than mist, so
 // that a dim tile still shows its colours.
 constexpr Color unlit = rgb(0x65569a);

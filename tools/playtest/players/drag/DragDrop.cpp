@@ -28,6 +28,12 @@ void playAfterIntro(Player& player)
     placeInOrder(player, "Target");
 }
 
+// The frame with its slots, and the mat with the pieces that wait on it.
+std::vector<const Node*> jigsawBoard(Player& player)
+{
+    return {&player.scene()};
+}
+
 void playIntoSlots(Player& player)
 {
     placeInOrder(player, "target");

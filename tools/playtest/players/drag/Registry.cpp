@@ -14,6 +14,7 @@ void playMatchingWithAnimation(Player&);
 void playTappingWithAnimation(Player&);
 void playAfterIntro(Player&);
 void playIntoSlots(Player&);
+std::vector<const Node*> jigsawBoard(Player&);
 void playCookingPlaces(Player&);
 void playSets(Player&);
 void playHalves(Player&);
@@ -42,7 +43,7 @@ std::vector<PlayerScript> dragPlayers()
         {"TappingGame_withAnimation", playTappingWithAnimation},
         {"DragDrop_Act1", playAfterIntro},
         {"DragDrop_PetCare", playDragDrop},
-        {"Puzzle_Act", playIntoSlots},
+        {.className = "Puzzle_Act", .play = playIntoSlots, .board = jigsawBoard},
         {"Ascending_Descending_Act", playIntoSlots},
         {"DragDrop_Act_Cooking", playCookingPlaces},
         {"DragDrop_Sets", playSets},

@@ -28,8 +28,8 @@ std::vector<PlayerScript> paintPlayers()
         {.className = "FlagColoring", .play = playFlagColoring, .board = easelBoard},
         {.className = "ColorByNumber", .play = playColorByNumber, .board = colorByNumberBoard},
         {.className = "PixelArt", .play = playPixelArt, .board = easelBoard},
-        {"Colouring_Act", playColouringAct},
-        {"Colouring_New", playColouringNew},
+        {.className = "Colouring_Act", .play = playColouringAct, .board = easelBoard},
+        {.className = "Colouring_New", .play = playColouringNew, .board = easelBoard},
     };
 }
 

@@ -2,6 +2,12 @@
 
 namespace plinkwood {
 
+// The picture in its frame, with its tiles, and the small one beside it that shows what it will be.
+std::vector<const Node*> tilesBoard(Player& player)
+{
+    return {&player.scene()};
+}
+
 void playCubicPuzzle(Player& player)
 {
     constexpr int mostTaps = 3;

@@ -2,6 +2,12 @@
 
 namespace plinkwood {
 
+// The two pictures in their frames, and the bar of stars below them; the hint button is no part of it.
+std::vector<const Node*> twinPicturesBoard(Player& player)
+{
+    return {&player.root().require("mainMc")};
+}
+
 void playFindTheDifference(Player& player)
 {
     Clip& pictures = player.root().require("mainMc");

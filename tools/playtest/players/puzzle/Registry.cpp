@@ -3,9 +3,12 @@
 namespace plinkwood {
 
 void playCubicPuzzle(Player&);
+std::vector<const Node*> tilesBoard(Player&);
 void playFindTheDifference(Player&);
+std::vector<const Node*> twinPicturesBoard(Player&);
 void playMatchObjects(Player&);
 void playMatrixGame(Player&);
+std::vector<const Node*> matrixBoard(Player&);
 void playMemoryCards(Player&);
 std::vector<const Node*> slidingPictureBoard(Player&);
 std::vector<const Node*> memoryCardsBoard(Player&);
@@ -20,11 +23,11 @@ void playOddOneOut(Player&);
 std::vector<PlayerScript> puzzlePlayers()
 {
     return {
-        {"CubicPuzzle_Act", playCubicPuzzle},
-        {"FindTheDifference", playFindTheDifference},
+        {.className = "CubicPuzzle_Act", .play = playCubicPuzzle, .board = tilesBoard},
+        {.className = "FindTheDifference", .play = playFindTheDifference, .board = twinPicturesBoard},
         {"MatchObjects_Act", playMatchObjects},
         {"MatchObjects_Act1", playMatchObjects},
-        {"MatrixGame", playMatrixGame},
+        {.className = "MatrixGame", .play = playMatrixGame, .board = matrixBoard},
         {.className = "MemoryCards", .play = playMemoryCards, .board = memoryCardsBoard},
         {.className = "SlidingPuzzle_Act", .play = playSlidingPuzzle, .board = slidingPictureBoard},
         {"CountObjects_Act", playCountObjects},
