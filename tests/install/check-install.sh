@@ -88,9 +88,14 @@ PATH=$prefix/bin:$PATH "${command[@]}" 2>"$scratch/second.log" &
 second=$!
 box() { xdotool search --name '^Plinkwood$' | grep --invert-match --line-regexp --fixed-strings "$window"; }
 within 30 box >/dev/null || fail "A second copy shows no box"
-xdotool mousemove --window "$(box | head -n 1)" 496 188 click 1
+# A click that comes before the box is up on the screen is lost, so it is tried again until the box ends.
+endsAtOk() {
+    local target
+    target=$(box | head -n 1) && xdotool mousemove --window "$target" 496 188 click 1
+    timeout 1 tail --pid "$second" --follow /dev/null
+}
+within 20 endsAtOk || fail "The box does not end at its OK button"
 status=0
-timeout 10 tail --pid "$second" --follow /dev/null || fail "The box does not end at its OK button"
 wait "$second" || status=$?
 ((status == 1)) || fail "A second copy ends with status $status"
 grep --quiet 'already using the data folder' "$scratch/second.log" || fail "A second copy says: $(cat "$scratch/second.log")"
