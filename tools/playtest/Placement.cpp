@@ -116,17 +116,32 @@ std::optional<std::string> boardMisplacement(const Stage& stage, const Node& boa
     // What the button shows, a little more finely, and only its edge: a point nearer to its inside is nearer still
     // to its edge.
     constexpr double buttonStep = 2;
+    // Each point of the grid is looked at once; its neighbours on the grid tell whether it lies on the edge.
     auto edgeOf = [](const Node& button) {
         Rect box = shownBounds(button, Parts::All);
+        std::vector<double> xs, ys;
+        for (double x = box.x + buttonStep / 2; x < box.right(); x += buttonStep)
+            xs.push_back(x);
+        for (double y = box.y + buttonStep / 2; y < box.bottom(); y += buttonStep)
+            ys.push_back(y);
+        const auto columns = std::ssize(xs), rows = std::ssize(ys);
+        std::vector<bool> shown(static_cast<std::size_t>(columns * rows));
+        for (std::ptrdiff_t row = 0; row < rows; ++row) {
+            for (std::ptrdiff_t column = 0; column < columns; ++column)
+                shown[static_cast<std::size_t>(row * columns + column)]
+                    = showsSomethingAt(button, {xs[column], ys[row]});
+        }
+        auto shows = [&](std::ptrdiff_t column, std::ptrdiff_t row) {
+            return column >= 0 && row >= 0 && column < columns && row < rows
+                && shown[static_cast<std::size_t>(row * columns + column)];
+        };
         std::vector<Point> edge;
-        for (double y = box.y + buttonStep / 2; y < box.bottom(); y += buttonStep) {
-            for (double x = box.x + buttonStep / 2; x < box.right(); x += buttonStep) {
-                Point point{x, y};
-                auto shows = [&](Point step) { return showsSomethingAt(button, point + step); };
-                if (shows({})
-                    && !(shows({buttonStep, 0}) && shows({-buttonStep, 0}) && shows({0, buttonStep})
-                        && shows({0, -buttonStep})))
-                    edge.push_back(point);
+        for (std::ptrdiff_t row = 0; row < rows; ++row) {
+            for (std::ptrdiff_t column = 0; column < columns; ++column) {
+                if (shows(column, row)
+                    && !(shows(column + 1, row) && shows(column - 1, row) && shows(column, row + 1)
+                        && shows(column, row - 1)))
+                    edge.push_back({xs[column], ys[row]});
             }
         }
         return edge;
