@@ -12,7 +12,9 @@ fail() {
     exit 1
 }
 
-cpack --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" || { cat "$scratch/cpack.log"; exit 1; }
+# Packed with gzip rather than the slower default: what lintian and the checks below read is the same.
+cpack -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" ||
+    { cat "$scratch/cpack.log"; exit 1; }
 package=$(find "$scratch" -maxdepth 1 -name '*.deb')
 [[ -f $package ]] || fail "cpack made no package"
 
