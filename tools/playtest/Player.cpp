@@ -238,6 +238,16 @@ void Player::expectWellPlaced(const Node& dropPlace) const
         throw PlayFailure(*fault);
 }
 
+std::vector<const Node*> Player::sceneWithout(std::string_view name) const
+{
+    std::vector<const Node*> parts;
+    for (const auto& part : scene().childList()) {
+        if (part->name() != name)
+            parts.push_back(part.get());
+    }
+    return parts;
+}
+
 void Player::expectClearOfButtons(const Node& board) const
 {
     if (auto fault = boardMisplacement(stage(), board))

@@ -38,6 +38,8 @@ public:
     Clip& scene() const { return root().require("mainAct"); }
     // The scene's child of that name.
     Clip& child(std::string_view name) const { return scene().require(name); }
+    // The scene's own children but those of the given name.
+    std::vector<const Node*> sceneWithout(std::string_view name) const;
     // The engine's hand, whose position is a stage point.
     Clip& hand() const;
     bool isHandShown() const { return isShown(hand()); }

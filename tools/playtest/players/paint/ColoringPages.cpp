@@ -62,12 +62,7 @@ void coverWithStrokes(Player& player, int count)
 // The sheet with its frame, and the palette.
 std::vector<const Node*> coloringPageBoard(Player& player)
 {
-    std::vector<const Node*> board;
-    for (const auto& part : player.scene().childList()) {
-        if (part->name() != "undo")
-            board.push_back(part.get());
-    }
-    return board;
+    return player.sceneWithout("undo");
 }
 
 void playColoringPages(Player& player)

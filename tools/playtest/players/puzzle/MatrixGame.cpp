@@ -20,12 +20,7 @@ int headShowing(Player& player, std::string_view prefix, int frame)
 // The grid with its heads, and the tray of pieces beside it; the painting things on the table are no part of it.
 std::vector<const Node*> matrixBoard(Player& player)
 {
-    std::vector<const Node*> board;
-    for (const auto& part : player.scene().childList()) {
-        if (part->name() != "tableTools")
-            board.push_back(part.get());
-    }
-    return board;
+    return player.sceneWithout("tableTools");
 }
 
 Clip* matrixTutorialButton(Player& player)
