@@ -38,6 +38,7 @@ int generate(const Workshop::Folders& folders)
     addSharedMovies(jobs);
     workshop.run(jobs);
     writeSoundLevels(workshop, "sound-levels.tsv");
+    checkInstructionPace(workshop);
 
     const auto games = allGames();
     checkPlannedCounts(games, workshop);

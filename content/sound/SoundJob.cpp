@@ -18,15 +18,24 @@ namespace content {
 void addSoundJob(Jobs& jobs, const std::string& path, const SoundTable::Row& row)
 {
     auto make = [path, row] {
-        const Mp3 mp3 = produceMp3(row.sound, row.kind, row.playedAtVolume);
+        Samples samples = row.sound.render();
+        Products products;
+        if (row.words) {
+            const bool wordsAlone = row.words->spoken.description() == row.sound.description();
+            products.notes[voicedNote]
+                = fmt::format("{:.3f}", secondsOf(wordsAlone ? samples : row.words->spoken.render()));
+        }
+        const Mp3 mp3 = produceMp3(std::move(samples), row.kind, row.playedAtVolume);
         const Levels& levels = mp3.levels;
         const double heard = levels.loudness + toDecibels(row.playedAtVolume);
-        const auto line = fmt::format("{}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.3f}", nameOf(row.kind), heard,
-            levels.loudness, levels.rms, levels.truePeak, row.playedAtVolume, levels.seconds);
-        return Products{.files = {{path, mp3.bytes}}, .notes = {{levelsNote, line}}};
+        products.notes[levelsNote] = fmt::format("{}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.2f}\t{:.3f}", nameOf(row.kind),
+            heard, levels.loudness, levels.rms, levels.truePeak, row.playedAtVolume, levels.seconds);
+        products.files[path] = mp3.bytes;
+        return products;
     };
+    const std::string words = row.words ? row.words->spoken.description() : "";
     jobs.add({.name = path,
-        .key = describe("row", static_cast<int>(row.kind), row.playedAtVolume, row.sound.description()),
+        .key = describe("row", static_cast<int>(row.kind), row.playedAtVolume, row.sound.description(), words),
         .make = std::move(make),
         .source = Source::compiledFrom(__builtin_FILE())});
 }

@@ -15,9 +15,15 @@ std::string voicedPath(const std::string& voiceCode, const std::string& name)
 
 void SoundTable::add(const std::string& path, SoundKind kind, Sound sound, double playedAtVolume)
 {
-    const auto description = sound.description();
-    const auto& row = m_rows.try_emplace(path, Row{kind, std::move(sound), playedAtVolume}).first->second;
-    if (row.kind != kind || row.sound.description() != description || row.playedAtVolume != playedAtVolume)
+    add(path, Row{kind, std::move(sound), playedAtVolume});
+}
+
+void SoundTable::add(const std::string& path, Row row)
+{
+    const auto wordsOf = [](const Row& row) { return row.words ? row.words->spoken.description() : ""; };
+    const Row& kept = m_rows.try_emplace(path, row).first->second;
+    if (kept.kind != row.kind || kept.sound.description() != row.sound.description()
+        || kept.playedAtVolume != row.playedAtVolume || wordsOf(kept) != wordsOf(row))
         throw std::runtime_error("two different sounds have the path " + path);
 }
 
@@ -29,7 +35,7 @@ void SoundTable::blank(const std::string& path)
 
 void SoundTable::instruction(const std::string& name, const Wording& wording, const std::optional<Sound>& opening)
 {
-    voiceInEveryLanguage(name, SoundKind::Voice, wording, Manner::Calm, opening);
+    voiceInEveryLanguage(name, SoundKind::Voice, wording, Manner::Instructing, opening);
     blank(voicedPath("blank", name));
 }
 
@@ -45,7 +51,10 @@ void SoundTable::voiceInEveryLanguage(
 {
     const auto say = [&](const std::string& code, const std::string& text) {
         const auto speech = spoken(code, text, manner);
-        add(voicedPath(code, name), kind, opening ? sequence({*opening, speech}) : speech);
+        Row row{.kind = kind, .sound = opening ? sequence({*opening, speech}) : speech};
+        if (manner == Manner::Instructing)
+            row.words = Words{code, text, speech};
+        add(voicedPath(code, name), std::move(row));
     };
     say("en", wording.en);
     m_englishLines.try_emplace(voicedPath("en", name), wording.en);

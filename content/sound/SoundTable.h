@@ -20,11 +20,19 @@ struct Wording {
 // Every sound file of the app, by its path in the asset tree. Giving one path two different sounds is an error.
 class SoundTable {
 public:
+    // An instruction's words, spoken on their own, for the build to check how fast they come.
+    struct Words {
+        std::string languageCode;
+        std::string text;
+        Sound spoken;
+    };
+
     struct Row {
         SoundKind kind;
         Sound sound;
         // Below 1 for a sound that a game plays turned down.
         double playedAtVolume = 1;
+        std::optional<Words> words;
     };
 
     void add(const std::string& path, SoundKind, Sound, double playedAtVolume = 1);
@@ -46,6 +54,7 @@ public:
     const std::map<std::string, std::string>& englishLines() const { return m_englishLines; }
 
 private:
+    void add(const std::string& path, Row);
     void voiceInEveryLanguage(
         const std::string& name, SoundKind, const Wording&, Manner, const std::optional<Sound>& opening = {});
 

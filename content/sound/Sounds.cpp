@@ -1,6 +1,7 @@
 #include "sound/Sounds.h"
 
 #include "pipeline/Workshop.h"
+#include "sound/Pace.h"
 #include "sound/SoundJob.h"
 #include "sound/tables/Tables.h"
 
@@ -48,6 +49,21 @@ void writeSoundLevels(const Workshop& workshop, const std::string& path)
             table += soundPath + '\t' + workshop.cache().load(receipt->notes.at(levelsNote)) + '\n';
     }
     writeFile(path, table);
+}
+
+void checkInstructionPace(Workshop& workshop)
+{
+    std::vector<SpokenLine> lines;
+    const auto sounds = collectSounds();
+    for (const auto& [path, row] : sounds.rows()) {
+        // A job that has failed is named already.
+        if (const auto* receipt = workshop.receipt(path); receipt && row.words) {
+            const double seconds = std::stod(workshop.cache().load(receipt->notes.at(voicedNote)));
+            lines.push_back({path, row.words->languageCode, row.words->text, seconds});
+        }
+    }
+    for (const auto& [name, rule] : paceFaults(lines))
+        workshop.fail(name, rule);
 }
 
 }

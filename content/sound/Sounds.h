@@ -19,4 +19,8 @@ void addSounds(Jobs&);
 // file (LUFS), its mean power and true peak (dB), the volume it is played at, and its length.
 void writeSoundLevels(const Workshop&, const std::string& path);
 
+// Fails the build on each instruction, and each language of them, that is spoken faster or slower than a small child
+// can follow, once the jobs of `addSounds` have run.
+void checkInstructionPace(Workshop&);
+
 }

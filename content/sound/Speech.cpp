@@ -1,5 +1,6 @@
 #include "sound/Speech.h"
 
+#include "sound/Pace.h"
 #include "sound/engine/AudioFile.h"
 #include "sound/engine/Describe.h"
 #include "sound/engine/Signal.h"
@@ -8,7 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -56,25 +60,33 @@ std::string plainText(const std::string& text)
     return plain;
 }
 
+// How much longer than its own pace a voice is asked to take over a line.
+using Slowing = double;
+
 // Of the English voices that can be had, a speech recogniser understands this one best, over every instruction and
-// praise word of the games. An instruction is slowed a little for small listeners, which also makes it clearer;
-// praise keeps its own pace.
-Voice englishVoice(const std::string& text, Manner manner)
+// praise word of the games.
+Voice englishVoice(const std::string& text, Slowing slowing)
 {
-    const std::string stretch = manner == Manner::Delighted ? "1" : "1.1";
-    return {.command
-        = {"flite", "-voice", "rms", "--setf", "duration_stretch=" + stretch, "-f", "/dev/stdin", "-o", "/dev/stdout"},
+    return {.command = {"flite", "-voice", "rms", "--setf", fmt::format("duration_stretch={:.3f}", slowing), "-f",
+                "/dev/stdin", "-o", "/dev/stdout"},
         .text = plainText(text)};
 }
 
-Voice voiceFor(const std::string& languageCode, const std::string& text, Manner manner)
+bool isEnglish(const std::string& languageCode)
 {
-    if (languageCode == "en" || languageCode.starts_with("en-"))
-        return englishVoice(text, manner);
+    return languageCode == "en" || languageCode.starts_with("en-");
+}
+
+Voice voiceFor(const std::string& languageCode, const std::string& text, Manner manner, Slowing slowing)
+{
+    if (isEnglish(languageCode))
+        return englishVoice(text, slowing);
     // Of the female variants, f5 is the one that a speech recogniser understands best.
+    constexpr double ownPace = 140;
     const bool delighted = manner == Manner::Delighted;
-    return {.command = {"espeak-ng", "-v", espeakVoice(languageCode) + "+f5", "-s", "140", "-p",
-                delighted ? "62" : "50", "-a", "70", "-w", "/dev/stdout", "--", text}};
+    return {.command
+        = {"espeak-ng", "-v", espeakVoice(languageCode) + "+f5", "-s", std::to_string(std::lround(ownPace / slowing)),
+            "-p", delighted ? "62" : "50", "-a", "70", "-w", "/dev/stdout", "--", text}};
 }
 
 void run(Command command, const std::string& input, const ScratchFile& output)
@@ -113,17 +125,38 @@ void polish(Samples& samples)
     scaleToFullPeak(samples);
 }
 
+Samples said(const Voice& voice)
+{
+    const ScratchFile recording;
+    run(voice.command, voice.text, recording);
+    Samples samples = recording.decode();
+    polish(samples);
+    return samples;
+}
+
 }
 
 Sound spoken(const std::string& languageCode, const std::string& text, Manner manner)
 {
     const auto description = describe("spoken", languageCode, text, static_cast<int>(manner));
-    return Sound(description, [voice = voiceFor(languageCode, text, manner)] {
-        const ScratchFile recording;
-        run(voice.command, voice.text, recording);
-        Samples samples = recording.decode();
-        polish(samples);
-        return samples;
+    const auto voiceAt = [=](Slowing slowing) { return voiceFor(languageCode, text, manner, slowing); };
+    // Made at once, so that a line that no voice can read is refused where it is written.
+    const Voice unhurried = voiceAt(1);
+    switch (manner) {
+    case Manner::Delighted:
+        return Sound(description, [unhurried] { return said(unhurried); });
+    case Manner::Calm:
+        // Slowed a little for small listeners, which also makes English clearer; the other voices are slow already.
+        return Sound(description, [voice = voiceAt(isEnglish(languageCode) ? 1.1 : 1)] { return said(voice); });
+    case Manner::Instructing:
+        break;
+    }
+    // Each line is timed by its own words: heard at the voice's own pace, then said again slower by as much as that is
+    // faster than a child's.
+    const int words = wordCount(languageCode, text);
+    return Sound(description, [=] {
+        const double ownPace = wordsPerMinute(words, secondsOf(said(unhurried)));
+        return said(voiceAt(ownPace / childsPace(ownPace)));
     });
 }
 

@@ -7,6 +7,8 @@ namespace content {
 enum class Manner {
     Calm,
     Delighted,
+    // Calm, and at a small child's pace, whatever the length of the words: what a game says as it opens.
+    Instructing,
 };
 
 // A line in one of the app's 42 language codes ("en-us", "alb", "jp", ...) or in the voice code "en".

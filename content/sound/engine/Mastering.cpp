@@ -151,7 +151,11 @@ std::optional<std::string> findFault(const Samples& samples, SoundKind kind, dou
 
 Mp3 produceMp3(const Sound& sound, SoundKind kind, double playedAtVolume)
 {
-    Samples samples = sound.render();
+    return produceMp3(sound.render(), kind, playedAtVolume);
+}
+
+Mp3 produceMp3(Samples samples, SoundKind kind, double playedAtVolume)
+{
     if (kind != SoundKind::Blank && peakOf(samples) > 0)
         master(samples, kind, playedAtVolume);
 

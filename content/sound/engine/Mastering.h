@@ -34,6 +34,8 @@ struct Mp3 {
 // The finished MP3: trimmed, levelled for its kind, and checked as a player would decode it. Throws on a fault.
 // A sound that the app plays at less than full volume is made louder by as much, so that it is heard as its kind.
 Mp3 produceMp3(const Sound&, SoundKind, double playedAtVolume = 1);
+// The same, of a sound that is rendered already.
+Mp3 produceMp3(Samples, SoundKind, double playedAtVolume = 1);
 
 // What is wrong with a finished sound of this kind, if anything.
 std::optional<std::string> findFault(const Samples&, SoundKind, double playedAtVolume = 1);
