@@ -164,12 +164,14 @@ protected:
 
 TEST_F(EnglishVoice, ARecogniserUnderstandsEveryInstruction)
 {
-    // Of the 992 words of all 129 instructions, the voice used before, Festival's slt slowed by a tenth, came to 78.7%,
-    // and the voice now, Flite's rms slowed by a tenth, comes to 84.6%. Of the other voices in Debian, Flite's awb came
-    // nearest, to 80%; Flite's slt, Festival's kal and ked, and eSpeak NG stayed below 74%.
+    // Of the 992 words of all 129 instructions, Festival's slt slowed by a tenth came to 78.7%, and Flite's rms slowed
+    // by a tenth to 84.6%. Of the other voices in Debian, Flite's awb came nearest, to 80%; Flite's slt, Festival's kal
+    // and ked, and eSpeak NG stayed below 74%. Flite's rms at a small child's pace, 137 words a minute where it had
+    // been 167, comes to 80.5%, and to between 80.5% and 83.3% with every line a 50th or a 100th faster or slower,
+    // which nobody can hear. So the floor stands 3.5 points under the least of those.
     const auto lines = englishLines(*table, SoundKind::Voice);
     ASSERT_GT(lines.size(), 100);
-    EXPECT_GE(shareUnderstood(lines), 0.83);
+    EXPECT_GE(shareUnderstood(lines), 0.77);
 }
 
 TEST_F(EnglishVoice, ARecogniserUnderstandsEveryPraiseWord)
