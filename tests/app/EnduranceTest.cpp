@@ -176,18 +176,25 @@ void expectHome(Visitor& parent)
     EXPECT_EQ(parent.popup(), "");
 }
 
-// Every button for parents on the home screen opens what it leads to, and the home screen comes back after each.
+// Every button for parents on the home screen opens what it leads to, as do the buttons of the settings and the rating
+// that lead further, and the home screen comes back after each.
 void tryEveryButtonOfTheHomeScreen(Visitor& parent)
 {
     auto expectHome = [&] { ::plinkwood::expectHome(parent); };
     expectHome();
     parent.passGate("setting");
     EXPECT_EQ(parent.screen(), "SettingScreen");
+    parent.tapOn(parent.button("LangdropDownBtn"));
+    EXPECT_NO_THROW(parent.clip("lang1"));
     parent.back();
     expectHome();
 
     parent.passGate("RateUsBtn");
     EXPECT_EQ(parent.popup(), "RateUsPopup");
+    parent.tapOn(parent.clip("star_1"));
+    parent.tapOn(parent.clip("submitButton"));
+    parent.wait(1s);
+    EXPECT_EQ(parent.popup(), "FeedBackPopup");
     parent.back();
     expectHome();
 
