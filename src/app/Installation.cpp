@@ -66,9 +66,9 @@ Inspection placesTile(std::string_view name)
 }
 
 // A pop-up is glanced at too: each part that its code fills in must be there, which tells another movie from its own.
-Inspection hasParts(const MovieParts& parts)
+Inspection hasParts(MovieParts parts)
 {
-    return [&parts](std::string_view bytes) {
+    return [parts = std::move(parts)](std::string_view bytes) {
         auto lacks = [](const std::vector<std::string>& present, const std::string& name) {
             return std::ranges::count(present, name) == 0;
         };
