@@ -180,14 +180,13 @@ void expectHome(Visitor& parent)
 // that lead further, and the home screen comes back after each.
 void tryEveryButtonOfTheHomeScreen(Visitor& parent)
 {
-    auto expectHome = [&] { ::plinkwood::expectHome(parent); };
-    expectHome();
+    expectHome(parent);
     parent.passGate("setting");
     EXPECT_EQ(parent.screen(), "SettingScreen");
     parent.tapOn(parent.button("LangdropDownBtn"));
     EXPECT_NO_THROW(parent.clip("lang1"));
     parent.back();
-    expectHome();
+    expectHome(parent);
 
     parent.passGate("RateUsBtn");
     EXPECT_EQ(parent.popup(), "RateUsPopup");
@@ -196,19 +195,19 @@ void tryEveryButtonOfTheHomeScreen(Visitor& parent)
     parent.wait(1s);
     EXPECT_EQ(parent.popup(), "FeedBackPopup");
     parent.back();
-    expectHome();
+    expectHome(parent);
 
     parent.tapOn(parent.button("AchievementsBtn"));
     parent.wait(1s);
     EXPECT_TRUE(AchievementsScreen::getInstance().isOpen());
     parent.back();
-    expectHome();
+    expectHome(parent);
 
     parent.back();
     parent.wait(1s);
     EXPECT_EQ(parent.popup(), "AppExitPopup");
     parent.back();
-    expectHome();
+    expectHome(parent);
 }
 
 // The sibling app's button opens its store page, or after a few visits of the home screen it is still left out, with
