@@ -5,6 +5,11 @@
 #include "platform/Files.h"
 #include "platform/JsonObject.h"
 #include "platform/StartError.h"
+#include "popups/ParentalGateHandler.h"
+#include "popups/PopupAssets.h"
+#include "popups/RateUsPopup.h"
+#include "popups/SettingPopup.h"
+#include "promotion/ExitPopupWithMoreApps.h"
 #include "runtime/Fonts.h"
 #include "runtime/Movie.h"
 #include "runtime/Symbols.h"
@@ -12,6 +17,7 @@
 #include "screens/SelectionScreen_Refined.h"
 #include "screens/SubSelectionScreen.h"
 #include "screens/SubcategoryColorful.h"
+#include "services/AchievementsScreen.h"
 
 #include <fmt/core.h>
 #include <functional>
@@ -56,6 +62,26 @@ Inspection placesTile(std::string_view name)
     return [name](std::string_view bytes) {
         if (std::ranges::count(childNamesIn(asBytes(bytes)), name) == 0)
             throw MovieError("it has no tiles");
+    };
+}
+
+// A pop-up is glanced at too: each part that its code fills in must be there, which tells another movie from its own.
+Inspection hasParts(MovieParts parts)
+{
+    return [parts = std::move(parts)](std::string_view bytes) {
+        auto lacks = [](const std::vector<std::string>& present, const std::string& name) {
+            return std::ranges::count(present, name) == 0;
+        };
+        const auto children = childNamesIn(asBytes(bytes));
+        for (const std::string& name : parts.children) {
+            if (lacks(children, name))
+                throw MovieError(fmt::format("it has no part \"{}\"", name));
+        }
+        const auto exports = exportNamesIn(asBytes(bytes));
+        for (const std::string& name : parts.exports) {
+            if (lacks(exports, name))
+                throw MovieError(fmt::format("it has no graphic \"{}\"", name));
+        }
     };
 }
 
@@ -110,6 +136,21 @@ void inspectMenus(const Folder& application)
             {SubSelectionScreen::layoutMovieOf(list) + ".movie", placesTile(SubSelectionScreen::firstTile)});
 }
 
+// The pop-ups that the buttons of the menus open. Without one of them a parent's button would open nothing.
+void inspectPopups(const Folder& application)
+{
+    const MovieParts popups[] = {
+        ParentalGateHandler::movieParts(),
+        SettingPopup::movieParts(),
+        RateUsPopup::movieParts(),
+        ExitPopupWithMoreApps::movieParts(),
+        AchievementsScreen::movieParts(),
+        PopupAssets::movieParts(),
+    };
+    for (const MovieParts& parts : popups)
+        inspect(application, {parts.path, hasParts(parts)});
+}
+
 }
 
 void checkInstallation(const Folder& application)
@@ -125,6 +166,7 @@ void checkInstallation(const Folder& application)
     for (const EssentialFile& file : essentials)
         inspect(application, file);
     inspectMenus(application);
+    inspectPopups(application);
 }
 
 }

@@ -18,6 +18,7 @@ namespace plinkwood {
 
 namespace {
 
+constexpr auto moviePath = "Popups/PopupsSWFs/ParentalGate.movie";
 constexpr auto wrongSound = "AlertSounds/Boing Error.mp3";
 
 constexpr int youngestParent = 18;
@@ -74,6 +75,17 @@ void restoreFrameRate()
 
 }
 
+MovieParts ParentalGateHandler::movieParts()
+{
+    MovieParts parts{moviePath,
+        {"mc", "cancelBtn1", "forParentTxt", "EnterTxt", "AnsTxt", "cancelBtn", "eraseBtn", "Numbers", "correctMC"}};
+    for (char digit = '0'; digit <= '9'; ++digit)
+        parts.children.push_back(std::string{'n', digit});
+    for (std::size_t place = 1; place <= digitsInAYear; ++place)
+        parts.children.push_back("ans" + std::to_string(place));
+    return parts;
+}
+
 void ParentalGateHandler::AddParentalGate(Callback onPassed)
 {
     if (isOpen())
@@ -81,7 +93,7 @@ void ParentalGateHandler::AddParentalGate(Callback onPassed)
     m_onPassed = std::move(onPassed);
     m_isChecking = false;
     m_popup.open(
-        "Popups/PopupsSWFs/ParentalGate.movie", [this](Clip& root) { build(root); }, restoreFrameRate);
+        moviePath, [this](Clip& root) { build(root); }, restoreFrameRate);
     m_popup.stayOnTop();
 }
 

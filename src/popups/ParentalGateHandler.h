@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MovieParts.h"
 #include "core/Singletons.h"
 #include "core/ui/ModalPopup.h"
 
@@ -9,6 +10,7 @@ namespace plinkwood {
 class ParentalGateHandler {
 public:
     static ParentalGateHandler& GetInstance() { return singleton<ParentalGateHandler>(); }
+    static MovieParts movieParts();
 
     // The callback runs at most once: after a right answer, just before the gate closes. While a gate is loading or
     // shown, this does nothing.

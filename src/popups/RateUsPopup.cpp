@@ -15,6 +15,7 @@ namespace plinkwood {
 
 namespace {
 
+constexpr auto moviePath = "Popups/PopupsSWFs/Merrytwine_RateUs.movie";
 constexpr int mostStars = 5;
 constexpr int fewestStarsForReview = 4;
 constexpr int unlitFrame = 1;
@@ -39,10 +40,18 @@ double aboveTheStage()
 
 }
 
+MovieParts RateUsPopup::movieParts()
+{
+    MovieParts parts{moviePath, {"RateMC", "submitButton", "closeButton", "RateText1", "RateText2", "btnText"}};
+    for (int number = 1; number <= mostStars; ++number)
+        parts.children.push_back("star_" + std::to_string(number));
+    return parts;
+}
+
 void RateUsPopup::show()
 {
     playUiSound(UiSound::rateUsOpens);
-    m_popup.open("Popups/PopupsSWFs/Merrytwine_RateUs.movie", [this](Clip& root) { onSwfLoaded(root); });
+    m_popup.open(moviePath, [this](Clip& root) { onSwfLoaded(root); });
 }
 
 void RateUsPopup::onSwfLoaded(Clip& root)

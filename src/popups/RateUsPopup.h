@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MovieParts.h"
 #include "core/Singletons.h"
 #include "core/ui/ModalPopup.h"
 
@@ -9,6 +10,7 @@ namespace plinkwood {
 class RateUsPopup {
 public:
     static RateUsPopup& getInstance() { return singleton<RateUsPopup>(); }
+    static MovieParts movieParts();
 
     void show();
     // Slides it away, without a sound.

@@ -19,6 +19,7 @@ namespace plinkwood {
 
 namespace {
 
+constexpr auto moviePath = "Popups/PopupsSWFs/settingpanel.movie";
 constexpr double buttonHeightFraction = 0.1;
 // From the corner to the button's middle, in button sizes.
 constexpr double musicButtonInset = 0.6;
@@ -30,11 +31,17 @@ constexpr Rgb supportColor = 0x000000;
 
 }
 
+MovieParts SettingPopup::movieParts()
+{
+    return {
+        moviePath, {"setting", "cmpBtn", "setLanguageSetting", "greeting", "languageName", "supportTxt", "supportBtn"}};
+}
+
 void SettingPopup::show(Callback refreshHomeScreen)
 {
     m_refreshHomeScreen = std::move(refreshHomeScreen);
     m_popup.open(
-        "Popups/PopupsSWFs/settingpanel.movie", [this](Clip& root) { build(root); }, [this] { removeAllStuff(); });
+        moviePath, [this](Clip& root) { build(root); }, [this] { removeAllStuff(); });
 }
 
 void SettingPopup::build(Clip& root)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MovieParts.h"
 #include "core/Singletons.h"
 #include "core/ui/ModalPopup.h"
 #include "popups/LanguagePicker.h"
@@ -10,6 +11,7 @@ namespace plinkwood {
 class SettingPopup {
 public:
     static SettingPopup& getInstance() { return singleton<SettingPopup>(); }
+    static MovieParts movieParts();
 
     // The callback runs as the page returns to the home screen, whose language may have changed.
     void show(Callback refreshHomeScreen);

@@ -6,6 +6,8 @@
 #include "core/ui/AnimController.h"
 #include "promotion/PromotionLinks.h"
 #include "runtime/Clip.h"
+#include "runtime/Log.h"
+#include "runtime/SceneError.h"
 #include "runtime/Stage.h"
 #include "services/FirebaseEventHandler.h"
 
@@ -32,7 +34,16 @@ struct SiblingButton {
     Scope scope{theRuntime()};
     AssetLoader loader{scope};
     Ref<Container> container;
+    // A movie that has failed once is not tried again in the run, so the home screen goes without the button and the
+    // log has one line of it.
+    bool isLeftOut = false;
 };
+
+void leaveOut()
+{
+    singleton<SiblingButton>().isLeftOut = true;
+    BimbleMoreApp::destroy();
+}
 
 void build(Clip& root)
 {
@@ -57,9 +68,20 @@ void BimbleMoreApp::show()
 {
     destroy();
     auto& state = singleton<SiblingButton>();
+    if (state.isLeftOut)
+        return;
     state.container = make<Container>();
     theStage().add(state.container);
-    state.loader.load(moviePath, [](Ref<Clip> root) { build(*root); });
+    // Another movie in its place must not take the home screen down with it.
+    auto buildOrLeaveOut = [](Ref<Clip> root) {
+        try {
+            build(*root);
+        } catch (const SceneError& error) {
+            Log::error("{}", error.what());
+            leaveOut();
+        }
+    };
+    state.loader.loadOrElse(moviePath, buildOrLeaveOut, leaveOut);
 }
 
 void BimbleMoreApp::destroy()

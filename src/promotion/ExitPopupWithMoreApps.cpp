@@ -50,6 +50,14 @@ void ExitPopupWithMoreApps::show()
     singleton<ExitPopup>().popup.open(moviePath, build, [] { theStage().setFrameRate(FrameRate::home); });
 }
 
+MovieParts ExitPopupWithMoreApps::movieParts()
+{
+    MovieParts parts{moviePath, {"popup", "yes", "no"}};
+    for (std::string_view name : ExitQuestion::pageParts)
+        parts.children.emplace_back(name);
+    return parts;
+}
+
 void ExitPopupWithMoreApps::destroyOnDeviceBack()
 {
     singleton<ExitPopup>().popup.close();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MovieParts.h"
+
 namespace plinkwood {
 
 // The question that the Back key raises on the home screen.
@@ -9,6 +11,7 @@ public:
     static void show();
     // Closes it without a sound.
     static void destroyOnDeviceBack();
+    static MovieParts movieParts();
 };
 
 }

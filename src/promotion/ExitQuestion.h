@@ -2,6 +2,8 @@
 
 #include "runtime/Forward.h"
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace plinkwood {
@@ -10,8 +12,10 @@ namespace plinkwood {
 // one for the whole run, since it remembers its apps: each is shown once before any repeats.
 class ExitQuestion {
 public:
-    // The page holds `exitLine`, `newgames`, `blankMc` and `Frame`. While the feed is not ready, it shows
-    // the question alone, without the app's place and its heading.
+    static constexpr std::array<std::string_view, 4> pageParts{"exitLine", "newgames", "blankMc", "Frame"};
+
+    // The page holds the parts above. While the feed is not ready, it shows the question alone, without the app's
+    // place and its heading.
     // `onAppOpened` runs after a tap has opened the app's link.
     void fillIn(Scope&, Clip& page, Callback onAppOpened);
 

@@ -69,9 +69,15 @@ void PromoFilm::onClickMoreApps(std::string_view tileName)
     }
 
     auto path = tile->filmFile(".movie");
-    // Films come from the app's own folder alone, though the loader would look further.
-    if (thePlatform().files.application.exists(path))
-        m_popup.open(path, [this, tile](Clip& root) { startMoreAppVideo(root, *tile); });
+    // Films come from the app's own folder alone, though the loader would look further. A tile whose film is lost or
+    // fails leads to the store page at once, as the tiles without a film do.
+    if (!thePlatform().files.application.exists(path)) {
+        onClickMoreAppLink(*tile);
+        return;
+    }
+    m_popup.open(
+        path, [this, tile](Clip& root) { startMoreAppVideo(root, *tile); }, {},
+        [this, tile] { onClickMoreAppLink(*tile); });
 }
 
 void PromoFilm::startMoreAppVideo(Clip& root, const Tile& tile)

@@ -286,4 +286,14 @@ std::vector<std::string> childNamesIn(std::span<const std::uint8_t> bytes)
     return names;
 }
 
+std::vector<std::string> exportNamesIn(std::span<const std::uint8_t> bytes)
+{
+    std::vector<std::string> names;
+    for (const movie::Symbol* symbol : *verified(bytes).symbols()) {
+        if (symbol->export_name())
+            names.push_back(symbol->export_name()->str());
+    }
+    return names;
+}
+
 }

@@ -76,5 +76,7 @@ MovieData decodeMovie(std::span<const std::uint8_t> bytes, Fonts& fonts);
 // The names of the children that the movie's clips place, lowest first and in the order of its symbols: a quick look
 // at a movie without drawing anything. Throws a MovieError for what is not a movie, or a damaged one.
 std::vector<std::string> childNamesIn(std::span<const std::uint8_t> bytes);
+// The names under which the movie's library symbols can be made, with the same quick look.
+std::vector<std::string> exportNamesIn(std::span<const std::uint8_t> bytes);
 
 }

@@ -14,14 +14,23 @@ namespace plinkwood {
 
 namespace {
 
+constexpr auto moviePath = "AppSWFs/Achievements.movie";
 constexpr double headingSize = 46;
 constexpr double captionSize = 20;
 
 }
 
+MovieParts AchievementsScreen::movieParts()
+{
+    MovieParts parts{moviePath, {"page", "heading", "medal", "caption", "closeButton"}};
+    for (auto& achievement : allAchievements)
+        parts.children.emplace_back(achievement.name);
+    return parts;
+}
+
 void AchievementsScreen::show(const std::set<std::string>& unlockedIds)
 {
-    m_popup.open("AppSWFs/Achievements.movie", [this, unlockedIds](Clip& root) { build(root, unlockedIds); });
+    m_popup.open(moviePath, [this, unlockedIds](Clip& root) { build(root, unlockedIds); });
 }
 
 void AchievementsScreen::build(Clip& root, const std::set<std::string>& unlockedIds)

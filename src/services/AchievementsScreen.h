@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MovieParts.h"
 #include "core/Singletons.h"
 #include "core/ui/ModalPopup.h"
 
@@ -12,6 +13,7 @@ namespace plinkwood {
 class AchievementsScreen {
 public:
     static AchievementsScreen& getInstance() { return singleton<AchievementsScreen>(); }
+    static MovieParts movieParts();
 
     // Does nothing while it is open.
     void show(const std::set<std::string>& unlockedIds);

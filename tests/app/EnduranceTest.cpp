@@ -1,3 +1,4 @@
+#include "app/Preparations.h"
 #include "app/Visitor.h"
 #include "core/CatalogueShape.h"
 #include "core/Global.h"
@@ -9,7 +10,9 @@
 #include "playtest/ReturningUser.h"
 #include "playtest/Trial.h"
 #include "playtest/players/Players.h"
+#include "promotion/PromoFilm.h"
 #include "services/Achievements.h"
+#include "services/AchievementsScreen.h"
 
 #include <filesystem>
 #include <fstream>
@@ -62,6 +65,38 @@ std::vector<std::string> menuLayouts()
     return layouts;
 }
 
+// The movies that the menus load besides their layouts: the pop-ups that their buttons open, the buttons' own movies,
+// the promotional films, the built-in graphics and the overlays.
+std::vector<std::string> menuMovies()
+{
+    // Walked by tests of their own: the first run's pages, the questions on leaving a game, and the page of the
+    // promotion feed that comes before the home screen.
+    constexpr std::string_view walkedElsewhere[]{
+        "CustomCloud_Onboarding", "GameExitPopup", "nativepopup", "WagglebeeStyle_Moreapp"};
+    const auto layouts = menuLayouts();
+    std::vector<std::string> movies;
+    for (const std::string& file : filesIn(findApplicationFolder())) {
+        bool isOfTheMenus = file.starts_with("AppSWFs/") || file.starts_with("Popups/PopupsSWFs/");
+        if (isOfTheMenus && file.ends_with(".movie") && std::ranges::count(essentialFiles, file) == 0
+            && std::ranges::count(layouts, file) == 0
+            && std::ranges::none_of(
+                walkedElsewhere, [&](std::string_view name) { return file.find(name) != file.npos; }))
+            movies.push_back(file);
+    }
+    return movies;
+}
+
+// Where the store links lead, so that a tile or button that opens one can be seen to. The promotional tiles come with
+// the adverts.
+SessionOptions withStoreLinks(SessionOptions options)
+{
+    options.settings = R"({"store_address": "http://127.0.0.1:8000", "sibling_package_id": "example.sibling",
+        "promoted_package_ids": {"Vornhelm": "example.a", "Coloring": "example.b", "GlimmerhornPreschool": "example.c",
+        "Sorrelpip": "example.d", "Pebbleroo": "example.e", "Rumblepaw": "example.f", "Skilletpop": "example.g",
+        "Zestaloo": "example.h", "MarrowfenBakery": "example.i"}})";
+    return withAdverts(AdNetwork::Second, options);
+}
+
 // The tiles in sight, named by the mark and a number.
 std::vector<std::string> tilesInSight(const Container& parent, std::string_view mark)
 {
@@ -80,7 +115,32 @@ std::vector<std::string> tilesInSight(const Container& parent, std::string_view 
     return names;
 }
 
-// From the home screen to every game list, by touches: throws where a tile leads nowhere.
+std::size_t linkCount(const Visitor& child)
+{
+    return child.namesOf(Journal::Kind::Url).size();
+}
+
+// Each shows its film, or opens its app's store page.
+void tryEveryPromotion(Visitor& child)
+{
+    for (const std::string& tile : tilesInSight(child.stage(), "MoreAppBtn")) {
+        SCOPED_TRACE(tile);
+        const auto links = linkCount(child);
+        child.choose(tile);
+        child.wait(1s);
+        if (PromoFilm::getInstance().isOpen()) {
+            EXPECT_NO_THROW(child.clip("clip"));
+            child.back();
+            child.wait(1s);
+        } else {
+            EXPECT_EQ(linkCount(child), links + 1);
+        }
+        EXPECT_FALSE(PromoFilm::getInstance().isOpen());
+        EXPECT_EQ(child.screen(), "SubCategoryScreen");
+    }
+}
+
+// From the home screen to every game list, by touches: throws where a tile leads nowhere. Ends on the category screen.
 void visitEveryGameList(Visitor& child)
 {
     try {
@@ -95,6 +155,7 @@ void visitEveryGameList(Visitor& child)
     for (const std::string& category : categories) {
         child.choose(category);
         child.awaitScreen("SubCategoryScreen");
+        tryEveryPromotion(child);
         for (const std::string& list : tilesInSight(child.stage(), "btn")) {
             if (list == "btn" + std::to_string(SpecialList::piano))
                 continue;
@@ -106,6 +167,97 @@ void visitEveryGameList(Visitor& child)
         child.back();
         child.awaitScreen("SelectionScreen");
     }
+}
+
+void expectHome(Visitor& parent)
+{
+    parent.wait(1s);
+    EXPECT_EQ(parent.screen(), "Homescreen");
+    EXPECT_EQ(parent.popup(), "");
+}
+
+// Every button for parents on the home screen opens what it leads to, as do the buttons of the settings and the rating
+// that lead further, and the home screen comes back after each.
+void tryEveryButtonOfTheHomeScreen(Visitor& parent)
+{
+    expectHome(parent);
+    parent.passGate("setting");
+    EXPECT_EQ(parent.screen(), "SettingScreen");
+    parent.tapOn(parent.button("LangdropDownBtn"));
+    EXPECT_NO_THROW(parent.clip("lang1"));
+    parent.back();
+    expectHome(parent);
+
+    parent.passGate("RateUsBtn");
+    EXPECT_EQ(parent.popup(), "RateUsPopup");
+    parent.tapOn(parent.clip("star_1"));
+    parent.tapOn(parent.clip("submitButton"));
+    parent.wait(1s);
+    EXPECT_EQ(parent.popup(), "FeedBackPopup");
+    parent.back();
+    expectHome(parent);
+
+    parent.tapOn(parent.button("AchievementsBtn"));
+    parent.wait(1s);
+    EXPECT_TRUE(AchievementsScreen::getInstance().isOpen());
+    parent.back();
+    expectHome(parent);
+
+    parent.back();
+    parent.wait(1s);
+    EXPECT_EQ(parent.popup(), "AppExitPopup");
+    parent.back();
+    expectHome(parent);
+}
+
+// The sibling app's button opens its store page, or after a few visits of the home screen it is still left out, with
+// one line in the log.
+void trySiblingButton(Visitor& parent, const std::string& damagedFile)
+{
+    const auto links = linkCount(parent);
+    const Clip* button = nullptr;
+    try {
+        button = &parent.clip("MoreAppSc");
+    } catch (const std::runtime_error&) {
+    }
+    if (button) {
+        // Its picture, since the middle of the whole is clear.
+        parent.tapOn(button->childAt(1));
+        EXPECT_EQ(linkCount(parent), links + 1);
+    } else {
+        const std::string name = fs::path(damagedFile).stem();
+        EXPECT_THAT(parent.errors(), testing::Contains(testing::HasSubstr(name)).Times(1));
+    }
+    expectHome(parent);
+}
+
+// From the category screen by its Home button and by Back.
+void returnHomeTwice(Visitor& child)
+{
+    child.tapOn(child.button("HomeBtn"));
+    child.awaitScreen("Homescreen");
+    child.goToCategories();
+    child.back();
+    child.awaitScreen("Homescreen");
+}
+
+// Loses the file, garbles it and puts another movie in its place, in turn: each time the app stops at start and names
+// the file, or starts on the home screen and the walk passes.
+void expectNamedOrWalked(const FragileAssets& assets, const SessionOptions& options, const std::string& file,
+    const std::function<void(Visitor&)>& walk)
+{
+    const std::string anotherMovie = *Folder(findApplicationFolder()).read("ActivitiesSWF/tapHand.movie");
+    for (const std::string& spoilt : {std::string("lost"), std::string("no movie"), anotherMovie}) {
+        SCOPED_TRACE(file + (spoilt == "lost" ? " lost" : spoilt == anotherMovie ? " another movie" : " garbled"));
+        spoilt == "lost" ? assets.lose(file) : assets.replace(file, spoilt);
+        try {
+            Visitor child(options);
+            EXPECT_NO_THROW(walk(child));
+        } catch (const StartError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(assets.options().assetFolder + "/" + file));
+        }
+    }
+    assets.replace(file, *Folder(findApplicationFolder()).read(file));
 }
 
 double residentPages()
@@ -162,8 +314,13 @@ TEST_P(Endurance, NoLostOrSpoiltFileOfTheAppStrandsTheChild)
         for (bool isLost : {true, false}) {
             SCOPED_TRACE(file + (isLost ? " lost" : " spoilt"));
             isLost ? assets.lose(file) : assets.replace(file, rubbish(random));
-            Session session(isLost ? assets.options() : asReturningUser(assets.options()));
-            EXPECT_NO_THROW(Monkey(session, random.below(1000), {.expectsErrors = true}).play(2min));
+            // The pop-ups of the menus are checked at start.
+            try {
+                Session session(isLost ? assets.options() : asReturningUser(assets.options()));
+                EXPECT_NO_THROW(Monkey(session, random.below(1000), {.expectsErrors = true}).play(2min));
+            } catch (const StartError& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(assets.options().assetFolder + "/" + file));
+            }
         }
         assets.replace(file, *Folder(findApplicationFolder()).read(file));
     }
@@ -195,19 +352,21 @@ TEST(Installation, WithoutAFileThatItCannotWorkWithoutTheAppStopsAndNamesIt)
 TEST_P(Endurance, WithoutTheLayoutOfAMenuTheAppStopsAndNamesItOrEveryGameListIsReached)
 {
     FragileAssets assets;
-    std::string anotherMovie = *Folder(findApplicationFolder()).read("ActivitiesSWF/tapHand.movie");
-    for (const std::string& file : myShareOf(menuLayouts())) {
-        for (const std::string& spoilt : {std::string("lost"), std::string("no movie"), anotherMovie}) {
-            SCOPED_TRACE(file + (spoilt == "lost" ? " lost" : " spoilt"));
-            spoilt == "lost" ? assets.lose(file) : assets.replace(file, spoilt);
-            try {
-                Visitor child(assets.options());
-                EXPECT_NO_THROW(visitEveryGameList(child));
-            } catch (const StartError& error) {
-                EXPECT_THAT(error.what(), testing::HasSubstr(assets.options().assetFolder + "/" + file));
-            }
-        }
-        assets.replace(file, *Folder(findApplicationFolder()).read(file));
+    for (const std::string& file : myShareOf(menuLayouts()))
+        expectNamedOrWalked(assets, assets.options(), file, visitEveryGameList);
+}
+
+TEST_P(Endurance, WithoutAMovieThatTheMenusLoadTheAppStopsAndNamesItOrEveryButtonAnswers)
+{
+    FragileAssets assets;
+    const SessionOptions options = withStoreLinks(assets.options());
+    for (const std::string& file : myShareOf(menuMovies())) {
+        expectNamedOrWalked(assets, options, file, [&file](Visitor& child) {
+            tryEveryButtonOfTheHomeScreen(child);
+            visitEveryGameList(child);
+            returnHomeTwice(child);
+            trySiblingButton(child, file);
+        });
     }
 }
 

@@ -128,16 +128,15 @@ TEST(Promotion, MoviesThatFailStrandNobody)
 {
     FragileAssets assets;
     assets.lose("AppSWFs/WagglebeeStyle_Moreapp.movie");
-    assets.replace("Popups/PopupsSWFs/ExitPopup.movie", "damaged");
     assets.replace("Popups/PopupsSWFs/VornhelmVideo.movie", "damaged");
     Visitor app(withSampleHost(assets.options()));
     ASSERT_TRUE(SplashScreenMoreApps::isLoadingDone());
 
-    app.back();
-    app.wait(100ms);
     app.goToCategories();
+    takeLinks(app);
     theApp().onClickMoreApps("MoreAppBtn1");
     app.wait(100ms);
+    EXPECT_THAT(takeLinks(app), ElementsAre(ContainsRegex("vornhelm&.*blue_dec19")));
     app.choose("btn_2");
     app.awaitScreen("SubCategoryScreen");
 }

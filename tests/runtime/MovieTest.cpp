@@ -1,4 +1,5 @@
 #include "RuntimeFixture.h"
+#include "runtime/Symbols.h"
 
 #include <fmt/core.h>
 
@@ -77,6 +78,17 @@ TEST_F(Movies, AnExportedButtonShowsItsLooksAndKeepsItsSize)
     runtime.release({1, 1});
     EXPECT_EQ(shownAt(), 0);
     EXPECT_THAT(heard, testing::ElementsAre("tap"));
+}
+
+TEST_F(Movies, AQuickLookFindsTheNamedChildrenAndTheExportsWithoutDecoding)
+{
+    const auto bytes = movieOf({clipSymbol(R"(tracks: [{symbol: 1, name: "yes", keys: [)" + keyAt(1, 0) + "]}]"),
+        R"({export_name: "Panel", content_type: Clip, content: {frames: 1, tracks: [{symbol: 2, name: "no", keys: [)"
+            + keyAt(1, 0) + "]}]}}",
+        clipSymbol("")});
+    EXPECT_THAT(childNamesIn(bytes), testing::ElementsAre("yes", "no"));
+    EXPECT_THAT(exportNamesIn(bytes), testing::ElementsAre("Panel"));
+    EXPECT_THROW(exportNamesIn(std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 20)), MovieError);
 }
 
 }

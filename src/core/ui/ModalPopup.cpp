@@ -48,22 +48,27 @@ ModalPopup::~ModalPopup()
     close();
 }
 
-void ModalPopup::open(const std::string& moviePath, Builder build, Callback onClosed)
+void ModalPopup::open(const std::string& moviePath, Builder build, Callback onClosed, Callback onFailed)
 {
     if (isOpen())
         return;
     blockTouches();
     m_onClosed = std::move(onClosed);
-    auto showAndBuild = [this, build = std::move(build)](Ref<Clip> root) {
+    auto fail = [this, onFailed = std::move(onFailed)] {
+        close();
+        if (onFailed)
+            onFailed();
+    };
+    auto showAndBuild = [this, build = std::move(build), fail](Ref<Clip> root) {
         show();
         try {
             build(*root);
         } catch (const SceneError& error) {
             Log::error("{}", error.what());
-            close();
+            fail();
         }
     };
-    m_loader.loadOrElse(moviePath, std::move(showAndBuild), [this] { close(); });
+    m_loader.loadOrElse(moviePath, std::move(showAndBuild), fail);
 }
 
 void ModalPopup::open()

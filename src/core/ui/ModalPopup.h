@@ -19,9 +19,9 @@ public:
     ~ModalPopup();
 
     // Blocks touches at once; dims the stage, becomes the current pop-up and builds once the movie has loaded. A movie
-    // that cannot be loaded or built closes it again. `onClosed` runs after any close, whatever brought it about.
-    // Does nothing while it is open.
-    void open(const std::string& moviePath, Builder, Callback onClosed = {});
+    // that cannot be loaded or built closes it again, and then `onFailed` runs. `onClosed` runs after any close,
+    // whatever brought it about. Does nothing while it is open.
+    void open(const std::string& moviePath, Builder, Callback onClosed = {}, Callback onFailed = {});
     // Without a movie of its own: on show at once.
     void open();
     // For one that slides away: it is no longer the current pop-up, and what it holds takes no more touches.
