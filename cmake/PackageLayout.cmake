@@ -3,4 +3,8 @@
 set(usr ${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr)
 file(MAKE_DIRECTORY ${usr}/games)
 file(RENAME ${usr}/bin/plinkwood ${usr}/games/plinkwood)
-file(REMOVE ${usr}/bin)
+# An empty folder would be packed too. Whatever else lands in it stays.
+file(GLOB rest ${usr}/bin/*)
+if(NOT rest)
+  file(REMOVE_RECURSE ${usr}/bin)
+endif()

@@ -61,12 +61,45 @@ job_count() {
         '/^MemTotal/ { fit = int($2 / each) + 1; print (fit < cores ? fit : cores) }' /proc/meminfo
 }
 
+# Passes ninja's report on, less what the steps that run every time say when they find nothing to do: the check of the
+# source folders, the generator's step and its count of nothing made. Those lines are held back until anything else is
+# said, and then shown first. On a terminal each step's line takes the place of the one before, as ninja's own do.
+report_of_work() {
+    local line shown held=() on_terminal='' last_was_step='' columns=80 step='^\[[0-9]+/[0-9]+\] '
+    if [[ -t 1 ]]; then
+        on_terminal=yes
+        columns=$(tput cols 2>/dev/null || echo 80)
+    fi
+    while IFS= read -r line; do
+        case $line in
+        *'] Re-checking globbed directories...' | *'] Making the assets' | 'ninja: no work to do.' | \
+            *' assets: 0 jobs run, 0 files written, 0 failures')
+            held+=("$line")
+            continue
+            ;;
+        esac
+        for shown in "${held[@]}" "$line"; do
+            if [[ $on_terminal && $shown =~ $step ]]; then
+                printf '\r\e[K%s' "${shown:0:columns-1}"
+                last_was_step=yes
+            else
+                if [[ $last_was_step ]]; then printf '\n'; fi
+                printf '%s\n' "$shown"
+                last_was_step=''
+            fi
+        done
+        held=()
+    done
+    if [[ $last_was_step ]]; then printf '\n'; fi
+}
+
 # build PRESET FOLDER [TARGET...]
 build() {
     local preset=$1 folder=$root/$2
     shift 2
     [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level WARNING >&2
-    ninja -C "$folder" -j "$(job_count)" "$@" >&2
+    (cd "$folder" && ninja -j "$(job_count)" "$@") 2>&1 | report_of_work >&2
+    return "${PIPESTATUS[0]}"
 }
 
 # run_tests FOLDER

@@ -82,11 +82,13 @@ void addScenery(Clip& list, double width)
     }
 }
 
+// Step n leads from tile n to the next, so that the app can take away the steps after the last tile that it shows.
 void addTrail(Clip& list, int tileCount)
 {
     for (int index = 0; index + 1 < tileCount; ++index) {
         const Point way = placeOfTile(index + 1) - placeOfTile(index);
-        list.add(line(dashed(stretch(segment({}, way), 0.44, 0.6), 0.5, 20), palette::white, 13))
+        list.add(fmt::format("trail{}", index + 1),
+                line(dashed(stretch(segment({}, way), 0.44, 0.6), 0.5, 20), palette::white, 13))
             .at(placeOfTile(index));
     }
 }

@@ -39,7 +39,7 @@ void isJsonObject(std::string_view bytes)
 
 void isCatalogue(std::string_view bytes)
 {
-    // What cannot be read of a single game leaves only its own tile out, and is logged as the catalogue loads.
+    // A game or a list that cannot be used leaves only its own tile out, and is logged as the catalogue loads.
     GameDataManager::read(bytes);
 }
 

@@ -199,7 +199,7 @@ void AppDocument::recoverFromError()
         // Start-up goes on by itself.
         break;
     case Screens::GAMESCREEN:
-        gameManagerBackBtnExecution();
+        GameManager::getInstance().recoverFromError();
         break;
     case Screens::HOMESCREEN:
     case Screens::SUBCATEGORY_SCREEN:

@@ -1,11 +1,15 @@
 #include "engine/GameDataManager.h"
 
 #include "core/CatalogueShape.h"
+#include "engine/ActivityRegistry.h"
+#include "engine/SpecialLists.h"
 #include "platform/JsonObject.h"
 #include "platform/Platform.h"
 #include "runtime/Log.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace plinkwood {
 
@@ -26,35 +30,81 @@ std::string nameOf(const nlohmann::json& game, std::size_t position, std::string
     return name;
 }
 
-GameEntry readGame(
-    const nlohmann::json& game, std::size_t position, std::string_view list, std::vector<std::string>& faults)
+GameEntry readGame(const nlohmann::json& game, std::size_t position, std::string_view list,
+    const ActivityRegistry& classes, std::vector<std::string>& faults)
 {
     try {
         auto entry = game.get<GameEntry>();
-        if (!entry.isLeftOut())
+        if (entry.isLeftOut())
+            faults.push_back(
+                fmt::format("The catalogue's {} names no movie, and is left out", nameOf(game, position, list)));
+        else if (!classes.find(entry.class_name))
+            faults.push_back(fmt::format("The catalogue's {} names the activity class \"{}\", which the app lacks, "
+                                         "and is left out",
+                nameOf(game, position, list), entry.class_name));
+        else
             return entry;
-        faults.push_back(
-            fmt::format("The catalogue's {} names no movie, and is left out", nameOf(game, position, list)));
     } catch (const nlohmann::json::exception& error) {
         faults.push_back(fmt::format("The catalogue's {} is left out: {}", nameOf(game, position, list), error.what()));
     }
     return {};
 }
 
-std::optional<GameDataManager::GameList> readList(
-    const nlohmann::json& category, std::size_t position, std::vector<std::string>& faults)
+// A list's number is a whole number above 0, or its decimal text as a tile's name gives it.
+std::optional<int> numberOfList(const nlohmann::json& id)
+{
+    const std::string text = id.is_string() ? id.get<std::string>() : id.is_number_integer() ? id.dump() : "";
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || number <= 0 || std::to_string(number) != text)
+        return std::nullopt;
+    return number;
+}
+
+// Each list that has a number is counted in `numbered`, also when it is left out for another fault.
+std::optional<GameDataManager::GameList> readList(const nlohmann::json& category, std::size_t position,
+    const ActivityRegistry& classes, std::set<int>& numbered, std::vector<std::string>& faults)
 {
     const nlohmann::json* id = category.is_object() && category.contains("id") ? &category["id"] : nullptr;
-    if (!id || !(id->is_number() || id->is_string())) {
-        faults.push_back(fmt::format("The catalogue's list {} has no number, and is left out", position));
+    const std::optional<int> number = id ? numberOfList(*id) : std::nullopt;
+    if (!number) {
+        faults.push_back(fmt::format("The catalogue's list at place {} has no number ({}), and is left out", position,
+            id ? id->dump() : "none"));
         return std::nullopt;
     }
-    GameDataManager::GameList list{id->is_number() ? fmt::format("{}", id->get<double>()) : id->get<std::string>(), {}};
-    if (auto games = category.find("games"); games != category.end() && games->is_array()) {
-        for (const auto& game : *games)
-            list.games.push_back(readGame(game, list.games.size() + 1, list.id, faults));
+    if (!numbered.insert(*number).second) {
+        faults.push_back(fmt::format("The catalogue names list {} twice, and leaves out the second", *number));
+        return std::nullopt;
+    }
+    GameDataManager::GameList list{std::to_string(*number), {}};
+    auto games = category.find("games");
+    if (games == category.end() || !games->is_array()) {
+        faults.push_back(
+            fmt::format("The catalogue's list {} has no array of games, and its tile is left out", list.id));
+        return std::nullopt;
+    }
+    for (const auto& game : *games)
+        list.games.push_back(readGame(game, list.games.size() + 1, list.id, classes, faults));
+    if (std::ranges::all_of(list.games, &GameEntry::isLeftOut)) {
+        faults.push_back(
+            fmt::format("The catalogue's list {} holds no game that can be played, and its tile is left out", list.id));
+        return std::nullopt;
     }
     return list;
+}
+
+// A list that the categories name must have an entry of its own, or its tile would open nothing.
+void findListsWithoutEntries(
+    const std::vector<CatalogueCategory>& shape, const std::set<int>& numbered, std::vector<std::string>& faults)
+{
+    for (const CatalogueCategory& category : shape) {
+        for (int list : category.lists) {
+            if (list != SpecialList::surprise && !numbered.contains(list))
+                faults.push_back(fmt::format(
+                    "The catalogue's category \"{}\" names list {}, which has no entry, and its tile is left out",
+                    category.label, list));
+        }
+    }
 }
 
 }
@@ -66,14 +116,15 @@ GameDataManager::Catalogue GameDataManager::read(std::string_view json)
     if (categories == file.end() || !categories->is_array())
         throw JsonError("it has no list of categories");
     Catalogue catalogue;
+    const ActivityRegistry classes;
+    std::set<int> numbered;
     std::size_t position = 0;
     for (const auto& category : *categories) {
-        if (auto list = readList(category, ++position, catalogue.faults))
+        if (auto list = readList(category, ++position, classes, numbered, catalogue.faults))
             catalogue.lists.push_back(std::move(*list));
     }
-    auto isPlayable = [](const GameEntry& game) { return !game.isLeftOut(); };
-    if (std::ranges::none_of(
-            catalogue.lists, [&](const GameList& list) { return std::ranges::any_of(list.games, isPlayable); }))
+    // Each list that is kept holds a game that can be played.
+    if (catalogue.lists.empty())
         throw JsonError("it holds no game that can be read");
     if (auto shape = file.find("shape"); shape != file.end()) {
         try {
@@ -82,6 +133,7 @@ GameDataManager::Catalogue GameDataManager::read(std::string_view json)
             throw JsonError("the shape of its categories cannot be read");
         }
     }
+    findListsWithoutEntries(catalogue.shape, numbered, catalogue.faults);
     return catalogue;
 }
 
@@ -123,8 +175,15 @@ const GameEntry* GameDataManager::find(int list, int index) const
 
 int GameDataManager::getGameCountByID(std::string_view id) const
 {
-    auto list = std::find_if(m_lists.rbegin(), m_lists.rend(), [&](const GameList& entry) { return entry.id == id; });
-    return list == m_lists.rend() ? 0 : static_cast<int>(std::ranges::count(list->games, false, &GameEntry::isLeftOut));
+    auto list = std::ranges::find(m_lists, id, &GameList::id);
+    return list == m_lists.end() ? 0 : static_cast<int>(std::ranges::count(list->games, false, &GameEntry::isLeftOut));
+}
+
+void GameDataManager::leaveOut(int list, int index)
+{
+    auto found = std::ranges::find(m_lists, std::to_string(list), &GameList::id);
+    if (found != m_lists.end() && index >= 1 && index <= std::ssize(found->games))
+        found->games[index - 1] = {};
 }
 
 }

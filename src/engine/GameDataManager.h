@@ -56,9 +56,10 @@ public:
 
     static GameDataManager& getInstance() { return singleton<GameDataManager>(); }
 
-    // A list whose number cannot be read is left out, and so is a game with a field of the wrong kind or without its
-    // movie's name. Throws a JsonError for a file that is no catalogue, holds no game that can be read, or describes
-    // its categories in a shape that cannot be read.
+    // A game with a field of the wrong kind, without its movie's name or with a class that the app lacks is left out;
+    // so is a list without a number, a second list of a number, and a list without a game that can be played. A list
+    // that a category names without an entry is a fault too. Throws a JsonError for a file that is no catalogue, holds
+    // no game that can be read, or describes its categories in a shape that cannot be read.
     static Catalogue read(std::string_view json);
 
     // A file that is missing or no catalogue is logged, and leaves no lists; each entry left out is logged. Loading
@@ -74,6 +75,8 @@ public:
     const GameEntry* find(int list, int index) const;
     // Counts only the games that were read.
     int getGameCountByID(std::string_view id) const;
+    // For the rest of the run, as if it could not have been read: for a game that cannot start.
+    void leaveOut(int list, int index);
 
 private:
     std::vector<GameList> m_lists;

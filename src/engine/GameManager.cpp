@@ -48,6 +48,13 @@ bool GameManager::hasGame(int list, int index)
     return findGame(list, index) != nullptr;
 }
 
+bool GameManager::hasGames(int list)
+{
+    if (list == SpecialList::surprise)
+        return std::ranges::any_of(SpecialList::medleys, [](int medley) { return hasGames(medley); });
+    return GameDataManager::getInstance().getGameCountByID(std::to_string(list)) > 0;
+}
+
 GameManager::GameManager()
     : m_scope(theRuntime())
 {
@@ -83,7 +90,7 @@ void GameManager::startCurrentGame()
     theApp().curAct = theApp().btnnumber = entry->swf_name;
 
     RunningGame::Events events;
-    events.onFailed = [this] { realBackLogic(); };
+    events.onFailed = [this] { onGameFailed(); };
     events.onShown = [this] { onGameShown(); };
     events.onBackTapped = [this] {
         onBackBtnClick();
@@ -98,6 +105,7 @@ void GameManager::startCurrentGame()
         FirebaseEventHandler::fireUserJourneyEvent("GameScreen_Game_Completed");
     };
     events.onVictoryOver = [this] { onNextBtnClick(); };
+    m_isGameShown = false;
     m_game = std::make_unique<RunningGame>(m_list, *entry, *activityClass, std::move(events));
 
     Global::categoryPlayed(theApp().individualcatclicked);
@@ -112,8 +120,23 @@ void GameManager::failToStart(std::string_view reason)
     m_scope.soon([this] { realBackLogic(); });
 }
 
+void GameManager::onGameFailed()
+{
+    GameDataManager::getInstance().leaveOut(m_list, m_index);
+    realBackLogic();
+}
+
+void GameManager::recoverFromError()
+{
+    if (m_game && !m_isGameShown)
+        onGameFailed();
+    else
+        realBackLogic();
+}
+
 void GameManager::onGameShown()
 {
+    m_isGameShown = true;
     ++gameCounterForAds;
     if (Adverts::listHasBanner(m_list))
         Adverts::showBanner();

@@ -19,6 +19,8 @@ public:
 
     // Whether the tile of game `index` of a list has a game to open: one that the catalogue holds and could read.
     static bool hasGame(int list, int index);
+    // Whether the list's tile has a game to lead to.
+    static bool hasGames(int list);
 
     // Starts game `index`, from 1, of a list. The sub-selection name, as in "btn7%2", is the way back; a game that
     // cannot start is logged and takes it.
@@ -29,6 +31,9 @@ public:
     void onNextBtnClick();
     // Leaves the game screen. Does nothing when it is not up.
     void realBackLogic();
+    // After a fault on the game screen. A game that fails before it is shown would fail at every start, so its tile
+    // is hidden for the rest of the run.
+    void recoverFromError();
     // Takes the game screen down without showing another.
     void destroy();
 
@@ -41,6 +46,7 @@ public:
 private:
     void startCurrentGame();
     void failToStart(std::string_view reason);
+    void onGameFailed();
     void onGameShown();
     void startAfterInterstitial();
     void endGame();
@@ -54,6 +60,7 @@ private:
 
     bool m_isUp = false;
     std::unique_ptr<RunningGame> m_game;
+    bool m_isGameShown = false;
     Scope m_scope;
     Handle m_interstitialWait;
 };

@@ -1,6 +1,7 @@
 #include "screens/Categories.h"
 
 #include "core/CatalogueShape.h"
+#include "engine/GameManager.h"
 #include "runtime/SceneError.h"
 
 namespace plinkwood {
@@ -8,7 +9,7 @@ namespace plinkwood {
 int Category::gameCount() const
 {
     const CatalogueCategory* category = CatalogueShape::getInstance().find(label);
-    return category ? static_cast<int>(category->lists.size()) : 0;
+    return category ? static_cast<int>(std::ranges::count_if(category->lists, GameManager::hasGames)) : 0;
 }
 
 std::string Category::defaultTile() const

@@ -12,7 +12,7 @@ struct Category {
     // Of its sub-category screen.
     std::string_view layoutMovie;
 
-    // The number on its tile: how many lists the catalogue gives the category.
+    // The number on its tile: how many of the lists that the catalogue gives the category have a game to play.
     int gameCount() const;
     // The tile of its first list, which counts as remembered until a tile of that screen has been tapped.
     std::string defaultTile() const;

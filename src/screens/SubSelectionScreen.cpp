@@ -21,6 +21,8 @@ namespace plinkwood {
 namespace {
 
 constexpr auto tileMark = "btn";
+// Step n of the trail leads from tile n to the next.
+constexpr auto trailMark = "trail";
 constexpr int plainFrame = 1;
 constexpr int rememberedFrame = 3;
 constexpr Rgb defaultBackground = 0x11be4c;
@@ -99,8 +101,9 @@ void SubSelectionScreen::build(Clip& list)
     // Throws for a movie that is no game list.
     list.require(firstTile);
     Utilities::scalingHeight(list, Utilities::fullScreenFraction);
-    for (Clip* tile : list.clipsContaining(tileMark)) {
-        // A game that the catalogue lacks, or could not read, has no tile.
+    const std::vector<Clip*> tiles = list.clipsContaining(tileMark);
+    for (Clip* tile : tiles) {
+        // A game that the catalogue lacks, could not read or could not start has no tile.
         if (!GameManager::hasGame(m_categoryNumber, numberAfter(tileMark, tile->name()))) {
             tile->setVisible(false);
             continue;
@@ -110,6 +113,10 @@ void SubSelectionScreen::build(Clip& list)
             animation->gotoAndStop(1);
         addListener(*tile);
     }
+    // The trail's step after the last tile that shows would lead nowhere.
+    const int shown = closeUp(tiles);
+    for (int step = std::max(shown, 1); Clip* trail = list.find(trailMark + std::to_string(step)); ++step)
+        trail->setVisible(false);
     const Clip* remembered = markRememberedGame(list);
 
     auto& background
@@ -145,10 +152,12 @@ void SubSelectionScreen::rebuildScroll(ScrollController& scroll, Clip& list, Con
         return;
     }
     const double position = scroll.givescrollPosition().x;
+    const double share = shareInUse(list);
     scroll.removeScrollControll();
-    scroll.addScrollControll(list, background, Rect{0, 0, Global::_width(), Global::_height()}, rebuiltScrollRatio);
+    scroll.addScrollControll(
+        list, background, Rect{0, 0, Global::_width(), Global::_height()}, rebuiltScrollRatio * share);
     // A list that was just springing back from beyond an end would otherwise stay there.
-    const double end = list.unclippedBounds().width - Global::_width() / list.scaleX();
+    const double end = list.unclippedBounds().width * share - Global::_width() / list.scaleX();
     scroll.scrollTo({std::max(std::min(position, end), 0.0), 0});
 }
 

@@ -8,6 +8,7 @@
 #include "core/ui/ScrollController.h"
 #include "core/ui/UiSounds.h"
 #include "engine/GameDataManager.h"
+#include "engine/GameManager.h"
 #include "engine/SpecialLists.h"
 #include "runtime/Clip.h"
 #include "runtime/TextField.h"
@@ -104,7 +105,13 @@ void SubcategoryColorful::build(Clip& root)
 {
     Clip& row = takeRow(root);
     row.gotoAndStop(theApp().willAdAppearInFreeZone() ? frameWithAdverts : frameWithoutAdverts);
-    for (Clip* tile : row.clipsContaining(listTileMark)) {
+    std::vector<Clip*> tiles = row.clipsContaining(listTileMark);
+    for (Clip* tile : tiles) {
+        // A list that the catalogue lacks, or holds nothing playable of, has no tile.
+        if (!GameManager::hasGames(numberAfter(listTileMark, tile->name()))) {
+            tile->setVisible(false);
+            continue;
+        }
         labelListTile(*tile);
         tile->useHandCursor();
         addListener(*tile);
@@ -113,12 +120,14 @@ void SubcategoryColorful::build(Clip& root)
         labelPromotionTile(*tile);
         tile->useHandCursor();
         addListener(*tile);
+        tiles.push_back(tile);
     }
+    closeUp(std::move(tiles));
 
     selectedBtnName
         = RememberedTiles::subCategory(m_categoryNumber).value_or(categoryOfFrame(m_categoryNumber).defaultTile());
-    if (row.width() < Global::_width())
-        row.setX((Global::_width() - row.width()) / 2);
+    if (const double length = row.width() * shareInUse(row); length < Global::_width())
+        row.setX((Global::_width() - length) / 2);
     else
         scrollToRememberedTile(row);
 
@@ -132,7 +141,7 @@ void SubcategoryColorful::scrollToRememberedTile(Clip& row)
 {
     ScrollController& scroll = addScroll(row, container());
     const Clip* remembered = selectedBtnName.starts_with(listTileMark) ? row.find(selectedBtnName) : nullptr;
-    const double target = offsetToCentre(remembered, scroll);
+    const double target = offsetToCentre(remembered && remembered->isVisible() ? remembered : nullptr, scroll);
     // With nowhere to go, the row sweeps in from its far end, which shows that there is more.
     if (target == 0)
         scroll.scrollToRight();

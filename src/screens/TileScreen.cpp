@@ -10,6 +10,7 @@
 #include "runtime/Clip.h"
 #include "runtime/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plinkwood {
@@ -83,9 +84,31 @@ void TileScreen::addCornerButton(EmbeddedAssets::Graphic graphic, Callback onTap
     scope().on(button, Touch::Tap, std::move(onTap));
 }
 
+int TileScreen::closeUp(std::vector<Clip*> tiles)
+{
+    std::ranges::stable_sort(tiles, {}, &Node::x);
+    int shown = 0;
+    std::vector<Point> places;
+    for (Clip* tile : tiles) {
+        places.push_back(tile->position());
+        if (tile->isVisible())
+            tile->setPosition(places[shown++]);
+    }
+    m_emptyLength = 0;
+    if (shown > 0 && shown < std::ssize(places))
+        m_emptyLength = places.back().x - places[shown - 1].x;
+    return shown;
+}
+
+double TileScreen::shareInUse(const Node& row) const
+{
+    const double length = row.unclippedBounds().width;
+    return length > 0 ? 1 - m_emptyLength / length : 1;
+}
+
 ScrollController& TileScreen::addScroll(Clip& row, Container& holder)
 {
-    return Utilities::addScroll(row, holder, ScrollAxis::Horizontal, m_scrollName);
+    return Utilities::addScroll(row, holder, ScrollAxis::Horizontal, m_scrollName, {.scrollRatio = shareInUse(row)});
 }
 
 double TileScreen::offsetToCentre(const Clip* tile, const ScrollController& scroll)

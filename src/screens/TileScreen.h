@@ -24,6 +24,12 @@ protected:
     void addListener(Clip& tile);
     void addCornerButton(EmbeddedAssets::Graphic, Callback onTap);
 
+    // Moves the tiles that show into the first of all the tiles' places, from left to right, so that a hidden one
+    // leaves no gap. The places left over at the row's end are no longer scrolled to. Gives how many tiles show.
+    int closeUp(std::vector<Clip*> tiles);
+    // The share of its length that the row's tiles take up, after closeUp.
+    double shareInUse(const Node& row) const;
+
     ScrollController& addScroll(Clip& row, Container& holder);
     // The scroll position that brings a tile as near to the middle as the row's ends allow; 0 without a tile.
     static double offsetToCentre(const Clip* tile, const ScrollController&);
@@ -33,6 +39,8 @@ private:
     void onClick(Clip& tile, double restingScale, TouchEvent&);
 
     std::string m_scrollName;
+    // The length of the row's places that closeUp left empty, in the row's units.
+    double m_emptyLength = 0;
     // From a tap until its tile acts, no other tile answers.
     bool isBtnProcessing = false;
 };

@@ -1,4 +1,5 @@
 #include "app/Visitor.h"
+#include "core/CatalogueShape.h"
 #include "core/Languages.h"
 #include "core/activities_MainDoc.h"
 #include "engine/GameDataManager.h"
@@ -209,6 +210,39 @@ TEST(Navigation, CountsTheGamesOfACategoryInTheFormOfItsLanguage)
         child.goToCategories();
         EXPECT_EQ(child.clip("btn_5").require("gameCount").require<TextField>("txt").text(), test.four);
         EXPECT_EQ(child.clip("btn_2").require("gameCount").require<TextField>("txt").text(), test.fourteen);
+    }
+}
+
+TEST(Navigation, AListThatCannotBeUsedHasNoTileAndLeavesNoGap)
+{
+    // List 2, the third of the puzzles' 14, spoilt in each way; the last line of the log names it.
+    const std::pair<std::function<void(nlohmann::json&)>, std::size_t> cases[]{
+        {[](nlohmann::json& lists) { lists[1]["games"] = 5; }, 1},
+        {[](nlohmann::json& lists) { lists.erase(1); }, 1},
+        {[](nlohmann::json& lists) { lists[1]["id"] = "two"; }, 2},
+    };
+    for (const auto& [spoil, lines] : cases) {
+        auto catalogue = nlohmann::json::parse(*Folder(findApplicationFolder()).read(GameDataManager::fileName));
+        spoil(catalogue["categories"]);
+        FragileAssets assets;
+        assets.replace(GameDataManager::fileName, catalogue.dump());
+        Visitor child(assets.options());
+        child.goToCategories();
+        EXPECT_EQ(child.clip("btn_2").require("gameCount").require<TextField>("txt").text(), "13 Games");
+        child.choose("btn_2");
+        child.awaitScreen("SubCategoryScreen");
+
+        EXPECT_FALSE(child.clip("btn2").isVisible());
+        std::vector<double> places;
+        for (int list : CatalogueShape::getInstance().find("puzzles")->lists) {
+            if (const Clip& tile = child.clip("btn" + std::to_string(list)); tile.isVisible())
+                places.push_back(tile.x());
+        }
+        ASSERT_THAT(places, SizeIs(13));
+        for (std::size_t index = 2; index < places.size(); ++index)
+            EXPECT_DOUBLE_EQ(places[index] - places[index - 1], places[1] - places[0]);
+        ASSERT_THAT(child.errors(), SizeIs(lines));
+        EXPECT_THAT(child.errors().back(), testing::ContainsRegex("list 2[ ,]"));
     }
 }
 

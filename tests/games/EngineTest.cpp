@@ -13,6 +13,7 @@ namespace plinkwood {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 namespace {
@@ -35,59 +36,119 @@ void needMissingChild(Clip& root)
     root.require("mainAct").require("carrier");
 }
 
+const Clip* findClip(const Container& parent, std::string_view name)
+{
+    for (const auto& child : parent.childList()) {
+        const auto* container = child->as<Container>();
+        if (!container)
+            continue;
+        if (container->name() == name)
+            return child->as<Clip>();
+        if (const Clip* found = findClip(*container, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The tiles that show stand one step apart, as though the list held no others, and its trail ends at the last.
+void expectNoGap(const Container& stage, int gameCount)
+{
+    std::vector<double> places;
+    for (int game = 1; game <= gameCount; ++game) {
+        const Clip* tile = findClip(stage, "btn" + std::to_string(game));
+        ASSERT_TRUE(tile);
+        if (tile->isVisible())
+            places.push_back(tile->x());
+    }
+    ASSERT_GT(places.size(), 2u);
+    for (std::size_t index = 2; index < places.size(); ++index)
+        EXPECT_DOUBLE_EQ(places[index] - places[index - 1], places[1] - places[0]) << "after tile " << index;
+    for (int step = 1; step < gameCount; ++step) {
+        const Clip* trail = findClip(stage, "trail" + std::to_string(step));
+        ASSERT_TRUE(trail);
+        EXPECT_EQ(trail->isVisible(), step < std::ssize(places)) << "trail " << step;
+    }
+}
+
 }
 
 TEST(Catalogue, FindsListsByTheirNumberAndSurvivesRubbish)
 {
     GameDataManager catalogue;
-    catalogue.parse(
-        R"({"categories": [{"id": "012", "games": [{"swf_name": "b"}]}, {"id": 7, "games": [{"swf_name": "a"}, {}]},
-        {"id": "8"}, {"id": "7", "games": []}, {"id": [9]}, 5]})");
+    catalogue.parse(R"({"categories": [{"id": "012", "games": [{"swf_name": "b", "class_name": "DragDrop_Act"}]},
+        {"id": 7, "games": [{"swf_name": "a", "class_name": "DragDrop_Act"}, {}]}, {"id": "8"}, {"id": "7", "games": []},
+        {"id": [9]}, 5]})");
     EXPECT_EQ(catalogue.getGamesArray(12), nullptr);
     EXPECT_EQ(catalogue.find(7, 1)->swf_name, "a");
     EXPECT_EQ(catalogue.find(7, 2), nullptr);
-    EXPECT_EQ(catalogue.getGameCountByID("7"), 0);
-    EXPECT_TRUE(catalogue.getGamesArray(8)->empty());
-    EXPECT_EQ(catalogue.lists().size(), 4u);
+    EXPECT_EQ(catalogue.getGameCountByID("7"), 1);
+    EXPECT_EQ(catalogue.getGamesArray(8), nullptr);
+    EXPECT_EQ(catalogue.lists().size(), 1u);
 
     for (const char* rubbish : {R"({"categories": [{"id": "7", "games": [5]}]})", R"({"categories": {}})", "[]", "{"}) {
-        catalogue.parse(R"({"categories": [{"id": "7", "games": [{"swf_name": "a"}]}]})");
+        catalogue.parse(R"({"categories": [{"id": "7", "games": [{"swf_name": "a", "class_name": "DragDrop_Act"}]}]})");
         catalogue.parse(rubbish);
         EXPECT_TRUE(catalogue.lists().empty()) << rubbish;
         EXPECT_THROW(GameDataManager::read(rubbish), JsonError) << rubbish;
     }
 }
 
+TEST(Catalogue, AListThatCannotBeUsedIsLeftOutAndNamedOnce)
+{
+    const std::string game = R"({"swf_name": "a", "class_name": "DragDrop_Act"})";
+    const std::pair<std::string, std::vector<std::string>> cases[]{
+        {R"({"id": "14", "games": {"swf_name": "b"}})", {"list 14 has no array of games, and its tile is left out"}},
+        {R"({"id": "14"})", {"list 14 has no array of games"}},
+        {R"({"id": "14", "games": []})", {"list 14 holds no game that can be played, and its tile is left out"}},
+        {R"({"id": "14", "games": [{"swf_name": "b", "class_name": "Nowhere_Act"}]})",
+            {R"(game 1 of list 14 ("b") names the activity class "Nowhere_Act", which the app lacks, and is left out)",
+                "list 14 holds no game that can be played"}},
+        {R"({"id": "fourteen", "games": [)" + game + "]}",
+            {R"(list at place 2 has no number ("fourteen"))",
+                R"(category "puzzles" names list 14, which has no entry, and its tile is left out)"}},
+        {R"({"games": [)" + game + "]}", {"list at place 2 has no number (none)", "names list 14, which has no entry"}},
+        {R"({"id": 14.0, "games": [)" + game + "]}", {"list at place 2 has no number (14.0)", "names list 14"}},
+        {R"({"id": "1", "games": [)" + game + "]}", {"names list 1 twice", "names list 14, which has no entry"}},
+    };
+    for (const auto& [entry, faults] : cases) {
+        auto catalogue = GameDataManager::read(R"({"categories": [{"id": "1", "games": [)" + game + "]}, " + entry
+            + R"(], "shape": [{"label": "puzzles", "lists": [1, 14, 60], "games": 2}]})");
+        ASSERT_EQ(catalogue.lists.size(), 1u) << entry;
+        EXPECT_EQ(catalogue.lists[0].id, "1");
+        EXPECT_EQ(catalogue.lists[0].games.size(), 1u);
+        std::vector<testing::Matcher<const std::string&>> expected;
+        for (const std::string& fault : faults)
+            expected.push_back(HasSubstr(fault));
+        EXPECT_THAT(catalogue.faults, ElementsAreArray(expected)) << entry;
+    }
+}
+
 TEST(Catalogue, AGameThatCannotBeReadIsLeftOutAloneAndNamedOnce)
 {
-    auto json = nlohmann::json::parse(Folder(findApplicationFolder()).read(GameDataManager::fileName).value());
-    json["categories"][5]["games"][3]["swf_name"] = 7;
-    FragileAssets assets;
-    assets.replace(GameDataManager::fileName, json.dump());
-
-    OpenedGame game({.game = "counting_6_3"}, assets.options());
-    EXPECT_THAT(game.session.errors(),
-        ElementsAre(HasSubstr(R"(The catalogue's game 4 of list 6 ("CountObjects_Act") is left out: )")));
-    // Next passes over it.
-    game.session.tap(Player::centreOf(game.session.stage().require<Node>(StageChild::next)));
-    EXPECT_TRUE(game.session.waitUntil([] { return runningGame() == "counting_6_5"; }));
-
-    game.session.back();
-    game.session.wait(3s);
-    ASSERT_EQ(game.session.screen(), "SubSelectionScreen");
-    const std::function<const Node*(const Container&, std::string_view)> tile = [&](const Container& parent,
-                                                                                    std::string_view name) {
-        for (const auto& child : parent.childList()) {
-            const auto* container = child->as<Container>();
-            const Node* found = !container ? nullptr : container->name() == name ? container : tile(*container, name);
-            if (found)
-                return found;
-        }
-        return static_cast<const Node*>(nullptr);
+    const std::tuple<std::string, nlohmann::json, std::string> cases[]{
+        {"swf_name", 7, R"(The catalogue's game 4 of list 6 ("CountObjects_Act") is left out: )"},
+        {"class_name", "Counting_Act",
+            R"(The catalogue's game 4 of list 6 ("counting_6_4") names the activity class "Counting_Act", which the )"},
     };
-    EXPECT_FALSE(tile(game.session.stage(), "btn4")->isVisible());
-    EXPECT_TRUE(tile(game.session.stage(), "btn5")->isVisible());
-    EXPECT_THAT(game.session.errors(), testing::SizeIs(1));
+    for (const auto& [field, value, fault] : cases) {
+        auto json = nlohmann::json::parse(Folder(findApplicationFolder()).read(GameDataManager::fileName).value());
+        json["categories"][5]["games"][3][field] = value;
+        FragileAssets assets;
+        assets.replace(GameDataManager::fileName, json.dump());
+
+        OpenedGame game({.game = "counting_6_3"}, assets.options());
+        EXPECT_THAT(game.session.errors(), ElementsAre(HasSubstr(fault)));
+        // Next passes over it.
+        game.session.tap(Player::centreOf(game.session.stage().require<Node>(StageChild::next)));
+        EXPECT_TRUE(game.session.waitUntil([] { return runningGame() == "counting_6_5"; }));
+
+        game.session.back();
+        game.session.wait(3s);
+        ASSERT_EQ(game.session.screen(), "SubSelectionScreen");
+        EXPECT_FALSE(findClip(game.session.stage(), "btn4")->isVisible());
+        expectNoGap(game.session.stage(), 24);
+        EXPECT_THAT(game.session.errors(), testing::SizeIs(1));
+    }
 }
 
 TEST(Engine, SpeaksTheInstructionInItsVoiceAndThenLoopsATune)
@@ -160,7 +221,10 @@ TEST(Engine, AGameThatCannotStartIsOneLineInTheLogAndAReturnToItsList)
         {[] { firstEntry().swf_name = "nowhere"; }, "nowhere"},
         {[] { firstEntry().star_num = "tapHand"; }, "tapAnim"},
         {[] { firstEntry().class_name = "Arrange_Act"; }, "Arrange_Act"},
-        {[] { GameDataManager::getInstance().parse(R"({"categories": [{"id": "2", "games": [{"swf_name": "a"}]}]})"); },
+        {[] {
+             GameDataManager::getInstance().parse(
+                 R"({"categories": [{"id": "2", "games": [{"swf_name": "a", "class_name": "DragDrop_Act"}]}]})");
+         },
             "no such game"},
         {[] { spoilClass<needMissingChild>("DragDrop_Act"); }, R"(shadows_1_1.movie" lacks the child "carrier")"},
     };
@@ -172,6 +236,36 @@ TEST(Engine, AGameThatCannotStartIsOneLineInTheLogAndAReturnToItsList)
         session.wait(1s);
         EXPECT_THAT(session.errors(), ElementsAre(HasSubstr(complaint)));
         EXPECT_EQ(session.screen(), "SubSelectionScreen") << complaint;
+    }
+}
+
+TEST(Engine, AGameWhoseMovieFailsReturnsToItsListOnceAndIsThenLeftOut)
+{
+    const std::string movie = "ActivitiesSWF/shadows_1_3.movie";
+    const std::function<void(const FragileAssets&)> spoils[]{
+        [&](const FragileAssets& assets) { assets.lose(movie); },
+        [&](const FragileAssets& assets) { assets.replace(movie, "no movie"); },
+        [&](const FragileAssets& assets) {
+            assets.replace(movie, *Folder(findApplicationFolder()).read("ActivitiesSWF/tapHand.movie"));
+        },
+    };
+    for (const auto& spoil : spoils) {
+        FragileAssets assets;
+        spoil(assets);
+        Session session(assets.options());
+        waitForStartUp(session);
+        startLoadingGame(session, 1, 3);
+        session.wait(1s);
+        ASSERT_EQ(session.screen(), "SubSelectionScreen");
+        ASSERT_THAT(session.errors(), testing::SizeIs(1));
+        EXPECT_FALSE(findClip(session.stage(), "btn3")->isVisible());
+        expectNoGap(session.stage(), 36);
+
+        startLoadingGame(session, 1, 2);
+        session.wait(1s);
+        session.tap(Player::centreOf(session.stage().require<Node>(StageChild::next)));
+        EXPECT_TRUE(session.waitUntil([] { return runningGame() == "shadows_1_4"; }));
+        EXPECT_THAT(session.errors(), testing::SizeIs(1));
     }
 }
 

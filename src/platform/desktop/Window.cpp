@@ -1,5 +1,6 @@
 #include "platform/desktop/Window.h"
 
+#include "platform/LineBreaking.h"
 #include "platform/StartError.h"
 #include "runtime/Drawing.h"
 #include "runtime/Journal.h"
@@ -237,22 +238,20 @@ void Window::show(const Stage& stage)
 
 namespace {
 
+std::string joinedLines(const std::vector<std::string>& lines)
+{
+    std::string joined;
+    for (const std::string& line : lines)
+        joined.append(joined.empty() ? "" : "\n").append(line);
+    return joined;
+}
+
 // The desktop's box does not wrap a long line of its own accord.
 std::string wrapped(const std::string& message)
 {
-    constexpr std::size_t widest = 60;
-    std::string lines;
-    std::size_t lineStart = 0;
-    for (std::size_t start = 0; start < message.size();) {
-        std::size_t end = std::min(message.find(' ', start), message.size());
-        if (start > lineStart && end - lineStart > widest) {
-            lines.back() = '\n';
-            lineStart = start;
-        }
-        lines.append(message, start, end - start).append(end < message.size() ? " " : "");
-        start = end + 1;
-    }
-    return lines;
+    constexpr double widest = 60;
+    return joinedLines(
+        breakAtSpaces(message, widest, [](std::string_view text) { return static_cast<double>(text.size()); }));
 }
 
 // The box is 576 by 240 pixels, which the stage fills from end to end.
@@ -266,12 +265,12 @@ constexpr Rgb ink = 0x2b2b2b;
 constexpr Rgb buttonColor = 0x2f80d1;
 constexpr Rgb buttonInk = 0xffffff;
 
+// Lines are broken before the text is set, at spaces alone, since the setter would break a path after a "/".
 TextField& addText(
     Container& parent, const std::shared_ptr<Fonts>& fonts, const TextFormat& format, Rect box, std::string text)
 {
     auto& field = parent.addNew<TextField>(fonts, box.size());
     field.setFormat(format);
-    field.setWrap(Fonts::Wrap::AtWords);
     field.setText(std::move(text));
     field.setPosition(box.topLeft());
     return field;
@@ -389,12 +388,25 @@ bool showInABoxOfItsOwn(const std::string& message, const std::shared_ptr<Fonts>
         stage.graphics().fill(Path::rectangle({0, 0, stage.stageWidth(), stage.stageHeight()}), {.color = paper});
         TextFormat format{.font = family, .size = textSize, .color = ink, .align = TextFormat::Align::Left};
         const Rect textBox{margin, margin, stage.stageWidth() - 2 * margin, okButton.y - 1.5 * margin};
-        TextField& text = addText(stage, fonts, format, textBox, message);
-        // A long path takes a smaller size rather than run under the button.
-        while (text.textHeight() > textBox.height && format.size > smallestTextSize) {
-            format.size -= 2;
+        TextField& text = addText(stage, fonts, format, textBox, "");
+        // A long path takes a smaller size rather than run under the button or be broken, and at the smallest size
+        // loses its middle.
+        const auto widthOf = [&](std::string_view line) {
+            return fonts->layOut(line, format, textBox.width, Fonts::Wrap::No).size.width;
+        };
+        std::vector<std::string> lines;
+        for (;; format.size -= 2) {
             text.setFormat(format);
+            lines = breakAtSpaces(message, textBox.width, widthOf);
+            text.setText(joinedLines(lines));
+            const bool fits = text.textHeight() <= textBox.height
+                && std::ranges::all_of(lines, [&](const std::string& line) { return widthOf(line) <= textBox.width; });
+            if (fits || format.size <= smallestTextSize)
+                break;
         }
+        for (std::string& line : lines)
+            line = cutInTheMiddle(line, textBox.width, widthOf);
+        text.setText(joinedLines(lines));
         auto& button = stage.addNew<Container>();
         button.graphics().fill(Path::roundedRectangle(okButton, 30), {.color = buttonColor});
         TextField& label = addText(button, fonts, {.font = family, .size = textSize, .color = buttonInk},
