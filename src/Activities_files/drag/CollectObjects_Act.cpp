@@ -1,5 +1,7 @@
 #include "Activities_files/drag/CollectObjects_Act.h"
 
+#include "Activities_files/skeleton/DropRules.h"
+
 #include <algorithm>
 
 namespace plinkwood {
@@ -55,7 +57,7 @@ void CollectObjects_Act::onUp(Clip& piece)
     if (m_look == PieceDrag::Look::HeldOnFrame2)
         piece.gotoAndStop(1);
     Clip& container = *m_containerOf.at(&piece);
-    if (!piece.overlaps(container)) {
+    if (placeJudged(piece, m_containers, piece.overlaps(container) ? &container : nullptr) != &container) {
         feedback().wrong();
         m_drag.restorePosition();
         return;
