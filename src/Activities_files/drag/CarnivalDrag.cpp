@@ -46,8 +46,8 @@ void CarnivalDrag::onUp(Clip& piece)
 {
     std::string key(secondField(piece.name()));
     Clip* target = targetOf(key);
-    Clip* judged = placeJudged(piece, targets(), target && piece.overlaps(*target) ? target : nullptr);
-    if (target && judged == target) {
+    auto isTarget = [target](const Clip& place) { return &place == target; };
+    if (target && placeJudged(piece, targets(), isTarget, piece.overlaps(*target) ? target : nullptr)) {
         piece.hide();
         place(key, *target);
         return;

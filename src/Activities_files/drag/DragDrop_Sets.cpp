@@ -82,7 +82,8 @@ void DragDrop_Sets::onDown(Clip& piece)
 void DragDrop_Sets::onUp(Clip& piece)
 {
     Clip& target = targetOf(piece);
-    if (placeJudged(piece, scene().clipsContaining("target"), piece.overlaps(target) ? &target : nullptr) == &target)
+    auto isTarget = [&target](const Clip& place) { return &place == &target; };
+    if (placeJudged(piece, scene().clipsContaining("target"), isTarget, piece.overlaps(target) ? &target : nullptr))
         place(piece, target);
     else
         putBack(piece);

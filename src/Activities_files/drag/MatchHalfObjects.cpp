@@ -60,8 +60,8 @@ void MatchHalfObjects::onDown()
 void MatchHalfObjects::onUp(Clip& half)
 {
     Clip* partner = partnerOf(half);
-    Clip* byOverlap = partner && half.overlaps(*partner) ? partner : nullptr;
-    if (!partner || placeJudged(half, halvesFacing(half), byOverlap) != partner) {
+    auto isPartner = [partner](const Clip& other) { return &other == partner; };
+    if (!partner || !placeJudged(half, halvesFacing(half), isPartner, half.overlaps(*partner) ? partner : nullptr)) {
         m_wrongSound = feedback().wrong();
         m_drag.restorePosition();
     } else if (isTargetHalf(half)) {

@@ -21,8 +21,9 @@ void OneToOne_Act::onDown()
 bool OneToOne_Act::offer(Clip& object)
 {
     object.gotoAndStop(1);
-    Clip* container = placeJudged(object, m_containers, freeContainerUnder(object));
-    if (!container || container->currentFrame() != 1 || contains(object.name(), "objwrong"))
+    auto isEmpty = [](const Clip& place) { return place.currentFrame() == 1; };
+    Clip* container = placeJudged(object, m_containers, isEmpty, freeContainerUnder(object));
+    if (!container || contains(object.name(), "objwrong"))
         return false;
 
     container->nextFrame();

@@ -108,7 +108,9 @@ void MatrixGame::onMouseDown(Clip& piece)
 void MatrixGame::onMouseUp(Clip& clip)
 {
     auto overlapped = std::ranges::find_if(m_cells, [&](const Clip* each) { return clip.overlaps(*each); });
-    Clip* cell = placeJudged(clip, m_cells, overlapped == m_cells.end() ? nullptr : *overlapped);
+    // Any cell under the piece's middle is the one judged, with the wrong sound if it is not the piece's.
+    Clip* cell = placeJudged(
+        clip, m_cells, [](const Clip&) { return true; }, overlapped == m_cells.end() ? nullptr : *overlapped);
     m_drag.sendHome();
     if (!cell)
         return;

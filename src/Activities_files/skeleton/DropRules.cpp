@@ -49,20 +49,18 @@ void liftProxyOf(const Clip& scene, const Clip& piece, PieceDrag& drag)
     drag.lift(*proxy);
 }
 
-Clip* placeJudged(const Node& dropped, const std::vector<Clip*>& places, Clip* byOverlap)
+Clip* placeJudged(const Node& dropped, const std::vector<Clip*>& places, const PlaceTest& takes, Clip* byOverlap)
 {
     Point middle = dropped.stageBounds().centre();
-    Clip* under = nullptr;
-    double nearest = 0;
+    bool isOnAPlace = false;
     for (Clip* place : places) {
-        Rect box = place->stageBounds();
-        double distance = box.centre().distanceTo(middle);
-        if (box.contains(middle) && (!under || distance < nearest)) {
-            under = place;
-            nearest = distance;
-        }
+        if (!place->boxContains(middle))
+            continue;
+        if (takes(*place))
+            return place;
+        isOnAPlace = true;
     }
-    return under ? under : byOverlap;
+    return isOnAPlace ? nullptr : byOverlap;
 }
 
 Clip* freePlaceUnder(const Clip& scene, const Clip& dragged)
@@ -76,8 +74,10 @@ Clip* freePlaceUnder(const Clip& scene, const Clip& dragged)
             break;
         }
     }
-    Clip* place = placeJudged(dragged, scene.clipsContaining(placeEnding), overlapped);
-    return place && place->name().starts_with(ownPlace) && place->currentFrame() == 1 ? place : nullptr;
+    auto isFreeAndOwn
+        = [&](const Clip& place) { return place.name().starts_with(ownPlace) && place.currentFrame() == 1; };
+    Clip* place = placeJudged(dragged, scene.clipsContaining(placeEnding), isFreeAndOwn, overlapped);
+    return place && isFreeAndOwn(*place) ? place : nullptr;
 }
 
 void clearAwayPieces(Clip& scene, int count)

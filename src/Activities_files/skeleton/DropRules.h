@@ -19,11 +19,12 @@ bool isInTurn(const Clip& scene, const Clip& dragged, int placedCount);
 bool hideProxies(Clip& scene);
 // Brings out the piece's proxy, if it has one, to follow the finger in its place.
 void liftProxyOf(const Clip& scene, const Clip& piece, PieceDrag&);
-// Among several places, the one under the middle of the dropped piece is what the drop is judged by, whatever else its
-// box touches: another piece's place, or a full one, is a wrong drop although the piece reaches its own place beside
-// it. Only a drop whose middle lies on no place is judged by `byOverlap`, the place that the game finds its box to
-// touch. Where boxes overlap, the place whose middle is nearest counts.
-Clip* placeJudged(const Node& dropped, const std::vector<Clip*>& places, Clip* byOverlap);
+using PlaceTest = std::function<bool(const Clip& place)>;
+// Among several places, what lies under the middle of the dropped piece decides, whatever else its box touches: a place
+// there that takes the piece, and otherwise none, since another piece's place or a full one refuses it although the
+// piece may reach its own place beside it. Only a drop whose middle lies on no place is left to `byOverlap`, the place
+// that the game finds its box to touch.
+Clip* placeJudged(const Node& dropped, const std::vector<Clip*>& places, const PlaceTest& takes, Clip* byOverlap);
 // Judged by `placeJudged` among all the places of the scene; beside every place, the first of its own places that the
 // piece overlaps decides. None unless the place is its own and empty, which is frame 1.
 Clip* freePlaceUnder(const Clip& scene, const Clip& dragged);
