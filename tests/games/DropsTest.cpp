@@ -185,4 +185,18 @@ TEST(Drops, APieceBesideEveryPlaceIsStillRightWhenItTouchesItsOwn)
     }
 }
 
+TEST(Drops, APieceWhoseMiddleLiesOnItsOwnPlaceIsRightThoughAnotherPlaceLiesThereToo)
+{
+    // The base's place holds the place of the pillar that stands on it.
+    OpenedGame game({.game = "builder_16_1"});
+    Player& player = game.player;
+    Clip& base = pieceAt(player, "o1");
+    const Clip& pillarsPlace = player.child("o2Target");
+    ASSERT_TRUE(player.child("o1Target").boxContains(Player::centreOf(pillarsPlace)));
+
+    player.drag(base, Player::centreOf(pillarsPlace));
+    EXPECT_EQ(player.rightSoundsHeard(), 1);
+    EXPECT_EQ(player.wrongSoundsHeard(), 0);
+}
+
 }
