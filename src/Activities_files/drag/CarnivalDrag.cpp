@@ -1,6 +1,7 @@
 #include "Activities_files/drag/CarnivalDrag.h"
 
 #include "Activities_files/skeleton/CarnivalBooth.h"
+#include "Activities_files/skeleton/DropRules.h"
 #include "core/Utilities.h"
 
 #include <utility>
@@ -45,7 +46,8 @@ void CarnivalDrag::onUp(Clip& piece)
 {
     std::string key(secondField(piece.name()));
     Clip* target = targetOf(key);
-    if (target && piece.overlaps(*target)) {
+    auto isTarget = [target](const Clip& place) { return &place == target; };
+    if (target && placeJudged(piece, targets(), isTarget, piece.overlaps(*target) ? target : nullptr)) {
         piece.hide();
         place(key, *target);
         return;

@@ -17,6 +17,8 @@ protected:
     virtual void setBeforeGame() = 0;
     // None when the piece has no place to go just now.
     virtual Clip* targetOf(const std::string& key) const;
+    // The targets of all the keys, where a piece may be dropped.
+    virtual std::vector<Clip*> targets() const { return scene().clipsContaining("Target_"); }
     virtual void place(const std::string& key, Clip& target) = 0;
     virtual void onLifted(Clip&) {}
     // The piece is at home again.

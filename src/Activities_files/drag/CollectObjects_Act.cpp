@@ -1,5 +1,7 @@
 #include "Activities_files/drag/CollectObjects_Act.h"
 
+#include "Activities_files/skeleton/DropRules.h"
+
 #include <algorithm>
 
 namespace plinkwood {
@@ -55,7 +57,8 @@ void CollectObjects_Act::onUp(Clip& piece)
     if (m_look == PieceDrag::Look::HeldOnFrame2)
         piece.gotoAndStop(1);
     Clip& container = *m_containerOf.at(&piece);
-    if (!piece.overlaps(container)) {
+    auto isOwn = [&container](const Clip& place) { return &place == &container; };
+    if (!placeJudged(piece, m_containers, isOwn, piece.overlaps(container) ? &container : nullptr)) {
         feedback().wrong();
         m_drag.restorePosition();
         return;

@@ -13,6 +13,7 @@ public:
 private:
     void setBeforeGame() override;
     Clip* targetOf(const std::string& key) const override;
+    std::vector<Clip*> targets() const override { return scene().require("MC").clipsContaining("Target_"); }
     void place(const std::string& key, Clip& target) override;
     void onLifted(Clip& piece) override;
     void onMissed(Clip& piece) override;

@@ -1,5 +1,7 @@
 #include "Activities_files/drag/DragDrop_Sets.h"
 
+#include "Activities_files/skeleton/DropRules.h"
+
 namespace plinkwood {
 
 void DragDrop_Sets::start()
@@ -80,7 +82,8 @@ void DragDrop_Sets::onDown(Clip& piece)
 void DragDrop_Sets::onUp(Clip& piece)
 {
     Clip& target = targetOf(piece);
-    if (piece.overlaps(target))
+    auto isTarget = [&target](const Clip& place) { return &place == &target; };
+    if (placeJudged(piece, scene().clipsContaining("target"), isTarget, piece.overlaps(target) ? &target : nullptr))
         place(piece, target);
     else
         putBack(piece);

@@ -74,7 +74,8 @@ void DragToTarget::onUp(Clip& piece)
 Clip* DragToTarget::targetTaking(const Clip& piece) const
 {
     Clip* target = scene().find(piece.name() + std::string(m_variant.targetEnding));
-    return target && piece.overlaps(*target) ? target : nullptr;
+    auto isTarget = [target](const Clip& place) { return &place == target; };
+    return placeJudged(piece, targets(), isTarget, target && piece.overlaps(*target) ? target : nullptr);
 }
 
 void DragToTarget::replaceTarget(Clip& piece, Clip& target)

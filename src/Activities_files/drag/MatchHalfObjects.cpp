@@ -1,5 +1,7 @@
 #include "Activities_files/drag/MatchHalfObjects.h"
 
+#include "Activities_files/skeleton/DropRules.h"
+
 namespace plinkwood {
 
 namespace {
@@ -41,6 +43,14 @@ Clip* MatchHalfObjects::partnerOf(const Clip& half) const
     return m_allObjs->find(partnerWord + std::string(textAfter(half.name(), ownWord).substr(0, 1)));
 }
 
+std::vector<Clip*> MatchHalfObjects::halvesFacing(const Clip& half) const
+{
+    auto halves = m_halves;
+    std::erase_if(
+        halves, [&](const Clip* other) { return isTargetHalf(*other) == isTargetHalf(half) || !other->isVisible(); });
+    return halves;
+}
+
 void MatchHalfObjects::onDown()
 {
     hand().root().hide();
@@ -50,7 +60,8 @@ void MatchHalfObjects::onDown()
 void MatchHalfObjects::onUp(Clip& half)
 {
     Clip* partner = partnerOf(half);
-    if (!partner || !half.overlaps(*partner)) {
+    auto isPartner = [partner](const Clip& other) { return &other == partner; };
+    if (!partner || !placeJudged(half, halvesFacing(half), isPartner, half.overlaps(*partner) ? partner : nullptr)) {
         m_wrongSound = feedback().wrong();
         m_drag.restorePosition();
     } else if (isTargetHalf(half)) {

@@ -17,6 +17,8 @@ private:
     void start() override;
     void armHalves();
     Clip* partnerOf(const Clip& half) const;
+    // The halves of the other kind still on show, onto which the half may be dropped.
+    std::vector<Clip*> halvesFacing(const Clip& half) const;
     void onDown();
     void onUp(Clip& half);
     void match(Clip& whole, Clip& objectHalf);

@@ -1,5 +1,7 @@
 #include "Activities_files/drag/OneToOne_Act.h"
 
+#include "Activities_files/skeleton/DropRules.h"
+
 namespace plinkwood {
 
 void OneToOne_Act::start()
@@ -19,7 +21,8 @@ void OneToOne_Act::onDown()
 bool OneToOne_Act::offer(Clip& object)
 {
     object.gotoAndStop(1);
-    Clip* container = freeContainerUnder(object);
+    auto isEmpty = [](const Clip& place) { return place.currentFrame() == 1; };
+    Clip* container = placeJudged(object, m_containers, isEmpty, freeContainerUnder(object));
     if (!container || contains(object.name(), "objwrong"))
         return false;
 

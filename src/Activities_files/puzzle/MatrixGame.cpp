@@ -1,6 +1,7 @@
 #include "Activities_files/puzzle/MatrixGame.h"
 
 #include "Activities_files/skeleton/CommonSounds.h"
+#include "Activities_files/skeleton/DropRules.h"
 #include "core/Global.h"
 
 #include <algorithm>
@@ -106,17 +107,20 @@ void MatrixGame::onMouseDown(Clip& piece)
 
 void MatrixGame::onMouseUp(Clip& clip)
 {
-    auto cell = std::ranges::find_if(m_cells, [&](const Clip* each) { return clip.overlaps(*each); });
+    auto overlapped = std::ranges::find_if(m_cells, [&](const Clip* each) { return clip.overlaps(*each); });
+    // Any cell under the piece's middle is the one judged, with the wrong sound if it is not the piece's.
+    Clip* cell = placeJudged(
+        clip, m_cells, [](const Clip&) { return true; }, overlapped == m_cells.end() ? nullptr : *overlapped);
     m_drag.sendHome();
-    if (cell == m_cells.end())
+    if (!cell)
         return;
     const Piece& piece = *std::ranges::find(m_pieces, &clip, &Piece::clip);
-    if (*cell != &cellFor(piece)) {
+    if (cell != &cellFor(piece)) {
         feedback().wrong();
         return;
     }
     clip.hide();
-    fill(**cell, piece);
+    fill(*cell, piece);
     checkfordone();
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::size_t keyLength = 2;
 constexpr std::string_view proxyEnding = "Drag";
+constexpr std::string_view placeEnding = "Target";
 
 }
 
@@ -48,14 +49,35 @@ void liftProxyOf(const Clip& scene, const Clip& piece, PieceDrag& drag)
     drag.lift(*proxy);
 }
 
+Clip* placeJudged(const Node& dropped, const std::vector<Clip*>& places, const PlaceTest& takes, Clip* byOverlap)
+{
+    Point middle = dropped.stageBounds().centre();
+    bool isOnAPlace = false;
+    for (Clip* place : places) {
+        if (!place->boxContains(middle))
+            continue;
+        if (takes(*place))
+            return place;
+        isOnAPlace = true;
+    }
+    return isOnAPlace ? nullptr : byOverlap;
+}
+
 Clip* freePlaceUnder(const Clip& scene, const Clip& dragged)
 {
-    for (auto ending : {"Target", "Target_1", "Target_2"}) {
-        Clip* place = scene.find(dragged.name().substr(0, keyLength) + ending);
-        if (place && dragged.overlaps(*place))
-            return place->currentFrame() == 1 ? place : nullptr;
+    std::string ownPlace = dragged.name().substr(0, keyLength) + std::string(placeEnding);
+    Clip* overlapped = nullptr;
+    for (auto ending : {"", "_1", "_2"}) {
+        Clip* place = scene.find(ownPlace + ending);
+        if (place && dragged.overlaps(*place)) {
+            overlapped = place;
+            break;
+        }
     }
-    return nullptr;
+    auto isFreeAndOwn
+        = [&](const Clip& place) { return place.name().starts_with(ownPlace) && place.currentFrame() == 1; };
+    Clip* place = placeJudged(dragged, scene.clipsContaining(placeEnding), isFreeAndOwn, overlapped);
+    return place && isFreeAndOwn(*place) ? place : nullptr;
 }
 
 void clearAwayPieces(Clip& scene, int count)

@@ -1,4 +1,5 @@
 #include "playtest/Player.h"
+#include "playtest/players/DropPlaces.h"
 
 namespace plinkwood {
 
@@ -12,6 +13,7 @@ void fillTargets(Player& player, Clip& pieces, Clip& targets)
     };
     auto waiting = pieces.clipsContaining("obj_");
     player.miss(*waiting.at(0), {&targetOf(*waiting.at(0))});
+    dropOnWrongPlace(player, *waiting.at(0), {&targetOf(*waiting.at(0))}, targets.clipsContaining("Target_"));
     int placed = 0;
     for (Clip* piece : waiting) {
         Clip& target = targetOf(*piece);
@@ -49,6 +51,8 @@ void playCarnivalTimeline(Player& player)
 {
     Clip& panel = player.child("panel");
     player.miss(panel.require("Animal_1"), {&player.child("hitMC_1")});
+    dropOnWrongPlace(
+        player, panel.require("Animal_1"), {&player.child("hitMC_1")}, player.scene().clipsContaining("hitMC_"));
     for (int number = 1; number <= player.n(); ++number) {
         player.drag(panel.require(numbered("Animal_", number)), player.child(numbered("hitMC_", number)));
         player.expect(player.scene().isPlaying(), "an animal does not board");

@@ -1,4 +1,5 @@
 #include "playtest/Player.h"
+#include "playtest/players/DropPlaces.h"
 
 namespace plinkwood {
 
@@ -32,6 +33,8 @@ void playCollectObjects(Player& player)
         std::erase_if(pieces, [](const Clip* clip) { return !clip->name().ends_with("t1"); });
 
     player.miss(parent.require("container1t1"), {&player.child("container1")});
+    dropOnWrongPlace(player, parent.require("container1t1"), {&player.child("container1")},
+        numberedClips(player.scene(), "container", player.n()));
     int done = 0;
     for (Clip* piece : pieces) {
         Clip& container = player.child(piece->name().substr(0, piece->name().rfind('t')));
@@ -51,6 +54,12 @@ void playOneToOne(Player& player)
         give(player, player.child(numbered("obj", number)), container);
         player.expect(container.currentFrame() == 2, "a container does not fill");
         player.progress(number, player.n());
+        if (number == 1 && player.n() > 1) {
+            auto containers = player.scene().clipsContaining("container_");
+            auto empty = containers;
+            std::erase_if(empty, [](const Clip* each) { return each->currentFrame() != 1; });
+            dropOnWrongPlace(player, player.child("obj2"), empty, containers);
+        }
     }
 }
 

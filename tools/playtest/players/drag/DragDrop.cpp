@@ -8,6 +8,8 @@ namespace {
 void placeInOrder(Player& player, std::string_view targetEnding)
 {
     player.miss(player.child("o1"), {&player.child(numbered("o", 1, targetEnding))});
+    dropOnWrongPlace(player, player.child("o1"), {&player.child(numbered("o", 1, targetEnding))},
+        player.scene().clipsContaining(targetEnding));
     for (int number = 1; number <= player.n(); ++number) {
         player.drag(player.child(numbered("o", number)), player.child(numbered("o", number, targetEnding)));
         player.expect(player.isEnding() == (number == player.n()), "the game does not end with the last piece");
@@ -43,6 +45,7 @@ void playCookingPlaces(Player& player)
 {
     auto places = player.scene().clipsContaining("Target");
     player.makeMistake([&] { bringPiece(player, "o1", player.placeAwayFrom(player.child("o1"), places)); });
+    dropOnAnotherPiecesPlace(player, places);
     int filled = 0;
     for (Clip* place : places) {
         fillPlace(player, *place);
@@ -60,6 +63,7 @@ void playSets(Player& player)
     Rect waiting = first.stageBounds();
     player.miss(first, {&player.child("o1target")});
     player.expect(first.stageBounds() == waiting, "a missed piece does not go back into the panel");
+    dropOnWrongPlace(player, first, {&player.child("o1target")}, player.scene().clipsContaining("target"));
 
     int done = 0;
     for (Clip* set : sets) {
@@ -85,6 +89,7 @@ void playHalves(Player& player)
 {
     Clip& halves = player.child("allObjs");
     player.miss(halves.require("obj1"), {&halves.require("target1")});
+    dropOnWrongPlace(player, halves.require("obj1"), {&halves.require("target1")}, halves.clipsContaining("target"));
     for (int number = 1; number <= player.n(); ++number) {
         Clip& object = halves.require(numbered("obj", number));
         Clip& target = halves.require(numbered("target", number));
