@@ -2,6 +2,7 @@
 
 #include "runtime/Forward.h"
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
