@@ -13,6 +13,7 @@ void bringPiece(Player& player, const std::string& key, Point goal)
 
 void fillPlace(Player& player, const Clip& place)
 {
+    player.expectWellPlaced(place);
     bringPiece(player, place.name().substr(0, place.name().find("Target")), Player::centreOf(place));
     player.expect(place.currentFrame() == 2, "a place stays empty");
 }
