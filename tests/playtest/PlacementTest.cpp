@@ -101,7 +101,8 @@ TEST(Placement, APlaceToDropOnIsOnTheStageAndNothingOfItComesNearAButton)
 }
 
 // Next as a disc of 86 units across at the bottom right of a 1280 x 720 stage, and a piece of 100 units beside it: a
-// finger that misses the piece by a little must not press Next, though no box overlaps.
+// finger that misses the piece by a little must not press Next, though no box overlaps. What takes no touches does not
+// count.
 TEST(Placement, AThingToTouchKeepsAMarginFromTheButtons)
 {
     const std::pair<Point, const char*> cases[]{
@@ -112,6 +113,8 @@ TEST(Placement, AThingToTouchKeepsAMarginFromTheButtons)
         {{1043, 603}, "\"thing\" (x 1043 to 1143, y 603 to 703) comes within 24 units of Next"},
         // Its corner is further than the margin from the disc, though its box comes within it of the button's.
         {{1035, 505}, ""},
+        // Its untouchable friend stands on Next.
+        {{600, 603}, ""},
     };
     for (const auto& [where, complaint] : cases) {
         Fixture fixture;
@@ -119,7 +122,7 @@ TEST(Placement, AThingToTouchKeepsAMarginFromTheButtons)
         auto& next = stage.addNew<Container>();
         next.setName(StageChild::next);
         next.graphics().fill(Path::circle({1193, 653}, 43), {});
-        for (Node* extra : {fixture.hidden, fixture.clear, fixture.aside})
+        for (Node* extra : {fixture.hidden, fixture.clear})
             fixture.thing.remove(*extra);
         fixture.thing.setName("thing");
         fixture.thing.setPosition(where);

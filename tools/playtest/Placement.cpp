@@ -60,8 +60,9 @@ std::optional<std::string> offTheStage(const Stage& stage, const Rect& box)
         "is not wholly on the {:.0f} x {:.0f} stage ({})", stage.stageWidth(), stage.stageHeight(), describe(box));
 }
 
-// The first point at which what the node draws lies on what Back or Next draws, or comes within `buttonMargin` of it.
-std::optional<std::string> nearAButton(const Stage& stage, const Node& node)
+// The first point at which what the node draws in its `parts`' box lies on what Back or Next draws, or comes within
+// `buttonMargin` of it.
+std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Parts parts)
 {
     constexpr double probeStep = 4;
     // What the button shows, a little more finely, and only its edge: a point nearer to its inside is nearer still
@@ -97,7 +98,7 @@ std::optional<std::string> nearAButton(const Stage& stage, const Node& node)
         }
         return edge;
     };
-    Rect box = shownBounds(node, Parts::All);
+    Rect box = shownBounds(node, parts);
     for (const auto& obstacle : obstaclesOn(stage, node, Banner::DoesNotCount)) {
         Rect shared = obstacle.box.inflated(buttonMargin).intersected(box);
         if (shared.isEmpty())
@@ -144,19 +145,19 @@ std::optional<std::string> misplacement(const Stage& stage, const Node& node)
         if (place.inflated(-tolerance).overlaps(box))
             return fmt::format("{} ({}) lies under {} ({})", nameOf(node), describe(box), obstacle, describe(place));
     }
-    return nearAButton(stage, node);
+    return nearAButton(stage, node, Parts::Touchable);
 }
 
 std::optional<std::string> dropPlaceMisplacement(const Stage& stage, const Node& node)
 {
     if (auto fault = offTheStage(stage, shownBounds(node, Parts::All)))
         return fmt::format("{} {}", nameOf(node), *fault);
-    return nearAButton(stage, node);
+    return nearAButton(stage, node, Parts::All);
 }
 
 std::optional<std::string> boardMisplacement(const Stage& stage, const Node& board)
 {
-    return nearAButton(stage, board);
+    return nearAButton(stage, board, Parts::All);
 }
 
 bool showsSomethingAt(const Node& node, Point stagePoint)

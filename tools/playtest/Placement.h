@@ -18,8 +18,9 @@ Rect shownBounds(const Node&, Parts);
 
 // What is wrong with the place of something that a child must touch: the whole box of what it shows and that takes
 // touches must lie on the stage, and clear of Back, Next and the place that a banner may take; and nothing that it
-// draws may come within `buttonMargin` of what Back or Next draws, so that a finger that misses it by a little does
-// not press a button. Somebody who stands beside it and takes no touches does not count. None when it is well placed.
+// draws in that box may come within `buttonMargin` of what Back or Next draws, so that a finger that misses it by a
+// little does not press a button. Somebody who stands beside it and takes no touches does not count. None when it is
+// well placed.
 std::optional<std::string> misplacement(const Stage&, const Node&);
 
 // What is wrong with the place of something that a child drops a piece on, or picks pieces from: all that it shows
