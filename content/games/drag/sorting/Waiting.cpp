@@ -61,14 +61,15 @@ Waiting onWagons(int count)
 
 Waiting inBubbles(int count)
 {
-    constexpr double top = -276;
     // The containers end above the Next button.
     constexpr double footLine = 222;
-    // Many only fit in a deep zigzag. It begins low, under the Back button.
+    // Many only fit in a deep zigzag. It begins low, under the Back button. A shallow one begins a little lower and
+    // narrower, so that its first bubble keeps clear of Back at 4:3.
     const bool areMany = count > 6;
+    const double top = areMany ? -276 : -254;
     const double largest = areMany ? 140 : 156;
     const double drop = areMany ? 96 : 32;
-    const double step = std::min(200.0, (926 - largest) / (count - 1));
+    const double step = std::min(200.0, ((areMany ? 926 : 880) - largest) / (count - 1));
     // Neighbours keep a gap, so that no bubble hides a part of the next one.
     const double side = std::min(largest, std::hypot(step, drop) - 14);
     auto places = row(count, {0, top + side / 2}, step);
