@@ -119,7 +119,7 @@ Clip entering(const Rider& rider)
 std::vector<Point> addBenches(Scene& scene, const Wheel& wheel)
 {
     // High enough for the riders on the right to keep clear of Next at 4:3.
-    constexpr Point lowest{318, 194};
+    constexpr Point lowest{318, 186};
     constexpr double rise = 160;
     std::vector<Point> places;
     Art benches;
