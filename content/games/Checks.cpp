@@ -19,6 +19,8 @@ namespace {
 constexpr double sceneScale = 1.01;
 constexpr double buttonSide = 0.12 * stageHeight;
 constexpr double tolerance = 0.5;
+// In the stage's units, how far what a child touches keeps from what Back and Next draw.
+constexpr double buttonMargin = 24;
 constexpr int colorByNumberList = 21;
 // Its game has no Next button.
 constexpr int pianoList = 59;
@@ -160,7 +162,7 @@ private:
     {
         constexpr double unitsPerPixel = 4;
         // The app's margin in the scene's units, less the half of a pixel's diagonal for which its middle stands.
-        constexpr double margin = 24 / sceneScale - unitsPerPixel * 0.71;
+        constexpr double margin = buttonMargin / sceneScale - unitsPerPixel * 0.71;
         const Rect box = drawn.bounds();
         if (box.isEmpty())
             return;
@@ -178,7 +180,8 @@ private:
                     bitmap = rasterise(drawn, view, columns, rows, Edges::Hard);
                 if (bitmap->at(column, row).alpha() > 0) {
                     report(path,
-                        fmt::format("comes within {:.0f} of a button at x {:.0f}, y {:.0f}", 24.0, place.x, place.y));
+                        fmt::format(
+                            "comes within {:.0f} of a button at x {:.0f}, y {:.0f}", buttonMargin, place.x, place.y));
                     return;
                 }
             }
