@@ -1,11 +1,15 @@
 #include "games/Checks.h"
 
+#include "kit/Layout.h"
 #include "kit/Raster.h"
 #include "kit/Snapshot.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
 
 namespace content {
 
@@ -15,6 +19,8 @@ namespace {
 constexpr double sceneScale = 1.01;
 constexpr double buttonSide = 0.12 * stageHeight;
 constexpr double tolerance = 0.5;
+// In the stage's units, how far what a child touches keeps from what Back and Next draw.
+constexpr double buttonMargin = 24;
 constexpr int colorByNumberList = 21;
 // Its game has no Next button.
 constexpr int pianoList = 59;
@@ -87,10 +93,21 @@ std::string describe(const Rect& box)
     return fmt::format("x {:.0f} to {:.0f}, y {:.0f} to {:.0f}", box.left(), box.right(), box.top(), box.bottom());
 }
 
+// In scene units, how far the point lies from the round buttons of the game at any width of the stage.
+using ButtonDistance = std::function<double(Point)>;
+
+ButtonDistance buttonDistance(const Game& game, int list)
+{
+    if (list == pianoList)
+        return distanceFromBack;
+    return [nextShift = nextButtonShift(game, list)](Point place) { return distanceFromButtons(place, nextShift); };
+}
+
 class Inspector {
 public:
-    explicit Inspector(std::vector<Obstacle> obstacles)
+    Inspector(std::vector<Obstacle> obstacles, ButtonDistance fromButtons)
         : m_obstacles(std::move(obstacles))
+        , m_fromButtons(std::move(fromButtons))
     {
     }
 
@@ -98,8 +115,13 @@ public:
     {
         for (const auto& child : clip.children()) {
             const auto childPath = path + "/" + (child.name().empty() ? "(unnamed)" : child.name());
-            if (child.traits().leastSize > 0)
-                checkTouchTarget(toScene.apply(child.bounds()), child.traits().leastSize, childPath);
+            if (child.traits().leastSize > 0) {
+                const auto cover = checkTouchTarget(toScene.apply(child.bounds()), child.traits().leastSize, childPath);
+                // A panel keeps to the stage's right side, as Next does, so the sweep of Next does not pass it.
+                if (cover == Cover::Clear && !path.ends_with("/panel"))
+                    checkClearOfButtons(
+                        snapshot(child.symbol()).transformed(child.rest().transform().then(toScene)), childPath);
+            }
             if (!child.traits().apartFrom.empty() && !child.traits().hidden)
                 checkDrawnSize(child.rest().transform().then(toScene).apply(drawnBounds(child.symbol())), childPath);
             if (clip.traits().frame && clip.traits().mask.isEmpty())
@@ -114,17 +136,55 @@ public:
     const std::vector<std::string>& findings() const { return m_findings; }
 
 private:
-    void checkTouchTarget(const Rect& box, double leastSize, const std::string& path)
+    enum class Cover { Clear, UnderSomething };
+
+    Cover checkTouchTarget(const Rect& box, double leastSize, const std::string& path)
     {
+        auto cover = Cover::Clear;
         if (std::min(box.width, box.height) < leastSize - tolerance)
             report(path,
                 fmt::format("is too small to touch ({:.0f} x {:.0f}, under {})", box.width, box.height, leastSize));
         if (!inScene(Rect::around({}, {narrowestStage, stageHeight})).grown(tolerance).contains(box))
             report(path, fmt::format("is outside the safe area ({})", describe(box)));
         for (const auto& obstacle : m_obstacles) {
-            if (obstacle.box.grown(-tolerance).intersects(box))
+            if (obstacle.box.grown(-tolerance).intersects(box)) {
                 report(
                     path, fmt::format("({}) is under {} ({})", describe(box), obstacle.name, describe(obstacle.box)));
+                cover = Cover::UnderSomething;
+            }
+        }
+        return cover;
+    }
+
+    // What a child touches keeps a margin from Back and Next at every width, so that a finger that misses it by a
+    // little does not press a button: each pixel that it draws, as the app shows the scene at 4:3 and wider.
+    void checkClearOfButtons(const Art& drawn, const std::string& path)
+    {
+        constexpr double unitsPerPixel = 4;
+        // The app's margin in the scene's units, less the half of a pixel's diagonal for which its middle stands.
+        constexpr double margin = buttonMargin / sceneScale - unitsPerPixel * 0.71;
+        const Rect box = drawn.bounds();
+        if (box.isEmpty())
+            return;
+        const int columns = std::max(1, static_cast<int>(std::ceil(box.width / unitsPerPixel)));
+        const int rows = std::max(1, static_cast<int>(std::ceil(box.height / unitsPerPixel)));
+        const Rect view{box.left(), box.top(), columns * unitsPerPixel, rows * unitsPerPixel};
+        std::optional<Bitmap> bitmap;
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const Point place{
+                    view.left() + (column + 0.5) * unitsPerPixel, view.top() + (row + 0.5) * unitsPerPixel};
+                if (m_fromButtons(place) >= margin)
+                    continue;
+                if (!bitmap)
+                    bitmap = rasterise(drawn, view, columns, rows, Edges::Hard);
+                if (bitmap->at(column, row).alpha() > 0) {
+                    report(path,
+                        fmt::format(
+                            "comes within {:.0f} of a button at x {:.0f}, y {:.0f}", buttonMargin, place.x, place.y));
+                    return;
+                }
+            }
         }
     }
 
@@ -159,6 +219,7 @@ private:
     void report(const std::string& path, const std::string& rule) { m_findings.push_back(path.substr(1) + " " + rule); }
 
     std::vector<Obstacle> m_obstacles;
+    ButtonDistance m_fromButtons;
     std::vector<std::string> m_findings;
 };
 
@@ -263,7 +324,7 @@ std::optional<std::string> bareStage(const Game& game)
 
 std::vector<std::string> brokenRules(const Game& game, int list)
 {
-    Inspector inspector(obstacles(game, list));
+    Inspector inspector(obstacles(game, list), buttonDistance(game, list));
     inspector.inspect(game.root, {}, "");
     auto rules = inspector.findings();
     if (!game.backdrop && hasScene(game)) {

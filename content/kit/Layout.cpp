@@ -6,21 +6,35 @@
 
 namespace content {
 
+namespace {
+
+// As the app shows them: 12% of the stage's height across, Back a quarter of that in from the top-left corner, and
+// the middle of Next as far from the bottom-right one as Next is wide. The scene is at 101% of the stage's height.
+constexpr double sceneScale = 1.01;
+constexpr double buttonSide = 0.12 * stageHeight;
+constexpr double buttonRadius = buttonSide / 2 / sceneScale;
+
+Point inScene(double x, double y)
+{
+    return {x / sceneScale, y / sceneScale};
+}
+
+}
+
+double distanceFromBack(Point place)
+{
+    const double backX = buttonSide * 0.75 - widestStage / 2;
+    const Point back[]{inScene(backX, buttonSide * 0.75 - stageHeight / 2),
+        inScene(backX + (widestStage - narrowestStage) / 2, buttonSide * 0.75 - stageHeight / 2)};
+    return distanceToSegment(place, back[0], back[1]) - buttonRadius;
+}
+
 double distanceFromButtons(Point place, double nextShift)
 {
-    // As the app shows them: 12% of the stage's height across, Back a quarter of that in from the top-left corner, and
-    // the middle of Next as far from the bottom-right one as Next is wide. The scene is at 101% of the stage's height.
-    constexpr double sceneScale = 1.01;
-    constexpr double side = 0.12 * stageHeight;
-    constexpr double radius = side / 2 / sceneScale;
-    const auto inScene = [](double x, double y) { return Point{x / sceneScale, y / sceneScale}; };
-    const double backX = side * 0.75 - widestStage / 2;
-    const Point back[]{inScene(backX, side * 0.75 - stageHeight / 2),
-        inScene(backX + (widestStage - narrowestStage) / 2, side * 0.75 - stageHeight / 2)};
-    const double nextX = narrowestStage / 2 - side * (1 + nextShift);
-    const Point next[]{inScene(nextX, stageHeight / 2 - side * 1.5 + side / 2),
-        inScene(nextX + (widestStage - narrowestStage) / 2, stageHeight / 2 - side * 1.5 + side / 2)};
-    return std::min(distanceToSegment(place, back[0], back[1]), distanceToSegment(place, next[0], next[1])) - radius;
+    const double nextX = narrowestStage / 2 - buttonSide * (1 + nextShift);
+    const Point next[]{inScene(nextX, stageHeight / 2 - buttonSide * 1.5 + buttonSide / 2),
+        inScene(nextX + (widestStage - narrowestStage) / 2, stageHeight / 2 - buttonSide * 1.5 + buttonSide / 2)};
+    return std::min(distanceFromBack(place), distanceToSegment(place, next[0], next[1]) - buttonRadius);
 }
 
 std::vector<Point> row(int count, Point centre, double step)

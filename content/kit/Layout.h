@@ -21,6 +21,8 @@ inline constexpr double buttonClearance = 25;
 // How far the point lies from the round Back and Next buttons, at the nearest and at any width of the stage; negative
 // under one. Next may make way to its left by `nextShift` of its widths, as it does beside a palette.
 double distanceFromButtons(Point, double nextShift = 0);
+// The same for Back alone, where a game has no Next.
+double distanceFromBack(Point);
 
 // Each gives the middles of places, from left to right and from top to bottom.
 

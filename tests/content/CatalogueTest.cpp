@@ -50,6 +50,13 @@ TEST(Checks, JudgeTouchTargetsWhereTheyEndUpOnTheStage)
         {{0, -250}, 1, 1, "under the banner"},
         {{250, 260}, 1, 1, ""},
         {{250, 260}, 1, 21, "under the Next button"},
+        // Clear of the buttons' boxes, but not by the margin from their discs at 4:3.
+        {{300, 176}, 1, 1, "comes within 24 of a button"},
+        {{-330, -190}, 1, 1, "comes within 24 of a button"},
+        {{290, 168}, 1, 1, ""},
+        // Where Next makes way for a palette, which it does not in other games.
+        {{160, 176}, 1, 21, "comes within 24 of a button"},
+        {{160, 176}, 1, 1, ""},
     };
     for (const auto& [place, scale, list, finding] : cases) {
         Clip group;
@@ -65,7 +72,9 @@ TEST(Checks, JudgeTouchTargetsWhereTheyEndUpOnTheStage)
 TEST(Checks, JudgeTheLayoutOfAScene)
 {
     const std::vector<std::pair<std::string, std::function<void(Scene&)>>> cases{
-        {"", [](Scene& scene) { scene.add(fill(rect(playArea), palette::sky)).touchTarget(); }},
+        {"", [](Scene& scene) { scene.add(fill(rect(playArea), palette::clear)).touchTarget(); }},
+        {"comes within 24 of a button",
+            [](Scene& scene) { scene.add(fill(rect(playArea), palette::sky)).touchTarget(); }},
         {"", [](Scene& scene) { scene.add("cell", square(60)).touchTarget(fineFingerSize); }},
         {"", [](Scene& scene) { scene.add("o1", square(100)).at(101, 0).apartFrom("target"); }},
         {"touches the box of target", [](Scene& scene) { scene.add("o1", square(100)).at(90, 0).apartFrom("target"); }},

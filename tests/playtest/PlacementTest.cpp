@@ -68,16 +68,18 @@ TEST(Placement, AThingToTouchLiesWhollyOnTheStageAndClearOfTheBanner)
 
 // Next as a square at the bottom right of a 1280 x 720 stage, and a place to drop on that is an L of two squares, so
 // that the corner of its box is empty.
-TEST(Placement, APlaceToDropOnIsOnTheStageAndNothingOfItIsUnderAButton)
+TEST(Placement, APlaceToDropOnIsOnTheStageAndNothingOfItComesNearAButton)
 {
     const std::pair<Point, const char*> cases[]{
         {{200, 300}, ""},
         {{1200, 300}, "is not wholly on the 1280 x 720 stage"},
         // A tall basket may reach into the banner's place.
         {{500, 0}, ""},
-        // Only the empty corner of its box meets Next.
-        {{1000, 500}, ""},
-        {{1000, 520}, "\"place\" (x 1000 to 1250, y 520 to 720) lies under Next at (1152, 612)"},
+        // Only the empty corner of its box comes near Next.
+        {{1000, 480}, ""},
+        // Its upper square ends 10 units above Next.
+        {{1000, 500}, "\"place\" (x 1000 to 1250, y 500 to 700) comes within 24 units of Next at (1152, 588)"},
+        {{1000, 520}, "comes within 24 units of Next"},
     };
     for (const auto& [where, complaint] : cases) {
         Session session;
@@ -91,6 +93,40 @@ TEST(Placement, APlaceToDropOnIsOnTheStageAndNothingOfItIsUnderAButton)
             place.addNew<Container>().graphics().fill(Path::rectangle({square.x, square.y, 100, 100}), {});
         place.setPosition(where);
         auto fault = dropPlaceMisplacement(stage, place);
+        if (*complaint)
+            EXPECT_THAT(fault, Optional(HasSubstr(complaint))) << where.x << ", " << where.y;
+        else
+            EXPECT_EQ(fault, std::nullopt) << where.x << ", " << where.y;
+    }
+}
+
+// Next as a disc of 86 units across at the bottom right of a 1280 x 720 stage, and a piece of 100 units beside it: a
+// finger that misses the piece by a little must not press Next, though no box overlaps. What takes no touches does not
+// count.
+TEST(Placement, AThingToTouchKeepsAMarginFromTheButtons)
+{
+    const std::pair<Point, const char*> cases[]{
+        {{1000, 500}, ""},
+        // Its right side ends 25 units left of the disc.
+        {{1025, 603}, ""},
+        // And 7 units.
+        {{1043, 603}, "\"thing\" (x 1043 to 1143, y 603 to 703) comes within 24 units of Next"},
+        // Its corner is further than the margin from the disc, though its box comes within it of the button's.
+        {{1035, 505}, ""},
+        // Its untouchable friend stands on Next.
+        {{600, 603}, ""},
+    };
+    for (const auto& [where, complaint] : cases) {
+        Fixture fixture;
+        Stage& stage = fixture.session.stage();
+        auto& next = stage.addNew<Container>();
+        next.setName(StageChild::next);
+        next.graphics().fill(Path::circle({1193, 653}, 43), {});
+        for (Node* extra : {fixture.hidden, fixture.clear})
+            fixture.thing.remove(*extra);
+        fixture.thing.setName("thing");
+        fixture.thing.setPosition(where);
+        auto fault = misplacement(stage, fixture.thing);
         if (*complaint)
             EXPECT_THAT(fault, Optional(HasSubstr(complaint))) << where.x << ", " << where.y;
         else

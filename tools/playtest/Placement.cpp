@@ -60,61 +60,13 @@ std::optional<std::string> offTheStage(const Stage& stage, const Rect& box)
         "is not wholly on the {:.0f} x {:.0f} stage ({})", stage.stageWidth(), stage.stageHeight(), describe(box));
 }
 
-}
-
-Rect shownBounds(const Node& node, Parts parts)
-{
-    if (!node.isVisible() || node.alpha() <= 0 || (parts == Parts::Touchable && !node.isTouchable()))
-        return {};
-    const auto* container = node.as<Container>();
-    if (!container && !node.drawing())
-        return node.stageBounds();
-    Rect box = node.drawing() ? node.stageMatrix().map(node.drawing()->paintedBounds()) : Rect{};
-    if (!container)
-        return box.intersected(node.stageBounds());
-    for (const auto& child : container->childList())
-        box = box.united(shownBounds(*child, parts));
-    return box.intersected(node.stageBounds());
-}
-
-std::optional<std::string> misplacement(const Stage& stage, const Node& node)
-{
-    Rect box = shownBounds(node, Parts::Touchable);
-    if (auto fault = offTheStage(stage, box))
-        return fmt::format("{} {}", nameOf(node), *fault);
-    for (const auto& [obstacle, place, button] : obstaclesOn(stage, node, Banner::Counts)) {
-        if (place.inflated(-tolerance).overlaps(box))
-            return fmt::format("{} ({}) lies under {} ({})", nameOf(node), describe(box), obstacle, describe(place));
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> dropPlaceMisplacement(const Stage& stage, const Node& node)
-{
-    // A basket or a wardrobe is seldom a rectangle, so a button that only covers the empty corner of its box counts
-    // for nothing: what fails is a point that both paint.
-    constexpr double probeStep = 4;
-    Rect box = shownBounds(node, Parts::All);
-    if (auto fault = offTheStage(stage, box))
-        return fmt::format("{} {}", nameOf(node), *fault);
-    for (const auto& obstacle : obstaclesOn(stage, node, Banner::DoesNotCount)) {
-        Rect shared = obstacle.box.intersected(box);
-        for (double y = shared.y + probeStep / 2; y < shared.bottom(); y += probeStep) {
-            for (double x = shared.x + probeStep / 2; x < shared.right(); x += probeStep) {
-                if (showsSomethingAt(*obstacle.node, {x, y}) && showsSomethingAt(node, {x, y}))
-                    return fmt::format(
-                        "{} ({}) lies under {} at ({:.0f}, {:.0f})", nameOf(node), describe(box), obstacle.name, x, y);
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> boardMisplacement(const Stage& stage, const Node& board)
+// The first point at which what the node draws in its `parts`' box lies on what Back or Next draws, or comes within
+// `buttonMargin` of it.
+std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Parts parts)
 {
     constexpr double probeStep = 4;
     // What the button shows, a little more finely, and only its edge: a point nearer to its inside is nearer still
-    // to its edge.
+    // to its edge, or lies on the button itself.
     constexpr double buttonStep = 2;
     // Each point of the grid is looked at once; its neighbours on the grid tell whether it lies on the edge.
     auto edgeOf = [](const Node& button) {
@@ -146,24 +98,66 @@ std::optional<std::string> boardMisplacement(const Stage& stage, const Node& boa
         }
         return edge;
     };
-    Rect box = shownBounds(board, Parts::All);
-    for (const auto& obstacle : obstaclesOn(stage, board, Banner::DoesNotCount)) {
+    Rect box = shownBounds(node, parts);
+    for (const auto& obstacle : obstaclesOn(stage, node, Banner::DoesNotCount)) {
         Rect shared = obstacle.box.inflated(buttonMargin).intersected(box);
         if (shared.isEmpty())
             continue;
         const auto edge = edgeOf(*obstacle.node);
         auto isNear = [&](Point point) {
-            return std::ranges::any_of(edge, [&](Point onEdge) { return onEdge.distanceTo(point) < buttonMargin; });
+            return showsSomethingAt(*obstacle.node, point)
+                || std::ranges::any_of(edge, [&](Point onEdge) { return onEdge.distanceTo(point) < buttonMargin; });
         };
         for (double y = shared.y + probeStep / 2; y < shared.bottom(); y += probeStep) {
             for (double x = shared.x + probeStep / 2; x < shared.right(); x += probeStep) {
-                if (isNear({x, y}) && showsSomethingAt(board, {x, y}))
-                    return fmt::format("{} ({}) comes within {:.0f} units of {} at ({:.0f}, {:.0f})", nameOf(board),
+                if (showsSomethingAt(node, {x, y}) && isNear({x, y}))
+                    return fmt::format("{} ({}) comes within {:.0f} units of {} at ({:.0f}, {:.0f})", nameOf(node),
                         describe(box), buttonMargin, obstacle.name, x, y);
             }
         }
     }
     return std::nullopt;
+}
+
+}
+
+Rect shownBounds(const Node& node, Parts parts)
+{
+    if (!node.isVisible() || node.alpha() <= 0 || (parts == Parts::Touchable && !node.isTouchable()))
+        return {};
+    const auto* container = node.as<Container>();
+    if (!container && !node.drawing())
+        return node.stageBounds();
+    Rect box = node.drawing() ? node.stageMatrix().map(node.drawing()->paintedBounds()) : Rect{};
+    if (!container)
+        return box.intersected(node.stageBounds());
+    for (const auto& child : container->childList())
+        box = box.united(shownBounds(*child, parts));
+    return box.intersected(node.stageBounds());
+}
+
+std::optional<std::string> misplacement(const Stage& stage, const Node& node)
+{
+    Rect box = shownBounds(node, Parts::Touchable);
+    if (auto fault = offTheStage(stage, box))
+        return fmt::format("{} {}", nameOf(node), *fault);
+    for (const auto& [obstacle, place, button] : obstaclesOn(stage, node, Banner::Counts)) {
+        if (place.inflated(-tolerance).overlaps(box))
+            return fmt::format("{} ({}) lies under {} ({})", nameOf(node), describe(box), obstacle, describe(place));
+    }
+    return nearAButton(stage, node, Parts::Touchable);
+}
+
+std::optional<std::string> dropPlaceMisplacement(const Stage& stage, const Node& node)
+{
+    if (auto fault = offTheStage(stage, shownBounds(node, Parts::All)))
+        return fmt::format("{} {}", nameOf(node), *fault);
+    return nearAButton(stage, node, Parts::All);
+}
+
+std::optional<std::string> boardMisplacement(const Stage& stage, const Node& board)
+{
+    return nearAButton(stage, board, Parts::All);
 }
 
 bool showsSomethingAt(const Node& node, Point stagePoint)

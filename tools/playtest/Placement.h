@@ -7,6 +7,9 @@
 
 namespace plinkwood {
 
+// How far what a child touches, drops on or sees as the game's board keeps from Back and Next.
+inline constexpr double buttonMargin = 24;
+
 // The box of what the node shows on the stage: what it paints, cut by its masks, without what it hides and what is
 // transparent.
 // Of what it shows, or of what takes touches.
@@ -14,18 +17,19 @@ enum class Parts { All, Touchable };
 Rect shownBounds(const Node&, Parts);
 
 // What is wrong with the place of something that a child must touch: the whole box of what it shows and that takes
-// touches must lie on the stage, and clear of Back, Next and the place that a banner may take. Somebody who stands
-// beside it and takes no touches does not count. None when it is well placed.
+// touches must lie on the stage, and clear of Back, Next and the place that a banner may take; and nothing that it
+// draws in that box may come within `buttonMargin` of what Back or Next draws, so that a finger that misses it by a
+// little does not press a button. Somebody who stands beside it and takes no touches does not count. None when it is
+// well placed.
 std::optional<std::string> misplacement(const Stage&, const Node&);
 
 // What is wrong with the place of something that a child drops a piece on, or picks pieces from: all that it shows
-// must lie on the stage and clear of Back and Next, so that a drop never leaves the game and nothing of it hides
-// behind a button. The banner's place does not count, since it is empty unless a banner shows, and a tall basket
-// that reaches into it is still seen whole; what is touched in there is caught when it is touched.
+// must lie on the stage, and nothing that it draws may come within `buttonMargin` of what Back or Next draws, so that
+// a drop never leaves the game and never lands on a button. A basket or a wardrobe is seldom a rectangle, so only
+// what it draws counts, and not the empty corners of its box. The banner's place does not count, since it is empty
+// unless a banner shows, and a tall basket that reaches into it is still seen whole; what is touched in there is
+// caught when it is touched.
 std::optional<std::string> dropPlaceMisplacement(const Stage&, const Node&);
-
-// How far what a child sees as the game's board keeps from Back and Next, so that neither seems a part of it.
-inline constexpr double buttonMargin = 24;
 
 // What is wrong with the place of a game's board: a maze with its goal and the animal that waits at its start, a
 // picture's frame, a palette, a row of cards. Nothing that it draws may come within `buttonMargin` of what Back or

@@ -173,6 +173,7 @@ void Player::tap(Point point)
 
 void Player::slide(Container& from, const Node& to, double stride)
 {
+    expectWellPlaced(to);
     press(from);
     moveTo(centreOf(to), stride);
     release();

@@ -55,7 +55,7 @@ public:
 
     // The stage point nearest to the container's middle at which a touch reaches it. Fails when too little of it can
     // be reached for a child to hit it: it is covered, hidden, untouchable or off the stage; and when any of what it
-    // shows lies off the stage, under Back or Next, or where a banner may come.
+    // shows lies off the stage or where a banner may come, or comes near Back or Next (see `misplacement`).
     Point touchPoint(Container&) const;
     std::optional<Point> findTouchPoint(Container&) const;
     // Whether a touch at the point goes to the container or to something inside it.
@@ -77,7 +77,7 @@ public:
     void release();
     void tap(Point);
     void tap(Container& container) { tap(touchPoint(container)); }
-    // From the one to the middle of the other, with nothing in hand.
+    // From the one to the middle of the other, with nothing in hand. The other must be well placed for a drop.
     void slide(Container& from, const Node& to, double stride = usualStride);
     void drag(Container& piece, Point);
     // The target must be well placed for a drop (see `expectWellPlaced`).
@@ -97,7 +97,7 @@ public:
     int rightSoundsHeard() const { return timesHeard(m_entry.right_sound); }
     int wrongSoundsHeard() const { return timesHeard(m_entry.wrong_sound); }
     void expect(bool condition, std::string_view failure) const;
-    // Fails when what a piece is dropped on, or picked from, lies partly off the stage or under Back or Next.
+    // Fails when what a piece is dropped on, or picked from, lies partly off the stage or comes near Back or Next.
     void expectWellPlaced(const Node& dropPlace) const;
     // Fails when what the board draws comes near Back or Next (see `boardMisplacement`).
     void expectClearOfButtons(const Node& board) const;

@@ -89,6 +89,7 @@ void dropOnAnotherPiecesPlace(Player& player, const std::vector<Clip*>& places)
 
 void fillPlace(Player& player, const Clip& place)
 {
+    player.expectWellPlaced(place);
     bringPiece(player, place.name().substr(0, place.name().find("Target")), Player::centreOf(place));
     player.expect(place.currentFrame() == 2, "a place stays empty");
 }

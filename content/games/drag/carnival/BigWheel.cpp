@@ -118,7 +118,8 @@ Clip entering(const Rider& rider)
 // Adds tiers of benches for two, and gives the places on them, from the lowest up.
 std::vector<Point> addBenches(Scene& scene, const Wheel& wheel)
 {
-    constexpr Point lowest{318, 208};
+    // High enough for the riders on the right to keep clear of Next at 4:3.
+    constexpr Point lowest{318, 186};
     constexpr double rise = 160;
     std::vector<Point> places;
     Art benches;

@@ -68,8 +68,8 @@ constexpr Row presentRow{158, 350};
 constexpr double presentScale = 0.72;
 constexpr double waitingLine = 346;
 constexpr double tallestPiece = 226;
-// The row of pieces ends at the Next button.
-constexpr double waitingEnd = 338;
+// The row of pieces ends short of the Next button, by the margin that keeps a finger that misses off it.
+constexpr double waitingEnd = 312;
 // The left end of the narrowest stage, with a margin.
 constexpr double waitingStart = -466;
 

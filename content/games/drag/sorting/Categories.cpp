@@ -105,7 +105,11 @@ void addCollectors(Sorting& sorting, const std::vector<std::string>& names, int 
     const double scale = count == 2 ? 0.74 : 0.68;
     const Point seat = Point{0, -166} - Pet::neck * scale;
     auto name = names.begin();
-    for (const auto foot : feetInRow(count, sorting.waiting.footLine + 16)) {
+    // Three stand a little closer than other containers do, so that the ears and hats on the left keep clear of Back.
+    auto feet = feetInRow(count, sorting.waiting.footLine + 16);
+    for (auto& foot : feet)
+        foot.x *= count > 2 ? 0.9 : 1;
+    for (const auto foot : feet) {
         const auto& kind = category(*name++);
         const auto items = sorting.filling == Filling::Frames
             ? Items(each, itemNamed(kind.things[random.below(leastOnSign)]))

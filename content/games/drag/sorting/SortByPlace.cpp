@@ -107,7 +107,8 @@ Host nativesOf(const Land& land, double width)
     const bool floats = !hasGround(land.backdrop);
     Host natives;
     int index = 0;
-    for (const auto feet : row(2, {0, floats ? -44 : land.backdrop == Backdrop::Town ? 124 : 84}, width * 0.42)) {
+    // Those that fly stay low enough to keep clear of Back at 4:3.
+    for (const auto feet : row(2, {0, floats ? -20 : land.backdrop == Backdrop::Town ? 124 : 84}, width * 0.42)) {
         const auto native = picture(land.natives[index], 116, index == 0 ? Facing::Right : Facing::Left);
         const auto art = standingIn(land.backdrop, native, feet - Point{0, floats ? 40 * index : 0});
         natives.waiting.add(floats ? idling(art, index) : looping(art, motion::bounce(12).delayed(40 + 23 * index)));

@@ -11,8 +11,10 @@ namespace content {
 
 namespace {
 
-// Of the room along the bottom, which ends at the Next button.
+// Of the room along the bottom, which ends at the Next button. Things on the ground end short of it by the margin that
+// keeps a finger that misses off it; the wagons end lower, where their loads are clear of it.
 constexpr double rightEnd = 336;
+constexpr double groundRightEnd = 312;
 constexpr double leftEnd = -464;
 // Of the toy engine that pulls the wagons.
 constexpr double engineLength = 192;
@@ -27,20 +29,20 @@ Art whiteBubble(double radius)
         + line(arc({}, radius * 0.84, 200, 245), palette::sky.lighter(0.7), 5);
 }
 
-// It is centred if it can be, and else reaches out to the left.
-Waiting bottomRow(Waiting::On on, int count, double room)
+// It is centred if it can be, and else reaches out to the left from `end`.
+Waiting bottomRow(Waiting::On on, int count, double room, double end)
 {
     const double width = std::min(count * 180.0, room);
     const double step = width / count;
-    return {
-        on, row(count, {std::min(0.0, rightEnd - width / 2), 273}, step), std::min(largestSide, step - 4), 152, 446};
+    return {on, row(count, {std::min(0.0, end - width / 2), 273}, step), std::min(largestSide, step - 4), 152, 446};
 }
 
 }
 
 Waiting onGround(int count)
 {
-    auto waiting = bottomRow(Waiting::On::Ground, count, count <= mostInMiddle ? 2 * rightEnd : rightEnd - leftEnd);
+    auto waiting = bottomRow(Waiting::On::Ground, count,
+        count <= mostInMiddle ? 2 * groundRightEnd : groundRightEnd - leftEnd, groundRightEnd);
     // The zigzag is too shallow to let neighbours overlap: each keeps a gap to the next, so that a child sees it whole.
     if (count > 1)
         waiting.side = std::min(waiting.side, waiting.places[1].x - waiting.places[0].x - 14);
@@ -52,7 +54,7 @@ Waiting onGround(int count)
 Waiting onWagons(int count)
 {
     constexpr double deck = 314;
-    auto waiting = bottomRow(Waiting::On::Wagon, count, rightEnd - leftEnd - engineLength);
+    auto waiting = bottomRow(Waiting::On::Wagon, count, rightEnd - leftEnd - engineLength, rightEnd);
     waiting.side = std::min(waiting.side, 132.0);
     for (auto& place : waiting.places)
         place.y = deck - waiting.side / 2;
@@ -61,14 +63,15 @@ Waiting onWagons(int count)
 
 Waiting inBubbles(int count)
 {
-    constexpr double top = -276;
     // The containers end above the Next button.
     constexpr double footLine = 222;
-    // Many only fit in a deep zigzag. It begins low, under the Back button.
+    // Many only fit in a deep zigzag. It begins low, under the Back button. A shallow one begins a little lower and
+    // narrower, so that its first bubble keeps clear of Back at 4:3.
     const bool areMany = count > 6;
+    const double top = areMany ? -276 : -254;
     const double largest = areMany ? 140 : 156;
     const double drop = areMany ? 96 : 32;
-    const double step = std::min(200.0, (926 - largest) / (count - 1));
+    const double step = std::min(200.0, ((areMany ? 926 : 880) - largest) / (count - 1));
     // Neighbours keep a gap, so that no bubble hides a part of the next one.
     const double side = std::min(largest, std::hypot(step, drop) - 14);
     auto places = row(count, {0, top + side / 2}, step);

@@ -88,21 +88,22 @@ struct Plot {
 std::vector<Plot> plotsOutdoors(int count)
 {
     if (count == 2)
-        return {{{-274, 126}, 1.24}, {{106, 126}, 1.24}};
+        return {{{-250, 126}, 1.16}, {{112, 126}, 1.16}};
     if (count == 3)
         return {{{-316, 104}, 1.04}, {{148, 104}, 1.02}, {{sceneMiddle, 330}, 0.98}};
     return {{{-164, 96}, 0.94}, {{162, 96}, 0.94}, {{-328, 332}, 0.88}, {{8, 332}, 0.86}};
 }
 
-// Furniture stands in one line, and the small things on shelves along the wall.
+// Furniture stands in one line, and the small things on shelves along the wall. What stands on the right keeps clear
+// of Next, which makes way for the crates.
 std::vector<Plot> plotsInRoom(int count)
 {
     using enum Plot::On;
     if (count == 2)
         return {{{-256, 226}, 1.44}, {{132, 4}, 1.04, Shelf}};
     if (count == 3)
-        return {{{-302, 250}, 1.08}, {{140, 198}, 1.06}, {{sceneMiddle, -134}, 0.72, Shelf}};
-    return {{{-314, 270}, 1}, {{16, 270}, 1}, {{-156, -96}, 0.78, Shelf}, {{186, -96}, 0.78, Shelf}};
+        return {{{-302, 250}, 1.08}, {{110, 172}, 1.06}, {{sceneMiddle, -134}, 0.72, Shelf}};
+    return {{{-314, 270}, 1}, {{-6, 270}, 1}, {{-156, -96}, 0.78, Shelf}, {{186, -96}, 0.78, Shelf}};
 }
 
 // Across the stage, with a path up to every door behind it.

@@ -41,7 +41,7 @@ constexpr int barFramesPerSquirt = 23;
 constexpr double mudRadius = 48;
 constexpr double foamRadius = 68;
 constexpr Color dustColor = rgb(0xa08560);
-constexpr Point binPlace{352, 130};
+constexpr Point binPlace{352, 112};
 
 std::string targetName(int number)
 {

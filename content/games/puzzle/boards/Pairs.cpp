@@ -61,8 +61,10 @@ const std::vector<Round>& partnerRounds()
 
 enum class Kinship { Twins, Partners };
 
-constexpr double upperShelf = -24;
-constexpr double lowerShelf = 220;
+// Low enough for the cards at the top left to keep clear of Back at 4:3, and high enough for those at the bottom right
+// to keep clear of Next.
+constexpr double upperShelf = -20;
+constexpr double lowerShelf = 200;
 
 // Twins lie on square cards and partners on arched ones, so that the child knows which is asked.
 Art cardOf(const std::string& name, Kinship kinship, double side, Color face, Color border)
@@ -128,7 +130,7 @@ Game gameOf(const Round& round, Kinship kinship, Level& level)
 {
     const int count = static_cast<int>(round.pairs.size());
     const double step = std::min(260.0, 920.0 / count);
-    const double side = std::min(208.0, step - 16);
+    const double side = std::min(186.0, step - 16);
     const Point aboveShelf{0, -side / 2 - lipHeight};
     const Point toFeet{0, side / 2 + 3};
     const auto uppers = row(count, Point{0, upperShelf} + aboveShelf, step);

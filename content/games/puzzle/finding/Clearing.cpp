@@ -11,8 +11,10 @@ namespace {
 
 constexpr double leftEdge = -232;
 constexpr double rightEdge = 468;
-// The front row ends before the Next button.
-constexpr double frontRightEdge = 340;
+// The front row ends before the Next button, by the margin that keeps a finger that misses off it.
+constexpr double frontRightEdge = 314;
+// A single row stands above it, by the same margin.
+constexpr double singleRowFeet = 188;
 constexpr int mostInOneRow = 3;
 
 std::string_view roleFor(Backdrop place)
@@ -59,7 +61,7 @@ Crowd crowdOf(const std::vector<Art>& pictures, Backdrop place, Random& random)
     const int inFront = count <= mostInOneRow ? 0 : count / 2;
     const int behind = count - inFront;
     const double lift = hasGround(place) ? 0 : 50;
-    auto feet = spread(behind, rightEdge, (inFront == 0 ? 214 : 140) - lift);
+    auto feet = spread(behind, rightEdge, (inFront == 0 ? singleRowFeet : 140) - lift);
     if (inFront > 0)
         std::ranges::copy(spread(inFront, frontRightEdge, 330 - lift / 2), std::back_inserter(feet));
     feet = random.shuffled(feet);

@@ -61,14 +61,14 @@ struct Bunch {
     double side;
 };
 
-// An arch of three to six balloons over the pet.
+// An arch of three to six balloons over the pet, whose lowest on the right keeps clear of Next at 4:3.
 Bunch bunchOf(int count)
 {
     static const std::map<int, Bunch> bunches{
         {3, {{{-314, -64}, {0, -128}, {314, -64}}, 286}},
         {4, {{{-348, -30}, {-124, -154}, {124, -154}, {348, -30}}, 232}},
-        {5, {{{-352, 92}, {-240, -118}, {0, -166}, {240, -118}, {352, 92}}, 222}},
-        {6, {{{-352, 108}, {-340, -114}, {-114, -168}, {114, -168}, {340, -114}, {352, 108}}, 212}},
+        {5, {{{-344, 80}, {-240, -118}, {0, -166}, {240, -118}, {344, 80}}, 222}},
+        {6, {{{-340, 94}, {-340, -114}, {-114, -168}, {114, -168}, {340, -114}, {340, 94}}, 212}},
     };
     return bunches.at(count);
 }

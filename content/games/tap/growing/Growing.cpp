@@ -230,8 +230,11 @@ Game makeGame(Level& level)
     Scene scene;
     std::vector<Placed> things;
     Game game{.backdrop = plot.backdrop};
-    for (const auto place :
-        row(plot.count, {0, plot.count > 2 ? 210 : 262}, std::min(plot.count == 2 ? 290 : 310, 930 / plot.count))) {
+    // In a row of more than two, balloons and sandcastles, whose taps count lowest, stand higher to keep the last clear
+    // of Next at 4:3; the others are so tall that they would meet Back.
+    const bool reachesLow = plot.subject == Subject::Balloons || plot.subject == Subject::Sandcastles;
+    const double rowLine = plot.count <= 2 ? 262 : reachesLow ? 196 : 210;
+    for (const auto place : row(plot.count, {0, rowLine}, std::min(plot.count == 2 ? 290 : 310, 930 / plot.count))) {
         const int index = static_cast<int>(things.size());
         auto growth = growthOf(plot, index, level.index + index);
         for (auto& look : growth.looks)

@@ -99,9 +99,10 @@ struct Layout {
 // `depth` is how far a hideout reaches below its opening.
 Layout layoutFor(int count, double depth)
 {
+    // Three stand high enough that the last stays clear of the Next button on a 4:3 screen.
     if (count == 3) {
         constexpr double scale = 1.2;
-        return {row(count, {0, 270 - depth * scale}, 316), scale};
+        return {row(count, {0, 246 - depth * scale}, 310), scale};
     }
     const int inFront = count / 2;
     // Narrow enough that the front row stays clear of the Next button on a 4:3 screen.

@@ -38,8 +38,9 @@ constexpr std::array outings{Outing{Fair, "farm"}, Outing{Party, "toys"}, Outing
 constexpr std::array shapes{
     BalloonShape::Pear, BalloonShape::Heart, BalloonShape::Round, BalloonShape::Bear, BalloonShape::Star};
 
-// The app lifts every balloon to this one height; a zigzag is drawn into the balloons themselves.
-constexpr double floatingLine = -78;
+// The app lifts every balloon to this one height; a zigzag is drawn into the balloons themselves. It is low enough,
+// and the row narrow enough, for the first balloon to keep clear of Back at 4:3.
+constexpr double floatingLine = -58;
 constexpr double zigzag = 68;
 // A single row floats a little higher, and the first balloon of a zigzag goes up, so that the train's driver stays in
 // sight.
@@ -159,7 +160,7 @@ Game makeGame(Level& level)
     const auto shape = level.cycle(shapes);
     const bool zigzags = count > mostInOneRow;
     const double width = zigzags ? 215.0 - 9 * count : 300.0 - 28 * count;
-    const double step = std::min(310.0, (930 - width) / (count - 1));
+    const double step = std::min(310.0, (880 - width) / (count - 1));
     const auto places = row(count, {0, floatingLine}, step);
     const double seatWidth = wagonsLength / count;
     const auto seats = row(count, {coupling + wagonsLength / 2, deck}, seatWidth);

@@ -78,23 +78,24 @@ struct Spots {
     std::vector<Spot> hosts;
 };
 
-// Two pairs face each other across the stage. Of more, the gifts are above and their hosts below.
+// Two pairs face each other across the stage. Of more, the gifts are above and their hosts below. Each keeps clear of
+// Back by the top left corner and of Next by the bottom right one at every width.
 Spots spotsFor(int pairs)
 {
     Spots spots;
     if (pairs == 2) {
-        for (const double y : {-14, 312}) {
+        for (const double y : {0, 312}) {
             spots.gifts.push_back({{-320, y}, {230, 220}, {-190, y - 90}});
-            spots.hosts.push_back({{224, y}, {240, 268}, {96, y - 90}});
+            spots.hosts.push_back({{190, y}, {240, 268}, {62, y - 90}});
         }
         return spots;
     }
     // Four hosts move over for the Next button.
-    const double width = pairs == 3 ? 230 : 200;
+    const double width = pairs == 3 ? 230 : 190;
     const double height = pairs == 3 ? 270 : 250;
-    for (const auto feet : row(pairs, {0, -108}, pairs == 3 ? 250 : 186))
+    for (const auto feet : row(pairs, {0, -84}, pairs == 3 ? 250 : 176))
         spots.gifts.push_back({feet, {width - 26, 172}, feet + Point{0, 26}});
-    for (const auto feet : row(pairs, {pairs == 3 ? 0 : -54, 332}, width))
+    for (const auto feet : row(pairs, {pairs == 3 ? -26 : -75, 332}, width))
         spots.hosts.push_back({feet, {width, height}, feet - Point{0, height + 8}});
     return spots;
 }

@@ -129,7 +129,7 @@ void addBusRide(Setting setting, Random& random)
         {Day, Towers, grass, rgb(0xb9b6c9), green, {{"cottage", 150}, {"crown-tree", 160}, {"fence", 50}, {"bush", 60}},
             {"tulip", "daisy"}},
         random);
-    setting.addToy("soswotbcvsc1cloud1_TAP", burstingCloud(160), {-380, -196});
+    setting.addToy("soswotbcvsc1cloud1_TAP", burstingCloud(160), {-364, -172});
     setting.addToy("soswotbcvsc1cloud1", burstingCloud(180), {370, -230});
     setting.add("soswotbcvsc1bus_INNER", bus()).at(-16, feetLine + 6);
 }
