@@ -7,6 +7,7 @@
 #include "playtest/players/Players.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace plinkwood {
@@ -103,7 +104,49 @@ void watchBoard(Player& player, const PlayerScript& script)
     }
 }
 
-void awaitVictory(Player& player, const Callback& lookAtFinale)
+// While the victory plays, what the game shows at its end and did not show at its start (its reward, its finished
+// picture, those who cheer) stays in sight: the victory's prize may hide only a little of it.
+constexpr double mostOfRewardHidden = 0.05;
+// Sparks and stars come and go in a moment.
+constexpr double leastRewardSide = 60;
+constexpr int stepsBetweenPrizeLooks = 6;
+
+const Node* victoryPrize(const Player& player)
+{
+    const Container* games = player.root().parent();
+    for (const Node* root : games ? games->children() : std::vector<Node*>{}) {
+        const auto* movie = root->as<Container>();
+        const auto* animation = movie ? movie->find("bgameover") : nullptr;
+        if (animation && animation->isVisible() && movie->isVisible())
+            return animation->find<Node>("prize");
+    }
+    return nullptr;
+}
+
+using Sight = std::map<const Node*, Rect>;
+
+// Where each drawing that is shown lies on the stage.
+Sight sightOf(const Player& player)
+{
+    Sight sight;
+    for (const Node* drawing : shownDrawings(player.root()))
+        sight.emplace(drawing, drawing->stageBounds());
+    return sight;
+}
+
+// What the game shows now that it did not show at the start, or showed elsewhere.
+std::vector<const Node*> shownAnew(const Player& player, const Sight& atStart)
+{
+    std::vector<const Node*> anew;
+    for (const auto& [drawing, box] : sightOf(player)) {
+        auto before = atStart.find(drawing);
+        if (before == atStart.end() || before->second != box)
+            anew.push_back(drawing);
+    }
+    return anew;
+}
+
+void awaitVictory(Player& player, const Callback& lookAtFinale, const Sight& atStart)
 {
     player.waitUntil("the end of the game", [&] { return player.isEnding(); });
     auto finaleLook = [&] { return player.timesHeard(praiseWord) > 0 ? earliestFinaleLook : latestFinaleLook; };
@@ -111,7 +154,16 @@ void awaitVictory(Player& player, const Callback& lookAtFinale)
         player.wait(Player::step);
     lookAtFinale();
     player.waitForReport();
-    player.waitUntil("the end of the victory", [&] { return !player.root().isOnStage(); });
+    double hidden = 0;
+    int steps = 0;
+    player.waitUntil("the end of the victory", [&] {
+        const Node* prize = steps++ % stepsBetweenPrizeLooks == 0 ? victoryPrize(player) : nullptr;
+        if (prize)
+            hidden = std::max(hidden, mostHiddenBy(*prize, shownAnew(player, atStart), leastRewardSide));
+        return !player.root().isOnStage();
+    });
+    player.expect(hidden <= mostOfRewardHidden,
+        fmt::format("the victory's prize hides {:.0f}% of what the game shows at its end", 100 * hidden));
 }
 
 }
@@ -128,12 +180,13 @@ void playToTheEnd(Session& session, const CatalogueGame& game, const std::functi
         player.onMidway = lookAt(Moment::Middle);
         watchBoard(player, script);
         lookAt(Moment::Start)();
+        const Sight atStart = sightOf(player);
         script.play(player);
         player.midway();
 
         bool hasEnd = script.hasEnd(game.entry.swf_name);
         if (hasEnd) {
-            awaitVictory(player, lookAt(Moment::End));
+            awaitVictory(player, lookAt(Moment::End), atStart);
         } else {
             lookAt(Moment::End)();
             player.tap(player.stage().require<Container>(StageChild::back));
