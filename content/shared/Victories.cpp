@@ -100,7 +100,7 @@ void addPrize(Scene& scene, const Look& look)
     constexpr Point place{-390, -270};
     const auto arrival = entering({0, -260}, 1).to(16, {}, Ease::Bounce).then(motion::bounce(18, 16).repeated(3));
     Clip prize;
-    prize.add(withRim(icon(look.prize, 112), 7)).play(arrival);
+    prize.add(withRim(icon(look.prize, 96), 6)).play(arrival);
     scene.add("prize", prize.stopAtEnd()).at(place).untouchable();
 
     int start = 8;

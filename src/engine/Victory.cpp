@@ -30,12 +30,15 @@ void rewind(Clip& bubble)
     }
 }
 
-// Clear pads that only catch touches do not count.
+// Clear pads that only catch touches do not count, nor does scenery as wide as half the stage, such as a wall or a
+// table, on which a prize may well stand.
 bool paintsAt(const Node& node, Point stagePoint)
 {
-    if (!node.isVisible() || node.alpha() <= 0 || !node.stageBounds().contains(stagePoint))
+    const Rect box = node.stageBounds();
+    if (!node.isVisible() || node.alpha() <= 0 || !box.contains(stagePoint))
         return false;
-    if (const Drawing* drawing = node.drawing(); drawing && drawing->paints(node.fromStage(stagePoint)))
+    const Drawing* drawing = node.drawing();
+    if (drawing && box.width < Global::_width() / 2 && drawing->paints(node.fromStage(stagePoint)))
         return true;
     const auto* container = node.as<Container>();
     return container && std::ranges::any_of(container->childList(), [&](const Ref<Node>& child) {
@@ -44,10 +47,10 @@ bool paintsAt(const Node& node, Point stagePoint)
 }
 
 // The game's reward often stands at the top in the middle, so the prize takes whichever top corner less of the game
-// is drawn in; Back and Next are hidden while the victory plays.
+// is drawn in; Back is hidden while the victory plays. It drops in from above, so it passes over nothing else.
 void placePrize(Clip& prize, const Node& game)
 {
-    constexpr double inset = 0.03;
+    constexpr double inset = 0.02;
     constexpr int samples = 12;
     const double margin = inset * Global::_height();
     const Rect box = prize.stageBounds();

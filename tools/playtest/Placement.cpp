@@ -211,13 +211,14 @@ std::vector<const Node*> shownDrawings(const Node& root)
     return shown;
 }
 
-double mostHiddenBy(const Node& cover, const std::vector<const Node*>& drawings, double leastSide)
+double mostHiddenBy(const Stage& stage, const Node& cover, const std::vector<const Node*>& drawings, double leastSide)
 {
     constexpr double step = 6;
+    const Rect seen{0, 0, stage.stageWidth(), stage.stageHeight()};
     const Rect covered = cover.stageBounds();
     double most = 0;
     for (const Node* drawing : drawings) {
-        const Rect box = drawing->stageBounds();
+        const Rect box = drawing->stageBounds().intersected(seen);
         if (std::min(box.width, box.height) < leastSide || !box.overlaps(covered))
             continue;
         int shown = 0;

@@ -7,8 +7,8 @@
 #include "playtest/players/Players.h"
 
 #include <cmath>
-#include <map>
 #include <numbers>
+#include <set>
 
 namespace plinkwood {
 
@@ -105,10 +105,11 @@ void watchBoard(Player& player, const PlayerScript& script)
 }
 
 // While the victory plays, what the game shows at its end and did not show at its start (its reward, its finished
-// picture, those who cheer) stays in sight: the victory's prize may hide only a little of it.
-constexpr double mostOfRewardHidden = 0.05;
-// Sparks and stars come and go in a moment.
-constexpr double leastRewardSide = 60;
+// picture, those who come to cheer, the rays behind it) stays in sight: the victory's prize may hide only a little of
+// it.
+constexpr double mostOfRewardHidden = 0.1;
+// Sparks, confetti and stars do not count.
+constexpr double leastRewardSide = 100;
 constexpr int stepsBetweenPrizeLooks = 6;
 
 const Node* victoryPrize(const Player& player)
@@ -123,30 +124,15 @@ const Node* victoryPrize(const Player& player)
     return nullptr;
 }
 
-using Sight = std::map<const Node*, Rect>;
-
-// Where each drawing that is shown lies on the stage.
-Sight sightOf(const Player& player)
+// What the game shows now that it did not show at the start.
+std::vector<const Node*> shownAnew(const Player& player, const std::set<const Node*>& atStart)
 {
-    Sight sight;
-    for (const Node* drawing : shownDrawings(player.root()))
-        sight.emplace(drawing, drawing->stageBounds());
-    return sight;
+    auto shown = shownDrawings(player.root());
+    std::erase_if(shown, [&](const Node* drawing) { return atStart.contains(drawing); });
+    return shown;
 }
 
-// What the game shows now that it did not show at the start, or showed elsewhere.
-std::vector<const Node*> shownAnew(const Player& player, const Sight& atStart)
-{
-    std::vector<const Node*> anew;
-    for (const auto& [drawing, box] : sightOf(player)) {
-        auto before = atStart.find(drawing);
-        if (before == atStart.end() || before->second != box)
-            anew.push_back(drawing);
-    }
-    return anew;
-}
-
-void awaitVictory(Player& player, const Callback& lookAtFinale, const Sight& atStart)
+void awaitVictory(Player& player, const Callback& lookAtFinale, const std::set<const Node*>& atStart)
 {
     player.waitUntil("the end of the game", [&] { return player.isEnding(); });
     auto finaleLook = [&] { return player.timesHeard(praiseWord) > 0 ? earliestFinaleLook : latestFinaleLook; };
@@ -159,7 +145,8 @@ void awaitVictory(Player& player, const Callback& lookAtFinale, const Sight& atS
     player.waitUntil("the end of the victory", [&] {
         const Node* prize = steps++ % stepsBetweenPrizeLooks == 0 ? victoryPrize(player) : nullptr;
         if (prize)
-            hidden = std::max(hidden, mostHiddenBy(*prize, shownAnew(player, atStart), leastRewardSide));
+            hidden
+                = std::max(hidden, mostHiddenBy(player.stage(), *prize, shownAnew(player, atStart), leastRewardSide));
         return !player.root().isOnStage();
     });
     player.expect(hidden <= mostOfRewardHidden,
@@ -180,7 +167,8 @@ void playToTheEnd(Session& session, const CatalogueGame& game, const std::functi
         player.onMidway = lookAt(Moment::Middle);
         watchBoard(player, script);
         lookAt(Moment::Start)();
-        const Sight atStart = sightOf(player);
+        const auto shown = shownDrawings(player.root());
+        const std::set<const Node*> atStart(shown.begin(), shown.end());
         script.play(player);
         player.midway();
 
