@@ -13,7 +13,7 @@ using enum Backdrop;
 
 // Beside the largest figure, and still on the narrowest stage. The one on the right stands further back, above the
 // Next button.
-constexpr Point leftSeat{-388, 330};
+constexpr Point leftSeat{-378, 330};
 constexpr Point rightSeat{392, 216};
 constexpr double fartherBack = 0.82;
 constexpr double petScale = 0.5;
@@ -64,7 +64,7 @@ Art helmetAt(Backdrop place)
 {
     if (place != Sea && place != Space)
         return {};
-    return soapBubble(196, palette::white).faded(0.6).moved(Pet::headCentre - Point{0, 30})
+    return soapBubble(188, palette::white).faded(0.6).moved(Pet::headCentre - Point{0, 30})
         + sketch::box(Rect::around(Pet::neck + Point{0, 30}, {220, 44}), palette::orange, 22);
 }
 
