@@ -294,6 +294,46 @@ std::optional<std::string> endShownEarly(const Game& game)
     return std::nullopt;
 }
 
+// The finish of join the dots hides every segment at once, while the finished picture only fades in: a segment may
+// hold its stretch of line, but no patch wider than one, or part of the picture would blink out with it.
+std::optional<std::string> pictureInASegment(const Game& game)
+{
+    const Grid grid;
+    // In pixels: a disc as wide as this fits in no crayon line, even where it turns back on itself.
+    constexpr int widestLine = 56 / unitsPerPixel;
+    constexpr int reach = widestLine / 2 + 1;
+    for (const auto& child : game.root.child("mainAct").symbol().clip()->children()) {
+        const auto* segment = child.symbol().clip();
+        if (!segment || !child.name().starts_with("tar"))
+            continue;
+        const int finished = std::max(1, segment->frames() - 1);
+        const auto drawn = grid.drawn(snapshot(child.symbol(), finished).transformed(child.rest().transform()));
+        const auto isDrawn = [&](int column, int row) {
+            return column >= 0 && row >= 0 && column < grid.columns && row < grid.rows
+                && drawn.at(column, row).alpha() > 8;
+        };
+        const auto fillsDisc = [&](int column, int row) {
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    if (dx * dx + dy * dy <= reach * reach && !isDrawn(column + dx, row + dy))
+                        return false;
+                }
+            }
+            return true;
+        };
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int column = 0; column < grid.columns; ++column) {
+                if (isDrawn(column, row) && fillsDisc(column, row)) {
+                    const double y = grid.view.top() + row * grid.view.height / grid.rows;
+                    return fmt::format(
+                        "{} draws more than its line, at x {:.0f}, y {:.0f}", child.name(), grid.x(column), y);
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 bool hasScene(const Game& game)
 {
     return std::ranges::any_of(game.root.children(), [](const Child& child) { return child.name() == "mainAct"; });
@@ -334,6 +374,10 @@ std::vector<std::string> brokenRules(const Game& game, int list)
     if (game.className == "MemoryCards" && hasScene(game)) {
         if (auto shown = endShownEarly(game))
             rules.push_back("mainAct " + *shown);
+    }
+    if (game.className == "JoinTheDots_Act" && hasScene(game)) {
+        if (auto finding = pictureInASegment(game))
+            rules.push_back("mainAct/" + *finding);
     }
     if (game.className.empty())
         rules.push_back("it names no class");

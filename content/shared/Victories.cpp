@@ -93,11 +93,15 @@ Clip confetti(const Look& look, Random& random)
     return clip.lasts(duration);
 }
 
+// The app moves `prize` into a top corner, clear of the game's reward, which often stands at the top in the middle;
+// the icon drops in inside it.
 void addPrize(Scene& scene, const Look& look)
 {
-    constexpr Point place{0, -215};
+    constexpr Point place{-390, -270};
     const auto arrival = entering({0, -260}, 1).to(16, {}, Ease::Bounce).then(motion::bounce(18, 16).repeated(3));
-    scene.add(withRim(icon(look.prize, 180), 9)).at(place).play(arrival).untouchable();
+    Clip prize;
+    prize.add(withRim(icon(look.prize, 96), 6)).play(arrival);
+    scene.add("prize", prize.stopAtEnd()).at(place).untouchable();
 
     int start = 8;
     for (const Point firework : {Point{-300, -200}, {300, -190}, {-460, -40}, {450, -60}, {-170, -250}, {190, -260}}) {

@@ -218,7 +218,7 @@ void RunningGame::onGameVictory()
     m_next->hide();
     if (m_list == SpecialList::coloringPages)
         m_movies.root(GameMovies::Victory)->raise();
-    m_victory->play(m_entry.end_star_sound, m_events.onVictoryOver);
+    m_victory->play(m_entry.end_star_sound, *activityRoot(), m_events.onVictoryOver);
     m_events.onWon();
 }
 

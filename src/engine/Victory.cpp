@@ -1,7 +1,12 @@
 #include "engine/Victory.h"
 
+#include "core/Global.h"
 #include "core/SoundManager.h"
 #include "core/Utilities.h"
+#include "runtime/Drawing.h"
+
+#include <algorithm>
+#include <array>
 
 namespace plinkwood {
 
@@ -25,28 +30,74 @@ void rewind(Clip& bubble)
     }
 }
 
+// Clear pads that only catch touches do not count, nor does scenery as wide as half the stage, such as a wall or a
+// table, on which a prize may well stand.
+bool paintsAt(const Node& node, Point stagePoint)
+{
+    const Rect box = node.stageBounds();
+    if (!node.isVisible() || node.alpha() <= 0 || !box.contains(stagePoint))
+        return false;
+    const Drawing* drawing = node.drawing();
+    if (drawing && box.width < Global::_width() / 2 && drawing->paints(node.fromStage(stagePoint)))
+        return true;
+    const auto* container = node.as<Container>();
+    return container && std::ranges::any_of(container->childList(), [&](const Ref<Node>& child) {
+        return paintsAt(*child, stagePoint);
+    });
+}
+
+// The game's reward often stands at the top in the middle, so the prize takes whichever top corner less of the game
+// is drawn in; Back is hidden while the victory plays. It drops in from above, so it passes over nothing else.
+void placePrize(Clip& prize, const Node& game)
+{
+    constexpr double inset = 0.02;
+    constexpr int samples = 12;
+    const double margin = inset * Global::_height();
+    const Rect box = prize.stageBounds();
+    const std::array corners{Point{margin, margin}, Point{Global::_width() - margin - box.width, margin}};
+    const auto drawnIn = [&](Point corner) {
+        int drawn = 0;
+        for (int row = 0; row < samples; ++row) {
+            for (int column = 0; column < samples; ++column) {
+                const Point offset{box.width * (column + 0.5) / samples, box.height * (row + 0.5) / samples};
+                drawn += paintsAt(game, corner + offset) ? 1 : 0;
+            }
+        }
+        return drawn;
+    };
+    const Point corner = std::ranges::min(corners, {}, drawnIn);
+    prize.setStagePosition(prize.stagePosition() + corner - box.topLeft());
+}
+
 }
 
 Victory::Victory(Scope& scope, Clip& root)
     : m_scope(scope)
     , m_root(root)
     , m_animation(root.require("bgameover"))
+    , m_prize(m_animation.find("prize"))
 {
     m_animation.gotoAndStop(1);
+    if (m_prize)
+        m_prize->gotoAndStop(1);
     Utilities::fillStage(m_animation);
     for (Clip* bubble : m_animation.clipsContaining("mc"))
         rewind(*bubble);
     m_root.hide();
 }
 
-void Victory::play(const std::string& soundPath, Callback onEnd)
+void Victory::play(const std::string& soundPath, const Node& game, Callback onEnd)
 {
+    if (m_prize)
+        placePrize(*m_prize, game);
     m_root.show();
     for (Clip* bubble : m_animation.clipsContaining("mc"))
         launch(*bubble);
     m_scope.play(soundPath);
 
     m_animation.gotoAndPlay(1);
+    if (m_prize)
+        m_prize->gotoAndPlay(1);
     if (m_animation.totalFrames() > 1)
         m_scope.onceAtLastFrame(m_animation, std::move(onEnd));
     else

@@ -11,7 +11,8 @@ public:
     // Lays the movie out and hides it. The scope and the root must outlive the victory.
     Victory(Scope&, Clip& root);
 
-    void play(const std::string& soundPath, Callback onEnd);
+    // Over the game as it ends.
+    void play(const std::string& soundPath, const Node& game, Callback onEnd);
 
 private:
     void launch(Clip& bubble);
@@ -20,6 +21,8 @@ private:
     Scope& m_scope;
     Clip& m_root;
     Clip& m_animation;
+    // It drops in on a timeline of its own, in the place that suits the game.
+    Clip* m_prize;
     std::vector<Clip*> m_popped;
 };
 

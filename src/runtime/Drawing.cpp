@@ -88,6 +88,14 @@ bool Drawing::contains(Point point) const
     });
 }
 
+bool Drawing::paints(Point point) const
+{
+    return m_bounds.contains(point) && std::ranges::any_of(m_layers, [&](const Layer& layer) {
+        return !layer.paintedBounds().isEmpty()
+            && (layer.lineWidth > 0 ? layer.path.touches(point, layer.lineWidth) : layer.path.contains(point));
+    });
+}
+
 Drawing::Progress Drawing::progress() const
 {
     return {m_layers.size(), m_layers.empty() ? 0 : m_layers.back().path.points().size()};

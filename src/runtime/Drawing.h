@@ -68,6 +68,8 @@ public:
     Rect bounds() const { return m_bounds; }
     // Transparent layers count.
     bool contains(Point) const;
+    // Only what is painted counts.
+    bool paints(Point) const;
 
     // The box around all that is not transparent.
     Rect paintedBounds() const { return m_paintedBounds; }

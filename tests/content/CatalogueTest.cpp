@@ -3,6 +3,7 @@
 #include "games/Checks.h"
 #include "games/Packing.h"
 #include "games/Plan.h"
+#include "kit/Sketch.h"
 #include "pipeline/Folders.h"
 
 #include <fmt/format.h>
@@ -144,6 +145,31 @@ TEST(Checks, KeepWhatMemoryCardsHideOutOfSightAtEveryWidth)
         game.setScene(scene);
         for (const auto* name : {"o1", "o1Copy", "o2", "o2Copy", "o3", "o3Copy"})
             game.root.add(name, card);
+        expectOnly(brokenRules(game, 1), finding);
+    }
+}
+
+TEST(Checks, KeepThePictureOfJoinTheDotsOutOfItsSegments)
+{
+    const auto crayon = sketch::stroke("M-200 0 Q0 -150 200 0", palette::coral, 24);
+    const std::vector<std::pair<Art, std::string>> cases{
+        {crayon, ""},
+        {crayon + fill(circle({-300, 100}, 40), palette::violet), "mainAct/tar2 draws more than its line, at x -3"},
+        // What the segment shows before it is finished does not count.
+        {{}, ""},
+    };
+    for (const auto& [closing, finding] : cases) {
+        Clip growing;
+        growing.add(fill(circle({}, 60), palette::violet)).on(1);
+        growing.add(crayon).during(2, 3);
+        Clip last;
+        last.add(closing);
+        Scene scene;
+        scene.add("tar1", growing).hidden();
+        scene.add("tar2", last.lasts(2));
+        auto game = plainGame();
+        game.className = "JoinTheDots_Act";
+        game.setScene(scene);
         expectOnly(brokenRules(game, 1), finding);
     }
 }

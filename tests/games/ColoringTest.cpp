@@ -1,4 +1,5 @@
 #include "Activities_files/paint/Swatches.h"
+#include "Activities_files/skeleton/ParticleSystem.h"
 #include "core/PlatformAccess.h"
 #include "core/activities_MainDoc.h"
 #include "games/OpenedGame.h"
@@ -71,12 +72,59 @@ TEST(ColoringPages, OnlyAQuickTapWithAChipFillsAndUndoTakesBackOneShapeAtATime)
     player.press(spot);
     EXPECT_FALSE(player.child("undo").isVisible());
     player.release();
-    EXPECT_EQ(shapes(), 3);
-    for (int left : {2, 1, 0, 0}) {
+    // The quick press on the fill painted a dot and a fill again.
+    EXPECT_EQ(shapes(), 5);
+    for (int left : {4, 3, 2, 1, 0, 0}) {
         player.tap(player.child("undo"));
         EXPECT_EQ(shapes(), left);
     }
-    EXPECT_EQ(player.timesHeard("BubbleBurst1"), 3);
+    EXPECT_EQ(player.timesHeard("BubbleBurst1"), 5);
+}
+
+TEST(ColoringPages, AStrokeOrATapThatStartsOnPaintPaintsItsRegionOver)
+{
+    OpenedGame game({.game = "coloring_page_58_39"});
+    Player& player = game.player;
+    auto chips = chipsOnShow(player);
+    Clip& region = player.child("mc").require("region1");
+    Clip& area = region.require("area");
+    Point spot = player.touchPoint(area);
+    auto shapes = [&] { return region.childCount() - 1; };
+    auto particlesOnShow = [&] {
+        auto layers = player.stage().children();
+        auto layer = std::ranges::find_if(layers, [](Node* node) { return node->as<ParticleSystem>(); });
+        EXPECT_NE(layer, layers.end());
+        auto particles = layer == layers.end() ? std::vector<Node*>{} : (*layer)->as<ParticleSystem>()->children();
+        return std::ranges::count_if(particles, [](Node* particle) { return particle->isVisible(); });
+    };
+
+    player.tap(*chips.at(0));
+    player.press(spot);
+    player.moveTo(spot + Point{40, 0}, 8);
+    player.release();
+    ASSERT_EQ(shapes(), 1);
+    ASSERT_FALSE(player.reaches(spot, area));
+
+    enum class Press { Stroke, Tap };
+    for (auto [touch, painted] : {std::pair{Press::Stroke, 1}, {Press::Tap, 2}}) {
+        SCOPED_TRACE(touch == Press::Stroke ? "stroke" : "tap");
+        int heard = player.timesHeard("Coloring.mp3");
+        player.tap(*chips.at(1));
+        player.wait(1s);
+        if (touch == Press::Stroke) {
+            player.press(spot);
+            player.moveTo(spot + Point{0, 30}, 8);
+            EXPECT_GT(particlesOnShow(), 0);
+            player.release();
+        } else {
+            player.tap(spot);
+        }
+        EXPECT_EQ(shapes(), 1 + painted);
+        EXPECT_EQ(player.timesHeard("Coloring.mp3"), heard + 1);
+        for (int left = painted; left > 0; --left)
+            player.tap(player.child("undo"));
+        EXPECT_EQ(shapes(), 1);
+    }
 }
 
 TEST(ColoringPages, CountsOnceAsCompletedAfterTenSeconds)

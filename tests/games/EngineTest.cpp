@@ -4,6 +4,7 @@
 #include "games/SpoiltGame.h"
 #include "platform/JsonObject.h"
 #include "playtest/FragileAssets.h"
+#include "runtime/Shape.h"
 
 #include <nlohmann/json.hpp>
 
@@ -201,6 +202,28 @@ TEST(Engine, AVictoryPopsBubblesCountsTheGameAndStartsTheNext)
         return std::ranges::count(event.params, "GameScreen_Game_Completed", [](auto& param) { return param.second; });
     });
     EXPECT_EQ(completions, 1);
+}
+
+TEST(Engine, TheVictorysPrizeTakesTheTopCornerInWhichLessOfTheGameIsDrawn)
+{
+    enum class Corner { Left, Right };
+    for (auto [drawnOn, prizeIn] : {std::pair{Corner::Right, Corner::Left}, {Corner::Left, Corner::Right}}) {
+        OpenedGame game(firstGame);
+        Clip& root = game.player.root();
+        const double width = game.player.stage().stageWidth();
+        auto& drawing = root.addNew<Shape>();
+        drawing.setTouchable(false);
+        const Point corner = root.fromStage({drawnOn == Corner::Left ? 0 : width * 0.7, 0});
+        drawing.graphics().fill(Path::rectangle({corner.x, corner.y, width * 0.3, 300}), {0x336699});
+        game.playToTheReport();
+
+        const auto movies = root.parent()->children();
+        auto victory = std::ranges::find_if(movies, [](Node* movie) { return movie->as<Clip>()->find("bgameover"); });
+        ASSERT_NE(victory, movies.end());
+        const Rect prize = (*victory)->as<Clip>()->require("bgameover").require("prize").stageBounds();
+        EXPECT_EQ(prize.centre().x < width / 2 ? Corner::Left : Corner::Right, prizeIn);
+        EXPECT_LT(prize.bottom(), 0.3 * Stage::unitsHigh);
+    }
 }
 
 TEST(Engine, NextOnTheLastGameReturnsToTheListAndALateSecondReturnDoesNothing)

@@ -160,25 +160,75 @@ std::optional<std::string> boardMisplacement(const Stage& stage, const Node& boa
     return nearAButton(stage, board, Parts::All);
 }
 
+namespace {
+
+// Of the node's own drawing, not its children's.
+bool drawsAt(const Node& node, Point stagePoint)
+{
+    const Drawing* drawing = node.drawing();
+    return drawing && drawing->paints(node.fromStage(stagePoint));
+}
+
+void collectShown(const Node& node, std::vector<const Node*>& shown)
+{
+    if (!node.isVisible() || node.alpha() <= 0 || node.name() == backdropName || node.name() == StageChild::hand)
+        return;
+    if (node.drawing())
+        shown.push_back(&node);
+    if (const auto* container = node.as<Container>()) {
+        for (const Ref<Node>& child : container->childList())
+            collectShown(*child, shown);
+    }
+}
+
+}
+
 bool showsSomethingAt(const Node& node, Point stagePoint)
 {
     if (!node.isVisible() || node.alpha() <= 0 || !node.stageBounds().contains(stagePoint)
         || node.name() == backdropName || node.name() == StageChild::hand)
         return false;
-    if (const Drawing* drawing = node.drawing()) {
-        Point local = node.fromStage(stagePoint);
-        if (std::ranges::any_of(drawing->layers(), [&](const Drawing::Layer& layer) {
-                return !layer.paintedBounds().isEmpty()
-                    && (layer.lineWidth > 0 ? layer.path.touches(local, layer.lineWidth) : layer.path.contains(local));
-            }))
-            return true;
-    }
+    if (drawsAt(node, stagePoint))
+        return true;
     const auto* container = node.as<Container>();
     if (!container && !node.drawing())
         return true;
     return container && std::ranges::any_of(container->childList(), [&](const Ref<Node>& child) {
         return showsSomethingAt(*child, stagePoint);
     });
+}
+
+std::vector<const Node*> shownDrawings(const Node& root)
+{
+    std::vector<const Node*> shown;
+    collectShown(root, shown);
+    return shown;
+}
+
+double mostHiddenBy(const Stage& stage, const Node& cover, const std::vector<const Node*>& drawings, double leastSide)
+{
+    constexpr double step = 6;
+    const Rect seen{0, 0, stage.stageWidth(), stage.stageHeight()};
+    const Rect covered = cover.stageBounds();
+    double most = 0;
+    for (const Node* drawing : drawings) {
+        const Rect box = drawing->stageBounds().intersected(seen);
+        if (std::min(box.width, box.height) < leastSide || !box.overlaps(covered))
+            continue;
+        int shown = 0;
+        int hidden = 0;
+        for (double y = box.y + step / 2; y < box.bottom(); y += step) {
+            for (double x = box.x + step / 2; x < box.right(); x += step) {
+                if (!drawsAt(*drawing, {x, y}))
+                    continue;
+                ++shown;
+                hidden += covered.contains({x, y}) && showsSomethingAt(cover, {x, y}) ? 1 : 0;
+            }
+        }
+        if (shown > 0)
+            most = std::max(most, static_cast<double>(hidden) / shown);
+    }
+    return most;
 }
 
 std::optional<std::string> handMisplacement(const Stage& stage, const Node& hand)

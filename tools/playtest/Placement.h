@@ -40,6 +40,12 @@ std::optional<std::string> boardMisplacement(const Stage&, const Node& board);
 // The backdrop and the hand do not count.
 bool showsSomethingAt(const Node&, Point stagePoint);
 
+// The nodes inside the root whose own drawings are shown, the backdrop and the hand left out.
+std::vector<const Node*> shownDrawings(const Node& root);
+// Of the drawings that are seen at least `leastSide` wide and high on the stage, the largest share of what one shows
+// there that `cover` hides, measured at points a few units apart.
+double mostHiddenBy(const Stage&, const Node& cover, const std::vector<const Node*>& drawings, double leastSide);
+
 // The same for the hand that shows a move: it must lie wholly on the stage.
 std::optional<std::string> handMisplacement(const Stage&, const Node& hand);
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 
 namespace plinkwood {
 
@@ -103,7 +104,35 @@ void watchBoard(Player& player, const PlayerScript& script)
     }
 }
 
-void awaitVictory(Player& player, const Callback& lookAtFinale)
+// While the victory plays, what the game shows at its end and did not show at its start (its reward, its finished
+// picture, those who come to cheer, the rays behind it) stays in sight: the victory's prize may hide only a little of
+// it.
+constexpr double mostOfRewardHidden = 0.1;
+// Sparks, confetti and stars do not count.
+constexpr double leastRewardSide = 100;
+constexpr int stepsBetweenPrizeLooks = 6;
+
+const Node* victoryPrize(const Player& player)
+{
+    const Container* games = player.root().parent();
+    for (const Node* root : games ? games->children() : std::vector<Node*>{}) {
+        const auto* movie = root->as<Container>();
+        const auto* animation = movie ? movie->find("bgameover") : nullptr;
+        if (animation && animation->isVisible() && movie->isVisible())
+            return animation->find<Node>("prize");
+    }
+    return nullptr;
+}
+
+// What the game shows now that it did not show at the start.
+std::vector<const Node*> shownAnew(const Player& player, const std::set<const Node*>& atStart)
+{
+    auto shown = shownDrawings(player.root());
+    std::erase_if(shown, [&](const Node* drawing) { return atStart.contains(drawing); });
+    return shown;
+}
+
+void awaitVictory(Player& player, const Callback& lookAtFinale, const std::set<const Node*>& atStart)
 {
     player.waitUntil("the end of the game", [&] { return player.isEnding(); });
     auto finaleLook = [&] { return player.timesHeard(praiseWord) > 0 ? earliestFinaleLook : latestFinaleLook; };
@@ -111,7 +140,17 @@ void awaitVictory(Player& player, const Callback& lookAtFinale)
         player.wait(Player::step);
     lookAtFinale();
     player.waitForReport();
-    player.waitUntil("the end of the victory", [&] { return !player.root().isOnStage(); });
+    double hidden = 0;
+    int steps = 0;
+    player.waitUntil("the end of the victory", [&] {
+        const Node* prize = steps++ % stepsBetweenPrizeLooks == 0 ? victoryPrize(player) : nullptr;
+        if (prize)
+            hidden
+                = std::max(hidden, mostHiddenBy(player.stage(), *prize, shownAnew(player, atStart), leastRewardSide));
+        return !player.root().isOnStage();
+    });
+    player.expect(hidden <= mostOfRewardHidden,
+        fmt::format("the victory's prize hides {:.0f}% of what the game shows at its end", 100 * hidden));
 }
 
 }
@@ -128,12 +167,14 @@ void playToTheEnd(Session& session, const CatalogueGame& game, const std::functi
         player.onMidway = lookAt(Moment::Middle);
         watchBoard(player, script);
         lookAt(Moment::Start)();
+        const auto shown = shownDrawings(player.root());
+        const std::set<const Node*> atStart(shown.begin(), shown.end());
         script.play(player);
         player.midway();
 
         bool hasEnd = script.hasEnd(game.entry.swf_name);
         if (hasEnd) {
-            awaitVictory(player, lookAt(Moment::End));
+            awaitVictory(player, lookAt(Moment::End), atStart);
         } else {
             lookAt(Moment::End)();
             player.tap(player.stage().require<Container>(StageChild::back));

@@ -28,6 +28,7 @@ void BrushColoring::armBrush(Container& palette, Clip& picture)
         input().on(*chip, Touch::Tap, [this, chip] { colorSelector(*chip); });
         m_chips.push_back(chip);
     }
+    m_picture = &picture;
     input().on(picture, Touch::Press, [this](TouchEvent& event) { characterDown(event); });
     input().on(picture, Touch::Tap, [this](TouchEvent& event) { characterTap(event); });
     input().on(stage(), Touch::Move, [this](TouchEvent& event) { characterMove(event.point); });
@@ -47,9 +48,17 @@ void BrushColoring::colorSelector(Clip& chip)
     playEffect(bubblesBoiling);
 }
 
-bool BrushColoring::canPaint(const Container& target) const
+Container* BrushColoring::areaToPaint(Container& target) const
 {
-    return target.name() == "area" && accepts(*target.parent());
+    if (!m_picture->contains(target))
+        return nullptr;
+    // Paint in a region lies beside its `area` or inside it, and a touch on it reaches the region or the paint.
+    for (Container* node = &target; node != m_picture; node = node->parent()) {
+        Container* area = node->name() == "area" ? node : node->find("area");
+        if (area)
+            return accepts(*area->parent()) ? area : nullptr;
+    }
+    return nullptr;
 }
 
 void BrushColoring::characterDown(TouchEvent& event)
@@ -58,12 +67,13 @@ void BrushColoring::characterDown(TouchEvent& event)
         return;
     onPictureTouched();
     m_wasQuick = false;
-    if (!canPaint(event.target))
+    Container* area = areaToPaint(event.target);
+    if (!area)
         return;
 
     m_pressTime = now();
     m_stroke = make<Shape>();
-    event.target.parent()->add(m_stroke);
+    area->parent()->add(m_stroke);
     m_stroke->graphics().beginLine(strokeWidth, {color()}, m_stroke->fromStage(event.point));
     m_strokeSound = playEffect("CommonSounds/Plinkwood_UI_Sound/Coloring.mp3", {.times = strokeSoundRepeats});
     onStrokeBegun(*m_stroke);
@@ -88,8 +98,9 @@ void BrushColoring::characterUp()
 
 void BrushColoring::characterTap(TouchEvent& event)
 {
-    if (m_wasQuick && canPaint(event.target))
-        fill(event.target, event.point);
+    Container* area = m_wasQuick ? areaToPaint(event.target) : nullptr;
+    if (area)
+        fill(*area, event.point);
 }
 
 }

@@ -8,7 +8,8 @@ namespace plinkwood {
 // The games in which the child picks a chip, then paints strokes or fills a region with a quick tap.
 //
 // A chip is named "x" and six hexadecimal digits, and shows frame 2 while it is chosen. A region is masked to its
-// outline and holds a clip `area`. Paint lies above `area`, so no stroke or fill can start on it.
+// outline and holds a clip `area`. A stroke or fill that starts on earlier paint is one on the region that the paint
+// belongs to, so that a colour can be painted over another.
 class BrushColoring : public ActivityBase {
 public:
     using ActivityBase::ActivityBase;
@@ -30,7 +31,8 @@ protected:
 private:
     // The child has chosen the chip.
     void colorSelector(Clip& chip);
-    bool canPaint(const Container& target) const;
+    // The `area` of the region that the touched thing lies in, if it takes the chosen chip.
+    Container* areaToPaint(Container& target) const;
     // The "character" is the picture.
     void characterDown(TouchEvent&);
     void characterMove(Point);
@@ -38,6 +40,7 @@ private:
     void characterTap(TouchEvent&);
 
     std::vector<Clip*> m_chips;
+    Clip* m_picture = nullptr;
     Clip* m_chosenChip = nullptr;
     // None while no finger paints.
     Ref<Shape> m_stroke;

@@ -19,8 +19,8 @@ using namespace sketch;
 namespace {
 
 constexpr Point tableEdge{64, 192};
-constexpr Point chefFeet{-378, 216};
-constexpr double chefScale = 0.66;
+constexpr Point chefFeet{-354, 216};
+constexpr double chefScale = 0.62;
 constexpr int finaleFrames = 26;
 constexpr std::array placeEndings{"Target", "Target_1", "Target_2"};
 
@@ -177,7 +177,7 @@ Game makeGame(Level& level)
     scene.add(dish.over).at(centreOf(dish));
     for (int number = 1; number <= tray.count; ++number)
         addIngredient(scene, dish, number, tray, homes[number - 1]);
-    addFinale(scene, finale(dish, table, chef, audience({350, -180}, place, level.index)));
+    addFinale(scene, finale(dish, table, chef, audience({326, -180}, place, level.index)));
     scene.hand(homes.front(), centreOf(dish) + dish.ingredients.front().places.front());
 
     Game game{

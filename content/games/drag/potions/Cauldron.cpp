@@ -20,8 +20,8 @@ constexpr int stirFrames = 24;
 // The class sets the surprise on this frame of the finished potion, and ends the game 28 frames later.
 constexpr int surpriseFrame = 55;
 constexpr int readyFrames = surpriseFrame + 30;
-constexpr Point scientistFeet = Point{-340, 166} - cauldronMouth;
-constexpr double scientistScale = 0.8;
+constexpr Point scientistFeet = Point{-325, 166} - cauldronMouth;
+constexpr double scientistScale = 0.7;
 
 Clip bubbling(Color color, int count, double height)
 {

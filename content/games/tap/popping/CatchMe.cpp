@@ -81,7 +81,7 @@ std::vector<Chase> chases()
 constexpr std::array repeatColors{palette::violet, palette::sky, palette::leaf, palette::pink, palette::sun};
 constexpr std::array standColors{palette::violet, palette::coral, palette::orange, palette::pink, palette::leaf};
 constexpr int catchFrames = 24;
-constexpr Point watcherFeet{-392, 345};
+constexpr Point watcherFeet{-374, 345};
 
 // Facing right, and level.
 Art headingRight(const std::string& name)

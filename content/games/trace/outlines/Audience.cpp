@@ -1,6 +1,7 @@
 #include "games/trace/outlines/Audience.h"
 
 #include "games/cast/Pets.h"
+#include "kit/ArtOperations.h"
 #include "kit/Props.h"
 #include "kit/backdrops/Scenery.h"
 
@@ -12,7 +13,7 @@ using enum Backdrop;
 
 // Beside the largest figure, and still on the narrowest stage. The one on the right stands further back, above the
 // Next button.
-constexpr Point leftSeat{-388, 330};
+constexpr Point leftSeat{-378, 330};
 constexpr Point rightSeat{392, 216};
 constexpr double fartherBack = 0.82;
 constexpr double petScale = 0.5;
@@ -63,7 +64,7 @@ Art helmetAt(Backdrop place)
 {
     if (place != Sea && place != Space)
         return {};
-    return soapBubble(196, palette::white).faded(0.6).moved(Pet::headCentre - Point{0, 30})
+    return soapBubble(188, palette::white).faded(0.6).moved(Pet::headCentre - Point{0, 30})
         + sketch::box(Rect::around(Pet::neck + Point{0, 30}, {220, 44}), palette::orange, 22);
 }
 
@@ -106,6 +107,22 @@ Clip Audience::waitingIndoors() const
 Clip Audience::cheering(Clip finale) const
 {
     finale.add(seated(m_watcher.joyful(m_helmet), m_seat)).from(2).at(leftSeat);
+    return joined(std::move(finale));
+}
+
+// The head of a waiting pet keeps still, so a happy face laid on it hides the calm one. A helmet goes over the face
+// again, but only there, lest the rest of it be drawn twice.
+Clip Audience::smiling(Clip finale) const
+{
+    const auto face = m_watcher.face(Mood::Happy);
+    Clip smile;
+    smile.add(face);
+    finale.add(seated(smile, {}, clipped(m_helmet, coverage(face)))).from(2).at(leftSeat);
+    return joined(std::move(finale));
+}
+
+Clip Audience::joined(Clip finale) const
+{
     finale.add(playingOnce(seated(m_latecomer.joyful(m_helmet), m_seat), motion::popIn().delayed(6)))
         .from(2)
         .at(rightSeat)

@@ -17,8 +17,13 @@ public:
     Clip waitingIndoors() const;
     // The finale, with both cheering beside it.
     Clip cheering(Clip finale) const;
+    // The finale, to lie over `waiting`, which stays: the watcher smiles, and the other joins it to cheer.
+    Clip smiling(Clip finale) const;
 
 private:
+    // With the other popping in to cheer.
+    Clip joined(Clip finale) const;
+
     Pet m_watcher;
     Pet m_latecomer;
     Art m_seat;

@@ -60,18 +60,21 @@ Art inShadesOf(const Art& picture, Color darkest, Color lightest)
         [&](Color color) { return darkest.mixed(lightest, color.brightness()).withAlpha(color.alpha() / 255.0); });
 }
 
-Clip comingAlive(const Art& picture, Backdrop home)
+Clip comingAlive(const Art& picture, Backdrop home, const Art& page)
 {
     constexpr double shrunk = 0.88;
     constexpr int appeared = 7;
     constexpr int settled = 15;
     const auto sticker = withRim(picture, 9);
-    const auto rest = hasGround(home) ? figureFeet - Point{0, sticker.bounds().bottom() * shrunk} : figureCentre;
+    const bool landing = hasGround(home) && page.isEmpty();
+    const auto rest = landing ? figureFeet - Point{0, sticker.bounds().bottom() * shrunk} : figureCentre;
     const auto settling = Motion({.at = figureCentre}).to(settled - appeared, {.at = rest, .scale = shrunk});
 
     Clip clip;
+    if (!page.isEmpty())
+        clip.add(page);
     clip.add(shower()).from(appeared);
-    if (hasGround(home))
+    if (landing)
         clip.add(groundShadow(sticker.width() * shrunk)).from(settled).at(figureFeet);
     clip.add(sticker).during(1, settled).play(settling, appeared);
     clip.add(looping(sticker.scaled(shrunk), motion::bounce(40, 13).repeated(2).wait(8))).from(settled + 1).at(rest);

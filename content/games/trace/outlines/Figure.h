@@ -25,8 +25,9 @@ Art dottedTile(const Art& picture, const std::vector<Point>& places);
 Art inShadesOf(const Art& picture, Color darkest, Color lightest);
 
 // For the stage's middle. The picture, which is centred on the origin, shrinks a little amid stars, comes down to the
-// ground if its home has one, and hops for joy for ever.
-Clip comingAlive(const Art& picture, Backdrop home);
+// ground if its home has one, and hops for joy for ever. Given the page that it was drawn on, it lies on that page
+// from the first frame and stays there.
+Clip comingAlive(const Art& picture, Backdrop home, const Art& page = {});
 // Stars fly out from behind the figure, and twinkle on.
 Clip shower();
 

@@ -77,17 +77,31 @@ Clip growingLine(const Path& curve, int number)
     return clip;
 }
 
-Art paleSketch(const Art& placed, const Path& outline, Backdrop home)
+// The picture as it waits to be joined round, and the page on which it comes alive, which hides the pale picture.
+struct Sketch {
+    Art placed;
+    Path outline;
+    Art page;
+    Art pale;
+};
+
+Sketch sketchOf(const Art& drawing, Backdrop home)
 {
+    Sketch sketch{.placed = drawing.moved(figureCentre)};
+    sketch.outline = outerOutline(sketch.placed, 18);
     const auto paper = isDark(home) ? rgb(0x6f62b8) : palette::white;
     const auto guide = isDark(home) ? palette::white : palette::ink.lighter(0.35);
-    const auto faded
-        = isDark(home) ? inShadesOf(placed, paper.darker(0.25), paper.lighter(0.4)) : tinted(placed, paper, 0.62);
-    return fill(grow(outline, 16), paper) + faded + line(dashed(outline, 12, 16), guide, 6);
+    const auto faded = isDark(home) ? inShadesOf(sketch.placed, paper.darker(0.25), paper.lighter(0.4))
+                                    : tinted(sketch.placed, paper, 0.62);
+    const auto sheet = fill(grow(sketch.outline, 16), paper);
+    const auto dashes = line(dashed(sketch.outline, 12, 16), guide, 6);
+    sketch.page = sheet + dashes;
+    sketch.pale = sheet + faded + dashes;
+    return sketch;
 }
 
 // It leaves the stage, and comes back from the other side.
-Clip lapOfHonour(const Art& drawing, Backdrop home, Point heading)
+Clip lapOfHonour(const Art& drawing, Backdrop home, const Art& page, Point heading)
 {
     const auto lap = Motion()
                          .wait(10)
@@ -96,29 +110,33 @@ Clip lapOfHonour(const Art& drawing, Backdrop home, Point heading)
                          .to(1, {.at = -heading}, Ease::Hold)
                          .to(20, {}, Ease::Out);
     Clip clip;
+    clip.add(page).during(1, lap.frames());
     clip.add(withRim(drawing, 9)).during(1, lap.frames()).at(figureCentre).play(lap);
-    clip.add(comingAlive(drawing, home)).from(lap.frames() + 1);
+    clip.add(comingAlive(drawing, home, page)).from(lap.frames() + 1);
     return clip.label(1, "playAfter").stopAtEnd();
 }
 
-Game gameOf(const Art& drawing, const Clip& finale, Backdrop home, int dots, const Audience& audience)
+// The finish hides every segment, so the pale picture and the one who watches it stay outside them, and the finale
+// lies on top of both.
+Game gameOf(const Sketch& sketch, const Clip& finale, Backdrop home, int dots, const Audience& audience)
 {
-    const auto placed = drawing.moved(figureCentre);
-    const auto outline = outerOutline(placed, 18);
-    const auto [places, curves] = dotted(outline, dots);
+    const auto [places, curves] = dotted(sketch.outline, dots);
 
-    // The closing curve is there from the start and goes at the end, so all else that does is part of it.
-    Clip closing;
-    closing.add(audience.waiting());
-    closing.add(paleSketch(placed, outline, home) + crayonLine(curves.back(), dots));
     Scene scene;
+    Clip waiting;
+    waiting.add(audience.waiting());
+    waiting.add(sketch.pale);
+    scene.add(waiting).untouchable();
+    // The closing curve is there from the start.
+    Clip closing;
+    closing.add(crayonLine(curves.back(), dots));
     scene.add(fmt::format("tar{}", dots), closing.lasts(2).solid());
-    Art tile = withRim(placed, 14);
+    Art tile = withRim(sketch.placed, 14);
     for (int number = 1; number < dots; ++number) {
         scene.add(fmt::format("tar{}", number), growingLine(curves[number - 1], number)).hidden();
         tile += crayonLine(curves[number - 1], number);
     }
-    scene.add("done", audience.cheering(finale)).untouchable();
+    scene.add("done", audience.smiling(finale)).untouchable();
     addDots(scene, places);
     if (isDark(home))
         scene.label(1, "white");
@@ -141,9 +159,10 @@ Game makeGame(Level& level)
 {
     const auto subject = level.cycle(subjects);
     const auto drawing = picture(subject.name, dottedSide);
-    const auto finale
-        = subject.heading ? lapOfHonour(drawing, subject.home, *subject.heading) : comingAlive(drawing, subject.home);
-    auto game = gameOf(drawing, finale, subject.home, level.ramp(4, 10), Audience(subject.home, level.index));
+    const auto sketch = sketchOf(drawing, subject.home);
+    const auto finale = subject.heading ? lapOfHonour(drawing, subject.home, sketch.page, *subject.heading)
+                                        : comingAlive(drawing, subject.home, sketch.page);
+    auto game = gameOf(sketch, finale, subject.home, level.ramp(4, 10), Audience(subject.home, level.index));
     game.cast = {subject.name};
     return game;
 }
@@ -152,11 +171,13 @@ Game makePuppyGame(Level&)
 {
     const auto drawing = puppy().art(Mood::Happy);
     const auto fit = Transform::fit(drawing.bounds(), Rect::around({}, {dottedSide, dottedSide}));
+    const auto sketch = sketchOf(drawing.transformed(fit), Garden);
     Clip finale;
+    finale.add(sketch.page);
     finale.add(shower()).from(2);
     finale.add(puppy().joyful()).from(2).at(figureCentre + fit.apply(Point{})).scaled(fit.magnification());
 
-    auto game = gameOf(drawing.transformed(fit), finale.stopAtEnd(), Garden, 8, Audience(Garden, 0));
+    auto game = gameOf(sketch, finale.stopAtEnd(), Garden, 8, Audience(Garden, 0));
     game.name = "Petcare_game14_connect the dots";
     game.cast = {"puppy"};
     game.sounds.others = {"CommonSounds/Brushing&Cleaning/Short Cute Puppy Bark- Edited.mp3"};
