@@ -3,6 +3,7 @@
 #include "platform/StartError.h"
 #include "platform/Unreadable.h"
 
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <fcntl.h>
@@ -235,14 +236,31 @@ TEST_F(StorageTest, ASecondStorageOnTheFolderDoesNotStart)
     EXPECT_THROW(Storage{folder}, StartError) << "the lock moves with the storage";
 }
 
+// The parent of posix_spawn goes on before the child's exec has closed what closes at exec, so for a moment the child
+// still shares the storage's lock. It has passed that point once the child's end of a pipe that closes at exec is shut.
+pid_t startedAndExecuted(const char* program, char* const arguments[])
+{
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return 0;
+    pid_t started = 0;
+    if (posix_spawnp(&started, program, nullptr, nullptr, arguments, environ) != 0)
+        started = 0;
+    close(ends[1]);
+    char byte;
+    while (read(ends[0], &byte, 1) < 0 && errno == EINTR) {}
+    close(ends[0]);
+    return started;
+}
+
 TEST_F(StorageTest, AProgramThatTheAppStartedDoesNotHoldTheFolder)
 {
     std::optional<Storage> first(std::in_place, folder);
-    pid_t program = 0;
     char sleep[] = "sleep";
     char seconds[] = "30";
     char* arguments[] = {sleep, seconds, nullptr};
-    ASSERT_EQ(posix_spawnp(&program, "sleep", nullptr, nullptr, arguments, environ), 0);
+    pid_t program = startedAndExecuted("sleep", arguments);
+    ASSERT_NE(program, 0);
     first.reset();
     EXPECT_NO_THROW(Storage{folder});
     kill(program, SIGKILL);
