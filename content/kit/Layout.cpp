@@ -37,6 +37,15 @@ double distanceFromButtons(Point place, double nextShift)
     return std::min(distanceFromBack(place), distanceToSegment(place, next[0], next[1]) - buttonRadius);
 }
 
+double keptOnNarrowestStage(double x, const Rect& box)
+{
+    // A little way in, so that nobody seems to lean on the edge.
+    constexpr double reach = narrowestReach - 12;
+    if (box.width >= 2 * reach)
+        return x;
+    return std::clamp(x, -reach - box.left(), reach - box.right());
+}
+
 std::vector<Point> row(int count, Point centre, double step)
 {
     return grid(count, std::max(count, 1), centre, {step, 0});

@@ -18,6 +18,12 @@ inline constexpr Rect playArea{-470, -245, 940, 470};
 // of it.
 inline constexpr double buttonClearance = 25;
 
+// How far a scene reaches to each side of its origin on the narrowest stage, which shows it at 101% of its height.
+inline constexpr double narrowestReach = 475;
+// The x nearest to `x` at which a figure, whose box about its own origin is `box`, keeps clear of both sides of the
+// narrowest stage.
+double keptOnNarrowestStage(double x, const Rect& box);
+
 // How far the point lies from the round Back and Next buttons, at the nearest and at any width of the stage; negative
 // under one. Next may make way to its left by `nextShift` of its widths, as it does beside a palette.
 double distanceFromButtons(Point, double nextShift = 0);

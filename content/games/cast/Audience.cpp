@@ -29,11 +29,13 @@ Clip audience(const std::vector<double>& across, Backdrop place, int variant)
     const auto hopping = looping(animal.body + animal.face(Mood::Happy), motion::bounce(36, 11));
     const auto popUp = Motion({.at = {0, 250}}).to(9, {}, Ease::Back);
 
+    const Rect box = (animal.body + animal.face(Mood::Happy)).bounds();
     Clip clip;
     double scale = 0.58;
     int start = 1;
     for (const double x : across) {
-        clip.add(hopping).at(x, stageHeight / 2 - Pet::belly.y * scale).scaled(scale).from(start).play(popUp, start);
+        const double kept = keptOnNarrowestStage(x, Transform::scale(scale, scale).apply(box));
+        clip.add(hopping).at(kept, stageHeight / 2 - Pet::belly.y * scale).scaled(scale).from(start).play(popUp, start);
         scale *= shrinkage;
         start += framesApart;
     }

@@ -2,6 +2,7 @@
 
 #include "games/cast/Outfits.h"
 #include "games/cast/Pets.h"
+#include "kit/Layout.h"
 #include "kit/Props.h"
 #include "kit/Scene.h"
 #include "vocabulary/Vocabulary.h"
@@ -15,6 +16,19 @@ Clip scaled(const Clip& figure, double scale)
     Clip clip;
     clip.add(figure).scaled(scale);
     return clip;
+}
+
+// Over every frame of the figure, which may wave its arms.
+Rect reachOf(const Clip& figure)
+{
+    Rect box = figure.bounds();
+    for (const auto& child : figure.children()) {
+        if (const auto* inner = child.symbol().clip()) {
+            for (int frame = 1; frame <= inner->frames(); ++frame)
+                box = box.united(child.rest().transform().apply(inner->bounds(frame)));
+        }
+    }
+    return box;
 }
 
 }
@@ -49,6 +63,13 @@ Onlooker Onlooker::ofChild(int variant, const kid::Outfit& outfit, double scale)
 Onlooker Onlooker::at(Point place) const
 {
     return {waiting, cheering, size, place};
+}
+
+Onlooker Onlooker::onNarrowestStage() const
+{
+    const Rect shadow = Rect::around({}, {size.width, 1});
+    const Rect box = reachOf(waiting).united(reachOf(cheering)).united(shadow);
+    return at({keptOnNarrowestStage(feet.x, box), feet.y});
 }
 
 // A touch on somebody who watches passes to what lies below, so that the thing beside them is not tapped through them.

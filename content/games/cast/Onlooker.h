@@ -21,6 +21,9 @@ struct Onlooker {
     static Onlooker ofChild(int variant, const kid::Outfit&, double scale);
 
     [[nodiscard]] Onlooker at(Point) const;
+    // Moved sideways by as little as it takes for it to be cut by neither side of the narrowest stage, whether it
+    // waits or cheers. Only for one placed in the scene's own units.
+    [[nodiscard]] Onlooker onNarrowestStage() const;
     Point aboveHead() const { return feet - Point{0, size.height}; }
     // Where it stands, with its shadow.
     Clip shownWaiting() const { return shown(waiting); }

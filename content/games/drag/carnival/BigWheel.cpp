@@ -165,7 +165,7 @@ Game makeGame(Level& level)
                 .untouchable();
         }
     }
-    scene.add(Onlooker::ofChild(level.index, "clown", 0.8).at(clownFeet).shownCheering()).on(2);
+    scene.add(Onlooker::ofChild(level.index, "clown", 0.8).at(clownFeet).onNarrowestStage().shownCheering()).on(2);
     scene.add("FinalMC", still(festivities()).lasts(3 * framesPerSecond)).on(2).untouchable();
     scene.hand(scene.child("obj_1").rest().at, hub + Point{radius, 80});
     scene.stopAt(1);

@@ -34,8 +34,8 @@ Onlooker onlooker(Occasion occasion, Point feet, int variant, double scale)
 {
     const int turn = variant / 2 + 4 * static_cast<int>(occasion);
     if (variant % 2 == 0)
-        return Onlooker::ofChild(turn, outfitFor(occasion, turn), scale).at(feet);
-    return Onlooker::ofPet(species[turn % species.size()], scale, hatFor(occasion)).at(feet);
+        return Onlooker::ofChild(turn, outfitFor(occasion, turn), scale).at(feet).onNarrowestStage();
+    return Onlooker::ofPet(species[turn % species.size()], scale, hatFor(occasion)).at(feet).onNarrowestStage();
 }
 
 }

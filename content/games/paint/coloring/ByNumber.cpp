@@ -93,7 +93,7 @@ Onlooker painter(const std::string& species, Color beret)
 {
     const auto worn = kid::beret(beret).art.fitted(210).turned(-8).standingOn(Pet::crown + Point{0, 50})
         + picture("palette", 170).moved({-30, -100});
-    return Onlooker::ofPet(species, 0.35, worn).at({-414, 344});
+    return Onlooker::ofPet(species, 0.35, worn).at({-414, 344}).onNarrowestStage();
 }
 
 // The finished page, on which the subject jumps for joy.

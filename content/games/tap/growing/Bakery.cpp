@@ -90,7 +90,7 @@ std::array<Onlooker, 2> guests(int variant, double y, double scale = 0.58)
         "bear", "cat", "panda", "pig", "fox", "koala", "monkey", "frog", "tiger", "dog", "mouse"};
     const auto guest = [&](int index) { return Onlooker::partyGuest(species[index % species.size()], scale); };
     const double x = narrowestStage / 2 - 175 * scale;
-    return {guest(2 * variant).at({-x, y}), guest(2 * variant + 1).at({x, y})};
+    return {guest(2 * variant).at({-x, y}).onNarrowestStage(), guest(2 * variant + 1).at({x, y}).onNarrowestStage()};
 }
 
 // Each guest cheers for the thing nearest to it.

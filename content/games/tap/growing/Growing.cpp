@@ -251,8 +251,9 @@ Game makeGame(Level& level)
     const auto [left, right] = plot.onlookers;
     if (plot.count <= 2) {
         const double x = plot.count == 1 ? 320 : 384;
-        things.front().addOnlooker(Onlooker::ofChild(level.index, left, 0.86 - 0.11 * plot.count).at({-x, 250}));
-        things.back().addOnlooker(Onlooker::ofPet(right, 0.7 - 0.11 * plot.count).at({x, 225}));
+        things.front().addOnlooker(
+            Onlooker::ofChild(level.index, left, 0.86 - 0.11 * plot.count).at({-x, 250}).onNarrowestStage());
+        things.back().addOnlooker(Onlooker::ofPet(right, 0.7 - 0.11 * plot.count).at({x, 225}).onNarrowestStage());
     } else {
         addFrontRow(things, Onlooker::ofPet(left, frontRowScale), Onlooker::ofPet(right, frontRowScale));
     }

@@ -201,8 +201,9 @@ void addCheer(Scene& scene, const Board& board, const Level& level, int frame)
     scene.add(playingOnce(toy, motion::cheer(30).repeated(2))).at(boardCentre).on(cheerFrame);
     int turn = level.index * 2;
     for (const double side : {-1, 1}) {
-        const auto watcher
-            = Onlooker::ofPet(friends[turn++ % friends.size()], 0.46).at({side * (trayDistance + 6), 222});
+        const auto watcher = Onlooker::ofPet(friends[turn++ % friends.size()], 0.46)
+                                 .at({side * (trayDistance + 6), 222})
+                                 .onNarrowestStage();
         scene.add(watcher.shownWaiting()).on(frame).untouchable();
         scene.add(watcher.shownCheering()).on(cheerFrame).untouchable();
     }

@@ -2,6 +2,7 @@
 
 #include "games/cast/Pets.h"
 #include "kit/ArtOperations.h"
+#include "kit/Layout.h"
 #include "kit/Props.h"
 #include "kit/backdrops/Scenery.h"
 
@@ -123,10 +124,11 @@ Clip Audience::smiling(Clip finale) const
 
 Clip Audience::joined(Clip finale) const
 {
-    finale.add(playingOnce(seated(m_latecomer.joyful(m_helmet), m_seat), motion::popIn().delayed(6)))
-        .from(2)
-        .at(rightSeat)
-        .scaled(fartherBack);
+    const auto latecomer = seated(m_latecomer.joyful(m_helmet), m_seat);
+    // Some have ears that stand out beyond the seat.
+    const double x
+        = keptOnNarrowestStage(rightSeat.x, Transform::scale(fartherBack, fartherBack).apply(latecomer.bounds()));
+    finale.add(playingOnce(latecomer, motion::popIn().delayed(6))).from(2).at(x, rightSeat.y).scaled(fartherBack);
     return finale;
 }
 
