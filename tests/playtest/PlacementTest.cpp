@@ -11,6 +11,15 @@ namespace {
 
 using namespace testing;
 
+// An empty complaint expects none.
+void expectComplaint(const std::optional<std::string>& fault, const char* complaint, Point where)
+{
+    if (*complaint)
+        EXPECT_THAT(fault, Optional(HasSubstr(complaint))) << where.x << ", " << where.y;
+    else
+        EXPECT_EQ(fault, std::nullopt) << where.x << ", " << where.y;
+}
+
 // A square of 100 units that shows, with a hidden and a transparent square and an untouchable one far to its right.
 struct Fixture {
     Fixture()
@@ -59,10 +68,7 @@ TEST(Placement, AThingToTouchLiesWhollyOnTheStageAndClearOfTheBanner)
         Fixture fixture;
         fixture.thing.setPosition(place);
         auto fault = misplacement(fixture.session.stage(), fixture.thing);
-        if (*complaint)
-            EXPECT_THAT(fault, Optional(HasSubstr(complaint))) << place.x << ", " << place.y;
-        else
-            EXPECT_EQ(fault, std::nullopt) << place.x << ", " << place.y;
+        expectComplaint(fault, complaint, place);
     }
 }
 
@@ -93,10 +99,7 @@ TEST(Placement, APlaceToDropOnIsOnTheStageAndNothingOfItComesNearAButton)
             place.addNew<Container>().graphics().fill(Path::rectangle({square.x, square.y, 100, 100}), {});
         place.setPosition(where);
         auto fault = dropPlaceMisplacement(stage, place);
-        if (*complaint)
-            EXPECT_THAT(fault, Optional(HasSubstr(complaint))) << where.x << ", " << where.y;
-        else
-            EXPECT_EQ(fault, std::nullopt) << where.x << ", " << where.y;
+        expectComplaint(fault, complaint, where);
     }
 }
 
@@ -127,10 +130,7 @@ TEST(Placement, AThingToTouchKeepsAMarginFromTheButtons)
         fixture.thing.setName("thing");
         fixture.thing.setPosition(where);
         auto fault = misplacement(stage, fixture.thing);
-        if (*complaint)
-            EXPECT_THAT(fault, Optional(HasSubstr(complaint))) << where.x << ", " << where.y;
-        else
-            EXPECT_EQ(fault, std::nullopt) << where.x << ", " << where.y;
+        expectComplaint(fault, complaint, where);
     }
 }
 
@@ -187,10 +187,7 @@ TEST(Placement, WhatABoardDrawsKeepsAMarginFromTheButtons)
         board.graphics().stroke(Path::rectangle({10, 10, 180, 180}), {}, 20);
         board.setPosition(where);
         auto fault = boardMisplacement(stage, board);
-        if (*complaint)
-            EXPECT_THAT(fault, Optional(HasSubstr(complaint))) << where.x << ", " << where.y;
-        else
-            EXPECT_EQ(fault, std::nullopt) << where.x << ", " << where.y;
+        expectComplaint(fault, complaint, where);
     }
 }
 
