@@ -1,5 +1,6 @@
 #include "core/activities_MainDoc.h"
 #include "engine/GameManager.h"
+#include "engine/GameMovies.h"
 #include "games/OpenedGame.h"
 #include "games/SpoiltGame.h"
 #include "platform/JsonObject.h"
@@ -167,6 +168,25 @@ TEST(Catalogue, AGameThatCannotBeReadIsLeftOutAloneAndNamedOnce)
         expectNoGap(game.session.stage(), 24);
         EXPECT_THAT(game.session.errors(), testing::SizeIs(1));
     }
+}
+
+TEST(Catalogue, AMovieIsSharedWhenGamesOfMoreThanOneNameLoadIt)
+{
+    auto game = [](std::string name, std::string background, std::string hand) {
+        return nlohmann::json{{"swf_name", name}, {"class_name", "DragDrop_Act"}, {"bg_name", background},
+            {"hand_exp", hand}, {"star_num", "star"}, {"victory_num", "star"}};
+    };
+    // Game "a" comes again in a medley with the background that only it has; game "x" takes a background for its hand.
+    nlohmann::json file{{"categories",
+        {{{"id", "1"}, {"games", {game("a", "bg_a", "drag"), game("b", "bg_x", "drag"), game("c", "", "tap")}}},
+            {{"id", "61"}, {"games", {game("a", "bg_a", "drag"), game("x", "", "bg_x")}}}}}};
+    std::vector<std::pair<std::string, std::vector<std::string>>> shared;
+    for (const MovieParts& movie : GameMovies::sharedMovies(GameDataManager::read(file.dump()).lists))
+        shared.emplace_back(movie.path, movie.children);
+    EXPECT_THAT(shared,
+        ElementsAre(std::pair{"ActivitiesSWF/bg_x.movie", std::vector<std::string>{"bg", "hand_exp"}},
+            std::pair{"ActivitiesSWF/drag.movie", std::vector<std::string>{"hand_exp"}},
+            std::pair{"ActivitiesSWF/star.movie", std::vector<std::string>{"bgameover", "tapAnim"}}));
 }
 
 TEST(Engine, SpeaksTheInstructionInItsVoiceAndThenLoopsATune)
