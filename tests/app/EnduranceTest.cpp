@@ -88,11 +88,12 @@ std::vector<std::string> menuMovies()
     return movies;
 }
 
-// Where the store links lead, so that a tile or button that opens one can be seen to. The promotional tiles come with
-// the adverts.
+// Where the store links and mails lead, so that a tile or button that opens one can be seen to. The promotional tiles
+// come with the adverts.
 SessionOptions withStoreLinks(SessionOptions options)
 {
     options.settings = R"({"store_address": "http://127.0.0.1:8000", "sibling_package_id": "example.sibling",
+        "support_address": "help@example.org",
         "promoted_package_ids": {"Vornhelm": "example.a", "Coloring": "example.b", "GlimmerhornPreschool": "example.c",
         "Sorrelpip": "example.d", "Pebbleroo": "example.e", "Rumblepaw": "example.f", "Skilletpop": "example.g",
         "Zestaloo": "example.h", "MarrowfenBakery": "example.i"}})";
