@@ -2,6 +2,7 @@
 
 #include "core/loadFont.h"
 #include "engine/GameDataManager.h"
+#include "engine/GameMovies.h"
 #include "platform/Files.h"
 #include "platform/JsonObject.h"
 #include "platform/StartError.h"
@@ -37,12 +38,6 @@ void isJsonObject(std::string_view bytes)
         throw JsonError("empty");
 }
 
-void isCatalogue(std::string_view bytes)
-{
-    // A game or a list that cannot be used leaves only its own tile out, and is logged as the catalogue loads.
-    GameDataManager::read(bytes);
-}
-
 std::span<const std::uint8_t> asBytes(std::string_view bytes)
 {
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
@@ -65,7 +60,8 @@ Inspection placesTile(std::string_view name)
     };
 }
 
-// A pop-up is glanced at too: each part that its code fills in must be there, which tells another movie from its own.
+// A pop-up, or a movie of the game screen, is glanced at too: each part that its code fills in must be there, which
+// tells another movie from its own.
 Inspection hasParts(MovieParts parts)
 {
     return [parts = std::move(parts)](std::string_view bytes) {
@@ -151,10 +147,21 @@ void inspectPopups(const Folder& application)
         inspect(application, {parts.path, hasParts(parts)});
 }
 
+// The movies that many games share. Without one of them every game that loads it would fail; without a game's own
+// movie, only that game's tile is left out.
+void inspectSharedGameMovies(const Folder& application, const GameDataManager::Catalogue& catalogue)
+{
+    for (const MovieParts& parts : GameMovies::sharedMovies(catalogue.lists))
+        inspect(application, {parts.path, hasParts(parts)});
+}
+
 }
 
 void checkInstallation(const Folder& application)
 {
+    GameDataManager::Catalogue catalogue;
+    // A game or a list that cannot be used leaves only its own tile out, and is logged as the catalogue loads.
+    auto isCatalogue = [&catalogue](std::string_view bytes) { catalogue = GameDataManager::read(bytes); };
     const EssentialFile essentials[] = {
         {"settings.json", isJsonObject},
         {GameDataManager::fileName, isCatalogue},
@@ -167,6 +174,7 @@ void checkInstallation(const Folder& application)
         inspect(application, file);
     inspectMenus(application);
     inspectPopups(application);
+    inspectSharedGameMovies(application, catalogue);
 }
 
 }

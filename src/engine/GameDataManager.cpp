@@ -30,6 +30,14 @@ std::string nameOf(const nlohmann::json& game, std::size_t position, std::string
     return name;
 }
 
+// The activity counts items, rounds or pairs with it; none counts as 0.
+bool isWholeNumber(std::string_view text)
+{
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return text.empty() || (error == std::errc{} && end == text.data() + text.size() && number >= 0);
+}
+
 GameEntry readGame(const nlohmann::json& game, std::size_t position, std::string_view list,
     const ActivityRegistry& classes, std::vector<std::string>& faults)
 {
@@ -42,6 +50,10 @@ GameEntry readGame(const nlohmann::json& game, std::size_t position, std::string
             faults.push_back(fmt::format("The catalogue's {} names the activity class \"{}\", which the app lacks, "
                                          "and is left out",
                 nameOf(game, position, list), entry.class_name));
+        else if (!isWholeNumber(entry.activity_num))
+            faults.push_back(fmt::format("The catalogue's {} has the activity number \"{}\", which is no whole number, "
+                                         "and is left out",
+                nameOf(game, position, list), entry.activity_num));
         else
             return entry;
     } catch (const nlohmann::json::exception& error) {

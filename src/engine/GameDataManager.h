@@ -56,10 +56,11 @@ public:
 
     static GameDataManager& getInstance() { return singleton<GameDataManager>(); }
 
-    // A game with a field of the wrong kind, without its movie's name or with a class that the app lacks is left out;
-    // so is a list without a number, a second list of a number, and a list without a game that can be played. A list
-    // that a category names without an entry is a fault too. Throws a JsonError for a file that is no catalogue, holds
-    // no game that can be read, or describes its categories in a shape that cannot be read.
+    // A game with a field of the wrong kind, without its movie's name, with a class that the app lacks or with an
+    // activity number that is no whole number is left out; so is a list without a number, a second list of a number,
+    // and a list without a game that can be played. A list that a category names without an entry is a fault too.
+    // Throws a JsonError for a file that is no catalogue, holds no game that can be read, or describes its categories
+    // in a shape that cannot be read.
     static Catalogue read(std::string_view json);
 
     // A file that is missing or no catalogue is logged, and leaves no lists; each entry left out is logged. Loading

@@ -50,9 +50,22 @@ bool GameManager::hasGame(int list, int index)
 
 bool GameManager::hasGames(int list)
 {
-    if (list == SpecialList::surprise)
-        return std::ranges::any_of(SpecialList::medleys, [](int medley) { return hasGames(medley); });
-    return GameDataManager::getInstance().getGameCountByID(std::to_string(list)) > 0;
+    return gameCount(list) > 0;
+}
+
+int GameManager::gameCount(int list)
+{
+    if (list != SpecialList::surprise)
+        return GameDataManager::getInstance().getGameCountByID(std::to_string(list));
+    std::size_t longest = 0;
+    for (int medley : SpecialList::medleys) {
+        if (const auto* games = GameDataManager::getInstance().getGamesArray(medley))
+            longest = std::max(longest, games->size());
+    }
+    int count = 0;
+    for (int index = 1; index <= static_cast<int>(longest); ++index)
+        count += hasGame(list, index) ? 1 : 0;
+    return count;
 }
 
 GameManager::GameManager()
@@ -73,6 +86,7 @@ void GameManager::startGame(int list, int index, std::string subSelectionName)
     m_list = list;
     m_index = index;
     m_subSelectionName = std::move(subSelectionName);
+    m_isReachedByNext = false;
     m_isUp = true;
     startCurrentGame();
 }
@@ -123,7 +137,11 @@ void GameManager::failToStart(std::string_view reason)
 void GameManager::onGameFailed()
 {
     GameDataManager::getInstance().leaveOut(m_list, m_index);
-    realBackLogic();
+    // From a tile the child chose this game, and sees its tile go; from Next it is passed over as its tile now is.
+    if (m_isReachedByNext)
+        goToNextGame();
+    else
+        realBackLogic();
 }
 
 void GameManager::recoverFromError()
@@ -154,8 +172,14 @@ void GameManager::onBackBtnClick()
 void GameManager::onNextBtnClick()
 {
     playTapFeedback(UiSound::click);
+    goToNextGame();
+}
+
+void GameManager::goToNextGame()
+{
     endGame();
     m_index = nextGameAfter(m_list, m_index);
+    m_isReachedByNext = true;
     if (m_index == 0)
         realBackLogic();
     else if (gameCounterForAds >= gamesBetweenInterstitials && Adverts::isInterstitialReady())

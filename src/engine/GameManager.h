@@ -21,6 +21,8 @@ public:
     static bool hasGame(int list, int index);
     // Whether the list's tile has a game to lead to.
     static bool hasGames(int list);
+    // How many tiles of the list's games have a game to open.
+    static int gameCount(int list);
 
     // Starts game `index`, from 1, of a list. The sub-selection name, as in "btn7%2", is the way back; a game that
     // cannot start is logged and takes it.
@@ -48,12 +50,15 @@ private:
     void failToStart(std::string_view reason);
     void onGameFailed();
     void onGameShown();
+    void goToNextGame();
     void startAfterInterstitial();
     void endGame();
 
     int m_list = 0;
     int m_index = 0;
     std::string m_subSelectionName;
+    // Rather than by its tile.
+    bool m_isReachedByNext = false;
     std::array<int, SpecialList::medleys.size()> m_surprisePool = SpecialList::medleys;
     // Activities created since the last interstitial.
     int gameCounterForAds = 0;

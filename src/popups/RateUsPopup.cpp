@@ -9,6 +9,7 @@
 #include "popups/FeedBackPopup.h"
 #include "runtime/Clip.h"
 #include "runtime/TextField.h"
+#include "services/Email_popup.h"
 #include "services/RateBox.h"
 
 namespace plinkwood {
@@ -103,7 +104,9 @@ void RateUsPopup::onSubmit()
         RateUsDestroy();
     } else {
         RateUsDestroy();
-        FeedBackPopup::getInstance().FeedBackShow();
+        // The feedback pop-up offers nothing but the mail, which needs an address to go to.
+        if (Email_popup::hasSupportAddress())
+            FeedBackPopup::getInstance().FeedBackShow();
     }
 }
 

@@ -103,8 +103,14 @@ void SettingPopup::setTexts()
 // A text field takes no touches of its own, so the plate under it does.
 void SettingPopup::addSupportLine()
 {
-    m_supportTop = m_panel->require<TextField>("supportTxt").y();
+    auto& supportTxt = m_panel->require<TextField>("supportTxt");
+    m_supportTop = supportTxt.y();
     Clip& plate = m_panel->require("supportBtn");
+    if (!Email_popup::hasSupportAddress()) {
+        supportTxt.hide();
+        plate.hide();
+        return;
+    }
     Utilities::addOverEffect(m_popup.scope(), plate);
     m_popup.scope().on(plate, Touch::Tap, Email_popup::openSupportMail);
 }

@@ -18,6 +18,7 @@ namespace plinkwood {
 namespace {
 
 constexpr auto moviePath = "Popups/PopupsSWFs/BimblePreschoolMoreApps60fps.movie";
+constexpr auto packageIdSetting = "sibling_package_id";
 constexpr int entranceFrame = 1;
 constexpr int restingFrame = 2;
 
@@ -68,7 +69,8 @@ void BimbleMoreApp::show()
 {
     destroy();
     auto& state = singleton<SiblingButton>();
-    if (state.isLeftOut)
+    // Until the settings say where the sibling app is, a tap would lead nowhere.
+    if (state.isLeftOut || !PromotionLinks::hasStorePage(packageIdSetting))
         return;
     state.container = make<Container>();
     theStage().add(state.container);
@@ -95,7 +97,7 @@ void BimbleMoreApp::destroy()
 
 void BimbleMoreApp::OpenMoreApp()
 {
-    PromotionLinks::openStorePage("sibling_package_id", "utm_source%3DPlinkwood-HomescreenButton");
+    PromotionLinks::openStorePage(packageIdSetting, "utm_source%3DPlinkwood-HomescreenButton");
 }
 
 }

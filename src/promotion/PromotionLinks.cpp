@@ -26,13 +26,17 @@ void openClickLink(const std::string& link)
         thePlatform().links->open(link);
 }
 
+bool hasStorePage(std::string_view packageIdSetting)
+{
+    return !setting("store_address").empty() && !setting(packageIdSetting).empty();
+}
+
 void openStorePage(std::string_view packageIdSetting, std::string_view referrer)
 {
-    std::string packageId = setting(packageIdSetting);
-    if (packageId.empty())
+    if (!hasStorePage(packageIdSetting))
         return;
-    thePlatform().links->open(
-        fmt::format("{}/store/apps/details?id={}&referrer={}", setting("store_address"), packageId, referrer));
+    thePlatform().links->open(fmt::format(
+        "{}/store/apps/details?id={}&referrer={}", setting("store_address"), setting(packageIdSetting), referrer));
 }
 
 bool isOnPromotionHost(std::string_view location)

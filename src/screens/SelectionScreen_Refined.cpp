@@ -40,15 +40,17 @@ void removeBtn(Clip& strip)
     strip.remove(spare);
 }
 
-void setBtnFrame(Clip& tile, std::string_view label)
+// Gives the count on the tile.
+int setBtnFrame(Clip& tile, std::string_view label)
 {
     tile.gotoAndStop(label);
+    const int count = categoryOfFrame(tile.currentFrame()).gameCount();
     setCaption(tile.find<TextField>("nameTxt"), theApp().getCategorizationBtnByFrameName(label), titleSize, titleColor);
     if (const Clip* gameCount = tile.find("gameCount")) {
-        const int count = categoryOfFrame(tile.currentFrame()).gameCount();
         setCaption(gameCount->find<TextField>("txt"),
             std::to_string(count) + " " + theApp().getLocalizedGameText(count), countSize, countColor);
     }
+    return count;
 }
 
 }
@@ -75,14 +77,22 @@ void SelectionScreen_Refined::build(Clip& root)
     Clip& strip = takeRow(root, Global::isTabletFun() ? tabletStripHeight : 1);
     removeBtn(strip);
     const CategoryOrder order = categoryOrderFor(Global::getAgeGroup());
+    std::vector<Clip*> tiles;
     for (int place = 0; place < categoryCount; ++place) {
         Clip& tile = strip.require(tileName(place));
-        setBtnFrame(tile, order[place]);
-        addListener(tile);
+        // A category without a list to play has no tile, as a list without a game has none.
+        if (setBtnFrame(tile, order[place]) == 0)
+            tile.hide();
+        else
+            addListener(tile);
+        tiles.push_back(&tile);
     }
+    closeUp(std::move(tiles));
 
     selectedBtnName = RememberedTiles::category().value_or(tileName(0));
     Clip* remembered = selectedBtnName.starts_with(tileMark) ? strip.find(selectedBtnName) : nullptr;
+    if (remembered && !remembered->isVisible())
+        remembered = nullptr;
     if (remembered)
         startFloat(*remembered);
     ScrollController& scroll = addScroll(strip, container());

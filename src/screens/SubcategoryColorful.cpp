@@ -7,7 +7,6 @@
 #include "core/ui/Caption.h"
 #include "core/ui/ScrollController.h"
 #include "core/ui/UiSounds.h"
-#include "engine/GameDataManager.h"
 #include "engine/GameManager.h"
 #include "engine/SpecialLists.h"
 #include "runtime/Clip.h"
@@ -30,19 +29,10 @@ constexpr std::string_view promotionTileMark = "MoreAppBtn";
 constexpr std::array textData{"Vornhelm", "Coloring", "Vornhelm1", "GlimmerhornPreschool", "Sorrelpip", "Pebbleroo",
     "Rumblepaw", "Skilletpop", "Zestaloo", "MarrowfenBakery"};
 
-constexpr int surpriseGameCount = 10;
-
 constexpr int frameWithAdverts = 1;
 constexpr int frameWithoutAdverts = 2;
 constexpr double titleSize = 28;
 constexpr Rgb titleColor = 0xffffff;
-
-int gameCountOf(int list)
-{
-    if (list == SpecialList::surprise)
-        return surpriseGameCount;
-    return GameDataManager::getInstance().getGameCountByID(std::to_string(list));
-}
 
 void setTitle(const Clip& tile, std::string title)
 {
@@ -52,7 +42,7 @@ void setTitle(const Clip& tile, std::string title)
 void labelListTile(const Clip& tile)
 {
     if (auto* count = tile.find<TextField>("numTxt"))
-        count->setText(std::to_string(gameCountOf(numberAfter(listTileMark, tile.name()))));
+        count->setText(std::to_string(GameManager::gameCount(numberAfter(listTileMark, tile.name()))));
     setTitle(tile, theApp().getLocalizedTxt(tile.name()));
 }
 

@@ -62,6 +62,11 @@ void onComposerResult(MailComposerKit::Result result)
 
 }
 
+bool Email_popup::hasSupportAddress()
+{
+    return !supportAddress().empty();
+}
+
 void Email_popup::prepareMail()
 {
     auto& composer = *theKits().mailComposer;

@@ -17,7 +17,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace plinkwood {
 
@@ -86,11 +88,12 @@ std::vector<std::string> menuMovies()
     return movies;
 }
 
-// Where the store links lead, so that a tile or button that opens one can be seen to. The promotional tiles come with
-// the adverts.
+// Where the store links and mails lead, so that a tile or button that opens one can be seen to. The promotional tiles
+// come with the adverts.
 SessionOptions withStoreLinks(SessionOptions options)
 {
     options.settings = R"({"store_address": "http://127.0.0.1:8000", "sibling_package_id": "example.sibling",
+        "support_address": "help@example.org",
         "promoted_package_ids": {"Vornhelm": "example.a", "Coloring": "example.b", "GlimmerhornPreschool": "example.c",
         "Sorrelpip": "example.d", "Pebbleroo": "example.e", "Rumblepaw": "example.f", "Skilletpop": "example.g",
         "Zestaloo": "example.h", "MarrowfenBakery": "example.i"}})";
@@ -260,6 +263,29 @@ void expectNamedOrWalked(const FragileAssets& assets, const SessionOptions& opti
     assets.replace(file, *Folder(findApplicationFolder()).read(file));
 }
 
+// The movies of the game screen that games of more than one name load, each with the first game that loads it.
+std::vector<std::pair<std::string, CatalogueGame>> moviesThatGamesShare()
+{
+    std::map<std::string, std::set<std::string>> gamesOf;
+    std::map<std::string, CatalogueGame> firstGameOf;
+    for (const CatalogueGame& game : selectGames({})) {
+        const GameEntry& entry = game.entry;
+        for (const std::string& movie : {entry.bg_name, entry.hand_exp, entry.star_num, entry.victory_num}) {
+            if (movie.empty())
+                continue;
+            const std::string file = "ActivitiesSWF/" + movie + ".movie";
+            gamesOf[file].insert(entry.swf_name);
+            firstGameOf.try_emplace(file, game);
+        }
+    }
+    std::vector<std::pair<std::string, CatalogueGame>> shared;
+    for (const auto& [file, games] : gamesOf) {
+        if (games.size() > 1)
+            shared.emplace_back(file, firstGameOf.at(file));
+    }
+    return shared;
+}
+
 double residentPages()
 {
     double size = 0;
@@ -366,6 +392,21 @@ TEST_P(Endurance, WithoutAMovieThatTheMenusLoadTheAppStopsAndNamesItOrEveryButto
             visitEveryGameList(child);
             returnHomeTwice(child);
             trySiblingButton(child, file);
+        });
+    }
+}
+
+TEST_P(Endurance, WithoutAMovieThatManyGamesLoadTheAppStopsAndNamesItOrTheirGamesOpen)
+{
+    const auto shared = moviesThatGamesShare();
+    ASSERT_THAT(shared, testing::Contains(testing::Key("ActivitiesSWF/starBurst.movie")));
+    FragileAssets assets;
+    for (const auto& [file, game] : myShareOf(shared)) {
+        expectNamedOrWalked(assets, assets.options(), file, [&game](Visitor& child) {
+            openGame(child, game);
+            child.wait(1s);
+            EXPECT_EQ(child.screen(), "GameScreen");
+            EXPECT_THAT(child.errors(), testing::IsEmpty());
         });
     }
 }

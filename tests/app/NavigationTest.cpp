@@ -213,6 +213,13 @@ TEST(Navigation, CountsTheGamesOfACategoryInTheFormOfItsLanguage)
     }
 }
 
+void spoilCatalogue(const FragileAssets& assets, const std::function<void(nlohmann::json& lists)>& spoil)
+{
+    auto catalogue = nlohmann::json::parse(*Folder(findApplicationFolder()).read(GameDataManager::fileName));
+    spoil(catalogue["categories"]);
+    assets.replace(GameDataManager::fileName, catalogue.dump());
+}
+
 TEST(Navigation, AListThatCannotBeUsedHasNoTileAndLeavesNoGap)
 {
     // List 2, the third of the puzzles' 14, spoilt in each way; the last line of the log names it.
@@ -222,10 +229,8 @@ TEST(Navigation, AListThatCannotBeUsedHasNoTileAndLeavesNoGap)
         {[](nlohmann::json& lists) { lists[1]["id"] = "two"; }, 2},
     };
     for (const auto& [spoil, lines] : cases) {
-        auto catalogue = nlohmann::json::parse(*Folder(findApplicationFolder()).read(GameDataManager::fileName));
-        spoil(catalogue["categories"]);
         FragileAssets assets;
-        assets.replace(GameDataManager::fileName, catalogue.dump());
+        spoilCatalogue(assets, spoil);
         Visitor child(assets.options());
         child.goToCategories();
         EXPECT_EQ(child.clip("btn_2").require("gameCount").require<TextField>("txt").text(), "13 Games");
@@ -243,6 +248,59 @@ TEST(Navigation, AListThatCannotBeUsedHasNoTileAndLeavesNoGap)
             EXPECT_DOUBLE_EQ(places[index] - places[index - 1], places[1] - places[0]);
         ASSERT_THAT(child.errors(), SizeIs(lines));
         EXPECT_THAT(child.errors().back(), testing::ContainsRegex("list 2[ ,]"));
+    }
+}
+
+TEST(Navigation, ACategoryWithoutAListToPlayHasNoTileAndLeavesNoGap)
+{
+    // With no age group, cooking is sixth of the eight.
+    FragileAssets assets;
+    spoilCatalogue(assets, [](nlohmann::json& lists) {
+        nlohmann::json kept = nlohmann::json::array();
+        for (const auto& list : lists) {
+            if (const int number = std::stoi(list["id"].get<std::string>()); number < 35 || number > 38)
+                kept.push_back(list);
+        }
+        lists = kept;
+    });
+    Visitor child(assets.options());
+    child.goToCategories();
+    EXPECT_FALSE(child.clip("btn_5").isVisible());
+    std::vector<double> places;
+    for (int place = 0; place < 8; ++place) {
+        if (const Clip& tile = child.clip("btn_" + std::to_string(place)); tile.isVisible())
+            places.push_back(tile.x());
+    }
+    ASSERT_THAT(places, SizeIs(7));
+    for (std::size_t index = 2; index < places.size(); ++index)
+        EXPECT_DOUBLE_EQ(places[index] - places[index - 1], places[1] - places[0]);
+    child.choose("btn_6");
+    child.awaitScreen("SubCategoryScreen");
+    EXPECT_TRUE(child.clip("btn10").isVisible());
+}
+
+TEST(Navigation, TheSurpriseTileCountsTheGamesOfItsListThatShow)
+{
+    const std::pair<std::function<void(nlohmann::json&)>, std::string> cases[]{
+        {[](nlohmann::json&) {}, "10"},
+        // A game at the same place in another medley still shows its tile.
+        {[](nlohmann::json& lists) { lists[lists.size() - 1]["games"].erase(9); }, "10"},
+        {[](nlohmann::json& lists) {
+             for (auto& list : lists) {
+                 if (std::stoi(list["id"].get<std::string>()) > 60)
+                     list["games"][9]["class_name"] = "Nowhere_Act";
+             }
+         },
+            "9"},
+    };
+    for (const auto& [spoil, count] : cases) {
+        FragileAssets assets;
+        spoilCatalogue(assets, spoil);
+        Visitor child(assets.options());
+        child.goToCategories();
+        child.choose("btn_3");
+        child.awaitScreen("SubCategoryScreen");
+        EXPECT_EQ(child.clip("btn60").require<TextField>("numTxt").text(), count);
     }
 }
 

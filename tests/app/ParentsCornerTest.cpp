@@ -109,7 +109,7 @@ TEST(ParentalGate, ASecondOpeningChangesNothingAndABrokenGateLeavesHomeUsable)
 TEST(Popups, LetNoTouchThroughAtAnyWidth)
 {
     for (double width : {960, 1728}) {
-        Visitor parent({.size = {width, 720}});
+        Visitor parent({.size = {width, 720}, .settings = withSupportAddress});
         Scope probe(parent.runtime());
         probe.on(parent.stage(), Touch::Press, [&](TouchEvent& event) {
             if (parent.screen() != "Homescreen" || !parent.popup().empty())
@@ -137,6 +137,68 @@ TEST(Popups, LetNoTouchThroughAtAnyWidth)
         parent.wait(1s);
         ASSERT_EQ(parent.popup(), "FeedBackPopup");
         pressAllOver();
+    }
+}
+
+// Each of these leads out of the app to an address that only the settings give, and shows once it has one.
+TEST(Popups, AButtonWithNowhereToGoIsNotShownUntilItsSettingIsMade)
+{
+    constexpr auto storePage = R"("store_address": "http://127.0.0.1:8000")";
+    constexpr auto siblingApp = R"("sibling_package_id": "example.sibling")";
+    constexpr auto supportAddress = R"("support_address": "help@example.org")";
+    const struct {
+        std::string settings;
+        bool showsSibling;
+        bool showsSupport;
+    } cases[]{
+        {"", false, false},
+        {siblingApp, false, false},
+        {storePage, false, false},
+        {fmt::format("{}, {}", storePage, siblingApp), true, false},
+        {supportAddress, false, true},
+        {fmt::format("{}, {}, {}", storePage, siblingApp, supportAddress), true, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.settings);
+        Visitor parent({.settings = "{" + test.settings + "}"});
+        auto expectLinkAfter = [&](const std::function<void()>& tap) {
+            const std::size_t links = parent.namesOf(Kind::Url).size();
+            tap();
+            EXPECT_THAT(parent.namesOf(Kind::Url), SizeIs(links + 1));
+        };
+
+        const Clip* sibling = nullptr;
+        try {
+            sibling = &parent.clip("MoreAppSc");
+        } catch (const std::runtime_error&) {
+        }
+        ASSERT_EQ(sibling != nullptr, test.showsSibling);
+        if (sibling)
+            expectLinkAfter([&] { parent.tapOn(sibling->childAt(1)); });
+
+        parent.passGate("setting");
+        const auto& supportLine = parent.clip("setting").require<TextField>("supportTxt");
+        ASSERT_EQ(supportLine.isVisible(), test.showsSupport);
+        if (test.showsSupport)
+            expectLinkAfter([&] { parent.tapOn(supportLine); });
+        parent.back();
+
+        // Three stars or fewer lead to the feedback pop-up, whose one button is the mail.
+        parent.passGate("RateUsBtn");
+        parent.tapOn(parent.clip("star_1"));
+        parent.tapOn(parent.clip("submitButton"));
+        parent.wait(1s);
+        ASSERT_EQ(parent.popup(), test.showsSupport ? "FeedBackPopup" : "");
+        if (test.showsSupport) {
+            expectLinkAfter([&] {
+                parent.tapOn(parent.clip("innerbox").require("smileyfeedback"));
+                parent.wait(100ms);
+                parent.typeYear(1990);
+                parent.wait(2s);
+            });
+        }
+        EXPECT_EQ(parent.screen(), "Homescreen");
+        EXPECT_THAT(parent.errors(), IsEmpty());
     }
 }
 

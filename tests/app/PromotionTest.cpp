@@ -63,9 +63,8 @@ Point middleOfColumnIcon(Session& app, const std::string& name)
 TEST(Promotion, AsShippedNothingIsRequestedOrOpenedAndBackAsksBeforeQuitting)
 {
     Visitor app({.prepare = [](Runtime&, Platform& platform) { platform.http = std::make_unique<SampleHost>(); }});
-    app.tap(app.clip("MoreAppSc").stagePosition() + Point{0, 60});
-    EXPECT_THAT(app.namesOf(Journal::Kind::Url), IsEmpty());
-    EXPECT_THAT(app.takeJourney(), Contains("HomeScreen_BimbleMoreApp_Clicked"));
+    // Nor is there a button for the sibling app, whose store page the settings do not give.
+    EXPECT_THROW(app.clip("MoreAppSc"), std::runtime_error);
 
     app.back();
     app.back();

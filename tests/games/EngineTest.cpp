@@ -1,5 +1,6 @@
 #include "core/activities_MainDoc.h"
 #include "engine/GameManager.h"
+#include "engine/GameMovies.h"
 #include "games/OpenedGame.h"
 #include "games/SpoiltGame.h"
 #include "platform/JsonObject.h"
@@ -124,12 +125,29 @@ TEST(Catalogue, AListThatCannotBeUsedIsLeftOutAndNamedOnce)
     }
 }
 
+TEST(Catalogue, AGameWhoseActivityNumberIsNoWholeNumberIsLeftOut)
+{
+    const std::pair<std::string, bool> cases[]{
+        {"", true}, {"0", true}, {"12", true}, {"2.5", false}, {"-1", false}, {"3 pieces", false}, {"three", false}};
+    for (const auto& [number, isKept] : cases) {
+        auto catalogue = GameDataManager::read(
+            R"({"categories": [{"id": "1", "games": [)"
+            R"({"swf_name": "a", "class_name": "DragDrop_Act"}, {"swf_name": "b", "class_name": "DragDrop_Act", )"
+            R"("activity_num": ")"
+            + number + R"("}]}]})");
+        EXPECT_EQ(catalogue.lists.at(0).games.at(1).isLeftOut(), !isKept) << number;
+        EXPECT_EQ(catalogue.faults.size(), isKept ? 0u : 1u) << number;
+    }
+}
+
 TEST(Catalogue, AGameThatCannotBeReadIsLeftOutAloneAndNamedOnce)
 {
     const std::tuple<std::string, nlohmann::json, std::string> cases[]{
         {"swf_name", 7, R"(The catalogue's game 4 of list 6 ("CountObjects_Act") is left out: )"},
         {"class_name", "Counting_Act",
             R"(The catalogue's game 4 of list 6 ("counting_6_4") names the activity class "Counting_Act", which the )"},
+        {"activity_num", "2.5",
+            R"(The catalogue's game 4 of list 6 ("counting_6_4") has the activity number "2.5", which is no whole )"},
     };
     for (const auto& [field, value, fault] : cases) {
         auto json = nlohmann::json::parse(Folder(findApplicationFolder()).read(GameDataManager::fileName).value());
@@ -150,6 +168,25 @@ TEST(Catalogue, AGameThatCannotBeReadIsLeftOutAloneAndNamedOnce)
         expectNoGap(game.session.stage(), 24);
         EXPECT_THAT(game.session.errors(), testing::SizeIs(1));
     }
+}
+
+TEST(Catalogue, AMovieIsSharedWhenGamesOfMoreThanOneNameLoadIt)
+{
+    auto game = [](std::string name, std::string background, std::string hand) {
+        return nlohmann::json{{"swf_name", name}, {"class_name", "DragDrop_Act"}, {"bg_name", background},
+            {"hand_exp", hand}, {"star_num", "star"}, {"victory_num", "star"}};
+    };
+    // Game "a" comes again in a medley with the background that only it has; game "x" takes a background for its hand.
+    nlohmann::json file{{"categories",
+        {{{"id", "1"}, {"games", {game("a", "bg_a", "drag"), game("b", "bg_x", "drag"), game("c", "", "tap")}}},
+            {{"id", "61"}, {"games", {game("a", "bg_a", "drag"), game("x", "", "bg_x")}}}}}};
+    std::vector<std::pair<std::string, std::vector<std::string>>> shared;
+    for (const MovieParts& movie : GameMovies::sharedMovies(GameDataManager::read(file.dump()).lists))
+        shared.emplace_back(movie.path, movie.children);
+    EXPECT_THAT(shared,
+        ElementsAre(std::pair{"ActivitiesSWF/bg_x.movie", std::vector<std::string>{"bg", "hand_exp"}},
+            std::pair{"ActivitiesSWF/drag.movie", std::vector<std::string>{"hand_exp"}},
+            std::pair{"ActivitiesSWF/star.movie", std::vector<std::string>{"bgameover", "tapAnim"}}));
 }
 
 TEST(Engine, SpeaksTheInstructionInItsVoiceAndThenLoopsATune)
@@ -262,7 +299,7 @@ TEST(Engine, AGameThatCannotStartIsOneLineInTheLogAndAReturnToItsList)
     }
 }
 
-TEST(Engine, AGameWhoseMovieFailsReturnsToItsListOnceAndIsThenLeftOut)
+TEST(Engine, AGameWhoseMovieFailsIsPassedOverByNextAndFromItsTileReturnsToItsListOnce)
 {
     const std::string movie = "ActivitiesSWF/shadows_1_3.movie";
     const std::function<void(const FragileAssets&)> spoils[]{
@@ -272,6 +309,32 @@ TEST(Engine, AGameWhoseMovieFailsReturnsToItsListOnceAndIsThenLeftOut)
             assets.replace(movie, *Folder(findApplicationFolder()).read("ActivitiesSWF/tapHand.movie"));
         },
     };
+    auto expectNextLandsOnTheFourth = [](Session& session) {
+        EXPECT_TRUE(session.waitUntil([] { return runningGame() == "shadows_1_4"; }));
+        EXPECT_EQ(session.screen(), "GameScreen");
+        EXPECT_THAT(session.errors(), testing::SizeIs(1));
+    };
+    for (const auto& spoil : spoils) {
+        FragileAssets assets;
+        spoil(assets);
+        {
+            // The Next that comes after a win.
+            OpenedGame game({.game = "shadows_1_2"}, assets.options());
+            game.play();
+            expectNextLandsOnTheFourth(game.session);
+        }
+        Session session(assets.options());
+        waitForStartUp(session);
+        startLoadingGame(session, 1, 2);
+        session.wait(1s);
+        session.tap(Player::centreOf(session.stage().require<Node>(StageChild::next)));
+        expectNextLandsOnTheFourth(session);
+        session.back();
+        session.wait(1s);
+        ASSERT_EQ(session.screen(), "SubSelectionScreen");
+        EXPECT_FALSE(findClip(session.stage(), "btn3")->isVisible());
+        expectNoGap(session.stage(), 36);
+    }
     for (const auto& spoil : spoils) {
         FragileAssets assets;
         spoil(assets);
@@ -283,12 +346,6 @@ TEST(Engine, AGameWhoseMovieFailsReturnsToItsListOnceAndIsThenLeftOut)
         ASSERT_THAT(session.errors(), testing::SizeIs(1));
         EXPECT_FALSE(findClip(session.stage(), "btn3")->isVisible());
         expectNoGap(session.stage(), 36);
-
-        startLoadingGame(session, 1, 2);
-        session.wait(1s);
-        session.tap(Player::centreOf(session.stage().require<Node>(StageChild::next)));
-        EXPECT_TRUE(session.waitUntil([] { return runningGame() == "shadows_1_4"; }));
-        EXPECT_THAT(session.errors(), testing::SizeIs(1));
     }
 }
 
