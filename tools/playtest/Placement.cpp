@@ -60,7 +60,52 @@ std::optional<std::string> offTheStage(const Stage& stage, const Rect& box)
         "is not wholly on the {:.0f} x {:.0f} stage ({})", stage.stageWidth(), stage.stageHeight(), describe(box));
 }
 
-// The first point at which what the node draws in its `parts`' box lies on what Back or Next draws, or comes within
+// Where the node counts: what it draws, in the box of its `parts`; and, of a thing to touch, also the parts that take
+// touches but show nothing, and what a child sees of it beside them.
+class Measured {
+public:
+    Measured(const Node& node, Parts parts)
+        : m_node(node)
+        , m_shown(shownBounds(node, parts))
+        , m_box(m_shown)
+    {
+        if (parts != Parts::Touchable)
+            return;
+        m_pads = padsOf(node);
+        for (const Rect& pad : m_pads)
+            m_box = m_box.united(pad);
+        // The pad is not seen: a child aims at the art that it lies under, which may reach out of it. Somebody who
+        // only stands over its edge is not centred on it.
+        for (const Node* drawing : shownDrawings(node)) {
+            const Rect drawn = drawing->stageMatrix().map(drawing->drawing()->paintedBounds());
+            if (std::ranges::any_of(m_pads, [&](const Rect& pad) { return pad.contains(drawn.centre()); })) {
+                m_standing.push_back(drawing);
+                m_box = m_box.united(drawn.intersected(drawing->stageBounds()));
+            }
+        }
+    }
+
+    const Rect& box() const { return m_box; }
+
+    bool counts(Point point) const
+    {
+        return (m_shown.contains(point) && showsSomethingAt(m_node, point))
+            || std::ranges::any_of(m_pads, [&](const Rect& pad) { return pad.contains(point); })
+            || std::ranges::any_of(m_standing, [&](const Node* drawing) {
+                   return drawing->stageBounds().contains(point)
+                       && drawing->drawing()->paints(drawing->fromStage(point));
+               });
+    }
+
+private:
+    const Node& m_node;
+    Rect m_shown;
+    Rect m_box;
+    std::vector<Rect> m_pads;
+    std::vector<const Node*> m_standing;
+};
+
+// The first point at which the node, measured as `Measured` says, lies on what Back or Next draws, or comes within
 // `buttonMargin` of it.
 std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Parts parts)
 {
@@ -98,7 +143,8 @@ std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Par
         }
         return edge;
     };
-    Rect box = shownBounds(node, parts);
+    const Measured measured(node, parts);
+    const Rect& box = measured.box();
     for (const auto& obstacle : obstaclesOn(stage, node, Banner::DoesNotCount)) {
         Rect shared = obstacle.box.inflated(buttonMargin).intersected(box);
         if (shared.isEmpty())
@@ -110,7 +156,7 @@ std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Par
         };
         for (double y = shared.y + probeStep / 2; y < shared.bottom(); y += probeStep) {
             for (double x = shared.x + probeStep / 2; x < shared.right(); x += probeStep) {
-                if (showsSomethingAt(node, {x, y}) && isNear({x, y}))
+                if (measured.counts({x, y}) && isNear({x, y}))
                     return fmt::format("{} ({}) comes within {:.0f} units of {} at ({:.0f}, {:.0f})", nameOf(node),
                         describe(box), buttonMargin, obstacle.name, x, y);
             }
@@ -119,6 +165,35 @@ std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Par
     return std::nullopt;
 }
 
+void collectPads(const Node& node, bool transparent, std::vector<Rect>& pads)
+{
+    if (!node.isVisible() || !node.isTouchable())
+        return;
+    transparent = transparent || node.alpha() <= 0;
+    if (const Drawing* drawing = node.drawing()) {
+        for (const auto& layer : drawing->layers()) {
+            const auto outline = layer.path.bounds();
+            if (outline && (transparent || layer.paintedBounds().isEmpty())) {
+                const Rect pad
+                    = node.stageMatrix().map(outline->inflated(layer.lineWidth / 2)).intersected(node.stageBounds());
+                if (!pad.isEmpty())
+                    pads.push_back(pad);
+            }
+        }
+    }
+    if (const auto* container = node.as<Container>()) {
+        for (const auto& child : container->childList())
+            collectPads(*child, transparent, pads);
+    }
+}
+
+}
+
+std::vector<Rect> padsOf(const Node& node)
+{
+    std::vector<Rect> pads;
+    collectPads(node, false, pads);
+    return pads;
 }
 
 Rect shownBounds(const Node& node, Parts parts)
