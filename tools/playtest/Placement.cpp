@@ -60,6 +60,38 @@ std::optional<std::string> offTheStage(const Stage& stage, const Rect& box)
         "is not wholly on the {:.0f} x {:.0f} stage ({})", stage.stageWidth(), stage.stageHeight(), describe(box));
 }
 
+// A part that takes touches and shows nothing: what of it takes them lies in its box.
+struct Pad {
+    const Node* node;
+    Rect box;
+
+    bool takesTouchAt(Point point) const
+    {
+        return box.contains(point) && node->drawing()->contains(node->fromStage(point));
+    }
+};
+
+void collectPads(const Node& node, bool transparent, std::vector<Pad>& pads)
+{
+    if (!node.isVisible() || !node.isTouchable())
+        return;
+    transparent = transparent || node.alpha() <= 0;
+    if (const Drawing* drawing = node.drawing()) {
+        Rect box;
+        for (const auto& layer : drawing->layers()) {
+            const auto outline = layer.path.bounds();
+            if (outline && (transparent || layer.paintedBounds().isEmpty()))
+                box = box.united(node.stageMatrix().map(outline->inflated(layer.lineWidth / 2)));
+        }
+        if (box = box.intersected(node.stageBounds()); !box.isEmpty())
+            pads.push_back({&node, box});
+    }
+    if (const auto* container = node.as<Container>()) {
+        for (const auto& child : container->childList())
+            collectPads(*child, transparent, pads);
+    }
+}
+
 // Where the node counts: what it draws, in the box of its `parts`; and, of a thing to touch, also the parts that take
 // touches but show nothing, and what a child sees of it beside them.
 class Measured {
@@ -71,14 +103,14 @@ public:
     {
         if (parts != Parts::Touchable)
             return;
-        m_pads = padsOf(node);
-        for (const Rect& pad : m_pads)
-            m_box = m_box.united(pad);
+        collectPads(node, false, m_pads);
+        for (const Pad& pad : m_pads)
+            m_box = m_box.united(pad.box);
         // The pad is not seen: a child aims at the art that it lies under, which may reach out of it. Somebody who
         // only stands over its edge is not centred on it.
         for (const Node* drawing : shownDrawings(node)) {
             const Rect drawn = drawing->stageMatrix().map(drawing->drawing()->paintedBounds());
-            if (std::ranges::any_of(m_pads, [&](const Rect& pad) { return pad.contains(drawn.centre()); })) {
+            if (std::ranges::any_of(m_pads, [&](const Pad& pad) { return pad.box.contains(drawn.centre()); })) {
                 m_standing.push_back(drawing);
                 m_box = m_box.united(drawn.intersected(drawing->stageBounds()));
             }
@@ -90,7 +122,7 @@ public:
     bool counts(Point point) const
     {
         return (m_shown.contains(point) && showsSomethingAt(m_node, point))
-            || std::ranges::any_of(m_pads, [&](const Rect& pad) { return pad.contains(point); })
+            || std::ranges::any_of(m_pads, [&](const Pad& pad) { return pad.takesTouchAt(point); })
             || std::ranges::any_of(m_standing, [&](const Node* drawing) {
                    return drawing->stageBounds().contains(point)
                        && drawing->drawing()->paints(drawing->fromStage(point));
@@ -101,7 +133,7 @@ private:
     const Node& m_node;
     Rect m_shown;
     Rect m_box;
-    std::vector<Rect> m_pads;
+    std::vector<Pad> m_pads;
     std::vector<const Node*> m_standing;
 };
 
@@ -165,35 +197,16 @@ std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Par
     return std::nullopt;
 }
 
-void collectPads(const Node& node, bool transparent, std::vector<Rect>& pads)
-{
-    if (!node.isVisible() || !node.isTouchable())
-        return;
-    transparent = transparent || node.alpha() <= 0;
-    if (const Drawing* drawing = node.drawing()) {
-        for (const auto& layer : drawing->layers()) {
-            const auto outline = layer.path.bounds();
-            if (outline && (transparent || layer.paintedBounds().isEmpty())) {
-                const Rect pad
-                    = node.stageMatrix().map(outline->inflated(layer.lineWidth / 2)).intersected(node.stageBounds());
-                if (!pad.isEmpty())
-                    pads.push_back(pad);
-            }
-        }
-    }
-    if (const auto* container = node.as<Container>()) {
-        for (const auto& child : container->childList())
-            collectPads(*child, transparent, pads);
-    }
-}
-
 }
 
 std::vector<Rect> padsOf(const Node& node)
 {
-    std::vector<Rect> pads;
+    std::vector<Pad> pads;
     collectPads(node, false, pads);
-    return pads;
+    std::vector<Rect> boxes;
+    for (const auto& pad : pads)
+        boxes.push_back(pad.box);
+    return boxes;
 }
 
 Rect shownBounds(const Node& node, Parts parts)
