@@ -97,6 +97,22 @@ TEST(Checks, KeepAClearPadByItsBoxAndWhatItStandsForByItsArtClearOfTheButtons)
     }
 }
 
+// A button keeps its pressed look under the finger, transparent, and a touch lands on it.
+TEST(Checks, KeepTheLooksThatAButtonHidesClearOfTheButtons)
+{
+    const std::vector<std::pair<double, std::string>> cases{
+        {100, ""},
+        {130, "mainAct/choice comes within 24 of a button"},
+    };
+    for (const auto& [pressed, finding] : cases) {
+        Clip scene;
+        scene.add("choice", Button{square(100), square(100), square(pressed)}).at(290, 168).touchTarget();
+        auto game = plainGame();
+        game.setScene(scene);
+        expectOnly(brokenRules(game, 1), finding);
+    }
+}
+
 TEST(Checks, JudgeTheLayoutOfAScene)
 {
     const std::vector<std::pair<std::string, std::function<void(Scene&)>>> cases{
