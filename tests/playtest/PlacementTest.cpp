@@ -142,8 +142,14 @@ TEST(Placement, APartThatTakesTouchesAndShowsNothingIsAPadByItsBox)
     faded.graphics().fill(Path::rectangle({0, 0, 50, 50}), {});
     faded.setPosition({0, 200});
     faded.setAlpha(0);
+    // What a mask hides takes no touches either.
+    auto& burrow = fixture.thing.addNew<Container>();
+    burrow.setPosition({100, 0});
+    burrow.setMask(std::make_shared<Path>(Path::rectangle({0, 0, 50, 30})));
+    burrow.addNew<Container>().graphics().fill(Path::rectangle({0, 0, 50, 50}), {.alpha = 0});
     // Neither the hidden nor the untouchable square takes touches, and the painted one is seen.
-    EXPECT_THAT(padsOf(fixture.thing), ElementsAre(Rect{500, 300, 100, 100}, Rect{200, 500, 50, 50}));
+    EXPECT_THAT(
+        padsOf(fixture.thing), ElementsAre(Rect{500, 300, 100, 100}, Rect{200, 500, 50, 50}, Rect{300, 300, 50, 30}));
 }
 
 // Next as a disc of 86 units across at the bottom right of a 1280 x 720 stage, and a thing whose touches a clear pad

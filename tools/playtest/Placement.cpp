@@ -60,8 +60,8 @@ std::optional<std::string> offTheStage(const Stage& stage, const Rect& box)
         "is not wholly on the {:.0f} x {:.0f} stage ({})", stage.stageWidth(), stage.stageHeight(), describe(box));
 }
 
-// A part that takes touches and shows nothing: what of it takes them lies in its box.
-struct Pad {
+// A drawing of a thing, and the box in which it is seen or takes touches, within the masks around it.
+struct Part {
     const Node* node;
     Rect box;
 
@@ -69,13 +69,17 @@ struct Pad {
     {
         return box.contains(point) && node->drawing()->contains(node->fromStage(point));
     }
+    bool paints(Point point) const { return box.contains(point) && node->drawing()->paints(node->fromStage(point)); }
 };
 
-void collectPads(const Node& node, bool transparent, std::vector<Pad>& pads)
+// The parts that take touches and show nothing. Masks cut what takes touches as they cut what is drawn, so each lies
+// within the boxes of all around it.
+void collectPads(const Node& node, bool transparent, Rect within, std::vector<Part>& pads)
 {
     if (!node.isVisible() || !node.isTouchable())
         return;
     transparent = transparent || node.alpha() <= 0;
+    within = within.intersected(node.stageBounds());
     if (const Drawing* drawing = node.drawing()) {
         Rect box;
         for (const auto& layer : drawing->layers()) {
@@ -83,12 +87,12 @@ void collectPads(const Node& node, bool transparent, std::vector<Pad>& pads)
             if (outline && (transparent || layer.paintedBounds().isEmpty()))
                 box = box.united(node.stageMatrix().map(outline->inflated(layer.lineWidth / 2)));
         }
-        if (box = box.intersected(node.stageBounds()); !box.isEmpty())
+        if (box = box.intersected(within); !box.isEmpty())
             pads.push_back({&node, box});
     }
     if (const auto* container = node.as<Container>()) {
         for (const auto& child : container->childList())
-            collectPads(*child, transparent, pads);
+            collectPads(*child, transparent, within, pads);
     }
 }
 
@@ -103,16 +107,20 @@ public:
     {
         if (parts != Parts::Touchable)
             return;
-        collectPads(node, false, m_pads);
-        for (const Pad& pad : m_pads)
+        collectPads(node, false, node.stageBounds(), m_pads);
+        for (const Part& pad : m_pads)
             m_box = m_box.united(pad.box);
         // The pad is not seen: a child aims at the art that it lies under, which may reach out of it. Somebody who
         // only stands over its edge is not centred on it.
         for (const Node* drawing : shownDrawings(node)) {
-            const Rect drawn = drawing->stageMatrix().map(drawing->drawing()->paintedBounds());
-            if (std::ranges::any_of(m_pads, [&](const Pad& pad) { return pad.box.contains(drawn.centre()); })) {
-                m_standing.push_back(drawing);
-                m_box = m_box.united(drawn.intersected(drawing->stageBounds()));
+            Rect drawn = drawing->stageMatrix().map(drawing->drawing()->paintedBounds());
+            for (const Node* around = drawing; around && around != &node; around = around->parent())
+                drawn = drawn.intersected(around->stageBounds());
+            drawn = drawn.intersected(node.stageBounds());
+            if (!drawn.isEmpty()
+                && std::ranges::any_of(m_pads, [&](const Part& pad) { return pad.box.contains(drawn.centre()); })) {
+                m_standing.push_back({drawing, drawn});
+                m_box = m_box.united(drawn);
             }
         }
     }
@@ -122,19 +130,17 @@ public:
     bool counts(Point point) const
     {
         return (m_shown.contains(point) && showsSomethingAt(m_node, point))
-            || std::ranges::any_of(m_pads, [&](const Pad& pad) { return pad.takesTouchAt(point); })
-            || std::ranges::any_of(m_standing, [&](const Node* drawing) {
-                   return drawing->stageBounds().contains(point)
-                       && drawing->drawing()->paints(drawing->fromStage(point));
-               });
+            || std::ranges::any_of(m_pads, [&](const Part& pad) { return pad.takesTouchAt(point); })
+            || std::ranges::any_of(m_standing, [&](const Part& art) { return art.paints(point); });
     }
 
 private:
     const Node& m_node;
     Rect m_shown;
     Rect m_box;
-    std::vector<Pad> m_pads;
-    std::vector<const Node*> m_standing;
+    std::vector<Part> m_pads;
+    // Each with the box in which it is seen.
+    std::vector<Part> m_standing;
 };
 
 // The first point at which the node, measured as `Measured` says, lies on what Back or Next draws, or comes within
@@ -201,8 +207,8 @@ std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Par
 
 std::vector<Rect> padsOf(const Node& node)
 {
-    std::vector<Pad> pads;
-    collectPads(node, false, pads);
+    std::vector<Part> pads;
+    collectPads(node, false, node.stageBounds(), pads);
     std::vector<Rect> boxes;
     for (const auto& pad : pads)
         boxes.push_back(pad.box);

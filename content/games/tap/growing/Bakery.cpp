@@ -307,7 +307,7 @@ Game bakingGame(int round)
     addDropped(steps, cake, icing(size, flavour));
     addDropped(steps, cake, toppings(4, {0, 6 - size.height}, 100, flavour) + candle(color).moved({0, -size.height}));
     addLighting(steps, {0, -size.height - candleHeight});
-    for (const auto& guest : guests(5 + round, -10)) {
+    for (const auto& guest : guests(5 + round, -50)) {
         steps.add(guest.shownWaiting()).during(serving.tap + 1, steps.lastFrame() - 1);
         steps.add(guest.shownCheering()).from(steps.lastFrame());
     }
