@@ -20,6 +20,14 @@ void expectComplaint(const std::optional<std::string>& fault, const char* compla
         EXPECT_EQ(fault, std::nullopt) << where.x << ", " << where.y;
 }
 
+// Next as a disc of 86 units across at the bottom right of a 1280 x 720 stage.
+void addNextDisc(Stage& stage)
+{
+    auto& next = stage.addNew<Container>();
+    next.setName(StageChild::next);
+    next.graphics().fill(Path::circle({1193, 653}, 43), {});
+}
+
 // A square of 100 units that shows, with a hidden and a transparent square and an untouchable one far to its right.
 struct Fixture {
     Fixture()
@@ -122,9 +130,7 @@ TEST(Placement, AThingToTouchKeepsAMarginFromTheButtons)
     for (const auto& [where, complaint] : cases) {
         Fixture fixture;
         Stage& stage = fixture.session.stage();
-        auto& next = stage.addNew<Container>();
-        next.setName(StageChild::next);
-        next.graphics().fill(Path::circle({1193, 653}, 43), {});
+        addNextDisc(stage);
         for (Node* extra : {fixture.hidden, fixture.clear})
             fixture.thing.remove(*extra);
         fixture.thing.setName("thing");
@@ -169,9 +175,7 @@ TEST(Placement, APadKeepsTheMarginByItsBoxAndItsArtByWhatItDraws)
     for (const auto& [where, complaint] : cases) {
         Session session;
         Stage& stage = session.stage();
-        auto& next = stage.addNew<Container>();
-        next.setName(StageChild::next);
-        next.graphics().fill(Path::circle({1193, 653}, 43), {});
+        addNextDisc(stage);
         auto& thing = stage.addNew<Container>();
         thing.setName("thing");
         thing.graphics().fill(Path::rectangle({0, 0, 100, 100}), {.alpha = 0});
@@ -231,9 +235,7 @@ TEST(Placement, WhatABoardDrawsKeepsAMarginFromTheButtons)
     for (const auto& [where, complaint] : cases) {
         Session session;
         Stage& stage = session.stage();
-        auto& next = stage.addNew<Container>();
-        next.setName(StageChild::next);
-        next.graphics().fill(Path::circle({1193, 653}, 43), {});
+        addNextDisc(stage);
         auto& board = stage.addNew<Container>();
         board.setName("board");
         board.graphics().stroke(Path::rectangle({10, 10, 180, 180}), {}, 20);
