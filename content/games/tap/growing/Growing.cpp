@@ -230,8 +230,8 @@ Game makeGame(Level& level)
     Scene scene;
     std::vector<Placed> things;
     Game game{.backdrop = plot.backdrop};
-    // In a row of more than two, balloons and sandcastles, whose taps count lowest, stand higher to keep the last clear
-    // of Next at 4:3; the others are so tall that they would meet Back.
+    // In a row of more than two, each stands high enough that the box of its grown look, which takes its taps from the
+    // first, keeps clear of Next at 4:3; a row of three is a little smaller, so that the tall ones keep clear of Back.
     const bool reachesLow = plot.subject == Subject::Balloons || plot.subject == Subject::Sandcastles;
     const double rowLine = plot.count <= 2 ? 262 : reachesLow ? 196 : 190;
     for (const auto place : row(plot.count, {0, rowLine}, std::min(plot.count == 2 ? 290 : 296, 930 / plot.count))) {
