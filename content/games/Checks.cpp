@@ -88,6 +88,71 @@ Rect drawnBounds(const Symbol& symbol)
     return drawn;
 }
 
+bool isClear(const Paint& paint)
+{
+    return paint.color.alpha() == 0 && !paint.gradient;
+}
+
+enum class Shown { AsPainted, Not };
+
+// The parts that take touches and show nothing, painted: a touch lands on them though nobody sees them.
+// A button keeps the looks that it does not show, transparent, under the finger.
+Art padsOf(const Symbol& symbol, Shown shown = Shown::AsPainted)
+{
+    Art pads;
+    if (const auto* art = symbol.art()) {
+        for (const auto& layer : art->layers()) {
+            if (shown == Shown::Not || isClear(layer.paint))
+                pads += Art({{layer.path, palette::ink, layer.lineWidth}});
+        }
+    } else if (const auto* clip = symbol.clip()) {
+        for (const auto& child : clip->children()) {
+            if (!child.traits().untouchable && !child.traits().hidden)
+                pads += padsOf(child.symbol(), shown).transformed(child.rest().transform());
+        }
+    } else if (const auto* button = symbol.button()) {
+        pads = padsOf(button->up, shown) + padsOf(button->over, Shown::Not) + padsOf(button->down, Shown::Not);
+    }
+    return pads;
+}
+
+// Each still picture that the symbol shows on its first frame, where it shows it.
+void collectPictures(const Symbol& symbol, const Transform& place, std::vector<Art>& pictures)
+{
+    if (symbol.art()) {
+        if (auto picture = snapshot(symbol).transformed(place); !picture.isEmpty())
+            pictures.push_back(std::move(picture));
+    } else if (const auto* clip = symbol.clip()) {
+        for (const auto& child : clip->children()) {
+            if (child.existsAt(1) && !child.traits().hidden)
+                collectPictures(child.symbol(), poseAt(child.keys(), 1).transform().then(place), pictures);
+        }
+    }
+}
+
+enum class Parent { Scene, Thing };
+
+// What a child sees of a thing to touch and aims at, in its parent's units: what it draws, and its pads by their boxes.
+// A pad that takes the touches of a thing stands for each picture beside it that takes none and is centred on it.
+Art touchedLook(const Clip& parent, Parent kind, const Child& target)
+{
+    const auto pads = padsOf(target.symbol()).transformed(target.rest().transform());
+    auto look = snapshot(target.symbol()).transformed(target.rest().transform()) + pads;
+    if (pads.isEmpty() || kind == Parent::Scene)
+        return look;
+    std::vector<Art> pictures;
+    for (const auto& sibling : parent.children()) {
+        if (&sibling != &target && sibling.traits().untouchable && sibling.existsAt(1) && !sibling.traits().hidden)
+            collectPictures(sibling.symbol(), poseAt(sibling.keys(), 1).transform(), pictures);
+    }
+    for (const auto& picture : pictures) {
+        const auto middle = picture.bounds().centre();
+        if (std::ranges::any_of(pads.layers(), [&](const Layer& pad) { return pad.path.bounds().contains(middle); }))
+            look += picture;
+    }
+    return look;
+}
+
 std::string describe(const Rect& box)
 {
     return fmt::format("x {:.0f} to {:.0f}, y {:.0f} to {:.0f}", box.left(), box.right(), box.top(), box.bottom());
@@ -120,7 +185,9 @@ public:
                 // A panel keeps to the stage's right side, as Next does, so the sweep of Next does not pass it.
                 if (cover == Cover::Clear && !path.ends_with("/panel"))
                     checkClearOfButtons(
-                        snapshot(child.symbol()).transformed(child.rest().transform().then(toScene)), childPath);
+                        touchedLook(clip, path.rfind('/') == 0 || path.empty() ? Parent::Scene : Parent::Thing, child)
+                            .transformed(toScene),
+                        childPath);
             }
             if (!child.traits().apartFrom.empty() && !child.traits().hidden)
                 checkDrawnSize(child.rest().transform().then(toScene).apply(drawnBounds(child.symbol())), childPath);

@@ -192,10 +192,12 @@ Clip& Clip::solid()
     return *this;
 }
 
-Clip& Clip::framedBy(const Rect& frame)
+Clip& Clip::framedBy(const Rect& frame, FrameTouches touches)
 {
     m_traits.frame = frame;
     m_children.emplace_front("", fill(rect(frame), palette::clear));
+    if (touches == FrameTouches::PassedOn)
+        m_children.front().untouchable();
     return *this;
 }
 

@@ -155,8 +155,9 @@ public:
     // It takes the touches on its children itself. Otherwise the innermost clip under the finger is the target.
     Clip& solid();
     // Adds a transparent lowest child, so that the app measures exactly this box. The build checks that nothing sticks
-    // out of it on the first frame.
-    Clip& framedBy(const Rect&);
+    // out of it on the first frame. Unless told, a touch on it where nothing is drawn counts as one on the clip.
+    enum class FrameTouches { Taken, PassedOn };
+    Clip& framedBy(const Rect&, FrameTouches = FrameTouches::Taken);
 
     struct Traits {
         std::map<int, std::string> labels;

@@ -70,10 +70,55 @@ TEST(Checks, JudgeTouchTargetsWhereTheyEndUpOnTheStage)
     }
 }
 
+// A clear pad of 100 takes the touches of a thing, as a cake that taps decorate: its look, centred on the pad, reaches
+// 30 below it, and a friend stands to its right.
+TEST(Checks, KeepAClearPadByItsBoxAndWhatItStandsForByItsArtClearOfTheButtons)
+{
+    const std::vector<std::pair<Point, std::string>> cases{
+        {{0, 0}, ""},
+        // The right side of the pad passes 7 units left of Next, its look far from it.
+        {{290, 260}, "mainAct/thing/(unnamed) comes within 24 of a button at x 338, y"},
+        // The pad ends 28 units above Next, and its look on it.
+        {{390, 150}, "mainAct/thing/(unnamed) comes within 24 of a button at x 374, y 210"},
+        {{390, 120}, ""},
+        // The friend is not centred on the pad, and stands on Next.
+        {{200, 230}, ""},
+    };
+    for (const auto& [place, finding] : cases) {
+        Clip thing;
+        thing.add(fill(rect(Size{100, 100}), palette::clear)).touchTarget();
+        thing.add(fill(rect({-50, -30, 40, 110}), palette::coral)).untouchable();
+        thing.add(fill(rect({100, -50, 100, 100}), palette::violet)).untouchable();
+        Clip scene;
+        scene.add("thing", thing).at(place);
+        auto game = plainGame();
+        game.setScene(scene);
+        expectOnly(brokenRules(game, 1), finding);
+    }
+}
+
+// A button keeps its pressed look under the finger, transparent, and a touch lands on it.
+TEST(Checks, KeepTheLooksThatAButtonHidesClearOfTheButtons)
+{
+    const std::vector<std::pair<double, std::string>> cases{
+        {100, ""},
+        {130, "mainAct/choice comes within 24 of a button"},
+    };
+    for (const auto& [pressed, finding] : cases) {
+        Clip scene;
+        scene.add("choice", Button{square(100), square(100), square(pressed)}).at(290, 168).touchTarget();
+        auto game = plainGame();
+        game.setScene(scene);
+        expectOnly(brokenRules(game, 1), finding);
+    }
+}
+
 TEST(Checks, JudgeTheLayoutOfAScene)
 {
     const std::vector<std::pair<std::string, std::function<void(Scene&)>>> cases{
-        {"", [](Scene& scene) { scene.add(fill(rect(playArea), palette::clear)).touchTarget(); }},
+        // A clear pad takes touches as near the buttons as what is painted.
+        {"comes within 24 of a button",
+            [](Scene& scene) { scene.add(fill(rect(playArea), palette::clear)).touchTarget(); }},
         {"comes within 24 of a button",
             [](Scene& scene) { scene.add(fill(rect(playArea), palette::sky)).touchTarget(); }},
         {"", [](Scene& scene) { scene.add("cell", square(60)).touchTarget(fineFingerSize); }},

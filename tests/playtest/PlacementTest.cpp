@@ -20,6 +20,14 @@ void expectComplaint(const std::optional<std::string>& fault, const char* compla
         EXPECT_EQ(fault, std::nullopt) << where.x << ", " << where.y;
 }
 
+// Next as a disc of 86 units across at the bottom right of a 1280 x 720 stage.
+void addNextDisc(Stage& stage)
+{
+    auto& next = stage.addNew<Container>();
+    next.setName(StageChild::next);
+    next.graphics().fill(Path::circle({1193, 653}, 43), {});
+}
+
 // A square of 100 units that shows, with a hidden and a transparent square and an untouchable one far to its right.
 struct Fixture {
     Fixture()
@@ -122,14 +130,62 @@ TEST(Placement, AThingToTouchKeepsAMarginFromTheButtons)
     for (const auto& [where, complaint] : cases) {
         Fixture fixture;
         Stage& stage = fixture.session.stage();
-        auto& next = stage.addNew<Container>();
-        next.setName(StageChild::next);
-        next.graphics().fill(Path::circle({1193, 653}, 43), {});
+        addNextDisc(stage);
         for (Node* extra : {fixture.hidden, fixture.clear})
             fixture.thing.remove(*extra);
         fixture.thing.setName("thing");
         fixture.thing.setPosition(where);
         auto fault = misplacement(stage, fixture.thing);
+        expectComplaint(fault, complaint, where);
+    }
+}
+
+TEST(Placement, APartThatTakesTouchesAndShowsNothingIsAPadByItsBox)
+{
+    Fixture fixture;
+    fixture.thing.setPosition({200, 300});
+    auto& faded = fixture.thing.addNew<Container>();
+    faded.graphics().fill(Path::rectangle({0, 0, 50, 50}), {});
+    faded.setPosition({0, 200});
+    faded.setAlpha(0);
+    // What a mask hides takes no touches either.
+    auto& burrow = fixture.thing.addNew<Container>();
+    burrow.setPosition({100, 0});
+    burrow.setMask(std::make_shared<Path>(Path::rectangle({0, 0, 50, 30})));
+    burrow.addNew<Container>().graphics().fill(Path::rectangle({0, 0, 50, 50}), {.alpha = 0});
+    // Neither the hidden nor the untouchable square takes touches, and the painted one is seen.
+    EXPECT_THAT(
+        padsOf(fixture.thing), ElementsAre(Rect{500, 300, 100, 100}, Rect{200, 500, 50, 50}, Rect{300, 300, 50, 30}));
+}
+
+// Next as a disc of 86 units across at the bottom right of a 1280 x 720 stage, and a thing whose touches a clear pad
+// of 100 units takes: its art, centred on the pad, reaches 30 units below it, and a friend stands to its right.
+TEST(Placement, APadKeepsTheMarginByItsBoxAndItsArtByWhatItDraws)
+{
+    const std::pair<Point, const char*> cases[]{
+        {{1000, 500}, ""},
+        // The pad ends 7 units left of the disc, where its art is far from it.
+        {{1043, 553}, "\"thing\" (x 1043 to 1143, y 553 to 683) comes within 24 units of Next at (1140, 616)"},
+        // The pad ends 30 units above the disc, and its art on it.
+        {{1100, 480}, "\"thing\" (x 1100 to 1200, y 480 to 610) comes within 24 units of Next at (1168, 592)"},
+        {{1100, 450}, ""},
+        // The friend is not centred on the pad, and stands on Next.
+        {{1000, 603}, ""},
+    };
+    for (const auto& [where, complaint] : cases) {
+        Session session;
+        Stage& stage = session.stage();
+        addNextDisc(stage);
+        auto& thing = stage.addNew<Container>();
+        thing.setName("thing");
+        thing.graphics().fill(Path::rectangle({0, 0, 100, 100}), {.alpha = 0});
+        for (const Rect& box : {Rect{20, 20, 60, 110}, Rect{150, 0, 100, 100}}) {
+            auto& art = thing.addNew<Container>();
+            art.graphics().fill(Path::rectangle(box), {});
+            art.setTouchable(false);
+        }
+        thing.setPosition(where);
+        auto fault = misplacement(stage, thing);
         expectComplaint(fault, complaint, where);
     }
 }
@@ -179,9 +235,7 @@ TEST(Placement, WhatABoardDrawsKeepsAMarginFromTheButtons)
     for (const auto& [where, complaint] : cases) {
         Session session;
         Stage& stage = session.stage();
-        auto& next = stage.addNew<Container>();
-        next.setName(StageChild::next);
-        next.graphics().fill(Path::circle({1193, 653}, 43), {});
+        addNextDisc(stage);
         auto& board = stage.addNew<Container>();
         board.setName("board");
         board.graphics().stroke(Path::rectangle({10, 10, 180, 180}), {}, 20);

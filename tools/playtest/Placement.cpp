@@ -60,7 +60,90 @@ std::optional<std::string> offTheStage(const Stage& stage, const Rect& box)
         "is not wholly on the {:.0f} x {:.0f} stage ({})", stage.stageWidth(), stage.stageHeight(), describe(box));
 }
 
-// The first point at which what the node draws in its `parts`' box lies on what Back or Next draws, or comes within
+// A drawing of a thing, and the box in which it is seen or takes touches, within the masks around it.
+struct Part {
+    const Node* node;
+    Rect box;
+
+    bool takesTouchAt(Point point) const
+    {
+        return box.contains(point) && node->drawing()->contains(node->fromStage(point));
+    }
+    bool paints(Point point) const { return box.contains(point) && node->drawing()->paints(node->fromStage(point)); }
+};
+
+// The parts that take touches and show nothing. Masks cut what takes touches as they cut what is drawn, so each lies
+// within the boxes of all around it.
+void collectPads(const Node& node, bool transparent, Rect within, std::vector<Part>& pads)
+{
+    if (!node.isVisible() || !node.isTouchable())
+        return;
+    transparent = transparent || node.alpha() <= 0;
+    within = within.intersected(node.stageBounds());
+    if (const Drawing* drawing = node.drawing()) {
+        Rect box;
+        for (const auto& layer : drawing->layers()) {
+            const auto outline = layer.path.bounds();
+            if (outline && (transparent || layer.paintedBounds().isEmpty()))
+                box = box.united(node.stageMatrix().map(outline->inflated(layer.lineWidth / 2)));
+        }
+        if (box = box.intersected(within); !box.isEmpty())
+            pads.push_back({&node, box});
+    }
+    if (const auto* container = node.as<Container>()) {
+        for (const auto& child : container->childList())
+            collectPads(*child, transparent, within, pads);
+    }
+}
+
+// Where the node counts: what it draws, in the box of its `parts`; and, of a thing to touch, also the parts that take
+// touches but show nothing, and what a child sees of it beside them.
+class Measured {
+public:
+    Measured(const Node& node, Parts parts)
+        : m_node(node)
+        , m_shown(shownBounds(node, parts))
+        , m_box(m_shown)
+    {
+        if (parts != Parts::Touchable)
+            return;
+        collectPads(node, false, node.stageBounds(), m_pads);
+        for (const Part& pad : m_pads)
+            m_box = m_box.united(pad.box);
+        // The pad is not seen: a child aims at the art that it lies under, which may reach out of it. Somebody who
+        // only stands over its edge is not centred on it.
+        for (const Node* drawing : shownDrawings(node)) {
+            Rect drawn = drawing->stageMatrix().map(drawing->drawing()->paintedBounds());
+            for (const Node* around = drawing; around && around != &node; around = around->parent())
+                drawn = drawn.intersected(around->stageBounds());
+            drawn = drawn.intersected(node.stageBounds());
+            if (!drawn.isEmpty()
+                && std::ranges::any_of(m_pads, [&](const Part& pad) { return pad.box.contains(drawn.centre()); })) {
+                m_standing.push_back({drawing, drawn});
+                m_box = m_box.united(drawn);
+            }
+        }
+    }
+
+    const Rect& box() const { return m_box; }
+
+    bool counts(Point point) const
+    {
+        return (m_shown.contains(point) && showsSomethingAt(m_node, point))
+            || std::ranges::any_of(m_pads, [&](const Part& pad) { return pad.takesTouchAt(point); })
+            || std::ranges::any_of(m_standing, [&](const Part& art) { return art.paints(point); });
+    }
+
+private:
+    const Node& m_node;
+    Rect m_shown;
+    Rect m_box;
+    std::vector<Part> m_pads;
+    // Each with the box in which it is seen.
+    std::vector<Part> m_standing;
+};
+
+// The first point at which the node, measured as `Measured` says, lies on what Back or Next draws, or comes within
 // `buttonMargin` of it.
 std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Parts parts)
 {
@@ -98,7 +181,8 @@ std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Par
         }
         return edge;
     };
-    Rect box = shownBounds(node, parts);
+    const Measured measured(node, parts);
+    const Rect& box = measured.box();
     for (const auto& obstacle : obstaclesOn(stage, node, Banner::DoesNotCount)) {
         Rect shared = obstacle.box.inflated(buttonMargin).intersected(box);
         if (shared.isEmpty())
@@ -110,7 +194,7 @@ std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Par
         };
         for (double y = shared.y + probeStep / 2; y < shared.bottom(); y += probeStep) {
             for (double x = shared.x + probeStep / 2; x < shared.right(); x += probeStep) {
-                if (showsSomethingAt(node, {x, y}) && isNear({x, y}))
+                if (measured.counts({x, y}) && isNear({x, y}))
                     return fmt::format("{} ({}) comes within {:.0f} units of {} at ({:.0f}, {:.0f})", nameOf(node),
                         describe(box), buttonMargin, obstacle.name, x, y);
             }
@@ -119,6 +203,16 @@ std::optional<std::string> nearAButton(const Stage& stage, const Node& node, Par
     return std::nullopt;
 }
 
+}
+
+std::vector<Rect> padsOf(const Node& node)
+{
+    std::vector<Part> pads;
+    collectPads(node, false, node.stageBounds(), pads);
+    std::vector<Rect> boxes;
+    for (const auto& pad : pads)
+        boxes.push_back(pad.box);
+    return boxes;
 }
 
 Rect shownBounds(const Node& node, Parts parts)

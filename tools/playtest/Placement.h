@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plinkwood {
 
@@ -16,11 +17,16 @@ inline constexpr double buttonMargin = 24;
 enum class Parts { All, Touchable };
 Rect shownBounds(const Node&, Parts);
 
+// The boxes of the parts of the node that take touches and show nothing there: a clear pad, or a part that is
+// wholly transparent. A touch lands on them all the same.
+std::vector<Rect> padsOf(const Node&);
+
 // What is wrong with the place of something that a child must touch: the whole box of what it shows and that takes
 // touches must lie on the stage, and clear of Back, Next and the place that a banner may take; and nothing that it
 // draws in that box may come within `buttonMargin` of what Back or Next draws, so that a finger that misses it by a
-// little does not press a button. Somebody who stands beside it and takes no touches does not count. None when it is
-// well placed.
+// little does not press a button. A pad that shows nothing is kept as far by its whole box, and the art that it lies
+// under or beside by what it draws, since that is what a child aims at. Somebody who stands beside it and takes no
+// touches does not count. None when it is well placed.
 std::optional<std::string> misplacement(const Stage&, const Node&);
 
 // What is wrong with the place of something that a child drops a piece on, or picks pieces from: all that it shows

@@ -12,7 +12,7 @@ namespace content::placing {
 
 double Tray::step() const
 {
-    return std::min(210.0, 660.0 / count);
+    return std::min(210.0, 620.0 / count);
 }
 
 Art Tray::art() const

@@ -191,7 +191,7 @@ std::vector<Ingredient> ingredientsFor(Level& level, const Experiment& experimen
 {
     const int count = level.ramp(4, 5);
     const auto colors = level.random.sample(palette::rainbow, count);
-    const auto homes = row(count, {0, shelfLine - vesselSize.height / 2}, count == 5 ? 136 : 160);
+    const auto homes = row(count, {0, shelfLine - vesselSize.height / 2}, count == 5 ? 130 : 160);
     const auto homeOf = level.random.derangement(count);
     std::vector<Ingredient> ingredients;
     for (int index = 0; index < count; ++index) {

@@ -95,7 +95,7 @@ Game makeShampoo(const std::string& species, Level& level)
     scene.add("mc", seated(petCheer(animal, finery(animal, level)))).on(Done);
     scene.add(tubFront(accentOf(level)));
     // A tap on the shower or on the pet counts as one on the knob.
-    scene.add("tapClick", fill(rect({-450, -240, 600, 460}), palette::clear) + tapKnob().moved(knob)).touchTarget();
+    scene.add("tapClick", fill(rect({-450, -220, 600, 460}), palette::clear) + tapKnob().moved(knob)).touchTarget();
     scene.add(beacon(72)).on(SecondTask).at(knob).untouchable();
     scene.add(tapHand()).on(SecondTask).at(knob + Point{8, 16}).untouchable();
     scene.add("handle", shampoo().atRest()).on(FirstTask).at(toolHome).touchTarget();

@@ -81,7 +81,8 @@ Clip turningCard(const Format& format, const Art& back, const Clip& faces)
     clip.add(back).play(turnAway).play(turnIn, downFrame - quarterTurnFrames);
     clip.add("mc", faces).play(turnIn, openFrame - quarterTurnFrames).play(turnAway, openFrame);
     clip.label(openFrame, "open").lasts(downFrame + 1).stopAt(1);
-    return clip.framedBy(Rect::around({}, format.measured)).solid();
+    // The corners of the frame lie beyond the card's round ones, and near Next.
+    return clip.framedBy(Rect::around({}, format.measured), Clip::FrameTouches::PassedOn).solid();
 }
 
 Path emblemOf(int number)

@@ -94,12 +94,12 @@ double stepFor(int highest, Size card)
 // Short enough for the last card to keep clear of Next at 4:3.
 Size cardSizeFor(int count)
 {
-    return {(board.width - 20) / count - 16, board.height - 52};
+    return {(board.width - 20) / count - 16, board.height - 60};
 }
 
 std::vector<Point> cardPlaces(int count)
 {
-    return row(count, board.centre() + Point{0, -9}, (board.width - 20) / count);
+    return row(count, board.centre() + Point{0, -13}, (board.width - 20) / count);
 }
 
 Clip cardSet(const std::string& name, const std::vector<int>& numbers, Color color, Random& random)

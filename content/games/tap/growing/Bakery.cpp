@@ -165,7 +165,7 @@ Game cupcakesGame(int round)
         .backdrop = round % 2 ? Backdrop::Party : Backdrop::Shop,
         .sounds = {.right = stockSound("plop"), .final = stockSound("sparkle")}};
     std::vector<Placed> cupcakes;
-    for (const auto place : row(count, {0, count > 2 ? 215 : 255}, count > 2 ? 930 / count : 290)) {
+    for (const auto place : row(count, {0, count > 2 ? 200 : 255}, count > 2 ? 930 / count : 290)) {
         const int variant = round + static_cast<int>(cupcakes.size());
         const auto flavour = flavours[variant % flavours.size()];
         const auto paper = palette::rainbow[(variant * 5 + 4) % 6];
@@ -274,14 +274,14 @@ void addMixing(Steps& steps, const std::vector<Ingredient>& ingredients, const F
 Clip cookBehind(double worktopEdge, int variant)
 {
     Clip clip;
-    clip.add(Onlooker::ofChild(variant, "cook", 0.8).waiting).at(-280, worktopEdge + 112);
+    clip.add(Onlooker::ofChild(variant, "cook", 0.8).waiting).at(-250, worktopEdge + 112);
     return clip.mask(rect({-460, worktopEdge - 400, 360, 400}));
 }
 
 Game bakingGame(int round)
 {
     constexpr Size size{400, 210};
-    constexpr Point foot{0, 256};
+    constexpr Point foot{0, 230};
     constexpr double wallFoot = 60;
     const auto flavour = flavours[round % flavours.size()];
     const auto color = palette::rainbow[(round * 5 + 5) % 6];
@@ -307,7 +307,7 @@ Game bakingGame(int round)
     addDropped(steps, cake, icing(size, flavour));
     addDropped(steps, cake, toppings(4, {0, 6 - size.height}, 100, flavour) + candle(color).moved({0, -size.height}));
     addLighting(steps, {0, -size.height - candleHeight});
-    for (const auto& guest : guests(5 + round, -10)) {
+    for (const auto& guest : guests(5 + round, -50)) {
         steps.add(guest.shownWaiting()).during(serving.tap + 1, steps.lastFrame() - 1);
         steps.add(guest.shownCheering()).from(steps.lastFrame());
     }

@@ -218,7 +218,7 @@ Growth growthOf(const Plot& plot, int index, int variant)
 
 Game makeGame(Level& level)
 {
-    constexpr std::array scaleByCount{0.0, 1.15, 1.0, 1.0, 0.82};
+    constexpr std::array scaleByCount{0.0, 1.15, 1.0, 0.88, 0.82};
     const auto plot = level.cycle(plots());
     const double scale = scaleByCount.at(plot.count);
     const bool isPlant = plot.subject == Subject::Flowers || plot.subject == Subject::Trees;
@@ -230,11 +230,11 @@ Game makeGame(Level& level)
     Scene scene;
     std::vector<Placed> things;
     Game game{.backdrop = plot.backdrop};
-    // In a row of more than two, balloons and sandcastles, whose taps count lowest, stand higher to keep the last clear
-    // of Next at 4:3; the others are so tall that they would meet Back.
+    // In a row of more than two, each stands high enough that the box of its grown look, which takes its taps from the
+    // first, keeps clear of Next at 4:3; a row of three is a little smaller, so that the tall ones keep clear of Back.
     const bool reachesLow = plot.subject == Subject::Balloons || plot.subject == Subject::Sandcastles;
-    const double rowLine = plot.count <= 2 ? 262 : reachesLow ? 196 : 210;
-    for (const auto place : row(plot.count, {0, rowLine}, std::min(plot.count == 2 ? 290 : 310, 930 / plot.count))) {
+    const double rowLine = plot.count <= 2 ? 262 : reachesLow ? 196 : 190;
+    for (const auto place : row(plot.count, {0, rowLine}, std::min(plot.count == 2 ? 290 : 296, 930 / plot.count))) {
         const int index = static_cast<int>(things.size());
         auto growth = growthOf(plot, index, level.index + index);
         for (auto& look : growth.looks)

@@ -186,7 +186,7 @@ Game makeGame(Level& level)
     };
     setOpening(game,
         {.inner = inner,
-            .foot = {hatchling.onlookers.size() == 1 ? side * -180 : 0, isOnLowGround ? 290 : 250},
+            .foot = {hatchling.onlookers.size() == 1 ? side * -155 : 0, isOnLowGround ? 290 : 250},
             .touchBox = {-165, -440, 330, 470},
             .behind = nest.back,
             .inFront = nest.front});

@@ -195,7 +195,7 @@ Opening unwrapping(const Gift& gift, const Art& toy, double side, const std::opt
     inner.add(gift.box).from(burstFrame + 1);
     addFlyingLid(inner, gift.lid, burstFrame, -side);
     return {.inner = inner,
-        .foot = {side * -160, 275},
+        .foot = {side * -135, 275},
         .touchBox = {-185, gift.wrapped().bounds().top(), 370, gift.wrapped().height()},
         .shadow = shadowUnder(gift.box)};
 }

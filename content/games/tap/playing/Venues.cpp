@@ -14,7 +14,7 @@ namespace {
 
 using namespace sketch;
 
-constexpr double floorLine = 205;
+constexpr double floorLine = 196;
 
 Seating inOneRow(int count, double width)
 {

@@ -137,7 +137,7 @@ void addBusRide(Setting setting, Random& random)
 void addEggOnTheWall(Setting setting, Random& random)
 {
     constexpr Rect wall{-160, feetLine - 100, 320, 100};
-    constexpr std::array<Point, 4> clouds{{{-385, -196}, {-205, -230}, {190, -230}, {380, -205}}};
+    constexpr std::array<Point, 4> clouds{{{-380, -170}, {-205, -230}, {190, -230}, {380, -205}}};
     setting.addLandscape(
         {Dawn, Peaks, grass, rgb(0xecca92), green, {{"crown-tree", 170}, {"bush", 60}}, {"rose", "daisy"}}, random);
 
