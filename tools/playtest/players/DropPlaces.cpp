@@ -43,7 +43,7 @@ bool dropOnWrongPlace(Player& player, Clip& piece, const std::vector<Clip*>& tak
     if (found == places.end())
         return false;
     const Clip* wrong = *found;
-    Point home = piece.stagePosition();
+    Player::Resting resting = Player::restingOf(piece);
     int rightSounds = 0;
     player.makeMistake([&] {
         player.press(piece);
@@ -57,10 +57,9 @@ bool dropOnWrongPlace(Player& player, Clip& piece, const std::vector<Clip*>& tak
         rightSounds = player.rightSoundsHeard();
         player.release();
     });
-    auto fault
-        = [&](std::string_view what) { return fmt::format("\"{}\" on \"{}\" {}", piece.name(), wrong->name(), what); };
-    player.expect(player.rightSoundsHeard() == rightSounds, fault("is praised"));
-    player.expect(Player::isShown(piece) && piece.stagePosition() == home, fault("does not go home"));
+    player.expect(player.rightSoundsHeard() == rightSounds,
+        fmt::format("\"{}\" on \"{}\" is praised", piece.name(), wrong->name()));
+    player.expectBackAtRest(piece, resting);
     return true;
 }
 
@@ -85,6 +84,20 @@ void dropOnAnotherPiecesPlace(Player& player, const std::vector<Clip*>& places)
         if (!own.empty() && dropOnWrongPlace(player, player.child(key), own, places))
             return;
     }
+}
+
+void dropOutOfTurn(Player& player, const std::vector<Clip*>& places)
+{
+    auto own = std::ranges::find_if(places, [](const Clip* place) { return place->name().starts_with("o2"); });
+    if (!player.scene().find("logo") || player.n() < 2 || own == places.end())
+        return;
+    Clip& piece = player.child("o2");
+    Player::Resting resting = Player::restingOf(piece);
+    int sounds = player.rightSoundsHeard() + player.wrongSoundsHeard();
+    player.expectWellPlaced(**own);
+    bringPiece(player, "o2", Player::centreOf(**own));
+    player.expect(player.rightSoundsHeard() + player.wrongSoundsHeard() == sounds, "a piece out of turn is answered");
+    player.expectBackAtRest(piece, resting);
 }
 
 void fillPlace(Player& player, const Clip& place)
