@@ -6,7 +6,8 @@ namespace plinkwood {
 
 namespace {
 
-// On the wrong place, clear of every taker by a margin, and as near to one as that allows.
+// On the wrong place, clear of every taker by a margin, and as near to one as that allows. Of the points about as near,
+// the one nearest the place's middle, which stays on it while its edges move, as an animated place's do.
 std::optional<Point> middleOnWrongPlace(const std::vector<Clip*>& takers, const Node& wrong)
 {
     constexpr int steps = 16;
@@ -21,15 +22,19 @@ std::optional<Point> middleOnWrongPlace(const std::vector<Clip*>& takers, const 
     };
     Rect box = wrong.stageBounds();
     Rect inner = box.width > 2 * margin && box.height > 2 * margin ? box.inflated(-margin) : box;
-    std::optional<Point> nearest;
+    std::vector<std::pair<double, Point>> clear;
     for (int across = 0; across <= steps; ++across) {
         for (int down = 0; down <= steps; ++down) {
             Point point{inner.x + inner.width * across / steps, inner.y + inner.height * down / steps};
-            if (gapTo(point) >= 0 && (!nearest || gapTo(point) < gapTo(*nearest)))
-                nearest = point;
+            if (double gap = gapTo(point); gap >= 0)
+                clear.emplace_back(gap, point);
         }
     }
-    return nearest;
+    if (clear.empty())
+        return std::nullopt;
+    double least = std::ranges::min(clear, {}, &std::pair<double, Point>::first).first;
+    std::erase_if(clear, [&](const auto& each) { return each.first > least + margin; });
+    return std::ranges::min(clear, {}, [&](const auto& each) { return each.second.distanceTo(box.centre()); }).second;
 }
 
 }
@@ -49,6 +54,11 @@ bool dropOnWrongPlace(Player& player, Clip& piece, const std::vector<Clip*>& tak
         player.press(piece);
         Clip* proxy = player.scene().find(piece.name() + "Drag");
         const Node& held = proxy && Player::isShown(*proxy) ? *proxy : piece;
+        // A lifted piece may grow into its held look over a few frames; until then its middle is not where it will be.
+        player.waitUntilSteady("the lift of \"" + piece.name() + "\"", [&] {
+            Rect box = held.stageBounds();
+            return std::pair(box.width, box.height);
+        });
         // Twice, for a place that moves meanwhile.
         for (int time = 0; time < 2; ++time) {
             if (auto middle = middleOnWrongPlace(takers, *wrong))
