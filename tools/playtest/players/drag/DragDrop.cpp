@@ -47,6 +47,7 @@ void playCookingPlaces(Player& player)
     auto places = player.scene().clipsContaining("Target");
     player.makeMistake([&] { bringPiece(player, "o1", player.placeAwayFrom(player.child("o1"), places)); });
     dropOnAnotherPiecesPlace(player, places);
+    dropOutOfTurn(player, places);
     int filled = 0;
     for (Clip* place : places) {
         fillPlace(player, *place);
