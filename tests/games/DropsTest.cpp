@@ -21,7 +21,7 @@ Clip* findAt(const Player& player, std::string_view path)
     return clip;
 }
 
-// Waits until the scene is still, and the piece is there, on the stage and within reach.
+// Waits until the scene is still, and the piece is there, on the stage, within reach and done coming in.
 Clip& pieceAt(Player& player, std::string_view path)
 {
     player.waitForRest(player.scene());
@@ -29,7 +29,9 @@ Clip& pieceAt(Player& player, std::string_view path)
         Clip* piece = findAt(player, path);
         return piece && !misplacement(player.stage(), *piece) && player.findTouchPoint(*piece);
     });
-    return *findAt(player, path);
+    Clip& piece = *findAt(player, path);
+    player.waitUntilSteady(path, [&] { return piece.stageMatrix(); });
+    return piece;
 }
 
 Clip& placeAt(const Player& player, std::string_view path)
@@ -115,7 +117,7 @@ TEST(Drops, APieceWhoseMiddleLiesOnAPlaceThatDoesNotTakeItIsWrongThoughItTouches
         const Clip& wrong = placeAt(player, drop.wrong);
         std::string wrongSound = drop.sounds.wrong ? drop.sounds.wrong : player.entry().wrong_sound;
         std::string rightSound = drop.sounds.right ? drop.sounds.right : player.entry().right_sound;
-        Point home = piece.stagePosition();
+        Player::Resting resting = Player::restingOf(piece);
         int ownFrame = own.currentFrame();
         int wrongFrame = wrong.currentFrame();
 
@@ -127,8 +129,7 @@ TEST(Drops, APieceWhoseMiddleLiesOnAPlaceThatDoesNotTakeItIsWrongThoughItTouches
 
         EXPECT_EQ(player.timesHeard(wrongSound), wrongs + 1);
         EXPECT_EQ(player.timesHeard(rightSound), rights);
-        EXPECT_TRUE(piece.isVisible());
-        EXPECT_EQ(piece.stagePosition(), home);
+        player.expectBackAtRest(piece, resting);
         EXPECT_EQ(own.currentFrame(), ownFrame);
         EXPECT_EQ(wrong.currentFrame(), wrongFrame);
         EXPECT_FALSE(player.isEnding());

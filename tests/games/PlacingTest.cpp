@@ -52,13 +52,14 @@ TEST(Placing, APetIsNotRaisedAndVanishesIntoItsShadow)
     EXPECT_FALSE(pet.isVisible());
 }
 
-TEST(Placing, APieceOutOfTurnGoesHomeInSilenceAndLeavesTheOthersWithinReach)
+TEST(Placing, APieceOutOfTurnGoesHomeInSilenceAsItRestedAndLeavesTheOthersWithinReach)
 {
     const struct {
         const char* name;
         const char* secondTarget;
-    } games[]{{"shadows_1_34", "o2Target"}, {"builder_16_3", "o2Target"}, {"Petcare_game15_snow_walk_game", "o2Target"},
-        {"little_chef_35_24", "o2Target"}, {"jigsaw_9_20", "o2target"}, {"sizes_44_24", "o2target"}};
+    } games[]{{"shadows_1_16", "o2Target"}, {"shadows_1_34", "o2Target"}, {"builder_16_3", "o2Target"},
+        {"Petcare_game15_snow_walk_game", "o2Target"}, {"little_chef_35_24", "o2Target"}, {"jigsaw_9_20", "o2target"},
+        {"sizes_44_24", "o2target"}, {"popit_55_6", "o2Target"}};
 
     for (auto [name, secondTarget] : games) {
         SCOPED_TRACE(name);
@@ -66,12 +67,12 @@ TEST(Placing, APieceOutOfTurnGoesHomeInSilenceAndLeavesTheOthersWithinReach)
         Player& player = game.player;
         Clip& second = player.child("o2");
         player.waitUntil("the pieces", [&] { return second.isVisible(); });
-        Point home = second.position();
-        double width = second.width();
+        Player::Resting resting = Player::restingOf(second);
+        int index = player.scene().indexOf(second);
 
-        player.drag(second, player.child(secondTarget));
-        EXPECT_EQ(second.position(), home);
-        EXPECT_LT(second.width(), width * 1.3);
+        bringPiece(player, "o2", Player::centreOf(player.child(secondTarget)));
+        player.expectBackAtRest(second, resting);
+        EXPECT_EQ(player.scene().indexOf(second), index);
         EXPECT_EQ(player.wrongSoundsHeard() + player.rightSoundsHeard(), 0);
     }
 }

@@ -221,11 +221,34 @@ Point Player::placeAwayFrom(const Node& piece, const std::vector<Clip*>& others)
     return best;
 }
 
+Player::Resting Player::restingOf(const Clip& piece)
+{
+    return {piece.stageMatrix(), piece.isPlaying() ? std::nullopt : std::optional(piece.currentFrame())};
+}
+
+void Player::expectBackAtRest(const Clip& piece, const Resting& resting)
+{
+    if (resting.frame)
+        waitForRest(piece);
+    waitUntilSteady(fmt::format("the rest of \"{}\"", piece.name()), [&] { return piece.stageMatrix(); });
+    Resting now = restingOf(piece);
+    expect(isShown(piece) && now.pose.tx == resting.pose.tx && now.pose.ty == resting.pose.ty,
+        fmt::format("\"{}\" does not go home", piece.name()));
+    expect(!resting.frame || now.frame == resting.frame,
+        fmt::format("\"{}\" goes home on frame {}, not on {} where it rested", piece.name(), piece.currentFrame(),
+            resting.frame.value_or(0)));
+    expect(now.pose == resting.pose,
+        fmt::format(
+            "\"{}\" goes home at another size or turn ({:.3f} {:.3f} {:.3f} {:.3f}, not {:.3f} {:.3f} {:.3f} {:.3f})",
+            piece.name(), now.pose.a, now.pose.b, now.pose.c, now.pose.d, resting.pose.a, resting.pose.b,
+            resting.pose.c, resting.pose.d));
+}
+
 void Player::dropAwayFrom(Clip& piece, const std::vector<Clip*>& others)
 {
-    Point home = piece.stagePosition();
+    Resting resting = restingOf(piece);
     drag(piece, placeAwayFrom(piece, others));
-    expect(piece.stagePosition() == home && isShown(piece), fmt::format("\"{}\" does not go home", piece.name()));
+    expectBackAtRest(piece, resting);
 }
 
 void Player::miss(Clip& piece, const std::vector<Clip*>& targets)

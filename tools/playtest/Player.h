@@ -65,6 +65,16 @@ public:
     // Fails with "<what> never happens" when the time runs out.
     void waitUntil(std::string_view what, const std::function<bool()>&, Millis longest = 20s);
     void waitForRest(const Clip&);
+    // Until what `read` gives is the same at two steps running.
+    template<typename Read>
+    void waitUntilSteady(std::string_view what, Read read)
+    {
+        std::optional<decltype(read())> last;
+        waitUntil(what, [&] {
+            auto now = read();
+            return std::exchange(last, now) == now;
+        });
+    }
     void waitForReport();
 
     // Each of these takes a moment. Points must lie on the stage, and the game must not have reported its end.
@@ -83,6 +93,16 @@ public:
     // The target must be well placed for a drop (see `expectWellPlaced`).
     void drag(Container& piece, const Node& target);
     Point finger() const { return m_finger; }
+
+    // How a piece rests before it is lifted: where it lies, how large and turned, and on which frame, unless it plays.
+    struct Resting {
+        Matrix pose;
+        std::optional<int> frame;
+    };
+    static Resting restingOf(const Clip& piece);
+    // After a refused drop: fails unless the piece is on show as it rested, so that it does not look chosen still. A
+    // piece that rested still may first play its way back.
+    void expectBackAtRest(const Clip& piece, const Resting&);
 
     // Makes a wrong move, and fails unless the game answers with its wrong sound and goes on.
     void makeMistake(const Callback& move);

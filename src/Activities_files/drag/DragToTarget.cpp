@@ -52,7 +52,7 @@ void DragToTarget::onDown()
 void DragToTarget::onUp(Clip& piece)
 {
     if (!isInTurn(scene(), piece, m_correct)) {
-        m_drag.restorePosition();
+        m_drag.sendHome();
         return;
     }
     Clip* target = targetTaking(piece);

@@ -30,6 +30,7 @@ void PieceDrag::lift(Clip& piece)
     m_piece = &piece;
     m_home = piece.position();
     m_homeIndex = piece.parent()->indexOf(piece);
+    m_restingFrame = piece.currentFrame();
 
     if (m_rules.look == Look::HeldOnFrame2)
         piece.gotoAndStop(2);
@@ -74,7 +75,7 @@ void PieceDrag::sendHome()
     restorePosition();
     restoreStacking();
     if (m_rules.look == Look::HeldOnFrame2)
-        m_piece->gotoAndStop(1);
+        m_piece->gotoAndStop(m_restingFrame);
 }
 
 }

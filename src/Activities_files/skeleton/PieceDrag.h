@@ -52,7 +52,8 @@ public:
     Point home() const { return m_home; }
     void restorePosition();
     void restoreStacking();
-    // Its position, its resting look and its place among its siblings.
+    // Its position, the frame it rested on and its place among its siblings: what every refused drop does, so that
+    // the piece no longer looks chosen.
     void sendHome();
 
 private:
@@ -65,6 +66,7 @@ private:
     Clip* m_piece = nullptr;
     Point m_home;
     int m_homeIndex = 0;
+    int m_restingFrame = 1;
     Handle m_drag;
     Stroke m_stroke{m_activity};
 };

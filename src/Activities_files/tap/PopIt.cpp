@@ -63,7 +63,7 @@ void PopIt::onDrop(Clip& dragged)
     if (m_hasProxies)
         dragged.hide();
     if (!isInTurn(scene(), dragged, m_dropped)) {
-        m_drag.restorePosition();
+        m_drag.sendHome();
         return;
     }
     Clip* place = freePlaceUnder(scene(), dragged);

@@ -6,7 +6,8 @@ namespace plinkwood {
 
 namespace {
 
-// On the wrong place, clear of every taker by a margin, and as near to one as that allows.
+// On the wrong place, clear of every taker by a margin, and as near to one as that allows. Of the points about as near,
+// the one nearest the place's middle, which stays on it while its edges move, as an animated place's do.
 std::optional<Point> middleOnWrongPlace(const std::vector<Clip*>& takers, const Node& wrong)
 {
     constexpr int steps = 16;
@@ -21,15 +22,19 @@ std::optional<Point> middleOnWrongPlace(const std::vector<Clip*>& takers, const 
     };
     Rect box = wrong.stageBounds();
     Rect inner = box.width > 2 * margin && box.height > 2 * margin ? box.inflated(-margin) : box;
-    std::optional<Point> nearest;
+    std::vector<std::pair<double, Point>> clear;
     for (int across = 0; across <= steps; ++across) {
         for (int down = 0; down <= steps; ++down) {
             Point point{inner.x + inner.width * across / steps, inner.y + inner.height * down / steps};
-            if (gapTo(point) >= 0 && (!nearest || gapTo(point) < gapTo(*nearest)))
-                nearest = point;
+            if (double gap = gapTo(point); gap >= 0)
+                clear.emplace_back(gap, point);
         }
     }
-    return nearest;
+    if (clear.empty())
+        return std::nullopt;
+    double least = std::ranges::min(clear, {}, &std::pair<double, Point>::first).first;
+    std::erase_if(clear, [&](const auto& each) { return each.first > least + margin; });
+    return std::ranges::min(clear, {}, [&](const auto& each) { return each.second.distanceTo(box.centre()); }).second;
 }
 
 }
@@ -43,12 +48,17 @@ bool dropOnWrongPlace(Player& player, Clip& piece, const std::vector<Clip*>& tak
     if (found == places.end())
         return false;
     const Clip* wrong = *found;
-    Point home = piece.stagePosition();
+    Player::Resting resting = Player::restingOf(piece);
     int rightSounds = 0;
     player.makeMistake([&] {
         player.press(piece);
         Clip* proxy = player.scene().find(piece.name() + "Drag");
         const Node& held = proxy && Player::isShown(*proxy) ? *proxy : piece;
+        // A lifted piece may grow into its held look over a few frames; until then its middle is not where it will be.
+        player.waitUntilSteady("the lift of \"" + piece.name() + "\"", [&] {
+            Rect box = held.stageBounds();
+            return std::pair(box.width, box.height);
+        });
         // Twice, for a place that moves meanwhile.
         for (int time = 0; time < 2; ++time) {
             if (auto middle = middleOnWrongPlace(takers, *wrong))
@@ -57,10 +67,9 @@ bool dropOnWrongPlace(Player& player, Clip& piece, const std::vector<Clip*>& tak
         rightSounds = player.rightSoundsHeard();
         player.release();
     });
-    auto fault
-        = [&](std::string_view what) { return fmt::format("\"{}\" on \"{}\" {}", piece.name(), wrong->name(), what); };
-    player.expect(player.rightSoundsHeard() == rightSounds, fault("is praised"));
-    player.expect(Player::isShown(piece) && piece.stagePosition() == home, fault("does not go home"));
+    player.expect(player.rightSoundsHeard() == rightSounds,
+        fmt::format("\"{}\" on \"{}\" is praised", piece.name(), wrong->name()));
+    player.expectBackAtRest(piece, resting);
     return true;
 }
 
@@ -85,6 +94,20 @@ void dropOnAnotherPiecesPlace(Player& player, const std::vector<Clip*>& places)
         if (!own.empty() && dropOnWrongPlace(player, player.child(key), own, places))
             return;
     }
+}
+
+void dropOutOfTurn(Player& player, const std::vector<Clip*>& places)
+{
+    auto own = std::ranges::find_if(places, [](const Clip* place) { return place->name().starts_with("o2"); });
+    if (!player.scene().find("logo") || player.n() < 2 || own == places.end())
+        return;
+    Clip& piece = player.child("o2");
+    Player::Resting resting = Player::restingOf(piece);
+    int sounds = player.rightSoundsHeard() + player.wrongSoundsHeard();
+    player.expectWellPlaced(**own);
+    bringPiece(player, "o2", Player::centreOf(**own));
+    player.expect(player.rightSoundsHeard() + player.wrongSoundsHeard() == sounds, "a piece out of turn is answered");
+    player.expectBackAtRest(piece, resting);
 }
 
 void fillPlace(Player& player, const Clip& place)

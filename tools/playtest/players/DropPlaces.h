@@ -16,5 +16,8 @@ void bringPiece(Player&, const std::string& key, Point goal);
 void fillPlace(Player&, const Clip& place);
 // Drops "o1", or if it cannot, another piece, where another piece belongs.
 void dropOnAnotherPiecesPlace(Player&, const std::vector<Clip*>& places);
+// In a scene whose pieces come in the order of their numbers (it has a child `logo`), drops "o2" on its own place
+// before "o1" is in, and fails unless the game refuses it without a sound and the piece rests as it did.
+void dropOutOfTurn(Player&, const std::vector<Clip*>& places);
 
 }

@@ -8,8 +8,9 @@ namespace {
 void placeInOrder(Player& player, std::string_view targetEnding)
 {
     player.miss(player.child("o1"), {&player.child(numbered("o", 1, targetEnding))});
-    dropOnWrongPlace(player, player.child("o1"), {&player.child(numbered("o", 1, targetEnding))},
-        player.scene().clipsContaining(targetEnding));
+    auto places = player.scene().clipsContaining(targetEnding);
+    dropOnWrongPlace(player, player.child("o1"), {&player.child(numbered("o", 1, targetEnding))}, places);
+    dropOutOfTurn(player, places);
     for (int number = 1; number <= player.n(); ++number) {
         player.drag(player.child(numbered("o", number)), player.child(numbered("o", number, targetEnding)));
         player.expect(player.isEnding() == (number == player.n()), "the game does not end with the last piece");
@@ -46,6 +47,7 @@ void playCookingPlaces(Player& player)
     auto places = player.scene().clipsContaining("Target");
     player.makeMistake([&] { bringPiece(player, "o1", player.placeAwayFrom(player.child("o1"), places)); });
     dropOnAnotherPiecesPlace(player, places);
+    dropOutOfTurn(player, places);
     int filled = 0;
     for (Clip* place : places) {
         fillPlace(player, *place);

@@ -6,9 +6,10 @@ void playMysticalMixing(Player& player)
 {
     Clip& cauldron = player.child("mixture");
     Clip& spoon = player.child("spoon");
-    Point home = spoon.position();
+    Player::Resting resting = Player::restingOf(spoon);
     player.drag(spoon, cauldron);
-    player.expect(cauldron.currentFrame() == 1 && spoon.position() == home, "an empty cauldron can be stirred");
+    player.expect(cauldron.currentFrame() == 1, "an empty cauldron can be stirred");
+    player.expectBackAtRest(spoon, resting);
 
     for (Clip* ingredient : player.scene().clipsContaining("obj")) {
         player.drag(*ingredient, cauldron);

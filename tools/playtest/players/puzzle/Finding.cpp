@@ -32,9 +32,9 @@ Clip& object(Player& player, int number)
 void deliverAll(Player& player, Clip& (*numberedThing)(Player&, int))
 {
     Clip& wrong = numberedThing(player, 2);
-    Point home = wrong.position();
+    Player::Resting resting = Player::restingOf(wrong);
     player.makeMistake([&] { player.drag(wrong, player.child("carrier")); });
-    player.expect(wrong.position() == home, "a wrong object does not go home");
+    player.expectBackAtRest(wrong, resting);
 
     search(player, [&](int number) {
         Clip& asked = numberedThing(player, number);

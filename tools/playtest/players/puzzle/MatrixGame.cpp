@@ -56,7 +56,9 @@ void playMatrixGame(Player& player)
     player.expect(player.child("hand_exp1").isVisible(), "the hand does not show the first drop");
 
     auto pieces = player.child("objects").clips();
+    Player::Resting resting = Player::restingOf(*pieces.front());
     player.makeMistake([&] { player.drag(*pieces.front(), matrixCellFor(player, *pieces.front(), 1)); });
+    player.expectBackAtRest(*pieces.front(), resting);
 
     int placed = 0;
     for (int pass = 0; pass < columnCount; ++pass) {

@@ -27,6 +27,7 @@ void completeBoard(Player& player)
         bringPiece(player, "o1", {home.x < player.stage().stageWidth() / 2 ? 1 : home.x, home.y});
     });
     dropOnAnotherPiecesPlace(player, places);
+    dropOutOfTurn(player, places);
     for (Clip* place : places) {
         player.expect(player.scene().currentFrame() == 1, "the board comes too early");
         fillPlace(player, *place);
