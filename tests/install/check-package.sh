@@ -31,3 +31,5 @@ while read -r name; do
     grep --quiet --fixed-strings --line-regexp "Files: content/node_modules/$name/*" "$copyright" ||
         fail "The notices leave out the npm package $name"
 done < <(jq -r '.packages[""].dependencies | keys[]' "$lock")
+# Debian's format names the files of a stanza by paths relative to a root.
+! grep --quiet -E '^Files:(.* )?/' "$copyright" || fail "The notices name files by absolute paths"
