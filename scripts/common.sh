@@ -102,8 +102,8 @@ build() {
     shift 2
     if [[ ! -f $folder/build.ninja ]]; then
         # Beside its warnings and errors, configuring says what is downloaded; that it is done, and where, goes.
-        local done='^-- (Configuring done|Generating done|Build files have been written to: )'
-        cmake -S "$root" --preset "$preset" --log-level WARNING | { grep --invert-match -E "$done" || true; } >&2
+        local finished='^-- (Configuring done|Generating done|Build files have been written to: )'
+        cmake -S "$root" --preset "$preset" --log-level WARNING | { grep --invert-match -E "$finished" || true; } >&2
         local configured=${PIPESTATUS[0]}
         ((configured == 0)) || return "$configured"
     fi
