@@ -35,6 +35,16 @@ if(PLINKWOOD_FUZZ)
   add_compile_options(-O1 -fsanitize=fuzzer-no-link)
 endif()
 
+# The hardening that Debian builds its own programs with: checked buffers in the C library's string and memory
+# functions, a guard on the stack of functions that hold arrays, and a table of library addresses that is bound at
+# start and then made read-only. The sanitizers watch memory themselves and are left without it; the checked functions
+# need an optimised build.
+if(NOT PLINKWOOD_SANITIZE AND NOT PLINKWOOD_THREAD_SANITIZE)
+  add_compile_definitions($<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  add_compile_options(-fstack-protector-strong -Wformat -Werror=format-security)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
 # Most of the code only states rules and builds faster at -O1; this is for the targets that crunch numbers.
 function(plinkwood_optimise target)
   if(NOT PLINKWOOD_SANITIZE AND NOT CMAKE_BUILD_TYPE)

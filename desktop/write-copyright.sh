@@ -43,6 +43,16 @@ OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR
 TEXT
 }
 
+# A text as one line, its words parted by single spaces.
+as_words() {
+    tr -s '[:space:]' ' ' | sed 's/^ //; s/ $//'
+}
+
+# Whether the file holds the whole of the Expat licence, however its lines are broken.
+holds_expat_text() {
+    [[ $(as_words <"$1") == *"$(expat_text | as_words)"* ]]
+}
+
 # The lines of notice files that state a copyright, without the word itself where they begin with it.
 copyright_lines() {
     grep -h -i -E '(copyright|©|\(c\)) .*[0-9]{4}' "$@" |
@@ -124,7 +134,7 @@ debian_stanza() {
     [[ -f $text ]] || fail "the Debian package $package has no copyright file"
 
     echo
-    echo "Files: $files"
+    echo "Files: $(sed -E 's#(^| )/#\1#g' <<<"$files")"
     if head -n 1 "$text" | grep -q '^Format:'; then
         local paragraphs
         paragraphs=$(applying_paragraphs "$text" "$source_paths")
@@ -153,10 +163,12 @@ debian_stanza() {
             fi
         done <<<"$licences"
     else
-        # A copyright file written freely: its statements of copyright, and the whole of it as the licence.
+        # A copyright file written freely: its statements of copyright, the licence whose text it holds, and the whole
+        # of it as that text.
+        holds_expat_text "$text" || fail "the copyright file of $package holds the text of no licence known here"
         holders=$(copyright_lines "$text")
         echo "Copyright: $(indented <<<"$holders" | sed '1s/^ //')"
-        echo "License: other"
+        echo "License: Expat"
         indented <"$text"
     fi
     echo "Comment: $comment the Debian package $package $version."
@@ -169,7 +181,8 @@ debian_stanza() {
     echo "Source: $website"
     echo "Comment: The program, the drawings, the tunes and the texts are the developers' own work. Beside them,"
     echo " pictures, fonts and music are made at build time from the works below, each named by the files that the"
-    echo " build reads. The voices are synthesised at build time, and no part of the synthesisers is shipped."
+    echo " build reads: those of npm packages from the source folder, and those of Debian packages from the root of the"
+    echo " system. The voices are synthesised at build time, and no part of the synthesisers is shipped."
     echo
     echo "Files: *"
     echo "Copyright: The $name developers"

@@ -51,7 +51,10 @@ install_packages() {
     fi
     $sudo apt-get install -qq --download-only --no-install-recommends $missing </dev/null >/dev/null ||
         { echo "Downloading the Debian packages failed: $check." >&2; exit 1; }
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends $missing </dev/null >/dev/null
+    # debconf counts out its reading of the packages' templates only to a terminal, so the errors go through a pipe.
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -qq --no-install-recommends $missing </dev/null 2>&1 \
+        >/dev/null | cat >&2
+    return "${PIPESTATUS[0]}"
 }
 
 # As many compilers as there are cores, unless memory would run out first.
@@ -97,7 +100,13 @@ report_of_work() {
 build() {
     local preset=$1 folder=$root/$2
     shift 2
-    [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset" --log-level WARNING >&2
+    if [[ ! -f $folder/build.ninja ]]; then
+        # Beside its warnings and errors, configuring says what is downloaded; that it is done, and where, goes.
+        local finished='^-- (Configuring done|Generating done|Build files have been written to: )'
+        cmake -S "$root" --preset "$preset" --log-level WARNING | { grep --invert-match -E "$finished" || true; } >&2
+        local configured=${PIPESTATUS[0]}
+        ((configured == 0)) || return "$configured"
+    fi
     (cd "$folder" && ninja -j "$(job_count)" "$@") 2>&1 | report_of_work >&2
     return "${PIPESTATUS[0]}"
 }

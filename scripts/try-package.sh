@@ -32,6 +32,7 @@ for action in remove purge; do
         echo "The package does not bring all the libraries that the app needs"
         exit 1
     fi
+    inside man --where 6 plinkwood || { echo "man finds no page of plinkwood in section 6"; exit 1; }
     # The tools of the trial come after the package, so that they cannot make up for a dependency that it lacks.
     inside apt-get install -qq --yes --no-install-recommends xvfb xdotool x11-utils x11-apps >/dev/null
 
@@ -50,7 +51,8 @@ app=$!
 window=$(timeout 60 xdotool search --sync --name '^Plinkwood$' | head -n 1)
 sleep 5
 echo "$entry starts $(command -v "${command[0]}"), whose window has $(xprop -id "$window" WM_CLASS)"
-xprop -id "$window" _NET_WM_ICON | head -n 1
+# All of the icon is read, so that the property's printer is not cut off mid-way.
+xprop -id "$window" _NET_WM_ICON | sed -n 1p
 xwd -root -silent >screen.xwd
 kill -TERM $app
 status=0

@@ -62,6 +62,15 @@ for option in --help --version; do
     nowhere "$prefix/bin/plinkwood" "$option" | grep --quiet Plinkwood || fail "$option needs a display"
 done
 
+# The manual page lists the options that the help lists, each with the same name of its value.
+terms() { sed -E -e 's/^( *-[^ ]*,) /\1/' -n -e "s/^ {$1}(-[^ ]*( [A-Z][A-Za-z]*)?)( {2,}.*)?$/\1/p" | sort; }
+page=$prefix/share/man/man6/plinkwood.6.gz
+[[ -f $page ]] || fail "There is no manual page in section 6"
+in_help=$("$prefix/bin/plinkwood" --help | terms 2)
+in_page=$(MANWIDTH=80 man --local-file "$page" | sed -n '/^OPTIONS$/,/^[A-Z]/p' | terms 7)
+[[ $in_help && $in_page == "$in_help" ]] ||
+    fail "The manual page lists other options than the help:"$'\n'"$(diff <(echo "$in_help") <(echo "$in_page"))"
+
 # The server writes the number of its display once it takes connections.
 mkfifo "$scratch/ready"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/ready" &

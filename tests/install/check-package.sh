@@ -18,10 +18,11 @@ cpack -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip --config "$build/CPackConfig.cmake" 
 package=$(find "$scratch" -maxdepth 1 -name '*.deb')
 [[ -f $package ]] || fail "cpack made no package"
 
-# Warnings are left to judgement; an error is a fault of the package, and so is an empty folder, which lintian only
-# mentions.
+# Warnings are left to judgement; an error is a fault of the package, and so are an empty folder and a program built
+# without the hardening of Debian's own, which lintian only mentions.
 lintian --fail-on error --display-info "$package" | tee "$scratch/lintian.log"
 ! grep --quiet package-contains-empty-directory "$scratch/lintian.log" || fail "The package holds an empty folder"
+! grep -E 'hardening-no-(bindnow|fortify-functions)' "$scratch/lintian.log" || fail "The program lacks hardening"
 
 dpkg-deb --extract "$package" "$scratch/root"
 [[ -x $scratch/root/usr/games/plinkwood ]] || fail "The package has no /usr/games/plinkwood"
@@ -30,3 +31,5 @@ while read -r name; do
     grep --quiet --fixed-strings --line-regexp "Files: content/node_modules/$name/*" "$copyright" ||
         fail "The notices leave out the npm package $name"
 done < <(jq -r '.packages[""].dependencies | keys[]' "$lock")
+# Debian's format names the files of a stanza by paths relative to a root.
+! grep --quiet -E '^Files:(.* )?/' "$copyright" || fail "The notices name files by absolute paths"
