@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iostream>
+#include <map>
+#include <thread>
 
 namespace content {
 namespace {
@@ -40,27 +43,69 @@ double climb(const std::vector<double>& pitches)
     return semitones(std::max(medianOf(third, 2 * third), medianOf(2 * third, size)), medianOf(0, third));
 }
 
+struct Heard {
+    std::string path;
+    std::string languageCode;
+    bool praise;
+    Sound sound;
+    std::vector<double> pitches;
+};
+
+// The pitches of every sound, found side by side.
+void track(std::vector<Heard>& sounds)
+{
+    std::atomic<size_t> next = 0;
+    std::vector<std::exception_ptr> failures(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> workers;
+    for (auto& failure : failures) {
+        workers.emplace_back([&] {
+            try {
+                for (size_t index = next++; index < sounds.size(); index = next++)
+                    sounds[index].pitches = voiced(sounds[index].sound.render());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    }
+    for (auto& worker : workers)
+        worker.join();
+    for (const auto& failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
+    }
+}
+
 TEST(PraiseTone, PraiseIsHigherThanTheInstructionsAndRisesInEveryVoicedLanguage)
 {
+    const std::vector<std::string> languageCodes{"en", "es", "pt", "fr"};
+    std::vector<Heard> sounds;
+    std::map<std::string, int> instructions;
     const auto table = collectSounds();
-    for (const std::string languageCode : {"en", "es", "pt", "fr"}) {
+    for (const auto& [path, row] : table.rows()) {
         // Every fifth instruction is enough to know how high the voice speaks them.
+        if (row.words && std::ranges::count(languageCodes, row.words->languageCode)
+            && instructions[row.words->languageCode]++ % 5 == 0)
+            sounds.push_back({path, row.words->languageCode, false, row.words->spoken, {}});
+        for (const auto& languageCode : languageCodes) {
+            if (row.kind == SoundKind::Praise && path.find('/' + languageCode + "/yoWords/") != std::string::npos)
+                sounds.push_back({path, languageCode, true, row.sound, {}});
+        }
+    }
+    track(sounds);
+
+    for (const auto& languageCode : languageCodes) {
         std::vector<double> instructing;
-        int instruction = 0;
-        for (const auto& [path, row] : table.rows()) {
-            if (row.words && row.words->languageCode == languageCode && instruction++ % 5 == 0) {
-                const auto pitches = voiced(row.words->spoken.render());
-                instructing.insert(instructing.end(), pitches.begin(), pitches.end());
-            }
+        for (const auto& heard : sounds) {
+            if (heard.languageCode == languageCode && !heard.praise)
+                instructing.insert(instructing.end(), heard.pitches.begin(), heard.pitches.end());
         }
         const double instructions = median(instructing);
         ASSERT_GT(instructions, 0) << languageCode;
         int praiseWords = 0;
-        for (const auto& [path, row] : table.rows()) {
-            if (row.kind != SoundKind::Praise || path.find('/' + languageCode + "/yoWords/") == std::string::npos)
+        for (const auto& [path, praiseCode, praise, sound, pitches] : sounds) {
+            if (praiseCode != languageCode || !praise)
                 continue;
             ++praiseWords;
-            const auto pitches = voiced(row.sound.render());
             const double above = semitones(median(pitches), instructions);
             std::cout << path << ": " << median(pitches) << " Hz against " << instructions << ", " << above
                       << " semitones above; climbs " << climb(pitches) << " semitones\n";
