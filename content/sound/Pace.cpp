@@ -73,9 +73,17 @@ std::optional<Pause> pauseAfter(const std::string& piece)
 // The word in lower case, without the marks around it.
 std::string bare(const std::string& piece)
 {
+    // A typographic apostrophe is read as a plain one.
+    constexpr std::string_view apostrophe = "\u2019";
     std::string word;
-    for (const char character : piece)
-        word += static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    for (size_t index = 0; index < piece.size(); ++index) {
+        if (std::string_view(piece).substr(index).starts_with(apostrophe)) {
+            word += '\'';
+            index += apostrophe.size() - 1;
+        } else {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(piece[index])));
+        }
+    }
     for (const std::string_view mark : {"¡", "¿", "!", "?", ".", ",", ";", ":", "\"", "…"}) {
         while (word.starts_with(mark))
             word.erase(0, mark.size());

@@ -70,6 +70,7 @@ TEST(Pace, TheWordsThatCarryALinesMeaningAreStressed)
         {"en", "Sweep up all the leaves!", {"Sweep", "up", "all", "leaves!"}},
         {"es", "¡Quita el barro con el cepillo!", {"¡Quita", "barro", "cepillo!"}},
         {"fr", "Mets chaque pièce à sa place !", {"Mets", "pièce", "place"}},
+        {"en", "Let\u2019s find it, and tap it.", {"find", "tap"}},
     };
     for (const auto& [languageCode, text, expected] : cases) {
         std::vector<std::string> stressed;
