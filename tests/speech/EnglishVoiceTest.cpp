@@ -1,3 +1,4 @@
+#include "SideBySide.h"
 #include "sound/SoundTable.h"
 #include "sound/Sounds.h"
 #include "sound/engine/AudioFile.h"
@@ -8,14 +9,12 @@
 #include <pocketsphinx.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 namespace content {
 namespace {
@@ -120,39 +119,23 @@ struct Understanding {
 Understanding understood(const std::vector<Line>& lines)
 {
     std::vector<Hearing> hearings(lines.size());
-    std::atomic<size_t> next = 0;
-    std::vector<std::exception_ptr> failures(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::thread> workers;
-    for (auto& failure : failures) {
-        workers.emplace_back([&] {
-            try {
-                // Starting one sets up what the recogniser's library keeps for the whole process.
-                static std::mutex starting;
-                std::unique_lock lock(starting);
-                Recogniser recogniser;
-                lock.unlock();
-                for (size_t index = next++; index < lines.size(); index = next++) {
-                    const auto& [text, row] = lines[index];
-                    const auto mp3 = produceMp3(row->sound, row->kind, row->playedAtVolume);
-                    Hearing& hearing = hearings[index];
-                    hearing.hypothesis = recogniser.hear(decodeMp3(mp3.bytes));
-                    hearing.said = wordsOf(text).size();
-                    const auto said = wordsOf(text);
-                    const auto heard = wordsOf(hearing.hypothesis);
-                    hearing.heard = wordsHeard(said, heard);
-                    hearing.lastWordHeard = said.size() < 2 || (!heard.empty() && heard.back() == said.back());
-                }
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
-    }
-    for (auto& worker : workers)
-        worker.join();
-    for (const auto& failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    sideBySide(lines.size(), [&]() -> std::function<void(size_t)> {
+        // Starting one sets up what the recogniser's library keeps for the whole process.
+        static std::mutex starting;
+        const std::lock_guard lock(starting);
+        auto recogniser = std::make_shared<Recogniser>();
+        return [&, recogniser](size_t index) {
+            const auto& [text, row] = lines[index];
+            const auto mp3 = produceMp3(row->sound, row->kind, row->playedAtVolume);
+            Hearing& hearing = hearings[index];
+            hearing.hypothesis = recogniser->hear(decodeMp3(mp3.bytes));
+            const auto said = wordsOf(text);
+            const auto heard = wordsOf(hearing.hypothesis);
+            hearing.said = said.size();
+            hearing.heard = wordsHeard(said, heard);
+            hearing.lastWordHeard = said.size() < 2 || (!heard.empty() && heard.back() == said.back());
+        };
+    });
 
     size_t said = 0;
     size_t heard = 0;

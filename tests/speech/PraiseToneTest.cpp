@@ -1,14 +1,13 @@
+#include "SideBySide.h"
 #include "sound/Sounds.h"
 #include "sound/engine/Pitch.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <iostream>
 #include <map>
-#include <thread>
 
 namespace content {
 namespace {
@@ -51,30 +50,6 @@ struct Heard {
     std::vector<double> pitches;
 };
 
-// The pitches of every sound, found side by side.
-void track(std::vector<Heard>& sounds)
-{
-    std::atomic<size_t> next = 0;
-    std::vector<std::exception_ptr> failures(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::thread> workers;
-    for (auto& failure : failures) {
-        workers.emplace_back([&] {
-            try {
-                for (size_t index = next++; index < sounds.size(); index = next++)
-                    sounds[index].pitches = voiced(sounds[index].sound.render());
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
-    }
-    for (auto& worker : workers)
-        worker.join();
-    for (const auto& failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
-}
-
 TEST(PraiseTone, PraiseIsHigherThanTheInstructionsAndRisesInEveryVoicedLanguage)
 {
     const std::vector<std::string> languageCodes{"en", "es", "pt", "fr"};
@@ -91,7 +66,8 @@ TEST(PraiseTone, PraiseIsHigherThanTheInstructionsAndRisesInEveryVoicedLanguage)
                 sounds.push_back({path, languageCode, true, row.sound, {}});
         }
     }
-    track(sounds);
+    sideBySide(sounds.size(),
+        [&] { return [&](size_t index) { sounds[index].pitches = voiced(sounds[index].sound.render()); }; });
 
     for (const auto& languageCode : languageCodes) {
         std::vector<double> instructing;
