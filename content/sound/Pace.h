@@ -23,6 +23,30 @@ double wordsPerMinute(int words, double seconds);
 // all sound alike, and none comes near `fastestLinePace`.
 double childsPace(double voicesOwnPace);
 
+// Where a speaker to a small child pauses in a line: after the end of a sentence, longest; after a comma; and before
+// a word that opens a new phrase ("and", "to", "that", ...) where each side keeps at least two words.
+enum class Pause { Sentence, Comma, Phrase };
+
+struct Phrase {
+    struct Word {
+        // As written, with its marks.
+        std::string text;
+        // Every word but the articles, pronouns, prepositions, conjunctions and the like; these are the words that
+        // a speaker to a small child draws out.
+        bool stressed;
+
+        bool operator==(const Word&) const = default;
+    };
+
+    std::vector<Word> words;
+    // What follows it; the last phrase of a line is followed by nothing.
+    Pause pause = Pause::Sentence;
+
+    std::string text() const;
+};
+
+std::vector<Phrase> phrasesOf(const std::string& languageCode, const std::string& text);
+
 struct SpokenLine {
     // Where the line is heard, to name it.
     std::string name;

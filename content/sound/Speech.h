@@ -6,8 +6,10 @@ namespace content {
 
 enum class Manner {
     Calm,
+    // At the voice's own pace, higher than it speaks and rising, as one praises a small child.
     Delighted,
-    // Calm, and at a small child's pace, whatever the length of the words: what a game says as it opens.
+    // Calm, and at a small child's pace, whatever the length of the words, by pauses between the phrases and by
+    // drawn-out stressed words: what a game says as it opens.
     Instructing,
 };
 

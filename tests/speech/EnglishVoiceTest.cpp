@@ -1,3 +1,4 @@
+#include "SideBySide.h"
 #include "sound/SoundTable.h"
 #include "sound/Sounds.h"
 #include "sound/engine/AudioFile.h"
@@ -8,14 +9,12 @@
 #include <pocketsphinx.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <iostream>
 #include <iterator>
 #include <memory>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 namespace content {
 namespace {
@@ -104,54 +103,52 @@ std::vector<Line> englishLines(const SoundTable& table, SoundKind kind)
 struct Hearing {
     size_t said = 0;
     size_t heard = 0;
+    bool lastWordHeard = false;
     std::string hypothesis;
 };
 
-// The share of the words of these lines that the recogniser understands, as the app plays them. The lines are heard
-// side by side, each worker with a recogniser of its own.
-double shareUnderstood(const std::vector<Line>& lines)
+struct Understanding {
+    double share;
+    // Of the lines of more than one word.
+    int lastWordsMissed;
+};
+
+// The share of the words of these lines that the recogniser understands, as the app plays them, and how many lines
+// it hears end on another word than they do. The lines are heard side by side, each worker with a recogniser of its
+// own.
+Understanding understood(const std::vector<Line>& lines)
 {
     std::vector<Hearing> hearings(lines.size());
-    std::atomic<size_t> next = 0;
-    std::vector<std::exception_ptr> failures(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    std::vector<std::thread> workers;
-    for (auto& failure : failures) {
-        workers.emplace_back([&] {
-            try {
-                // Starting one sets up what the recogniser's library keeps for the whole process.
-                static std::mutex starting;
-                std::unique_lock lock(starting);
-                Recogniser recogniser;
-                lock.unlock();
-                for (size_t index = next++; index < lines.size(); index = next++) {
-                    const auto& [text, row] = lines[index];
-                    const auto mp3 = produceMp3(row->sound, row->kind, row->playedAtVolume);
-                    Hearing& hearing = hearings[index];
-                    hearing.hypothesis = recogniser.hear(decodeMp3(mp3.bytes));
-                    hearing.said = wordsOf(text).size();
-                    hearing.heard = wordsHeard(wordsOf(text), wordsOf(hearing.hypothesis));
-                }
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
-    }
-    for (auto& worker : workers)
-        worker.join();
-    for (const auto& failure : failures) {
-        if (failure)
-            std::rethrow_exception(failure);
-    }
+    sideBySide(lines.size(), [&]() -> std::function<void(size_t)> {
+        // Starting one sets up what the recogniser's library keeps for the whole process.
+        static std::mutex starting;
+        const std::lock_guard lock(starting);
+        auto recogniser = std::make_shared<Recogniser>();
+        return [&, recogniser](size_t index) {
+            const auto& [text, row] = lines[index];
+            const auto mp3 = produceMp3(row->sound, row->kind, row->playedAtVolume);
+            Hearing& hearing = hearings[index];
+            hearing.hypothesis = recogniser->hear(decodeMp3(mp3.bytes));
+            const auto said = wordsOf(text);
+            const auto heard = wordsOf(hearing.hypothesis);
+            hearing.said = said.size();
+            hearing.heard = wordsHeard(said, heard);
+            hearing.lastWordHeard = said.size() < 2 || (!heard.empty() && heard.back() == said.back());
+        };
+    });
 
     size_t said = 0;
     size_t heard = 0;
+    int lastWordsMissed = 0;
     for (size_t index = 0; index < lines.size(); ++index) {
         said += hearings[index].said;
         heard += hearings[index].heard;
+        lastWordsMissed += !hearings[index].lastWordHeard;
         std::cout << lines[index].text << " | " << hearings[index].hypothesis << '\n';
     }
-    std::cout << "words understood: " << heard << " of " << said << " in " << lines.size() << " lines\n";
-    return static_cast<double>(heard) / said;
+    std::cout << "words understood: " << heard << " of " << said << " in " << lines.size() << " lines, "
+              << lastWordsMissed << " ending on another word\n";
+    return {static_cast<double>(heard) / said, lastWordsMissed};
 }
 
 class EnglishVoice : public testing::Test {
@@ -166,12 +163,15 @@ TEST_F(EnglishVoice, ARecogniserUnderstandsEveryInstruction)
 {
     // Of the 992 words of all 129 instructions, Festival's slt slowed by a tenth came to 78.7%, and Flite's rms slowed
     // by a tenth to 84.6%. Of the other voices in Debian, Flite's awb came nearest, to 80%; Flite's slt, Festival's kal
-    // and ked, and eSpeak NG stayed below 74%. Flite's rms at a small child's pace, 137 words a minute where it had
-    // been 167, comes to 80.5%, and to between 80.5% and 83.3% with every line a 50th or a 100th faster or slower,
-    // which nobody can hear. So the floor stands 3.5 points under the least of those.
+    // and ked, and eSpeak NG stayed below 74%. Flite's rms at its own pace comes to 83.3%, with 23 lines heard ending
+    // on another word; stretched evenly to a small child's pace, to 80.6% with 24; slowed by pauses and stressed words
+    // instead, to 83.4% with 21. The floor stands 2 points under the voice's own pace, and no more lines may lose their
+    // last word than there.
     const auto lines = englishLines(*table, SoundKind::Voice);
     ASSERT_GT(lines.size(), 100);
-    EXPECT_GE(shareUnderstood(lines), 0.77);
+    const auto [share, lastWordsMissed] = understood(lines);
+    EXPECT_GE(share, 0.813);
+    EXPECT_LE(lastWordsMissed, 23);
 }
 
 TEST_F(EnglishVoice, ARecogniserUnderstandsEveryPraiseWord)
@@ -179,7 +179,7 @@ TEST_F(EnglishVoice, ARecogniserUnderstandsEveryPraiseWord)
     // A word on its own is harder to make out: of these 9 the voice before came to 7, the voice now to all.
     const auto lines = englishLines(*table, SoundKind::Praise);
     ASSERT_GE(lines.size(), 5);
-    EXPECT_GE(shareUnderstood(lines), 0.85);
+    EXPECT_GE(understood(lines).share, 0.85);
 }
 
 }
