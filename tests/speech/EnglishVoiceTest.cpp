@@ -113,18 +113,25 @@ struct Understanding {
     int lastWordsMissed;
 };
 
+// Starting one sets up what the recogniser's library keeps for the whole process, so one starts at a time.
+std::unique_ptr<Recogniser> startRecogniser()
+{
+    static std::mutex starting;
+    const std::lock_guard lock(starting);
+    return std::make_unique<Recogniser>();
+}
+
 // The share of the words of these lines that the recogniser understands, as the app plays them, and how many lines
-// it hears end on another word than they do. The lines are heard side by side, each worker with a recogniser of its
-// own.
+// it hears end on another word than they do. The lines are heard side by side, each with a recogniser of its own.
+
 Understanding understood(const std::vector<Line>& lines)
 {
     std::vector<Hearing> hearings(lines.size());
     sideBySide(lines.size(), [&]() -> std::function<void(size_t)> {
-        // Starting one sets up what the recogniser's library keeps for the whole process.
-        static std::mutex starting;
-        const std::lock_guard lock(starting);
-        auto recogniser = std::make_shared<Recogniser>();
-        return [&, recogniser](size_t index) {
+        return [&](size_t index) {
+            // A recogniser of its own for each line: one that has heard other lines hears this one a little otherwise,
+            // so that what it heard would hang on which lines a worker happened to take.
+            const auto recogniser = startRecogniser();
             const auto& [text, row] = lines[index];
             const auto mp3 = produceMp3(row->sound, row->kind, row->playedAtVolume);
             Hearing& hearing = hearings[index];
