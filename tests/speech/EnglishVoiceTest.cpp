@@ -172,7 +172,7 @@ TEST_F(EnglishVoice, ARecogniserUnderstandsEveryInstruction)
     // by a tenth to 84.6%. Of the other voices in Debian, Flite's awb came nearest, to 80%; Flite's slt, Festival's kal
     // and ked, and eSpeak NG stayed below 74%. Flite's rms at its own pace comes to 83.3%, with 23 lines heard ending
     // on another word; stretched evenly to a small child's pace, to 80.6% with 24; slowed by pauses and stressed words
-    // instead, to 83.4% with 21. The floor stands 2 points under the voice's own pace, and no more lines may lose their
+    // instead, to 83.2% with 21. The floor stands 2 points under the voice's own pace, and no more lines may lose their
     // last word than there.
     const auto lines = englishLines(*table, SoundKind::Voice);
     ASSERT_GT(lines.size(), 100);
