@@ -231,6 +231,51 @@ double mostHiddenBy(const Stage& stage, const Node& cover, const std::vector<con
     return most;
 }
 
+namespace {
+
+// The names from below the root down to the node.
+std::string pathOf(const Node& node, const Node& root)
+{
+    std::string path = node.name().empty() ? "(unnamed)" : node.name();
+    for (const Node* above = node.parent(); above && above != &root; above = above->parent())
+        path = (above->name().empty() ? "(unnamed)" : above->name()) + "/" + path;
+    return path;
+}
+
+// Of the scenery that a runner lays under its course and scrolls, as it does the backdrop of other games.
+bool isScenery(const Node& node, const Node& root)
+{
+    for (const Node* above = &node; above && above != &root; above = above->parent()) {
+        if (above->name() == "backdrop" || above->name().starts_with("bg_"))
+            return true;
+    }
+    return false;
+}
+
+}
+
+std::optional<std::string> EdgeWatch::look(const Stage& stage, const Node& root)
+{
+    const Rect seen{0, 0, stage.stageWidth(), stage.stageHeight()};
+    std::unordered_map<const Node*, Rect> boxes;
+    std::optional<std::string> fault;
+    for (const Node* drawing : shownDrawings(root)) {
+        const Rect box
+            = drawing->stageMatrix().map(drawing->drawing()->paintedBounds()).intersected(drawing->stageBounds());
+        boxes[drawing] = box;
+        const auto last = m_lastBoxes.find(drawing);
+        const bool keepsStill = last != m_lastBoxes.end() && last->second == box;
+        const bool cannotFit = box.width > seen.width || box.height > seen.height;
+        const bool isCut = box.overlaps(seen) && (box.x < seen.x - tolerance || box.right() > seen.right() + tolerance);
+        if (fault || !keepsStill || cannotFit || !isCut || isScenery(*drawing, root))
+            continue;
+        fault = fmt::format("{} is cut by a side of the {:.0f} x {:.0f} stage ({})", pathOf(*drawing, root),
+            stage.stageWidth(), stage.stageHeight(), describe(box));
+    }
+    m_lastBoxes = std::move(boxes);
+    return fault;
+}
+
 std::optional<std::string> handMisplacement(const Stage& stage, const Node& hand)
 {
     if (auto fault = offTheStage(stage, shownBounds(hand, Parts::All)))
