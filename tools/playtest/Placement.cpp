@@ -260,12 +260,17 @@ std::optional<std::string> EdgeWatch::look(const Stage& stage, const Node& root)
     std::unordered_map<const Node*, Rect> boxes;
     std::optional<std::string> fault;
     for (const Node* drawing : shownDrawings(root)) {
-        const Rect box
-            = drawing->stageMatrix().map(drawing->drawing()->paintedBounds()).intersected(drawing->stageBounds());
+        // What a mask above it hides is not seen, so it is not cut.
+        Rect box = drawing->stageMatrix().map(drawing->drawing()->paintedBounds());
+        for (const Node* above = drawing; above && !box.isEmpty(); above = above->parent())
+            box = box.intersected(above->stageBounds());
         boxes[drawing] = box;
         const auto last = m_lastBoxes.find(drawing);
         const bool keepsStill = last != m_lastBoxes.end() && last->second == box;
-        const bool cannotFit = box.width > seen.width || box.height > seen.height;
+        // A pier or a shelf that reaches as far as the widest stage does runs off every screen, as scenery does.
+        const double widestSide = (seen.width - Stage::widest) / 2;
+        const bool cannotFit = box.width > seen.width || box.height > seen.height || box.x <= widestSide
+            || box.right() >= seen.right() - widestSide;
         const bool isCut = box.overlaps(seen) && (box.x < seen.x - tolerance || box.right() > seen.right() + tolerance);
         if (fault || !keepsStill || cannotFit || !isCut || isScenery(*drawing, root))
             continue;

@@ -101,7 +101,7 @@ Art cabinetOf(Color color)
             + box(Rect::around(centre, {width, 14}), palette::ink, 7);
     };
     return layered({
-        groundShadow(660).moved(cabinet.at(0.5, 1)),
+        groundShadow(600).moved(cabinet.at(0.5, 1)),
         raised(soften(subtract(roundedRect(cabinet, 44), rect(footCut)), 24), color),
         box(screenBox.grown(14), dark, 32),
         box(screenBox, rgb(0xe3f7ff), 20),

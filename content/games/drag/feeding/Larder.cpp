@@ -16,7 +16,7 @@ namespace {
 // Larders are drawn about the middle of their lowest shelf, and reach up to `top`. A larder stands further back than
 // the animal, so that its foot ends above the Next button on the narrowest stage.
 constexpr double ground = 100;
-constexpr Point lowestShelf{308, Larder::footLine - 70 - ground};
+constexpr Point lowestShelf{272, Larder::footLine - 70 - ground};
 constexpr double halfWidth = 150;
 constexpr double headroom = 22;
 

@@ -18,7 +18,7 @@ using namespace sketch;
 
 namespace {
 
-constexpr Point tableEdge{64, 192};
+constexpr Point tableEdge{40, 192};
 constexpr Point chefFeet{-354, 216};
 constexpr double chefScale = 0.62;
 constexpr int finaleFrames = 26;
