@@ -254,6 +254,9 @@ bool isScenery(const Node& node, const Node& root)
 
 }
 
+// A cut this small is lost in the softened edge of a line, on any screen.
+constexpr double unseenCut = 2;
+
 std::optional<std::string> EdgeWatch::look(const Stage& stage, const Node& root)
 {
     const Rect seen{0, 0, stage.stageWidth(), stage.stageHeight()};
@@ -271,7 +274,7 @@ std::optional<std::string> EdgeWatch::look(const Stage& stage, const Node& root)
         const double widestSide = (seen.width - Stage::widest) / 2;
         const bool cannotFit = box.width > seen.width || box.height > seen.height || box.x <= widestSide
             || box.right() >= seen.right() - widestSide;
-        const bool isCut = box.overlaps(seen) && (box.x < seen.x - tolerance || box.right() > seen.right() + tolerance);
+        const bool isCut = box.overlaps(seen) && (box.x < seen.x - unseenCut || box.right() > seen.right() + unseenCut);
         if (fault || !keepsStill || cannotFit || !isCut || isScenery(*drawing, root))
             continue;
         fault = fmt::format("{} is cut by a side of the {:.0f} x {:.0f} stage ({})", pathOf(*drawing, root),

@@ -110,7 +110,8 @@ Game makeGame(Level& level)
     }
 
     Scene scene;
-    scene.add(autumnTree(yard.foliage)).at(treeFoot);
+    // Scenery, like the backdrop, which may run off the side of a narrow screen.
+    scene.add("bg", autumnTree(yard.foliage)).at(treeFoot).untouchable();
     scene.add(toolStand(Stand::Crate, accentOf(level)) + groundShadow(260).moved(lawn.place)
         + shadowUnder(hamper.whole()) + hamper.back);
     scene.add("real", beforeAndAfter(before, after));
