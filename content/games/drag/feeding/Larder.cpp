@@ -63,7 +63,7 @@ Art hollowTree(double top)
     constexpr Color bark = rgb(0xa9744c);
     constexpr Color leaves = rgb(0x4cb866);
     const auto roots
-        = shape("M-168 0 Q-168 70 -214 100 H-110 L-84 88 L-60 104 H50 L80 88 L106 100 H214 Q168 70 168 0z", bark)
+        = shape("M-168 0 Q-168 70 -190 100 H-110 L-84 88 L-60 104 H50 L80 88 L106 100 H190 Q168 70 168 0z", bark)
         + stroke("M-96 34 q4 20 -8 36 M10 40 v34 M104 32 q-2 22 10 38", bark.darker(0.15), 7);
     const auto crown = mirrored(disc({130, -50}, 66, leaves.darker(0.1)) + disc({62, -76}, 76, leaves))
         + oval({0, -50}, {190, 104}, leaves)
