@@ -257,12 +257,31 @@ bool isScenery(const Node& node, const Node& root)
 // A cut this small is lost in the softened edge of a line, on any screen.
 constexpr double unseenCut = 2;
 
+// Whether the cut along that side is seen: somewhere on the side the drawing paints, and what is drawn above it, later
+// in the list, does not hide it there. A splash of paint under a booth that frames it is cut by the booth, not by the
+// side.
+bool showsItsCut(const std::vector<const Node*>& drawings, std::size_t index, double side, const Rect& box)
+{
+    constexpr double step = 4;
+    for (double y = box.y + step / 2; y < box.bottom(); y += step) {
+        const Point point{side, y};
+        if (drawsAt(*drawings[index], point)
+            && std::none_of(drawings.begin() + static_cast<std::ptrdiff_t>(index) + 1, drawings.end(),
+                [&](const Node* above) { return drawsAt(*above, point); }))
+            return true;
+    }
+    return false;
+}
+
 std::optional<std::string> EdgeWatch::look(const Stage& stage, const Node& root)
 {
     const Rect seen{0, 0, stage.stageWidth(), stage.stageHeight()};
     std::unordered_map<const Node*, Rect> boxes;
     std::optional<std::string> fault;
-    for (const Node* drawing : shownDrawings(root)) {
+    // From the lowest to the highest.
+    const auto drawings = shownDrawings(root);
+    for (std::size_t index = 0; index < drawings.size(); ++index) {
+        const Node* drawing = drawings[index];
         // What a mask above it hides is not seen, so it is not cut.
         Rect box = drawing->stageMatrix().map(drawing->drawing()->paintedBounds());
         for (const Node* above = drawing; above && !box.isEmpty(); above = above->parent())
@@ -274,8 +293,10 @@ std::optional<std::string> EdgeWatch::look(const Stage& stage, const Node& root)
         const double widestSide = (seen.width - Stage::widest) / 2;
         const bool cannotFit = box.width > seen.width || box.height > seen.height || box.x <= widestSide
             || box.right() >= seen.right() - widestSide;
-        const bool isCut = box.overlaps(seen) && (box.x < seen.x - unseenCut || box.right() > seen.right() + unseenCut);
-        if (fault || !keepsStill || cannotFit || !isCut || isScenery(*drawing, root))
+        const bool isCutOnTheLeft = box.x < seen.x - unseenCut && box.right() > seen.x + unseenCut;
+        const bool isCutOnTheRight = box.right() > seen.right() + unseenCut && box.x < seen.right() - unseenCut;
+        if (fault || !keepsStill || cannotFit || !(isCutOnTheLeft || isCutOnTheRight) || isScenery(*drawing, root)
+            || !showsItsCut(drawings, index, isCutOnTheLeft ? seen.x + tolerance : seen.right() - tolerance, box))
             continue;
         fault = fmt::format("{} is cut by a side of the {:.0f} x {:.0f} stage ({})", pathOf(*drawing, root),
             stage.stageWidth(), stage.stageHeight(), describe(box));

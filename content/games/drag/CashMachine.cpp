@@ -38,7 +38,7 @@ constexpr Rect keypad{-112, -36, 400, 262};
 constexpr Size keySize{112, 108};
 constexpr Point cardSlot{366, 20};
 constexpr Point cashSlot{88, 262};
-constexpr Point customerFeet{-306, 326};
+constexpr Point customerFeet{-290, 326};
 constexpr double customerScale = 0.85;
 constexpr Point customerHand = customerFeet + kid::palm * customerScale;
 
