@@ -242,11 +242,12 @@ std::string pathOf(const Node& node, const Node& root)
     return path;
 }
 
-// Of the scenery that a runner lays under its course and scrolls, as it does the backdrop of other games.
-bool isScenery(const Node& node, const Node& root)
+// On a strip that a runner scrolls: its scenery, its course and what it lays along the course come in by one side and
+// leave by the other, and stop where they are when the run ends.
+bool isOnAStrip(const Node& node, const Node& root)
 {
     for (const Node* above = &node; above && above != &root; above = above->parent()) {
-        if (above->name() == "backdrop" || above->name().starts_with("bg_"))
+        if (above->name() == "backdrop" || above->name().starts_with("bg_") || above->name().starts_with("object_"))
             return true;
     }
     return false;
@@ -293,9 +294,10 @@ std::optional<std::string> EdgeWatch::look(const Stage& stage, const Node& root)
         const double widestSide = (seen.width - Stage::widest) / 2;
         const bool cannotFit = box.width > seen.width || box.height > seen.height || box.x <= widestSide
             || box.right() >= seen.right() - widestSide;
-        const bool isCutOnTheLeft = box.x < seen.x - unseenCut && box.right() > seen.x + unseenCut;
-        const bool isCutOnTheRight = box.right() > seen.right() + unseenCut && box.x < seen.right() - unseenCut;
-        if (fault || !keepsStill || cannotFit || !(isCutOnTheLeft || isCutOnTheRight) || isScenery(*drawing, root)
+        const bool isSeen = box.overlaps(seen.inflated(-unseenCut));
+        const bool isCutOnTheLeft = isSeen && box.x < seen.x - unseenCut;
+        const bool isCutOnTheRight = isSeen && box.right() > seen.right() + unseenCut;
+        if (fault || !keepsStill || cannotFit || !(isCutOnTheLeft || isCutOnTheRight) || isOnAStrip(*drawing, root)
             || !showsItsCut(drawings, index, isCutOnTheLeft ? seen.x + tolerance : seen.right() - tolerance, box))
             continue;
         fault = fmt::format("{} is cut by a side of the {:.0f} x {:.0f} stage ({})", pathOf(*drawing, root),

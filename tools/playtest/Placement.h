@@ -53,7 +53,9 @@ double mostHiddenBy(const Stage&, const Node& cover, const std::vector<const Nod
 // pier or a shelf that reaches as far as the widest stage does and so runs off every screen. What moves may be cut as
 // it comes in from a side or leaves by it, so a drawing counts only when its box is where it was at the last look; and
 // what lies wholly off the stage is not seen, so it is not cut, and neither is a cut that a drawing above it hides.
-// Runners' strips are scenery too. The top and the bottom are the same on every screen, and a scene is fitted to them.
+// What a runner's strips carry comes in and leaves by the sides,
+// and stops where it is when the run ends. The top and the bottom are the same on every screen, and a scene is fitted
+// to them.
 class EdgeWatch {
 public:
     // What is cut now, if anything. The first look at a drawing only notes where it is.
