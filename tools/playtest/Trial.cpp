@@ -132,7 +132,7 @@ std::vector<const Node*> shownAnew(const Player& player, const std::set<const No
     return shown;
 }
 
-// Often enough to see what comes to rest.
+// Often enough to see what comes to rest. What a game draws is looked at on the narrowest stage, which shows least.
 constexpr int stepsBetweenEdgeLooks = 6;
 
 void awaitVictory(Player& player, const Callback& lookAtFinale, const std::set<const Node*>& atStart)
@@ -168,8 +168,10 @@ void playToTheEnd(Session& session, const CatalogueGame& game, const std::functi
 
     inGame(session, game, [&](Player& player) {
         player.onMidway = lookAt(Moment::Middle);
-        player.afterStep = [&player, watch = EdgeWatch(), steps = 0]() mutable {
-            if (steps++ % stepsBetweenEdgeLooks != 0)
+        // On wider stages a scene's own scenery reaches off the sides at other places, by design.
+        const bool isNarrowest = player.stage().stageWidth() <= Stage::narrowest + 1;
+        player.afterStep = [&player, isNarrowest, watch = EdgeWatch(), steps = 0]() mutable {
+            if (!isNarrowest || steps++ % stepsBetweenEdgeLooks != 0)
                 return;
             if (auto fault = watch.look(player.stage(), player.root()))
                 throw PlayFailure(*fault);
