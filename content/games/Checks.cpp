@@ -434,6 +434,11 @@ std::vector<std::string> brokenRules(const Game& game, int list)
     Inspector inspector(obstacles(game, list), buttonDistance(game, list));
     inspector.inspect(game.root, {}, "");
     auto rules = inspector.findings();
+    if (game.backdrop) {
+        for (const Rect& prop : slivers(backdrop(*game.backdrop)))
+            rules.push_back(
+                "its backdrop shows only a sliver of a prop at the narrowest stage (" + describe(prop) + ")");
+    }
     if (!game.backdrop && hasScene(game)) {
         if (auto bare = bareStage(game))
             rules.push_back("its scenery " + *bare);

@@ -1,6 +1,7 @@
 #include "kit/Backdrops.h"
 
 #include "kit/ArtOperations.h"
+#include "kit/Layout.h"
 #include "kit/backdrops/Places.h"
 
 #include <algorithm>
@@ -79,6 +80,81 @@ Art cutToSize(const Art& art, const Rect& frame)
     return Art(std::move(layers));
 }
 
+// The box of each contour, lines included.
+std::vector<Rect> contourBoxes(const Layer& layer)
+{
+    std::vector<Rect> boxes;
+    Path contour;
+    const Point* point = layer.path.points().data();
+    auto finish = [&] {
+        if (!contour.isEmpty())
+            boxes.push_back(contour.bounds().grown(layer.lineWidth / 2));
+        contour = {};
+    };
+    for (Verb verb : layer.path.verbs()) {
+        switch (verb) {
+        case Verb::Move:
+            finish();
+            contour.moveTo(*point++);
+            break;
+        case Verb::Line:
+            contour.lineTo(*point++);
+            break;
+        case Verb::Cubic:
+            contour.curveTo(point[0], point[1], point[2]);
+            point += 3;
+            break;
+        case Verb::Close:
+            contour.close();
+            break;
+        }
+    }
+    finish();
+    return boxes;
+}
+
+// The boxes, joined wherever they meet, until none of the joined ones meet.
+std::vector<Rect> joined(std::vector<Rect> boxes)
+{
+    for (bool joinedAny = true; joinedAny;) {
+        joinedAny = false;
+        for (size_t one = 0; one < boxes.size(); ++one) {
+            for (size_t other = one + 1; other < boxes.size(); ++other) {
+                if (boxes[one].intersects(boxes[other])) {
+                    boxes[one] = boxes[one].united(boxes[other]);
+                    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
+                    joinedAny = true;
+                    --other;
+                }
+            }
+        }
+    }
+    return boxes;
+}
+
+}
+
+std::vector<Rect> slivers(const Art& scenery)
+{
+    // Smaller than this, a cut bit reads as part of a pattern, as a star of a wallpaper, a scallop of a hem or a piece
+    // of confetti does.
+    constexpr double leastProp = 50;
+    constexpr double leastShare = 1.0 / 3;
+    std::vector<Rect> parts;
+    for (const Layer& layer : scenery.layers()) {
+        const Rect extent = layer.path.bounds().grown(layer.lineWidth / 2);
+        const bool isSurface = extent.left() <= -narrowestReach && extent.right() >= narrowestReach;
+        if (isSurface || (!layer.paint.gradient && layer.paint.color.alpha() == 0))
+            continue;
+        std::ranges::copy(contourBoxes(layer), std::back_inserter(parts));
+    }
+    std::vector<Rect> found;
+    for (const Rect& prop : joined(std::move(parts))) {
+        const double shown = std::min(prop.right(), narrowestReach) - std::max(prop.left(), -narrowestReach);
+        if (std::max(prop.width, prop.height) >= leastProp && shown > 0 && shown < leastShare * prop.width)
+            found.push_back(prop);
+    }
+    return found;
 }
 
 Art backdrop(Backdrop place, double width)

@@ -62,6 +62,11 @@ inline constexpr double roadBottom = 320;
 // Opaque, centred on the origin and exactly `width` x 720. Its decoration keeps to the top and the sides.
 Art backdrop(Backdrop, double width = gameBackdropWidth);
 
+// The props of scenery such as a backdrop of which the narrowest stage shows a sliver: less than a third of the prop's
+// width, but something. Each is the box of a prop, whose parts touch. What reaches past both sides of that stage (a
+// wall, a floor, a wallpaper) is no prop, and neither is a bit too small to look broken when it is cut.
+std::vector<Rect> slivers(const Art& scenery);
+
 std::vector<Backdrop> allBackdrops();
 std::vector<Backdrop> plainBackdrops();
 // In lower case with hyphens, such as "building-site".

@@ -1,4 +1,5 @@
 #include "kit/Raster.h"
+#include "kit/Sketch.h"
 #include "vocabulary/Themes.h"
 
 #include <algorithm>
@@ -55,6 +56,39 @@ TEST(Backdrops, CoverExactlyTheirFrame)
             Bitmap bitmap = rasterise(art, art.bounds(), 108, 60);
             EXPECT_EQ(std::ranges::min(bitmap.pixels, {}, &Color::alpha).alpha(), 255);
         }
+    }
+}
+
+TEST(Backdrops, TellASliverOfAPropFromScenery)
+{
+    using namespace sketch;
+    // A window with its curtain rod, which reaches 108 to each side of it.
+    auto window = [](double x) {
+        return box({x - 75, -215, 150, 170}, palette::sky) + box({x - 108, -219, 216, 9}, palette::sun);
+    };
+    const Art wall = box({-648, -360, 1296, 420}, palette::cream);
+    const struct {
+        const char* scene;
+        Art art;
+        size_t slivers;
+    } cases[]{
+        {"a window and its rod reaching 13 onto the stage", wall + window(570), 1},
+        {"the same on the left", wall + window(-570), 1},
+        {"half of a window", wall + window(475), 0},
+        {"a window wholly on the stage", wall + window(300), 0},
+        {"a window wholly off it", wall + window(600), 0},
+        {"a star of a pattern cut in two", wall + box({465, 0, 20, 20}, palette::coral), 0},
+        {"a wall and a floor that run past both sides", wall + box({-648, 60, 1296, 300}, palette::leaf), 0},
+    };
+    for (const auto& [scene, art, count] : cases)
+        EXPECT_EQ(slivers(art).size(), count) << scene;
+}
+
+TEST(Backdrops, ShowEachPropWellOrNotAtAllOnTheNarrowestStage)
+{
+    for (Backdrop place : allBackdrops()) {
+        for (const Rect& prop : slivers(backdrop(place)))
+            ADD_FAILURE() << nameOf(place) << " shows a sliver of x " << prop.left() << " to " << prop.right();
     }
 }
 

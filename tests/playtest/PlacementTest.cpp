@@ -245,5 +245,49 @@ TEST(Placement, WhatABoardDrawsKeepsAMarginFromTheButtons)
     }
 }
 
+// A square of 100 units in a game on a 1280 x 720 stage, looked at twice. Only what keeps still and is seen cut counts.
+TEST(Placement, WhatRestsCutByASideOfTheStageIsFound)
+{
+    const struct {
+        const char* what;
+        Point place;
+        const char* name = "piece";
+        double movedBy = 0;
+        bool isCovered = false;
+        double width = 100;
+        const char* complaint = "";
+    } cases[]{
+        {.what = "wholly on the stage", .place = {200, 300}},
+        {.what = "cut on the right",
+            .place = {1203, 300},
+            .complaint = "piece is cut by a side of the 1280 x 720 stage (x 1203 to 1303"},
+        {.what = "cut on the left", .place = {-23, 300}, .complaint = "is cut by a side"},
+        {.what = "a unit past the side", .place = {1181, 300}},
+        {.what = "wholly off the stage", .place = {1290, 300}},
+        {.what = "driving in", .place = {1203, 300}, .movedBy = -6},
+        {.what = "the backdrop", .place = {1203, 300}, .name = "bg"},
+        {.what = "under a cover along the side", .place = {1203, 300}, .isCovered = true},
+        {.what = "a floor wider than the stage", .place = {-60, 600}, .width = 1400},
+    };
+    for (const auto& it : cases) {
+        Session session;
+        auto& root = session.stage().addNew<Container>();
+        auto& piece = root.addNew<Container>();
+        piece.setName(it.name);
+        piece.graphics().fill(Path::rectangle({0, 0, it.width, 100}), {});
+        piece.setPosition(it.place);
+        if (it.isCovered)
+            root.addNew<Container>().graphics().fill(Path::rectangle({1180, 0, 100, 720}), {});
+        EdgeWatch watch;
+        EXPECT_EQ(watch.look(session.stage(), root), std::nullopt) << it.what;
+        piece.setX(it.place.x + it.movedBy);
+        const auto fault = watch.look(session.stage(), root);
+        if (*it.complaint)
+            EXPECT_THAT(fault, Optional(HasSubstr(it.complaint))) << it.what;
+        else
+            EXPECT_EQ(fault, std::nullopt) << it.what;
+    }
+}
+
 }
 }

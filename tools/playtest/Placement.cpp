@@ -325,6 +325,82 @@ double mostHiddenBy(const Stage& stage, const Node& cover, const std::vector<con
     return most;
 }
 
+namespace {
+
+// The names from below the root down to the node.
+std::string pathOf(const Node& node, const Node& root)
+{
+    std::string path = node.name().empty() ? "(unnamed)" : node.name();
+    for (const Node* above = node.parent(); above && above != &root; above = above->parent())
+        path = (above->name().empty() ? "(unnamed)" : above->name()) + "/" + path;
+    return path;
+}
+
+// On a strip that a runner scrolls: its scenery, its course and what it lays along the course come in by one side and
+// leave by the other, and stop where they are when the run ends.
+bool isOnAStrip(const Node& node, const Node& root)
+{
+    for (const Node* above = &node; above && above != &root; above = above->parent()) {
+        if (above->name() == "backdrop" || above->name().starts_with("bg_") || above->name().starts_with("object_"))
+            return true;
+    }
+    return false;
+}
+
+}
+
+// A cut this small is lost in the softened edge of a line, on any screen.
+constexpr double unseenCut = 2;
+
+// Whether the cut along that side is seen: somewhere on the side the drawing paints, and what is drawn above it, later
+// in the list, does not hide it there. A splash of paint under a booth that frames it is cut by the booth, not by the
+// side.
+bool showsItsCut(const std::vector<const Node*>& drawings, std::size_t index, double side, const Rect& box)
+{
+    constexpr double step = 4;
+    for (double y = box.y + step / 2; y < box.bottom(); y += step) {
+        const Point point{side, y};
+        if (drawsAt(*drawings[index], point)
+            && std::none_of(drawings.begin() + static_cast<std::ptrdiff_t>(index) + 1, drawings.end(),
+                [&](const Node* above) { return drawsAt(*above, point); }))
+            return true;
+    }
+    return false;
+}
+
+std::optional<std::string> EdgeWatch::look(const Stage& stage, const Node& root)
+{
+    const Rect seen{0, 0, stage.stageWidth(), stage.stageHeight()};
+    std::unordered_map<const Node*, Rect> boxes;
+    std::optional<std::string> fault;
+    // From the lowest to the highest.
+    const auto drawings = shownDrawings(root);
+    for (std::size_t index = 0; index < drawings.size(); ++index) {
+        const Node* drawing = drawings[index];
+        // What a mask above it hides is not seen, so it is not cut.
+        Rect box = drawing->stageMatrix().map(drawing->drawing()->paintedBounds());
+        for (const Node* above = drawing; above && !box.isEmpty(); above = above->parent())
+            box = box.intersected(above->stageBounds());
+        boxes[drawing] = box;
+        const auto last = m_lastBoxes.find(drawing);
+        const bool keepsStill = last != m_lastBoxes.end() && last->second == box;
+        // A pier or a shelf that reaches as far as the widest stage does runs off every screen, as scenery does.
+        const double widestSide = (seen.width - Stage::widest) / 2;
+        const bool cannotFit = box.width > seen.width || box.height > seen.height || box.x <= widestSide
+            || box.right() >= seen.right() - widestSide;
+        const bool isSeen = box.overlaps(seen.inflated(-unseenCut));
+        const bool isCutOnTheLeft = isSeen && box.x < seen.x - unseenCut;
+        const bool isCutOnTheRight = isSeen && box.right() > seen.right() + unseenCut;
+        if (fault || !keepsStill || cannotFit || !(isCutOnTheLeft || isCutOnTheRight) || isOnAStrip(*drawing, root)
+            || !showsItsCut(drawings, index, isCutOnTheLeft ? seen.x + tolerance : seen.right() - tolerance, box))
+            continue;
+        fault = fmt::format("{} is cut by a side of the {:.0f} x {:.0f} stage ({})", pathOf(*drawing, root),
+            stage.stageWidth(), stage.stageHeight(), describe(box));
+    }
+    m_lastBoxes = std::move(boxes);
+    return fault;
+}
+
 std::optional<std::string> handMisplacement(const Stage& stage, const Node& hand)
 {
     if (auto fault = offTheStage(stage, shownBounds(hand, Parts::All)))

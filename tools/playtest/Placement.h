@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace plinkwood {
@@ -51,6 +52,24 @@ std::vector<const Node*> shownDrawings(const Node& root);
 // Of the drawings that are seen at least `leastSide` wide and high on the stage, the largest share of what one shows
 // there that `cover` hides, measured at points a few units apart.
 double mostHiddenBy(const Stage&, const Node& cover, const std::vector<const Node*>& drawings, double leastSide);
+
+// Looks again and again at what a game draws, and finds what a side of the stage cuts: a piece, its cart or tray, a
+// ring or a mark, a figure that cheers at the end. The backdrop is scenery and may be cut, and so may what could
+// never fit on the stage: a floor, a worktop or a river that reaches past both sides, an animal seen from close by, a
+// pier or a shelf that reaches as far as the widest stage does and so runs off every screen. What moves may be cut as
+// it comes in from a side or leaves by it, so a drawing counts only when its box is where it was at the last look; and
+// what lies wholly off the stage is not seen, so it is not cut, and neither is a cut that a drawing above it hides.
+// What a runner's strips carry comes in and leaves by the sides,
+// and stops where it is when the run ends. The top and the bottom are the same on every screen, and a scene is fitted
+// to them.
+class EdgeWatch {
+public:
+    // What is cut now, if anything. The first look at a drawing only notes where it is.
+    std::optional<std::string> look(const Stage&, const Node& root);
+
+private:
+    std::unordered_map<const Node*, Rect> m_lastBoxes;
+};
 
 // The same for the hand that shows a move: it must lie wholly on the stage.
 std::optional<std::string> handMisplacement(const Stage&, const Node& hand);

@@ -132,6 +132,9 @@ std::vector<const Node*> shownAnew(const Player& player, const std::set<const No
     return shown;
 }
 
+// Often enough to see what comes to rest. What a game draws is looked at on the narrowest stage, which shows least.
+constexpr int stepsBetweenEdgeLooks = 6;
+
 void awaitVictory(Player& player, const Callback& lookAtFinale, const std::set<const Node*>& atStart)
 {
     player.waitUntil("the end of the game", [&] { return player.isEnding(); });
@@ -165,6 +168,14 @@ void playToTheEnd(Session& session, const CatalogueGame& game, const std::functi
 
     inGame(session, game, [&](Player& player) {
         player.onMidway = lookAt(Moment::Middle);
+        // On wider stages a scene's own scenery reaches off the sides at other places, by design.
+        const bool isNarrowest = player.stage().stageWidth() <= Stage::narrowest + 1;
+        player.afterStep = [&player, isNarrowest, watch = EdgeWatch(), steps = 0]() mutable {
+            if (!isNarrowest || steps++ % stepsBetweenEdgeLooks != 0)
+                return;
+            if (auto fault = watch.look(player.stage(), player.root()))
+                throw PlayFailure(*fault);
+        };
         watchBoard(player, script);
         lookAt(Moment::Start)();
         const auto shown = shownDrawings(player.root());

@@ -38,8 +38,8 @@ constexpr Rect keypad{-112, -36, 400, 262};
 constexpr Size keySize{112, 108};
 constexpr Point cardSlot{366, 20};
 constexpr Point cashSlot{88, 262};
-constexpr Point customerFeet{-338, 326};
-constexpr double customerScale = 0.92;
+constexpr Point customerFeet{-290, 326};
+constexpr double customerScale = 0.85;
 constexpr Point customerHand = customerFeet + kid::palm * customerScale;
 
 struct Machine {
@@ -101,7 +101,7 @@ Art cabinetOf(Color color)
             + box(Rect::around(centre, {width, 14}), palette::ink, 7);
     };
     return layered({
-        groundShadow(660).moved(cabinet.at(0.5, 1)),
+        groundShadow(600).moved(cabinet.at(0.5, 1)),
         raised(soften(subtract(roundedRect(cabinet, 44), rect(footCut)), 24), color),
         box(screenBox.grown(14), dark, 32),
         box(screenBox, rgb(0xe3f7ff), 20),

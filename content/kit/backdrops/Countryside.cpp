@@ -123,7 +123,7 @@ Art farm()
         windmill().moved({565, 4}),
         lawn(),
         fence(-870, 870, 56, 66, rgb(0xfff6e2)),
-        farBarn().moved({-578, 62}),
+        farBarn().moved({-612, 62}),
         tree({-790, 80}, 240, foliage),
         tree({780, 84}, 230, foliage),
         bush({630, 78}, 120, foliage.lighter(0.15)),

@@ -100,7 +100,7 @@ Art savanna()
         hills({40, 10, 1500, 460}, rgb(0xecd787)),
         hills({195, 14, 1300, -420}, rgb(0xe5cb76)),
         tufts(rgb(0xcdb660)),
-        acacia({-590, 84}, 250, rgb(0x9fc46c)),
+        acacia({-606, 84}, 250, rgb(0x9fc46c)),
         acacia({610, 76}, 210, rgb(0x9fc46c)),
         bush({790, 110}, 140, rgb(0xb4cc74)),
         pebbles({-570, 310}, rgb(0xcfb088)),
@@ -196,7 +196,7 @@ Art space()
         crater({-540, 312}, 130),
         crater({-170, 330}, 84),
         crater({210, 300}, 70),
-        crater({500, 326}, 120),
+        crater({470, 326}, 120),
         crater({780, 310}, 90),
     });
 }

@@ -203,8 +203,8 @@ Art kitchen()
         utensils.moved({556, -225}),
         shelf({560, -20}, jar, 0),
         shelf({770, -70}, bottle, 1),
-        window({-570, -130}, dayView()),
-        curtains({-570, -130}, coral.lighter(0.5)),
+        window({-600, -130}, dayView()),
+        curtains({-600, -130}, coral.lighter(0.5)),
         housePlant({-780, 90}),
     });
 }
@@ -249,8 +249,8 @@ Art bedroom()
         wallpaper(star(11), wallArea, 130, white.withAlpha(0.45)),
         floorBoards(),
         rug(rgb(0xfbd3dc)),
-        window({-570, -130}, nightView),
-        curtains({-570, -130}, violet.lighter(0.42)),
+        window({-600, -130}, nightView),
+        curtains({-600, -130}, violet.lighter(0.42)),
         chest,
         shelf({575, -140}, books, 0),
         housePlant({-780, 100}),
@@ -265,8 +265,8 @@ Art playroom()
         stripes(wallArea, 55, white.withAlpha(0.35)),
         floorBoards(),
         rug(rgb(0xc4e9f5)),
-        window({570, -130}, dayView()),
-        curtains({570, -130}, leaf.lighter(0.5)),
+        window({600, -130}, dayView()),
+        curtains({600, -130}, leaf.lighter(0.5)),
         shelves(-570, books),
         framedView({-780, -150}),
         housePlant({780, 100}),
@@ -289,7 +289,7 @@ Art party()
         wall(rgb(0xffdde6)),
         confetti,
         cloth,
-        mirrored(bunting({0, -366}, {660, -350}, 44) + bunting({660, -350}, {1100, -366}, 44) + balloons({570, 84})),
+        mirrored(bunting({0, -366}, {660, -350}, 44) + bunting({660, -350}, {1100, -366}, 44) + balloons({590, 84})),
     });
 }
 

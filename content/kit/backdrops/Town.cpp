@@ -152,7 +152,7 @@ Art fair()
         hills({44, 8, 1500, -480}, rgb(0xa9e290)),
         hills({150, 30, 2400, 0}, rgb(0xfbe9bd)),
         ferrisWheel().moved({-610, 74}),
-        bigTop().moved({600, 84}),
+        bigTop().moved({606, 84}),
         mirrored(bush({810, 100}, 140, foliage) + bunting({0, -368}, {660, -350}, 42)
             + bunting({660, -350}, {1100, -368}, 42)),
     });

@@ -133,7 +133,7 @@ std::vector<Point> addBenches(Scene& scene, const Wheel& wheel)
         for (const auto place : row(std::min(2, wheel.waiting - 2 * tier), top, 146))
             places.push_back(place);
     }
-    scene.add(groundShadow(350).moved(lowest + Point{0, 62}) + benches).on(1);
+    scene.add(groundShadow(300).moved(lowest + Point{0, 62}) + benches).on(1);
     return places;
 }
 

@@ -16,7 +16,7 @@ namespace {
 // Larders are drawn about the middle of their lowest shelf, and reach up to `top`. A larder stands further back than
 // the animal, so that its foot ends above the Next button on the narrowest stage.
 constexpr double ground = 100;
-constexpr Point lowestShelf{308, Larder::footLine - 70 - ground};
+constexpr Point lowestShelf{272, Larder::footLine - 70 - ground};
 constexpr double halfWidth = 150;
 constexpr double headroom = 22;
 
@@ -63,9 +63,9 @@ Art hollowTree(double top)
     constexpr Color bark = rgb(0xa9744c);
     constexpr Color leaves = rgb(0x4cb866);
     const auto roots
-        = shape("M-168 0 Q-168 70 -214 100 H-110 L-84 88 L-60 104 H50 L80 88 L106 100 H214 Q168 70 168 0z", bark)
+        = shape("M-168 0 Q-168 70 -190 100 H-110 L-84 88 L-60 104 H50 L80 88 L106 100 H190 Q168 70 168 0z", bark)
         + stroke("M-96 34 q4 20 -8 36 M10 40 v34 M104 32 q-2 22 10 38", bark.darker(0.15), 7);
-    const auto crown = mirrored(disc({150, -50}, 66, leaves.darker(0.1)) + disc({70, -76}, 76, leaves))
+    const auto crown = mirrored(disc({130, -50}, 66, leaves.darker(0.1)) + disc({62, -76}, 76, leaves))
         + oval({0, -50}, {190, 104}, leaves)
         + repeated(stroke("M-104 -70 q14 16 28 0", leaves.lighter(0.35), 6), 3, {90, 0});
     return box({-168, top - 30, 336, 32 - top}, bark) + roots + box(opening(top), rgb(0xd9ae88), 20)

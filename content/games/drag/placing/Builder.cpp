@@ -15,7 +15,7 @@ using namespace placing;
 namespace {
 
 constexpr Point siteAboveTray{20, 156};
-constexpr Point siteBesidePanel{-16, 236};
+constexpr Point siteBesidePanel{-44, 236};
 constexpr double onlookerX = -385;
 
 constexpr Paints paintBox[]{

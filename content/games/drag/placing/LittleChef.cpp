@@ -18,7 +18,7 @@ using namespace sketch;
 
 namespace {
 
-constexpr Point tableEdge{64, 192};
+constexpr Point tableEdge{40, 192};
 constexpr Point chefFeet{-354, 216};
 constexpr double chefScale = 0.62;
 constexpr int finaleFrames = 26;
@@ -125,7 +125,7 @@ void addIngredient(Scene& scene, const Dish& dish, int number, const Tray& tray,
 // A lamp hangs over the table: red while the order is being made, and green when it is ready.
 void addOrderLights(Scene& scene)
 {
-    constexpr Point lamp{400, -170};
+    constexpr Point lamp{392, -170};
     scene.add(mirrored(box({38, -stageHeight / 2 - lamp.y, 5, 170}, palette::brown)).moved(lamp)
         + outlined(roundedRect(Rect::around(lamp, {150, 80}), 36), palette::ink, palette::sun, 7));
     scene.add("redLight", signalLamp(palette::red)).at(lamp - Point{33, 0});

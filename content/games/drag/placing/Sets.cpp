@@ -50,7 +50,8 @@ PanelLayout layoutOf(PanelPlace place)
             {-320, -154, 640, 152}};
     const double height = place == PanelPlace::Side ? 520 : 690;
     const double middle = place == PanelPlace::Side ? -50 : 0;
-    return {{475, 0}, partsCase({270, height}).moved({-65, middle}), {-192, -296, 192, 492}};
+    // The case stands wholly on the stage, a little way in from its edge.
+    return {{475, 0}, partsCase({240, height}).moved({-127, middle}), {-224, -296, 194, 492}};
 }
 
 std::map<int, std::vector<Art>> partsByTarget(const Assembly& assembly)

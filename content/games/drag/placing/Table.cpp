@@ -65,7 +65,8 @@ Art Table::top() const
                                             {halfWidth, 40}, {-halfWidth, 40}, {-halfWidth, 0}},
         18);
     const auto dye = color.withAlpha(0.2);
-    auto art = groundShadow(2.2 * halfWidth).scaled(1, 0.3).moved({0, height - 4}) + fill(outline, color.lighter(0.88));
+    auto art
+        = groundShadow(2.05 * halfWidth).scaled(1, 0.3).moved({0, height - 4}) + fill(outline, color.lighter(0.88));
     art += pattern == Pattern::Dots ? fill(dots(depth), color.lighter(0.55)) : fill(stripesAway(depth), dye);
     if (pattern == Pattern::Checks)
         art += fill(stripesAcross(depth), dye);

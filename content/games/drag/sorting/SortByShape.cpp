@@ -78,7 +78,9 @@ Game makeGame(Level& level)
     const bool isPlain = level.index < level.count / 2;
     const auto& board = level.cycle(shapeBoards());
 
-    const double side = count == 2 ? 210 : 262 - count * 26;
+    // The board's trimmings reach about 70 past its row of holes, and all of it stays on the narrowest stage.
+    constexpr double widestRow = 760;
+    const double side = std::min(count == 2 ? 210.0 : 262.0 - count * 26, widestRow / count - 26);
     const double step = side + 26;
     const Rect wall{-(count * step + 36) / 2, wallBottom - side - 60, count * step + 36, side + 60};
     Sorting sorting{

@@ -67,7 +67,8 @@ void addCrates(Sorting& sorting, const Neighbourhood& neighbourhood, int count)
     constexpr Point bottom{-84, 232};
     const double height = std::min(164.0, 580.0 / count);
     const auto places = column(count, bottom - Point{0, count * height / 2}, height);
-    sorting.panel.add(porter(pet(neighbourhood.porter))).at(bottom);
+    // A little off the middle of the crates, since a tail or an ear would reach off the narrowest stage.
+    sorting.panel.add(porter(pet(neighbourhood.porter))).at(bottom - Point{20, 0});
     int index = 0;
     for (const auto place : places)
         sorting.panel.add(crateOf({164, height}, index++ % 2 ? palette::wood : palette::orange.lighter(0.15)))

@@ -116,7 +116,7 @@ Clip sparkling(const Art& dish)
     Clip figure = still(dish + face(Mood::Happy));
     figure.add(gleam(coverage(dish)));
     Clip clip;
-    clip.add(halo()).at(dishPlace);
+    clip.add(halo()).at(dishPlace).scaled(0.85);
     clip.add(hopping(figure));
     clip.add(glints({500, 420})).at(dishPlace);
     return clip;

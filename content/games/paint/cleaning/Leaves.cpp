@@ -94,7 +94,7 @@ Game makeGame(Level& level)
     const auto worn = scarf(accentOf(level));
     const auto hamper = basket({190, 130}).moved({-240, 56});
     const auto find = picture(yard.find, 78);
-    auto spots = row(5, {-100, 190}, 150);
+    auto spots = row(5, {-90, 190}, 140);
     std::ranges::copy(row(heapCount - 5, {-80, 290}, 180), std::back_inserter(spots));
 
     Clip before = seated(wearing(animal, Mood::Calm, worn), lawn);
@@ -110,7 +110,8 @@ Game makeGame(Level& level)
     }
 
     Scene scene;
-    scene.add(autumnTree(yard.foliage)).at(treeFoot);
+    // Scenery, like the backdrop, which may run off the side of a narrow screen.
+    scene.add("bg", autumnTree(yard.foliage)).at(treeFoot).untouchable();
     scene.add(toolStand(Stand::Crate, accentOf(level)) + groundShadow(260).moved(lawn.place)
         + shadowUnder(hamper.whole()) + hamper.back);
     scene.add("real", beforeAndAfter(before, after));

@@ -269,7 +269,7 @@ Art toolStand(Stand stand, Color color)
     case Stand::Plates:
         return stackOfPlates(color).moved(toolHome + Point{0, standTop});
     case Stand::Crate:
-        support = groundShadow(240).moved({0, 158}) + box({-88, 16, 176, 142}, wood.darker(0.3), 6)
+        support = groundShadow(224).moved({0, 158}) + box({-88, 16, 176, 142}, wood.darker(0.3), 6)
             + repeated(box({-94, 28, 188, 38}, wood, 6), 3, {0, 46})
             + mirrored(box({70, 16, 24, 144}, wood.darker(0.12), 6));
         break;

@@ -131,7 +131,7 @@ Clip finale(const Flag& flag, const Level& level)
     const auto banner = onAPole(flag, {250, 170}, 520);
     const auto held = banner.moved(Point{-84, -30} - banner.bounds().at(0, 1)).turned(-7);
     Clip clip;
-    clip.add(pet(level.cycle(bearers)).joyful(held)).scaled(0.45).at(400, 346).play(motion::popIn());
+    clip.add(pet(level.cycle(bearers)).joyful(held)).scaled(0.45).at(377, 346).play(motion::popIn());
     clip.add(applause(easelSheet)).from(2);
     return clip.stopAtEnd();
 }

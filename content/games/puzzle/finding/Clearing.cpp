@@ -10,7 +10,7 @@ namespace content::finding {
 namespace {
 
 constexpr double leftEdge = -232;
-constexpr double rightEdge = 468;
+constexpr double rightEdge = 450;
 // The front row ends before the Next button, by the margin that keeps a finger that misses off it.
 constexpr double frontRightEdge = 314;
 // A single row stands above it, by the same margin.

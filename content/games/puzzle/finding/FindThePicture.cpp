@@ -104,7 +104,7 @@ Art blanket(Color color)
     constexpr double back = 96;
     constexpr double front = 346;
     const auto at = [&](double across, double down) {
-        return between(between({-226, back}, {462, back}, across), between({-274, front}, {474, front}, across), down);
+        return between(between({-226, back}, {454, back}, across), between({-274, front}, {464, front}, across), down);
     };
     const auto patch = [&](const Rect& part) {
         return std::vector{at(part.left(), part.top()), at(part.right(), part.top()), at(part.right(), part.bottom()),

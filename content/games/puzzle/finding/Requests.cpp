@@ -1,5 +1,6 @@
 #include "games/puzzle/finding/Requests.h"
 
+#include "games/cast/Onlooker.h"
 #include "games/cast/Outfits.h"
 #include "kit/ArtOperations.h"
 #include "kit/Buttons.h"
@@ -41,6 +42,7 @@ Art verdictRing(double radius, Color color, const Art& sign)
 
 Asker childAs(std::string_view role, int variant, Point feet, double scale)
 {
+    feet = Onlooker::ofChild(variant, role, scale).at(feet).onNarrowestStage().feet;
     auto outfit = kid::outfitOf(role);
     std::erase_if(outfit, [](const auto& garment) { return garment.worn == kid::Worn::InHand; });
 
@@ -70,7 +72,7 @@ void addRequests(Scene& scene, const Asker& asker, const std::vector<Art>& wante
 
 void addMarkers(Scene& scene, const Asker& asker, double side)
 {
-    const double radius = side * 0.62;
+    const double radius = side * 0.58;
     const auto yes = looping(verdictRing(radius, palette::leaf, glyph(Glyph::Tick, 26)), motion::pulse(1.08, 10));
     const auto no = looping(verdictRing(radius, palette::orange, glyph(Glyph::Cross, 22)), motion::shake(7, 10));
     scene.add("focusObj_play", twinkling(bubbleSize * 0.98, 4)).at(asker.bubble).untouchable();

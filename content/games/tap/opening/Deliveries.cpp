@@ -90,8 +90,11 @@ Game makeGame(Level& level)
 
     constexpr std::array customers{"bear", "panda", "fox", "rabbit", "cat", "monkey", "pig", "koala"};
     Clip inner;
-    Onlooker::ofChild(level.index, "shopkeeper", 0.66).at({-368, -10}).addTo(inner, flapsOpen + flight);
-    Onlooker::ofPet(level.cycle(customers), 0.5).at({372, -100}).addTo(inner, flapsOpen + flight);
+    Onlooker::ofChild(level.index, "shopkeeper", 0.66)
+        .at({-368, -10})
+        .onNarrowestStage()
+        .addTo(inner, flapsOpen + flight);
+    Onlooker::ofPet(level.cycle(customers), 0.5).at({372, -100}).onNarrowestStage().addTo(inner, flapsOpen + flight);
     auto shelf = shelfFor(count * step + 20, delivery.color);
     addFlaps(inner);
     for (int index = 0; index < count; ++index) {

@@ -139,8 +139,8 @@ std::vector<Onlooker> onlookersOf(const Hatchling& hatchling, double side, int v
     const double level = hatchling.nest == Nest::Branch ? 10 : -16;
     if (names.size() == 1)
         return {visitor(variant, names.front(), 0.8).at({side * 430, level})};
-    return {
-        Onlooker::ofPet(names.front(), 0.54).at({-350, level}), Onlooker::ofPet(names.back(), 0.54).at({350, level})};
+    return {Onlooker::ofPet(names.front(), 0.54).at({-350, level}).onNarrowestStage(),
+        Onlooker::ofPet(names.back(), 0.54).at({350, level}).onNarrowestStage()};
 }
 
 Game makeGame(Level& level)

@@ -107,7 +107,7 @@ Game makeGame(Level& level)
     Clip inner;
     const int burstFrame = rests.label(inner, steps);
     const int landed = burstFrame + flight;
-    auto& watching = Onlooker::ofPet(crop.helper, 0.66).at(helperFoot).addTo(inner, burstFrame + 1);
+    auto& watching = Onlooker::ofPet(crop.helper, 0.66).at(helperFoot).onNarrowestStage().addTo(inner, burstFrame + 1);
     inner.add(hamper.back);
     auto& rooted = inner.add(looping(plant, motion::wiggle(3, 16).delayed(30))).during(1, burstFrame);
     for (int step = 0; step < steps; ++step) {

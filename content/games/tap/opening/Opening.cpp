@@ -125,7 +125,7 @@ int Rests::label(Clip& inner, int steps) const
 void addPrize(Clip& inner, const Art& prize, int burstFrame, Point seat)
 {
     constexpr int rayCount = 12;
-    constexpr double rayLength = 300;
+    constexpr double rayLength = 288;
     const auto standing = withRim(prize, 7).standingOn({});
     const auto middle = seat + standing.bounds().centre();
     Path rays;

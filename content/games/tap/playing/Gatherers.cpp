@@ -29,7 +29,7 @@ struct Patch {
 
 constexpr double ground = 285;
 constexpr Point home{-150, ground};
-constexpr Point basketMiddle{-360, ground - 65};
+constexpr Point basketMiddle{-338, ground - 65};
 constexpr double foodSide = 132;
 constexpr Color foliage = rgb(0x2fa85a);
 

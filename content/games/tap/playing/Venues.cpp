@@ -25,8 +25,10 @@ Seating inOneRow(int count, double width)
 // Three at the back, and two in the gaps before them.
 Seating inTwoRows(double backLine, double side)
 {
-    auto places = row(3, {0, backLine}, 330);
-    for (const auto place : row(2, {0, 300}, 330))
+    // Close enough together for a performer at the side to stay on the narrowest stage as it plays.
+    constexpr double step = 314;
+    auto places = row(3, {0, backLine}, step);
+    for (const auto place : row(2, {0, 300}, step))
         places.push_back(place);
     return {{}, places, side};
 }

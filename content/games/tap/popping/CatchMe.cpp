@@ -143,7 +143,7 @@ void addCatch(Clip& clip, const Art& art, Catch style)
     const double radius = std::max(art.width(), art.height()) * 0.66;
     const auto middle = art.bounds().centre();
     const auto carriedOff
-        = Motion().wait(4).then(motion::wiggle(10, 7)).to(10, {.at = {0, -230}, .alpha = 0}, Ease::In);
+        = Motion().wait(1).then(motion::wiggle(10, 7)).to(10, {.at = {0, -230}, .alpha = 0}, Ease::In);
     const auto add = [&](Symbol symbol, const Motion& way) {
         clip.add(std::move(symbol)).during(start, catchFrames - 1).at(middle).play(way, start).untouchable();
     };

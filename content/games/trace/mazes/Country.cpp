@@ -134,7 +134,10 @@ Clip landmarksBeside(const Roads& roads, double scale, const Terrain& terrain, R
     const auto isFree = [&](const Rect& box) {
         // Nothing stands under Back or Next at any width of the stage.
         const auto isUnderAButton = [](Point part) { return distanceFromButtons(part) < 0; };
-        return box.top() > stage.top() && std::ranges::none_of(pointsAcross(box, 15), isUnderAButton)
+        // The narrowest stage shows each of them whole or not at all.
+        const auto isCutOnTheNarrowestStage = [&](double side) { return box.left() < side && box.right() > side; };
+        return box.top() > stage.top() && !isCutOnTheNarrowestStage(-narrowestReach)
+            && !isCutOnTheNarrowestStage(narrowestReach) && std::ranges::none_of(pointsAcross(box, 15), isUnderAButton)
             && !landmarks.hasAnyIn(box.grown(elbowRoom)) && std::ranges::all_of(pointsAcross(box, 30), [&](Point part) {
                    return roads.distanceTo(part / scale) * scale > wallWidth;
                });
@@ -172,7 +175,7 @@ double scaleClearOfButtons(const MazePlan& plan, const std::vector<Rect>& standi
     }
     double scale = 1;
     while (scale > smallest && std::ranges::any_of(drawn, [&](Point place) {
-        return distanceFromButtons(place * scale) < buttonClearance;
+        return distanceFromButtons(place * scale) < buttonClearance || std::abs(place.x * scale) > narrowestReach;
     }))
         scale -= 0.01;
     return scale;

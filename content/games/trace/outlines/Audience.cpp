@@ -78,11 +78,13 @@ Clip seated(const Clip& animal, const Art& seat, const Art& worn = {})
     return clip;
 }
 
-Clip onTheLeft(const Clip& animal)
+// Over every frame, for arms that wave.
+Rect reachOf(const Clip& clip)
 {
-    Clip clip;
-    clip.add(animal).at(leftSeat);
-    return clip;
+    Rect box;
+    for (int frame = 1; frame <= clip.frames(); ++frame)
+        box = box.united(clip.bounds(frame));
+    return box;
 }
 
 }
@@ -93,6 +95,17 @@ Audience::Audience(Backdrop place, int variant)
     , m_seat(seatAt(place))
     , m_helmet(helmetAt(place))
 {
+    const Rect watcher = reachOf(seated(m_watcher.idle(), m_seat, m_helmet))
+                             .united(reachOf(seated(m_watcher.joyful(m_helmet), m_seat)))
+                             .united(Transform::scale(petScale, petScale).apply(reachOf(m_watcher.joyful(m_helmet))));
+    m_leftSeat = {keptOnNarrowestStage(leftSeat.x, watcher), leftSeat.y};
+}
+
+Clip Audience::onTheLeft(const Clip& animal) const
+{
+    Clip clip;
+    clip.add(animal).at(m_leftSeat);
+    return clip;
 }
 
 Clip Audience::waiting() const
@@ -107,7 +120,7 @@ Clip Audience::waitingIndoors() const
 
 Clip Audience::cheering(Clip finale) const
 {
-    finale.add(seated(m_watcher.joyful(m_helmet), m_seat)).from(2).at(leftSeat);
+    finale.add(seated(m_watcher.joyful(m_helmet), m_seat)).from(2).at(m_leftSeat);
     return joined(std::move(finale));
 }
 
@@ -118,7 +131,7 @@ Clip Audience::smiling(Clip finale) const
     const auto face = m_watcher.face(Mood::Happy);
     Clip smile;
     smile.add(face);
-    finale.add(seated(smile, {}, clipped(m_helmet, coverage(face)))).from(2).at(leftSeat);
+    finale.add(seated(smile, {}, clipped(m_helmet, coverage(face)))).from(2).at(m_leftSeat);
     return joined(std::move(finale));
 }
 

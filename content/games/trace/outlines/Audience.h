@@ -21,6 +21,7 @@ public:
     Clip smiling(Clip finale) const;
 
 private:
+    Clip onTheLeft(const Clip& animal) const;
     // With the other popping in to cheer.
     Clip joined(Clip finale) const;
 
@@ -28,6 +29,8 @@ private:
     Pet m_latecomer;
     Art m_seat;
     Art m_helmet;
+    // The left seat, moved in far enough for the watcher to stay on the narrowest stage as it waits and cheers.
+    Point m_leftSeat;
 };
 
 }
