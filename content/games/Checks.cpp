@@ -401,6 +401,82 @@ std::optional<std::string> pictureInASegment(const Game& game)
     return std::nullopt;
 }
 
+// Chamfer distances, in pixels, from each pixel to the nearest one that is not inside; outside pixels are at 0.
+std::vector<double> distancesOut(const std::vector<bool>& inside, int columns, int rows)
+{
+    constexpr double straight = 1;
+    constexpr double diagonal = 1.4142;
+    const double far = columns + rows;
+    std::vector<double> distances(inside.size());
+    for (size_t pixel = 0; pixel < inside.size(); ++pixel)
+        distances[pixel] = inside[pixel] ? far : 0;
+    const auto relax = [&](int column, int row, int dx, int dy, double step) {
+        const int x = column + dx;
+        const int y = row + dy;
+        const double beyond = x < 0 || y < 0 || x >= columns || y >= rows ? 0 : distances[y * columns + x];
+        double& here = distances[row * columns + column];
+        here = std::min(here, beyond + step);
+    };
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            relax(column, row, -1, 0, straight);
+            relax(column, row, 0, -1, straight);
+            relax(column, row, -1, -1, diagonal);
+            relax(column, row, 1, -1, diagonal);
+        }
+    }
+    for (int row = rows - 1; row >= 0; --row) {
+        for (int column = columns - 1; column >= 0; --column) {
+            relax(column, row, 1, 0, straight);
+            relax(column, row, 0, 1, straight);
+            relax(column, row, 1, 1, diagonal);
+            relax(column, row, -1, 1, diagonal);
+        }
+    }
+    return distances;
+}
+
+// The band that a child follows in one stroke must be as wide as a piece that a toddler drags, all the way round:
+// every part of what it draws must lie in a disc of that width that lies wholly on the band.
+std::optional<std::string> narrowBand(const Game& game)
+{
+    constexpr double unitsPerPixel = 2;
+    constexpr double narrowest = fingerSize;
+    // The edge of a disc drawn in pixels is a pixel or so off.
+    constexpr double slack = 1.5;
+    const auto& scene = *game.root.child("mainAct").symbol().clip();
+    const Child& path = scene.child("path");
+    Art band;
+    for (const Child& child : path.symbol().clip()->children()) {
+        if (!child.traits().untouchable)
+            band += snapshot(child.symbol()).transformed(child.rest().transform());
+    }
+    band = band.transformed(path.rest().transform());
+    const Rect view = band.bounds().grown(2 * unitsPerPixel);
+    const int columns = static_cast<int>(std::ceil(view.width / unitsPerPixel));
+    const int rows = static_cast<int>(std::ceil(view.height / unitsPerPixel));
+    const auto drawn
+        = rasterise(band, {view.x, view.y, columns * unitsPerPixel, rows * unitsPerPixel}, columns, rows, Edges::Hard);
+    std::vector<bool> onBand(drawn.pixels.size());
+    for (size_t pixel = 0; pixel < onBand.size(); ++pixel)
+        onBand[pixel] = drawn.pixels[pixel].alpha() >= 128;
+
+    const double radius = narrowest / 2 / unitsPerPixel;
+    const auto depth = distancesOut(onBand, columns, rows);
+    std::vector<bool> notMiddle(onBand.size());
+    for (size_t pixel = 0; pixel < onBand.size(); ++pixel)
+        notMiddle[pixel] = depth[pixel] < radius;
+    const auto fromMiddle = distancesOut(notMiddle, columns, rows);
+    for (int pixel = 0; pixel < columns * rows; ++pixel) {
+        if (onBand[pixel] && fromMiddle[pixel] > radius + slack) {
+            const double x = view.x + (pixel % columns + 0.5) * unitsPerPixel;
+            const double y = view.y + (pixel / columns + 0.5) * unitsPerPixel;
+            return fmt::format("path is narrower than {:.0f} units at x {:.0f}, y {:.0f}", narrowest, x, y);
+        }
+    }
+    return std::nullopt;
+}
+
 bool hasScene(const Game& game)
 {
     return std::ranges::any_of(game.root.children(), [](const Child& child) { return child.name() == "mainAct"; });
@@ -449,6 +525,10 @@ std::vector<std::string> brokenRules(const Game& game, int list)
     }
     if (game.className == "JoinTheDots_Act" && hasScene(game)) {
         if (auto finding = pictureInASegment(game))
+            rules.push_back("mainAct/" + *finding);
+    }
+    if (game.className == "TraceTheLine_Act" && hasScene(game)) {
+        if (auto finding = narrowBand(game))
             rules.push_back("mainAct/" + *finding);
     }
     if (game.className.empty())

@@ -72,12 +72,12 @@ Clip burst(double radius, const std::vector<Art>& bits, int count, int frames)
     return clip.lasts(frames).stopAtEnd().solid();
 }
 
-Clip starBurst(double radius, int frames)
+Clip starBurst(double radius, int frames, double starSize)
 {
     std::vector<Art> stars;
     for (const auto color : palette::rainbow) {
-        stars.push_back(plumpStar(radius * 0.22));
-        stars.push_back(plumpStar(radius * 0.14, color));
+        stars.push_back(plumpStar(radius * starSize));
+        stars.push_back(plumpStar(radius * starSize * 0.64, color));
     }
     return burst(radius, stars, 12, frames);
 }

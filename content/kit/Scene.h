@@ -31,7 +31,7 @@ Clip cheering(Symbol, int delay = 0);
 Clip twinkling(Size around, int count = 5);
 // Bits that fly out to `radius` and fade. It plays once, from a speck, and is empty on its last frame.
 Clip burst(double radius, const std::vector<Art>& bits, int count = 10, int frames = 14);
-// The same with stars in all colours.
-Clip starBurst(double radius, int frames = 14);
+// The same with stars in all colours; the radius of the largest is `starSize` times that of the burst.
+Clip starBurst(double radius, int frames = 14, double starSize = 0.22);
 
 }

@@ -219,6 +219,31 @@ TEST(Checks, KeepThePictureOfJoinTheDotsOutOfItsSegments)
     }
 }
 
+TEST(Checks, AskForATracingBandAsWideAsAFingerAllTheWayRound)
+{
+    const auto loop = [](double upperWidth, double lowerWidth) {
+        return sketch::stroke("M-200 0 Q0 -280 200 0", palette::sky, upperWidth)
+            + sketch::stroke("M200 0 Q0 280 -200 0", palette::sky, lowerWidth);
+    };
+    const std::vector<std::pair<Art, std::string>> cases{
+        {loop(100, 100), ""},
+        {loop(80, 80), "mainAct/path is narrower than 96 units"},
+        {loop(100, 60), "mainAct/path is narrower than 96 units at x"},
+    };
+    for (const auto& [band, finding] : cases) {
+        Clip path;
+        // The picture inside is not part of the band, and the finger's clear reach beyond its edges is not seen.
+        path.add(fill(circle(150), palette::coral)).untouchable();
+        path.add(line(circle(200), palette::clear, 140) + band);
+        Scene scene;
+        scene.add("path", path.solid());
+        auto game = plainGame();
+        game.className = "TraceTheLine_Act";
+        game.setScene(scene);
+        expectOnly(brokenRules(game, 1), finding);
+    }
+}
+
 TEST(Recipes, GiveTheSameBytesEveryTime)
 {
     const auto job = gameJob(shadowMatch(), 1, 35, 36);

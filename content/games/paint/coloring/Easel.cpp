@@ -61,7 +61,9 @@ Art starsUnder(const std::vector<Point>& places)
 Clip applause(const Rect& sheet)
 {
     Clip clip;
-    clip.add(starBurst(sheet.height / 2, 18)).at(sheet.centre());
+    // Sparks, small enough to fly over the finished picture without hiding it.
+    constexpr double sparkSize = 0.11;
+    clip.add(starBurst(sheet.height / 2, 18, sparkSize)).at(sheet.centre());
     clip.add(twinkling(sheet.size() * 0.8, 12)).at(sheet.centre());
     return clip;
 }

@@ -44,14 +44,22 @@ Clip pixel(Color color, double side)
     return clip.stopAt(1).solid();
 }
 
-// The beads jump for joy, once the last has been set, beside the thing that they show.
+// The beads jump for joy, once the last has been set, beside the thing that they show. The thing stands where the
+// paints stood, right of the sheet and wholly on the narrowest stage, so that it hides nothing of the picture.
 Clip finale(const Art& beads, std::string_view name)
 {
     constexpr int lastBeadSet = 8;
+    constexpr double rim = 8;
+    constexpr double stickerSide = 148;
+    constexpr double fromTheEdge = 6;
+    constexpr double stickerX = narrowestStage / 2 - fromTheEdge - rim - stickerSide / 2;
+    static_assert(stickerX - stickerSide / 2 - rim > easelSheet.right());
     Clip clip;
     clip.add(board(easelSheet)).from(lastBeadSet);
     clip.add(beads).from(lastBeadSet).play(motion::bounce(24).repeated(3), lastBeadSet);
-    clip.add(idling(withRim(picture(name, 190), 9))).at(368, 0).play(motion::popIn());
+    clip.add(idling(withRim(picture(name, stickerSide), rim)))
+        .at(stickerX, easelSheet.centre().y)
+        .play(motion::popIn());
     clip.add(applause(easelSheet)).from(lastBeadSet);
     return clip.stopAtEnd();
 }

@@ -19,9 +19,9 @@ namespace content {
 
 namespace {
 
-constexpr double side = 404;
+constexpr double side = 384;
 // How far outside the picture the middle of the track runs, so that it hides little of it.
-constexpr double routeMargin = 32;
+constexpr double routeMargin = 42;
 // A wavering finger is still on the track well beyond its edges.
 constexpr double trackReach = 140;
 constexpr double flagReach = 54;

@@ -54,11 +54,17 @@ Art sprinkle(Point place, double degrees, Color color)
 Art Track::along(const Path& route) const
 {
     constexpr double edgeWidth = 7;
+    // The patterns are drawn for a bed this wide, and grow with it.
+    constexpr double patternBed = 62;
+    constexpr double bedWidth = trackWidth - 2 * edgeWidth;
+    constexpr double growth = bedWidth / patternBed;
     Art art = line(route.moved({0, 7}), ink.withAlpha(0.14), trackWidth + 8) + line(route, white, trackWidth + 8)
-        + line(route, edge, trackWidth) + line(route, bed, trackWidth - 2 * edgeWidth);
-    const double count = std::round(length(route) / patternStep);
+        + line(route, edge, trackWidth) + line(route, bed, bedWidth);
+    const double count = std::round(length(route) / (patternStep * growth));
     for (int index = 0; index < count; ++index)
-        art += pattern.turned(headingAlong(route, index / count)).moved(pointAlong(route, index / count));
+        art += pattern.scaled(growth)
+                   .turned(headingAlong(route, index / count))
+                   .moved(pointAlong(route, index / count));
     return art;
 }
 

@@ -4,7 +4,7 @@
 
 namespace content {
 
-inline constexpr double trackWidth = 76;
+inline constexpr double trackWidth = 100;
 
 // A way round a figure, and whoever travels on it. All are dark enough for the app's bright green trace to glow.
 struct Track {
