@@ -401,8 +401,9 @@ TEST_P(Endurance, WithoutAMovieThatManyGamesLoadTheAppStopsAndNamesItOrTheirGame
     const auto shared = moviesThatGamesShare();
     ASSERT_THAT(shared, testing::Contains(testing::Key("ActivitiesSWF/starBurst.movie")));
     FragileAssets assets;
-    for (const auto& [file, game] : myShareOf(shared)) {
-        expectNamedOrWalked(assets, assets.options(), file, [&game](Visitor& child) {
+    for (const auto& share : myShareOf(shared)) {
+        const auto& game = share.second;
+        expectNamedOrWalked(assets, assets.options(), share.first, [&game](Visitor& child) {
             openGame(child, game);
             child.wait(1s);
             EXPECT_EQ(child.screen(), "GameScreen");
