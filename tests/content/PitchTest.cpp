@@ -43,7 +43,9 @@ TEST(Pitch, AVoicesPitchIsFoundAndMovedWithoutChangingItsLength)
         double semitonesAtStart;
         double semitonesAtEnd;
     } moves[]{{0, 0}, {5, 5}, {-4, -4}, {0, 7}};
-    for (const auto& [atStart, atEnd] : moves) {
+    for (const auto& move : moves) {
+        const double atStart = move.semitonesAtStart;
+        const double atEnd = move.semitonesAtEnd;
         const Samples moved = repitched(rising, [=](double share) { return atStart + (atEnd - atStart) * share; });
         EXPECT_EQ(moved.size(), rising.size());
         const auto [movedEarly, movedLate] = pitchesAtQuarters(moved);
