@@ -14,6 +14,8 @@ constexpr double step = 8;
 // What the child makes comes where the finger is, or within a fingertip of it.
 constexpr double reach = 24;
 constexpr int looksBetweenMeasures = 6;
+// What a touch makes comes into sight within this many steps of it: the splash lands, the pixel fills.
+constexpr int stepsOfATouchesWork = 90;
 // Less than a square a fingertip wide is specks: sparks, crumbs, a bubble of foam.
 constexpr int leastWorkPoints = 16;
 // What the ending brings on as large as the work, or larger, is the work itself shown anew: the finished picture, the
@@ -73,6 +75,19 @@ double area(const Rect& box)
     return box.isEmpty() ? 0 : box.width * box.height;
 }
 
+// A figure that takes the place of another, as large, is that one shown anew: the pet that laughs where it sat, the
+// bar that fills where it stood.
+constexpr double leastShareOfAReplacement = 0.9;
+
+// What the child put on a figure or into a basket lies mostly inside it, and the figure may close over it at the end:
+// the lid goes on, the cat puts on the hat that it was given.
+constexpr double leastShareOfAHolding = 0.5;
+
+bool isInThePlaceOf(const Rect& one, const Rect& other)
+{
+    return area(one.intersected(other)) >= leastShareOfAReplacement * std::max(area(one), area(other));
+}
+
 }
 
 void EndingWatch::Seen::insert(const Node& node)
@@ -104,7 +119,32 @@ bool EndingWatch::isNearATouch(const Rect& box) const
     });
 }
 
-void EndingWatch::look(bool isEnding, Point finger)
+void EndingWatch::noteShownInPlay()
+{
+    const auto shown = shownDrawings(m_game);
+    // What a touch made stays; a figure that goes on to other frames of its own is not the child's work.
+    const std::set<const Node*> shownNow(shown.begin(), shown.end());
+    for (const auto& [drawing, piece] : m_shownNewlyBefore) {
+        const auto stillThere = drawing.lock();
+        const auto itsPiece = piece.lock();
+        if (stillThere && itsPiece && !shownNow.contains(stillThere.get()) && itsPiece->isOnStage())
+            m_movesOnItsOwn.insert(*itsPiece);
+    }
+    m_shownNewlyBefore.clear();
+    for (const Node* drawing : shown) {
+        if (m_atStart.contains(drawing))
+            continue;
+        const Node* piece = pieceOf(*drawing, m_game);
+        m_shownNewlyBefore.emplace_back(drawing->weak_from_this(), piece->weak_from_this());
+        if (m_seenInPlay.contains(drawing))
+            continue;
+        m_seenInPlay.insert(*drawing);
+        if (m_stepsSinceATouch > stepsOfATouchesWork)
+            m_movesOnItsOwn.insert(*piece);
+    }
+}
+
+void EndingWatch::look(bool isEnding, Point finger, int touches)
 {
     if (!m_isEnding && !isEnding) {
         // The finger may pass several points in one step.
@@ -116,19 +156,37 @@ void EndingWatch::look(bool isEnding, Point finger)
                 static_cast<int>(std::floor(point.x / step)), static_cast<int>(std::floor(point.y / step)));
         }
         m_lastFinger = finger;
-        for (const Node* drawing : shownDrawings(m_game)) {
-            if (!m_atStart.contains(drawing))
-                m_seenInPlay.insert(*drawing);
-        }
+        m_stepsSinceATouch = touches == m_touches ? m_stepsSinceATouch + 1 : 0;
+        m_touches = touches;
+        noteShownInPlay();
         return;
     }
     if (!m_isEnding) {
         m_isEnding = true;
-        for (const Node* drawing : shownDrawings(m_game)) {
+        const auto shown = shownDrawings(m_game);
+        // What the last touch made may come into sight in the step that ends the game, where the finger was: a splash,
+        // the ring round what was found.
+        for (const Node* drawing : shown) {
+            if (!m_atStart.contains(drawing) && !m_seenInPlay.contains(drawing)
+                && drawing->stageBounds().contains(finger))
+                m_madeAsItEnds.insert(*drawing);
+        }
+        for (const Node* drawing : shown) {
             const bool isMade = m_atStart.contains(drawing) ? m_colorAtStart.at(drawing) != seenColor(*drawing)
                                                             : m_seenInPlay.contains(drawing);
-            if (isMade && isNearATouch(drawing->stageBounds()))
+            if (isMade && !m_movesOnItsOwn.contains(pieceOf(*drawing, m_game)) && isNearATouch(drawing->stageBounds()))
                 m_work.insert(*drawing);
+        }
+        for (const Node* drawing : shown) {
+            if (!m_work.contains(drawing))
+                continue;
+            const Rect box = drawing->stageBounds();
+            for (const Node* other : shown) {
+                const Node* holder = pieceOf(*other, m_game);
+                if (holder != pieceOf(*drawing, m_game) && !m_work.contains(other)
+                    && area(holder->stageBounds().intersected(box)) >= leastShareOfAHolding * area(box))
+                    m_holders.emplace(pieceOf(*drawing, m_game), holder);
+            }
         }
     }
     if (m_looksInEnding++ % looksBetweenMeasures == 0 && m_game.isOnStage())
@@ -148,7 +206,8 @@ void EndingWatch::measure()
             work.emplace_back(drawing, order);
             const Rect box = drawing->stageBounds().intersected(seen);
             workBox = workBox.isEmpty() ? box : workBox.united(box);
-        } else if (!m_atStart.contains(drawing) && !m_seenInPlay.contains(drawing)) {
+        } else if (!m_atStart.contains(drawing) && !m_seenInPlay.contains(drawing)
+            && !m_madeAsItEnds.contains(drawing)) {
             candidates.emplace_back(drawing, order);
         }
     }
@@ -161,6 +220,16 @@ void EndingWatch::measure()
         const bool isASpark = std::min(box.width, box.height) < leastCoverSide;
         if (!isTheWorkAnew && !isASpark && box.overlaps(workBox) && seenAlpha(*drawing) >= leastCoveringAlpha)
             covers.emplace_back(drawing, order);
+    }
+    std::set<std::pair<const Node*, const Node*>> replacements;
+    for (const auto& [cover, coverOrder] : covers) {
+        const Node* coverPiece = pieceOf(*cover, m_game);
+        for (const auto& [made, madeOrder] : work) {
+            const Node* madePiece = pieceOf(*made, m_game);
+            if (isInThePlaceOf(cover->stageBounds(), made->stageBounds())
+                || isInThePlaceOf(coverPiece->stageBounds(), madePiece->stageBounds()))
+                replacements.emplace(coverPiece, madePiece);
+        }
     }
 
     // By the piece that shows it: a pixel, a region, a segment.
@@ -177,7 +246,9 @@ void EndingWatch::measure()
             // A piece that changes on its own timeline shows the child's work in its next look.
             const Node* piece = pieceOf(*shown[top], m_game);
             const bool isHidden = std::ranges::any_of(covers, [&](const auto& cover) {
-                return cover.second > top && pieceOf(*cover.first, m_game) != piece && paintsAt(*cover.first, {x, y});
+                const Node* coverPiece = pieceOf(*cover.first, m_game);
+                return cover.second > top && coverPiece != piece && !replacements.contains({coverPiece, piece})
+                    && !m_holders.contains({piece, coverPiece}) && paintsAt(*cover.first, {x, y});
             });
             auto& [made, hidden] = madeAndHidden[piece];
             ++made;

@@ -184,7 +184,10 @@ void playToTheEnd(Session& session, const CatalogueGame& game, const std::functi
         const auto shown = shownDrawings(player.root());
         const std::set<const Node*> atStart(shown.begin(), shown.end());
         EndingWatch ending(player.stage(), player.root());
-        player.afterStep = [&] { ending.look(player.isEnding(), player.finger()); };
+        player.afterStep = [&, watchEdges = std::move(player.afterStep)] {
+            watchEdges();
+            ending.look(player.isEnding(), player.finger(), player.touches());
+        };
         script.play(player);
         player.midway();
 
