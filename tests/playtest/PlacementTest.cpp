@@ -216,6 +216,24 @@ TEST(Placement, OnlyTheLineOfAStrokeIsSeenAndNotTheRestOfItsBox)
     EXPECT_FALSE(showsSomethingAt(basket, {10, 10}));
 }
 
+// A shine that sweeps over a dish is seen only where the dish's shape lets it show, so a prize in the corner that its
+// band reaches into hides nothing of it; without the mask it hides the band's corner.
+TEST(Placement, APrizeHidesOnlyWhatAMaskLetsShow)
+{
+    Session session;
+    Stage& stage = session.stage();
+    auto& dish = stage.addNew<Container>();
+    dish.setPosition({200, 0});
+    auto& shine = dish.addNew<Container>();
+    shine.graphics().fill(Path::rectangle({-200, 0, 300, 400}), {});
+    auto& prize = stage.addNew<Container>();
+    prize.graphics().fill(Path::rectangle({0, 0, 100, 100}), {});
+    const std::vector<const Node*> drawings{&shine};
+    EXPECT_GT(mostHiddenBy(stage, prize, drawings, 50), 0.05);
+    dish.setMask(std::make_shared<Path>(Path::rectangle({0, 0, 300, 400})));
+    EXPECT_EQ(mostHiddenBy(stage, prize, drawings, 50), 0);
+}
+
 // Next as a disc of 86 units across at the bottom right of a 1280 x 720 stage, and a board that is a ring, so that the
 // middle of its box is empty: only what it draws counts, and it must keep the margin from what the button draws.
 TEST(Placement, WhatABoardDrawsKeepsAMarginFromTheButtons)

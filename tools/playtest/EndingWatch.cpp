@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace plinkwood {
 
@@ -90,24 +91,12 @@ bool isInThePlaceOf(const Rect& one, const Rect& other)
 
 }
 
-void EndingWatch::Seen::insert(const Node& node)
-{
-    m_nodes.insert_or_assign(&node, node.weak_from_this());
-}
-
-bool EndingWatch::Seen::contains(const Node* node) const
-{
-    auto found = m_nodes.find(node);
-    return found != m_nodes.end() && !found->second.expired();
-}
-
 EndingWatch::EndingWatch(const Stage& stage, const Clip& game)
     : m_stage(stage)
     , m_game(game)
 {
     for (const Node* drawing : shownDrawings(game)) {
-        m_atStart.insert(*drawing);
-        m_colorAtStart.insert_or_assign(drawing, seenColor(*drawing));
+        m_atStart.note(*drawing, seenColor(*drawing));
     }
 }
 
@@ -128,19 +117,19 @@ void EndingWatch::noteShownInPlay()
         const auto stillThere = drawing.lock();
         const auto itsPiece = piece.lock();
         if (stillThere && itsPiece && !shownNow.contains(stillThere.get()) && itsPiece->isOnStage())
-            m_movesOnItsOwn.insert(*itsPiece);
+            m_movesOnItsOwn.note(*itsPiece);
     }
     m_shownNewlyBefore.clear();
     for (const Node* drawing : shown) {
-        if (m_atStart.contains(drawing))
+        if (m_atStart.contains(*drawing))
             continue;
         const Node* piece = pieceOf(*drawing, m_game);
         m_shownNewlyBefore.emplace_back(drawing->weak_from_this(), piece->weak_from_this());
-        if (m_seenInPlay.contains(drawing))
+        if (m_seenInPlay.contains(*drawing))
             continue;
-        m_seenInPlay.insert(*drawing);
+        m_seenInPlay.note(*drawing);
         if (m_stepsSinceATouch > stepsOfATouchesWork)
-            m_movesOnItsOwn.insert(*piece);
+            m_movesOnItsOwn.note(*piece);
     }
 }
 
@@ -167,23 +156,23 @@ void EndingWatch::look(bool isEnding, Point finger, int touches)
         // What the last touch made may come into sight in the step that ends the game, where the finger was: a splash,
         // the ring round what was found.
         for (const Node* drawing : shown) {
-            if (!m_atStart.contains(drawing) && !m_seenInPlay.contains(drawing)
+            if (!m_atStart.contains(*drawing) && !m_seenInPlay.contains(*drawing)
                 && drawing->stageBounds().contains(finger))
-                m_madeAsItEnds.insert(*drawing);
+                m_madeAsItEnds.note(*drawing);
         }
         for (const Node* drawing : shown) {
-            const bool isMade = m_atStart.contains(drawing) ? m_colorAtStart.at(drawing) != seenColor(*drawing)
-                                                            : m_seenInPlay.contains(drawing);
-            if (isMade && !m_movesOnItsOwn.contains(pieceOf(*drawing, m_game)) && isNearATouch(drawing->stageBounds()))
-                m_work.insert(*drawing);
+            const ColorTransform* colorAtStart = m_atStart.find(*drawing);
+            const bool isMade = colorAtStart ? *colorAtStart != seenColor(*drawing) : m_seenInPlay.contains(*drawing);
+            if (isMade && !m_movesOnItsOwn.contains(*pieceOf(*drawing, m_game)) && isNearATouch(drawing->stageBounds()))
+                m_work.note(*drawing);
         }
         for (const Node* drawing : shown) {
-            if (!m_work.contains(drawing))
+            if (!m_work.contains(*drawing))
                 continue;
             const Rect box = drawing->stageBounds();
             for (const Node* other : shown) {
                 const Node* holder = pieceOf(*other, m_game);
-                if (holder != pieceOf(*drawing, m_game) && !m_work.contains(other)
+                if (holder != pieceOf(*drawing, m_game) && !m_work.contains(*other)
                     && area(holder->stageBounds().intersected(box)) >= leastShareOfAHolding * area(box))
                     m_holders.emplace(pieceOf(*drawing, m_game), holder);
             }
@@ -202,12 +191,12 @@ void EndingWatch::measure()
     Rect workBox;
     for (int order = 0; order < static_cast<int>(shown.size()); ++order) {
         const Node* drawing = shown[order];
-        if (m_work.contains(drawing)) {
+        if (m_work.contains(*drawing)) {
             work.emplace_back(drawing, order);
             const Rect box = drawing->stageBounds().intersected(seen);
             workBox = workBox.isEmpty() ? box : workBox.united(box);
-        } else if (!m_atStart.contains(drawing) && !m_seenInPlay.contains(drawing)
-            && !m_madeAsItEnds.contains(drawing)) {
+        } else if (!m_atStart.contains(*drawing) && !m_seenInPlay.contains(*drawing)
+            && !m_madeAsItEnds.contains(*drawing)) {
             candidates.emplace_back(drawing, order);
         }
     }

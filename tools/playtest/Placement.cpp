@@ -257,10 +257,25 @@ std::optional<std::string> boardMisplacement(const Stage& stage, const Node& boa
 namespace {
 
 // Of the node's own drawing, not its children's.
+// Whether a mask or a scroll window of the node, or of one that holds it, cuts the point away.
+bool isCutAwayAt(const Node& node, Point stagePoint)
+{
+    for (const Node* holder = &node; holder; holder = holder->parent()) {
+        const auto& mask = holder->mask();
+        const auto& window = holder->scrollWindow();
+        if (!mask && !window)
+            continue;
+        const Point local = holder->fromStage(stagePoint);
+        if ((mask && !mask->contains(local)) || (window && !window->contains(local)))
+            return true;
+    }
+    return false;
+}
+
 bool drawsAt(const Node& node, Point stagePoint)
 {
     const Drawing* drawing = node.drawing();
-    return drawing && drawing->paints(node.fromStage(stagePoint));
+    return drawing && drawing->paints(node.fromStage(stagePoint)) && !isCutAwayAt(node, stagePoint);
 }
 
 void collectShown(const Node& node, std::vector<const Node*>& shown)
@@ -371,7 +386,7 @@ bool showsItsCut(const std::vector<const Node*>& drawings, std::size_t index, do
 std::optional<std::string> EdgeWatch::look(const Stage& stage, const Node& root)
 {
     const Rect seen{0, 0, stage.stageWidth(), stage.stageHeight()};
-    std::unordered_map<const Node*, Rect> boxes;
+    NotedNodes<Rect> boxes;
     std::optional<std::string> fault;
     // From the lowest to the highest.
     const auto drawings = shownDrawings(root);
@@ -381,9 +396,9 @@ std::optional<std::string> EdgeWatch::look(const Stage& stage, const Node& root)
         Rect box = drawing->stageMatrix().map(drawing->drawing()->paintedBounds());
         for (const Node* above = drawing; above && !box.isEmpty(); above = above->parent())
             box = box.intersected(above->stageBounds());
-        boxes[drawing] = box;
-        const auto last = m_lastBoxes.find(drawing);
-        const bool keepsStill = last != m_lastBoxes.end() && last->second == box;
+        boxes.note(*drawing, box);
+        const Rect* last = m_lastBoxes.find(*drawing);
+        const bool keepsStill = last && *last == box;
         // A pier or a shelf that reaches as far as the widest stage does runs off every screen, as scenery does.
         const double widestSide = (seen.width - Stage::widest) / 2;
         const bool cannotFit = box.width > seen.width || box.height > seen.height || box.x <= widestSide

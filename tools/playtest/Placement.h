@@ -2,9 +2,11 @@
 
 #include "runtime/Stage.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace plinkwood {
@@ -49,6 +51,30 @@ bool showsSomethingAt(const Node&, Point stagePoint);
 
 // The nodes inside the root whose own drawings are shown, the backdrop and the hand left out.
 std::vector<const Node*> shownDrawings(const Node& root);
+
+// Nodes noted at one moment, each with something kept of it, and known by their addresses only while they live: a node
+// made later at the address of one that has gone is not among them, so what is seen does not hang on the allocator.
+template<typename Kept = std::monostate>
+class NotedNodes {
+public:
+    void note(const Node& node, Kept kept = {}) { m_nodes.insert_or_assign(&node, Noted{node.weak_from_this(), kept}); }
+
+    bool contains(const Node& node) const { return find(node) != nullptr; }
+
+    const Kept* find(const Node& node) const
+    {
+        const auto noted = m_nodes.find(&node);
+        return noted != m_nodes.end() && noted->second.node.lock().get() == &node ? &noted->second.kept : nullptr;
+    }
+
+private:
+    struct Noted {
+        std::weak_ptr<const Node> node;
+        Kept kept;
+    };
+    std::unordered_map<const Node*, Noted> m_nodes;
+};
+
 // Of the drawings that are seen at least `leastSide` wide and high on the stage, the largest share of what one shows
 // there that `cover` hides, measured at points a few units apart.
 double mostHiddenBy(const Stage&, const Node& cover, const std::vector<const Node*>& drawings, double leastSide);
@@ -68,7 +94,7 @@ public:
     std::optional<std::string> look(const Stage&, const Node& root);
 
 private:
-    std::unordered_map<const Node*, Rect> m_lastBoxes;
+    NotedNodes<Rect> m_lastBoxes;
 };
 
 // The same for the hand that shows a move: it must lie wholly on the stage.

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <set>
 
 namespace plinkwood {
 
@@ -128,17 +127,17 @@ const Node* victoryPrize(const Player& player)
 }
 
 // What the game shows now that it did not show at the start.
-std::vector<const Node*> shownAnew(const Player& player, const std::set<const Node*>& atStart)
+std::vector<const Node*> shownAnew(const Player& player, const NotedNodes<>& atStart)
 {
     auto shown = shownDrawings(player.root());
-    std::erase_if(shown, [&](const Node* drawing) { return atStart.contains(drawing); });
+    std::erase_if(shown, [&](const Node* drawing) { return atStart.contains(*drawing); });
     return shown;
 }
 
 // Often enough to see what comes to rest. What a game draws is looked at on the narrowest stage, which shows least.
 constexpr int stepsBetweenEdgeLooks = 6;
 
-void awaitVictory(Player& player, const Callback& lookAtFinale, const std::set<const Node*>& atStart)
+void awaitVictory(Player& player, const Callback& lookAtFinale, const NotedNodes<>& atStart)
 {
     player.waitUntil("the end of the game", [&] { return player.isEnding(); });
     auto finaleLook = [&] { return player.timesHeard(praiseWord) > 0 ? earliestFinaleLook : latestFinaleLook; };
@@ -181,8 +180,9 @@ void playToTheEnd(Session& session, const CatalogueGame& game, const std::functi
         };
         watchBoard(player, script);
         lookAt(Moment::Start)();
-        const auto shown = shownDrawings(player.root());
-        const std::set<const Node*> atStart(shown.begin(), shown.end());
+        NotedNodes<> atStart;
+        for (const Node* drawing : shownDrawings(player.root()))
+            atStart.note(*drawing);
         EndingWatch ending(player.stage(), player.root());
         player.afterStep = [&, watchEdges = std::move(player.afterStep)] {
             watchEdges();

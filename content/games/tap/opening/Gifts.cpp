@@ -176,7 +176,7 @@ Opening unwrapping(const Gift& gift, const Art& toy, double side, const std::opt
     Clip inner;
     const int burstFrame = rests.label(inner, steps);
     if (receiver) {
-        auto& waiting = receiver->at({side * 450, -30}).addTo(inner, burstFrame + 1);
+        auto& waiting = receiver->at({side * 425, -30}).addTo(inner, burstFrame + 1);
         for (int step = 0; step < steps; ++step)
             waiting.play(motion::bounce(26, 12), rests.before(step));
     }
