@@ -15,13 +15,21 @@ Container& withSquare(Container& node, const Rect& square)
     return node;
 }
 
+// Its sides and its floor stand round the square that the child paints, clear of it.
+Container& withBasket(Container& node)
+{
+    for (const Rect& part : {Rect{260, 160, 30, 280}, Rect{510, 160, 30, 280}, Rect{260, 410, 280, 30}})
+        node.graphics().fill(Path::rectangle(part), {});
+    return node;
+}
+
 // A game whose scene holds a square of 200 units that the child paints at (300, 200), in a basket that stands
 // around it from the start, and a watch on it.
 struct Fixture {
     Fixture()
         : game(session.stage().addNew<Clip>())
         , scene(game.addNew<Container>())
-        , basket(withSquare(scene.addNew<Container>(), {260, 160, 280, 280}))
+        , basket(withBasket(scene.addNew<Container>()))
         , watch(session.stage(), game)
     {
     }

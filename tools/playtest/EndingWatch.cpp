@@ -188,6 +188,8 @@ void EndingWatch::measure()
     const auto shown = shownDrawings(m_game);
     std::vector<std::pair<const Node*, int>> work;
     std::vector<std::pair<const Node*, int>> candidates;
+    // What stood before the work when the ending began: the booth around a canvas, the frame round a sheet.
+    std::vector<std::pair<const Node*, int>> standing;
     Rect workBox;
     for (int order = 0; order < static_cast<int>(shown.size()); ++order) {
         const Node* drawing = shown[order];
@@ -196,8 +198,10 @@ void EndingWatch::measure()
             const Rect box = drawing->stageBounds().intersected(seen);
             workBox = workBox.isEmpty() ? box : workBox.united(box);
         } else if (!m_atStart.contains(*drawing) && !m_seenInPlay.contains(*drawing)
-            && !m_madeAsItEnds.contains(*drawing)) {
+            && !m_madeAsItEnds.contains(*drawing) && !m_movesOnItsOwn.contains(*pieceOf(*drawing, m_game))) {
             candidates.emplace_back(drawing, order);
+        } else if (m_atStart.contains(*drawing) && seenAlpha(*drawing) >= leastCoveringAlpha) {
+            standing.emplace_back(drawing, order);
         }
     }
     if (work.empty() || candidates.empty())
@@ -230,7 +234,10 @@ void EndingWatch::measure()
                 if (order > top && paintsAt(*drawing, {x, y}))
                     top = order;
             }
-            if (top < 0)
+            const auto isBefore = [&](const auto& other) {
+                return other.second > top && paintsAt(*other.first, {x, y});
+            };
+            if (top < 0 || std::ranges::any_of(standing, isBefore))
                 continue;
             // A piece that changes on its own timeline shows the child's work in its next look.
             const Node* piece = pieceOf(*shown[top], m_game);

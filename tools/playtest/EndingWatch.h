@@ -17,9 +17,10 @@ namespace plinkwood {
 // ending brings on is what comes into sight once the game has hidden Back or reported its end: a sticker, a closing
 // figure, a finale clip. The watch measures how much of the first the second hides.
 // Not the child's work: a figure that goes on to other frames of its own, or changes while the finger rests. Not a
-// cover: sparks, what lets the work show through, the work shown anew as large as it is, a figure as large as a piece
-// of the work that takes its place, and a figure that held that piece when the ending began (a basket, the cat that
-// was given the hat), which may close over it.
+// cover: such a figure going on as it did in play (a balloon that rises until the praise), sparks, what lets the work
+// show through, the work shown anew as large as it is, a figure as large as a piece of the work that takes its place,
+// and a figure that held that piece when the ending began (a basket, the cat that was given the hat), which may close
+// over it.
 class EndingWatch {
 public:
     // What the game shows now is what it starts with. Both must outlive the watch.
