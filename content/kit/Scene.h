@@ -33,5 +33,7 @@ Clip twinkling(Size around, int count = 5);
 Clip burst(double radius, const std::vector<Art>& bits, int count = 10, int frames = 14);
 // The same with stars in all colours; the radius of the largest is `starSize` times that of the burst.
 Clip starBurst(double radius, int frames = 14, double starSize = 0.22);
+// A star size for a burst over what the child made: sparks, small enough to fly over it without hiding it.
+inline constexpr double sparkSize = 0.11;
 
 }

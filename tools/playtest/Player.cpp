@@ -140,6 +140,7 @@ void Player::press(Point point)
 {
     checkTouch(point);
     m_session.press(m_finger = point);
+    ++m_touches;
     wait(pressLength);
 }
 
@@ -150,6 +151,7 @@ void Player::moveTo(Point goal, double stride)
     int moves = std::max(1, static_cast<int>(std::ceil(start.distanceTo(goal) / stride)));
     for (int move = 1; move <= moves; ++move) {
         m_session.move(m_finger = start + (goal - start) * (static_cast<double>(move) / moves));
+        ++m_touches;
         wait(step);
     }
 }
@@ -162,6 +164,7 @@ void Player::carry(const Node& heldPiece, Point goal)
 void Player::release()
 {
     m_session.release(m_finger);
+    ++m_touches;
     wait(pauseAfterTouch);
 }
 

@@ -93,6 +93,8 @@ public:
     // The target must be well placed for a drop (see `expectWellPlaced`).
     void drag(Container& piece, const Node& target);
     Point finger() const { return m_finger; }
+    // How many times the finger has pressed, moved or let go so far.
+    int touches() const { return m_touches; }
 
     // How a piece rests before it is lifted: where it lies, how large and turned, and on which frame, unless it plays.
     struct Resting {
@@ -146,6 +148,7 @@ private:
     Ref<Node> m_backButton;
     Random m_random;
     Point m_finger;
+    int m_touches = 0;
     std::size_t m_firstEvent;
     std::size_t m_checkedEvents = 0;
     std::optional<Millis> m_handAstraySince;

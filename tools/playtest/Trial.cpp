@@ -2,6 +2,7 @@
 
 #include "core/activities_MainDoc.h"
 #include "engine/contract/Activity.h"
+#include "playtest/EndingWatch.h"
 #include "playtest/Monkey.h"
 #include "playtest/Placement.h"
 #include "playtest/players/Players.h"
@@ -110,6 +111,8 @@ constexpr double mostOfRewardHidden = 0.1;
 // Sparks, confetti and stars do not count.
 constexpr double leastRewardSide = 100;
 constexpr int stepsBetweenPrizeLooks = 6;
+// All else that the ending brings on may hide as little of what the child made.
+constexpr double mostOfWorkHidden = 0.1;
 
 const Node* victoryPrize(const Player& player)
 {
@@ -180,17 +183,25 @@ void playToTheEnd(Session& session, const CatalogueGame& game, const std::functi
         NotedNodes<> atStart;
         for (const Node* drawing : shownDrawings(player.root()))
             atStart.note(*drawing);
+        EndingWatch ending(player.stage(), player.root());
+        player.afterStep = [&, watchEdges = std::move(player.afterStep)] {
+            watchEdges();
+            ending.look(player.isEnding(), player.finger(), player.touches());
+        };
         script.play(player);
         player.midway();
 
         bool hasEnd = script.hasEnd(game.entry.swf_name);
         if (hasEnd) {
             awaitVictory(player, lookAt(Moment::End), atStart);
+            player.expect(ending.mostHidden() <= mostOfWorkHidden,
+                fmt::format("its ending hides {:.0f}% of what the child made", 100 * ending.mostHidden()));
         } else {
             lookAt(Moment::End)();
             player.tap(player.stage().require<Container>(StageChild::back));
             player.expect(!player.root().isOnStage() || !session.popup().empty(), "Back does not leave the game");
         }
+        player.afterStep = nullptr;
         player.expect(countReports() - earlierReports == (hasEnd ? 1 : 0), "it reports its end too often");
     });
 }

@@ -25,7 +25,7 @@ void addTargets(Scene& scene, const std::vector<Clip>& targets, const Clip& reac
 
 Game rubbingGame(Scene scene, const Tool& tool, Point firstSpot, std::string_view prize, Game facts)
 {
-    Clip stars = starBurst(330, 22);
+    Clip stars = starBurst(330, 22, sparkSize);
     scene.add("starClip", stars.stopAt(1)).at(-80, -20).hidden().untouchable();
     scene.add("final", reward(prize)).hidden().untouchable();
     scene.add("_source", tool.clip()).at(toolHome).touchTarget();

@@ -61,8 +61,6 @@ Art starsUnder(const std::vector<Point>& places)
 Clip applause(const Rect& sheet)
 {
     Clip clip;
-    // Sparks, small enough to fly over the finished picture without hiding it.
-    constexpr double sparkSize = 0.11;
     clip.add(starBurst(sheet.height / 2, 18, sparkSize)).at(sheet.centre());
     clip.add(twinkling(sheet.size() * 0.8, 12)).at(sheet.centre());
     return clip;

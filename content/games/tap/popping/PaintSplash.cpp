@@ -8,6 +8,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 // A booth with a line drawing on its canvas. Balloons of paint rise from behind the counter to behind the awning.
 
 namespace content {
@@ -132,16 +134,21 @@ Art drawingOf(const std::vector<Art>& pictures)
     return fill(outside, white.withAlpha(0.42)) + lines;
 }
 
-// After a moment to admire the painting, its subjects come alive.
+// After a moment to admire the painting, its subjects come alive on the ends of the counter, beside the paint pots
+// and below the canvas, so that they hide nothing of what the child painted.
 Clip finaleOf(const std::vector<Art>& pictures)
 {
+    constexpr double side = 84;
+    constexpr double rim = 6;
+    constexpr double counterMiddle = canvas.bottom() + 48;
+    constexpr std::array<double, 4> places{-405, 405, -310, 310};
     Clip clip;
     int start = 14;
-    for (const auto& each : pictures) {
-        const auto middle = each.bounds().centre();
-        const auto alive = withRim(each.centred(), 12).scaled(1.04);
-        clip.add(alive).at(middle).from(start).play(motion::fadeIn(6).then(motion::cheer(22).repeated(2)), start);
-        clip.add(confetti(320)).at(middle).from(start);
+    for (size_t index = 0; index < pictures.size() && index < places.size(); ++index) {
+        const auto alive = withRim(pictures[index].centred().fitted(side), rim);
+        const Point place{places[index], counterMiddle};
+        clip.add(alive).at(place).from(start).play(motion::fadeIn(6).then(motion::cheer(22).repeated(2)), start);
+        clip.add(confetti(320)).at(pictures[index].bounds().centre()).from(start);
         start += 4;
     }
     return clip.stopAtEnd();

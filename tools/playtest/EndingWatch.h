@@ -1,0 +1,64 @@
+#pragma once
+
+#include "playtest/Placement.h"
+#include "runtime/Clip.h"
+#include "runtime/Stage.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace plinkwood {
+
+// Watches a game from its first look to the end of its victory. What the child makes while playing is what comes into
+// sight or changes colour then where the child touched: a painted region, a filled pixel, a drawn line. What the
+// ending brings on is what comes into sight once the game has hidden Back or reported its end: a sticker, a closing
+// figure, a finale clip. The watch measures how much of the first the second hides.
+// Not the child's work: a figure that goes on to other frames of its own, or changes while the finger rests. Not a
+// cover: such a figure going on as it did in play (a balloon that rises until the praise), sparks, what lets the work
+// show through, the work shown anew as large as it is, a figure as large as a piece of the work that takes its place,
+// and a figure that held that piece when the ending began (a basket, the cat that was given the hat), which may close
+// over it.
+class EndingWatch {
+public:
+    // What the game shows now is what it starts with. Both must outlive the watch.
+    EndingWatch(const Stage&, const Clip& game);
+
+    // Once a step, until the victory is over, with the stage point where the finger is or was last, and how many
+    // times it has pressed, moved or let go so far.
+    void look(bool isEnding, Point finger, int touches);
+    // The largest share of what the child made that the ending has hidden at one look, from 0 to 1.
+    double mostHidden() const { return m_mostHidden; }
+
+private:
+    bool isNearATouch(const Rect& stageBox) const;
+    void noteShownInPlay();
+    void measure();
+
+    const Stage& m_stage;
+    const Clip& m_game;
+    // With the colour that each was seen in.
+    NotedNodes<ColorTransform> m_atStart;
+    // All that the game has shown before its ending.
+    NotedNodes<> m_seenInPlay;
+    // In cells of a few units.
+    std::set<std::pair<int, int>> m_touched;
+    std::optional<Point> m_lastFinger;
+    int m_touches = 0;
+    int m_stepsSinceATouch = 0;
+    // A figure that blinks, breathes or looks about while the finger rests: what it shows is its own doing.
+    NotedNodes<> m_movesOnItsOwn;
+    // What the game showed at the last look that it did not show at the start, each with its piece.
+    std::vector<std::pair<std::weak_ptr<const Node>, std::weak_ptr<const Node>>> m_shownNewlyBefore;
+    NotedNodes<> m_madeAsItEnds;
+    NotedNodes<> m_work;
+    // Pieces of the work, each with a figure that holds it when the ending starts.
+    std::set<std::pair<const Node*, const Node*>> m_holders;
+    bool m_isEnding = false;
+    int m_looksInEnding = 0;
+    double m_mostHidden = 0;
+};
+
+}
