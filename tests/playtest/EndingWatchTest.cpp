@@ -145,9 +145,24 @@ TEST(EndingWatch, WhatHoldsTheWorkMayCloseOverIt)
     EXPECT_GT(fixture.watch.mostHidden(), 0.1);
 }
 
-// A toy of 150 units that the child carries from the tray at (100, 450) to (650, 150), where it stays, or that the
-// game puts away as its finale comes on. A toy let go only as the game ends may have gone where it is put away at
-// once: the last treat that a pet eats.
+// A toy of 150 units in the tray at (100, 450) from the start, that the child has just carried to (650, 150).
+struct CarriedToy {
+    CarriedToy()
+    {
+        fixture.finger = {175, 525};
+        fixture.look();
+        fixture.drag({550, -300}, toy);
+    }
+
+    Container* toy = nullptr;
+    Fixture fixture{[this](Container& scene) {
+        toy = &withSquare(scene.addNew<Container>(), {0, 0, 150, 150});
+        toy->setPosition({100, 450});
+    }};
+};
+
+// The toy stays where the child carried it, or the game puts it away as its finale comes on. A toy let go only as the
+// game ends may have gone where it is put away at once: the last treat that a pet eats.
 TEST(EndingWatch, WhatTheChildPutInPlaceIsTheChildsWork)
 {
     struct Case {
@@ -168,14 +183,8 @@ TEST(EndingWatch, WhatTheChildPutInPlaceIsTheChildsWork)
         {"a sticker where the toy was let go, the toy sent home", false, true, true, {670, 170, 120, 120}, false},
     };
     for (const auto& [what, isPutAway, goesHome, restsBeforeTheEnd, cover, hides] : cases) {
-        Container* toy = nullptr;
-        Fixture fixture([&](Container& scene) {
-            toy = &withSquare(scene.addNew<Container>(), {0, 0, 150, 150});
-            toy->setPosition({100, 450});
-        });
-        fixture.finger = {175, 525};
-        fixture.look();
-        fixture.drag({550, -300}, toy);
+        CarriedToy carried;
+        auto& [toy, fixture] = carried;
         if (goesHome)
             toy->setPosition({100, 450});
         if (restsBeforeTheEnd) {
@@ -193,14 +202,8 @@ TEST(EndingWatch, WhatTheChildPutInPlaceIsTheChildsWork)
 TEST(EndingWatch, WhatShowsWhereAPieceWasLetGoIsThePieceInItsPlace)
 {
     for (bool isPutAway : {false, true}) {
-        Container* toy = nullptr;
-        Fixture fixture([&](Container& scene) {
-            toy = &withSquare(scene.addNew<Container>(), {0, 0, 150, 150});
-            toy->setPosition({100, 450});
-        });
-        fixture.finger = {175, 525};
-        fixture.look();
-        fixture.drag({550, -300}, toy);
+        CarriedToy carried;
+        auto& [toy, fixture] = carried;
         toy->hide();
         auto& placed = withSquare(fixture.scene.addNew<Container>(), {660, 160, 140, 140});
         fixture.look();

@@ -75,30 +75,10 @@ const Node* pieceOf(const Node& node, const Node& game)
     return piece;
 }
 
-// A painted region is often a large stroke of paint cut to its outline.
-bool isMaskedAt(const Node& node, Point stagePoint)
-{
-    for (const Node* inside = &node; inside; inside = inside->parent()) {
-        const Point local = inside->fromStage(stagePoint);
-        if ((inside->mask() && !inside->mask()->contains(local))
-            || (inside->scrollWindow() && !inside->scrollWindow()->contains(local)))
-            return true;
-    }
-    return false;
-}
-
 bool isStill(const Rect& now, const Rect& before)
 {
     return std::abs(now.x - before.x) <= stillness && std::abs(now.y - before.y) <= stillness
         && std::abs(now.right() - before.right()) <= stillness && std::abs(now.bottom() - before.bottom()) <= stillness;
-}
-
-// Where it paints, or would if it were shown.
-bool paintsAt(const Node& node, Point stagePoint)
-{
-    const Drawing* drawing = node.drawing();
-    return drawing && node.stageBounds().contains(stagePoint) && drawing->paints(node.fromStage(stagePoint))
-        && !isMaskedAt(node, stagePoint);
 }
 
 std::pair<int, int> cellOf(Point point)
@@ -120,6 +100,19 @@ std::vector<std::pair<const Node*, Rect>> opaqueFromTheTop(const std::vector<con
             opaque.emplace_back(*drawing, (*drawing)->stageBounds());
     }
     return opaque;
+}
+
+// What is seen at the point, of those.
+const Node* topAt(const std::vector<std::pair<const Node*, Rect>>& opaque, Point point)
+{
+    const auto top = std::ranges::find_if(
+        opaque, [&](const auto& drawn) { return drawn.second.contains(point) && drawsAt(*drawn.first, point); });
+    return top == opaque.end() ? nullptr : top->first;
+}
+
+Rect boxOf(std::pair<int, int> cell)
+{
+    return {cell.first * step, cell.second * step, step, step};
 }
 
 double area(const Rect& box)
@@ -179,7 +172,7 @@ void EndingWatch::touch(Point point)
     for (const Cell& cell : near) {
         auto& stood = m_stoodBefore[cell];
         for (const auto& [drawing, box] : opaque) {
-            if (box.contains(centreOf(cell)) && paintsAt(*drawing, centreOf(cell)))
+            if (box.contains(centreOf(cell)) && drawsAt(*drawing, centreOf(cell)))
                 stood.emplace_back(drawing->weak_from_this(), box);
         }
     }
@@ -350,9 +343,9 @@ void EndingWatch::notePutAway(const std::vector<const Node*>& shown)
         for (int row = cellOf(box.topLeft()).second; row <= cellOf({box.right(), box.bottom()}).second; ++row) {
             for (int column = cellOf(box.topLeft()).first; column <= cellOf({box.right(), box.bottom()}).first;
                  ++column) {
-                if (paintsAt(*drawing, centreOf({column, row}))) {
+                if (drawsAt(*drawing, centreOf({column, row}))) {
                     region.cells.emplace(column, row);
-                    region.box = region.box.united({column * step, row * step, step, step});
+                    region.box = region.box.united(boxOf({column, row}));
                 }
             }
         }
@@ -370,22 +363,21 @@ void EndingWatch::noteUncovered(const std::vector<const Node*>& shown)
     auto isGoneAt = [&](const Node& drawing, const Rect& box, Point point) {
         return isStill(drawing.stageBounds(), box) && drawing.isOnStage() && !isPutAway(drawing)
             && !m_movesOnItsOwn.contains(*pieceOf(drawing, m_game))
-            && !(shownNow.contains(&drawing) && seenAlpha(drawing) >= leastCoveringAlpha && paintsAt(drawing, point));
+            && !(shownNow.contains(&drawing) && seenAlpha(drawing) >= leastCoveringAlpha && drawsAt(drawing, point));
     };
     const auto opaque = opaqueFromTheTop(shown);
     std::map<const Node*, std::set<Cell>> uncovered;
     for (const auto& [cell, stood] : m_stoodBefore) {
         const Point point = centreOf(cell);
-        const auto top = std::ranges::find_if(
-            opaque, [&](const auto& seen) { return seen.second.contains(point) && paintsAt(*seen.first, point); });
-        if (top == opaque.end() || !m_atStart.contains(*top->first) || m_work.contains(*top->first))
+        const Node* top = topAt(opaque, point);
+        if (!top || !m_atStart.contains(*top) || m_work.contains(*top))
             continue;
         bool wasCovered = false;
         for (const auto& [above, box] : stood) {
             const auto drawing = above.lock();
-            if (drawing.get() == top->first) {
+            if (drawing.get() == top) {
                 if (wasCovered)
-                    uncovered[pieceOf(*top->first, m_game)].insert(cell);
+                    uncovered[pieceOf(*top, m_game)].insert(cell);
                 break;
             }
             wasCovered = wasCovered || (drawing && isGoneAt(*drawing, box, point));
@@ -394,7 +386,7 @@ void EndingWatch::noteUncovered(const std::vector<const Node*>& shown)
     for (auto& [piece, cells] : uncovered) {
         Rect box;
         for (const Cell& cell : cells)
-            box = box.united({cell.first * step, cell.second * step, step, step});
+            box = box.united(boxOf(cell));
         m_regions.push_back({piece->weak_from_this(), std::move(cells), box, {}});
     }
 }
@@ -491,11 +483,11 @@ void EndingWatch::measure()
         for (double x = workBox.x + step / 2; x < workBox.right(); x += step) {
             int top = -1;
             for (const auto& [drawing, order] : work) {
-                if (order > top && paintsAt(*drawing, {x, y}))
+                if (order > top && drawsAt(*drawing, {x, y}))
                     top = order;
             }
             const auto isBefore = [&](const auto& other) {
-                return other.second > top && paintsAt(*other.first, {x, y});
+                return other.second > top && drawsAt(*other.first, {x, y});
             };
             if (top < 0 || std::ranges::any_of(standing, isBefore))
                 continue;
@@ -505,7 +497,7 @@ void EndingWatch::measure()
                 const Node* coverPiece = pieceOf(*cover.first, m_game);
                 return cover.second > top && coverPiece != piece && !isWithin(*cover.first, *piece)
                     && !replacements.contains({coverPiece, piece}) && !m_holders.contains({piece, coverPiece})
-                    && paintsAt(*cover.first, {x, y});
+                    && drawsAt(*cover.first, {x, y});
             });
             auto& [made, hidden] = madeAndHidden[piece];
             ++made;
@@ -535,9 +527,7 @@ void EndingWatch::measure()
         int hidden = 0;
         for (const Cell& cell : region.cells) {
             const Point point = centreOf(cell);
-            const auto top = std::ranges::find_if(opaque,
-                [&](const auto& drawn) { return drawn.second.contains(point) && paintsAt(*drawn.first, point); });
-            const Node* onTop = top == opaque.end() ? nullptr : top->first;
+            const Node* onTop = topAt(opaque, point);
             // The piece itself in its next look shows the work still.
             const bool isTheWork = !onTop || (piece && isWithin(*onTop, *piece));
             const bool isACover = !isTheWork && coverSet.contains(onTop);

@@ -272,12 +272,6 @@ bool isCutAwayAt(const Node& node, Point stagePoint)
     return false;
 }
 
-bool drawsAt(const Node& node, Point stagePoint)
-{
-    const Drawing* drawing = node.drawing();
-    return drawing && drawing->paints(node.fromStage(stagePoint)) && !isCutAwayAt(node, stagePoint);
-}
-
 void collectShown(const Node& node, std::vector<const Node*>& shown)
 {
     if (!node.isVisible() || node.alpha() <= 0 || node.name() == backdropName || node.name() == StageChild::hand)
@@ -290,6 +284,12 @@ void collectShown(const Node& node, std::vector<const Node*>& shown)
     }
 }
 
+}
+
+bool drawsAt(const Node& node, Point stagePoint)
+{
+    const Drawing* drawing = node.drawing();
+    return drawing && drawing->paints(node.fromStage(stagePoint)) && !isCutAwayAt(node, stagePoint);
 }
 
 bool showsSomethingAt(const Node& node, Point stagePoint)

@@ -45,6 +45,10 @@ std::optional<std::string> dropPlaceMisplacement(const Stage&, const Node&);
 // Next draws. It may reach off the stage, and the banner's place does not count.
 std::optional<std::string> boardMisplacement(const Stage&, const Node& board);
 
+// Whether the node's own drawing paints the point where the masks and scroll windows round it let it show, whether it
+// is shown or not.
+bool drawsAt(const Node&, Point stagePoint);
+
 // Whether a drawing that the node or one of its children shows, and that is not wholly transparent, covers the point.
 // The backdrop and the hand do not count.
 bool showsSomethingAt(const Node&, Point stagePoint);
